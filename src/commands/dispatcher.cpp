@@ -1,0 +1,84 @@
+#include "commands/dispatcher.h"
+
+#include "commands/registry.h"
+#include "runtime/runtime.h"
+
+#include <map>
+#include <mutex>
+
+namespace lv::commands {
+namespace {
+
+struct Store {
+  std::mutex mutex;
+  std::map<std::string, Registered, std::less<>> bodies;
+};
+
+Store& store() {
+  static Store instance;
+  return instance;
+}
+
+}  // namespace
+
+std::string invalid_args(std::string_view key, std::string_view command, std::string_view reason) {
+  return "invalid args `" + std::string(key) + "` for command `" + std::string(command) + "`: " + std::string(reason);
+}
+
+std::string command_not_found(std::string_view name) { return "Command " + std::string(name) + " not found"; }
+
+Status CommandRegistry::add(std::string_view name, Registered glue) {
+  const CommandSpec* spec = find_command(name);
+  if (spec == nullptr) return fail("no command named " + std::string(name) + " in the command table");
+  if (spec->run != glue.run) return fail("command " + std::string(name) + " registered with the wrong run kind");
+  std::lock_guard<std::mutex> lock(store().mutex);
+  store().bodies.insert_or_assign(std::string(name), std::move(glue));
+  return {};
+}
+
+const Registered* CommandRegistry::find(std::string_view name) const {
+  if (find_command(name) == nullptr) return nullptr;
+  std::lock_guard<std::mutex> lock(store().mutex);
+  const auto found = store().bodies.find(name);
+  // Entries are never removed, so the pointer stays valid after the lock is released.
+  return found == store().bodies.end() ? nullptr : &found->second;
+}
+
+std::size_t CommandRegistry::size() const {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  return store().bodies.size();
+}
+
+CommandRegistry& registry() {
+  static CommandRegistry instance;
+  return instance;
+}
+
+bool dispatch_command(CommandRequest& request) {
+  const Registered* glue = registry().find(request.name);
+  if (glue == nullptr) return false;
+  if (glue->run == Run::sync) {
+    Result<Json> result = [&]() -> Result<Json> {
+      try {
+        return glue->sync(request);
+      } catch (const std::exception& error) {
+        return fail(std::string("internal error: ") + error.what());
+      }
+    }();
+    request.reply(std::move(result));
+    return true;
+  }
+  runtime::spawn([glue, request = std::move(request)]() mutable -> asio::awaitable<void> {
+    Reply reply = request.reply;
+    Result<Json> result = fail("internal error");
+    try {
+      result = co_await glue->async(std::move(request));
+    } catch (const std::exception& error) {
+      result = fail(std::string("internal error: ") + error.what());
+    }
+    reply(std::move(result));
+  });
+  return true;
+}
+
+}  // namespace lv::commands

@@ -1,0 +1,18 @@
+#pragma once
+// Environment access. Values are read anew on every call: the self-test switch and its friends
+// must never be cached.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lv::env {
+
+std::optional<std::string> get(const char* name);
+// On when the trimmed value is exactly "1".
+bool flag_on(const char* name);
+// On only when the value is exactly "1", untrimmed.
+bool flag_exactly_one(const char* name);
+void set(const char* name, const std::string& value);
+void unset(const char* name);
+
+}  // namespace lv::env

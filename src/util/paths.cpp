@@ -1,0 +1,25 @@
+#include "util/paths.h"
+
+#include "util/env.h"
+
+namespace lv::paths {
+
+std::optional<std::filesystem::path> local_app_data() {
+  if (auto value = env::get("LOCALAPPDATA"); value && !value->empty()) return std::filesystem::path(*value);
+  if (auto value = env::get("XDG_DATA_HOME"); value && !value->empty()) return std::filesystem::path(*value);
+  if (auto home = env::get("HOME"); home && !home->empty()) return std::filesystem::path(*home) / ".local" / "share";
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> data_folder() {
+  auto root = local_app_data();
+  if (!root) return std::nullopt;
+  return *root / "Lumenvault";
+}
+
+std::filesystem::path temp_folder() {
+  if (auto value = env::get("TMPDIR"); value && !value->empty()) return std::filesystem::path(*value);
+  return "/tmp";
+}
+
+}  // namespace lv::paths
