@@ -1,0 +1,44 @@
+#pragma once
+// Every outside address and key the program uses, in one place.
+//
+// Build-time values come from CMake cache variables (set with -D<NAME>=...):
+//   LV_UPDATE_ENDPOINT      update manifest address (default https://lumenvault.app/updates/latest.json)
+//   LV_UPDATER_PUBKEY       base64 minisign public key file; empty = updates disabled
+//   LV_STATIC_DATA_CDN      game static-data CDN (default https://ddragon.leagueoflegends.com)
+//   LV_COMMUNITY_MIRROR     community game-asset mirror (default https://raw.communitydragon.org)
+//   LV_MEDIA_CDN            media CDN for ability videos (default https://d28xe8vt774jo5.cloudfront.net)
+//   LV_DISCORD_APP_ID       Discord application id
+//   LV_STATS_URL            statistics service address; empty = not configured
+//   LV_STATS_TOKEN          statistics service bearer token; empty = not configured
+// The statistics address and token are never committed: they exist only in a build folder's cache.
+//
+// Run-time overrides, for tests that point the program at loopback fakes only:
+//   LUMENVAULT_UPDATE_ENDPOINT   replaces update_endpoint()
+//   LUMENVAULT_STATIC_DATA_CDN   replaces static_data_cdn()
+// An override that is set but empty is ignored.
+#include <string>
+
+namespace lv::config::settings {
+
+std::string update_endpoint();
+std::string updater_public_key();
+bool updates_enabled();  // a public key is configured
+
+std::string static_data_cdn();
+std::string community_asset_mirror();
+std::string media_cdn();
+
+// Links the program may open in the user's browser begin with one of these.
+std::string publisher_site_prefix();  // "https://www.leagueoflegends.com/"
+std::string maker_site_prefix();      // "https://lumenvault.app/"
+
+std::string discord_application_id();
+
+std::string stats_service_url();
+std::string stats_service_token();
+bool stats_service_configured();  // both address and token set
+
+// Compiled values, without run-time overrides (the page policy is built from these).
+std::string built_static_data_cdn();
+
+}  // namespace lv::config::settings
