@@ -1,0 +1,190 @@
+#pragma once
+// The desktop shell as the rest of the program sees it: windows by label, the page bridge, plugins,
+// run events and the main thread. The GTK + WebKitGTK backend lives in shell/gtk/ and is the only
+// code that includes toolkit headers.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/dispatcher.h"
+#include "commands/json.h"
+#include "util/result.h"
+
+namespace lv::config {
+struct ApplicationContext;
+}
+
+namespace lv::shell {
+
+class Shell;
+
+struct LogicalPosition {
+  double x = 0;
+  double y = 0;
+};
+
+struct LogicalSize {
+  double width = 0;
+  double height = 0;
+};
+
+// Everything a run-time window can be made with. `url` is a page of the app ("index.html?view=meta",
+// "lumenvault://localhost/index.html") or an outside https address.
+struct WindowOptions {
+  std::string label;
+  std::string url;
+  std::string title;
+  std::optional<double> width;
+  std::optional<double> height;
+  std::optional<double> min_width;
+  std::optional<double> min_height;
+  std::optional<double> x;
+  std::optional<double> y;
+  bool transparent = false;
+  bool decorations = true;
+  bool always_on_top = false;
+  bool skip_taskbar = false;
+  bool focus = true;
+  bool visible = true;
+  bool resizable = true;
+};
+
+// One window with its web view. Every call must be made on the main thread (others fail with an
+// error); once the window is gone every call fails with "window `<label>` is closed".
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  virtual const std::string& label() const = 0;
+  virtual bool is_open() const = 0;
+
+  virtual Status show() = 0;
+  virtual Status hide() = 0;
+  // Asks the window to close: the run-event handler sees a close request and may prevent it.
+  virtual Status close() = 0;
+  virtual Status unminimize() = 0;
+  virtual Status set_focus() = 0;
+  virtual Status set_position(LogicalPosition position) = 0;
+  virtual Status set_size(LogicalSize size) = 0;
+  virtual Result<LogicalPosition> outer_position() = 0;
+  virtual Result<LogicalSize> inner_size() = 0;
+  virtual Status set_always_on_top(bool on) = 0;
+  // Click-through: the window takes no pointer input while on.
+  virtual Status set_ignore_cursor_events(bool ignore) = 0;
+  // Starts a move of the window with the pointer, as a press on a title bar would.
+  virtual Status start_dragging() = 0;
+  virtual Result<double> scale_factor() = 0;
+  virtual Status set_title(std::string_view title) = 0;
+  virtual Result<bool> is_visible() = 0;
+  virtual Result<std::string> url() = 0;
+  virtual Status navigate(std::string_view url) = 0;
+  // Sends an event to this window's page (only pages of the app's own origin receive it).
+  virtual Status emit(std::string_view event, const commands::Json& payload) = 0;
+};
+
+enum class RunEventKind {
+  // The loop is ready; the window `main` exists and the setup step has run.
+  ready,
+  // A window is asked to close (by the user or by Window::close); preventable.
+  window_close_requested,
+  // A window has been destroyed and left the registry.
+  window_destroyed,
+  // The last window is gone; preventable (the process then keeps running).
+  exit_requested,
+  // The process is about to end with `exit_code`; clean-up goes here.
+  exit,
+};
+
+struct RunEvent {
+  RunEventKind kind = RunEventKind::ready;
+  std::string window_label;
+  int exit_code = 0;
+  bool prevented = false;
+
+  void prevent_default() { prevented = true; }
+};
+
+using RunEventHandler = std::function<void(Shell&, RunEvent&)>;
+using SetupStep = std::function<Status(Shell&)>;
+// Answers a program command from a page; false when no body handles the name (the shell then
+// answers "Command <name> not found").
+using CommandHandler = std::function<bool(commands::CommandRequest&)>;
+
+// A built-in command body ("plugin:<family>|<name>"), run on the main thread after the grant
+// check. It answers through `reply` exactly once, now or later, from any thread.
+struct BuiltinCall {
+  std::string key;
+  std::string window_label;
+  commands::Json args;
+};
+using BuiltinCommand = std::function<void(Shell&, const BuiltinCall&, commands::Reply)>;
+
+// A plugin is a name plus optional hooks; what it does is up to the module that makes it.
+struct Plugin {
+  std::string name;
+  // Runs once on the main thread when the plugin joins a shell: at build time for plugins given
+  // to the builder (before any window exists), at once for plugins added later.
+  std::function<Status(Shell&)> on_added;
+  // Sees every run event after the program's own handler.
+  std::function<void(Shell&, RunEvent&)> on_event;
+  // Built-in commands this plugin answers, keyed "plugin:<family>|<name>".
+  std::map<std::string, BuiltinCommand, std::less<>> commands;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+
+  virtual const config::ApplicationContext& context() const = 0;
+
+  // Window registry (main thread only).
+  virtual std::shared_ptr<Window> get_window(std::string_view label) = 0;
+  virtual std::vector<std::string> window_labels() = 0;
+  virtual Result<std::shared_ptr<Window>> create_window(const WindowOptions& options) = 0;
+
+  // Adds a plugin to the running shell (main thread).
+  virtual Status add_plugin(Plugin plugin) = 0;
+
+  // Runs `work` on the main thread later; any thread. Fails once shutdown has begun.
+  virtual Status run_on_main_thread(std::function<void()> work) = 0;
+  virtual bool on_main_thread() const = 0;
+
+  // Sends an event to one window's page; any thread.
+  virtual Status emit_to(std::string_view label, std::string_view event, const commands::Json& payload) = 0;
+
+  // Runs the exit clean-up (run event `exit`, windows closed, async runtime stopped) and ends the
+  // process with `code`. Any thread; never returns when called on the main thread.
+  virtual void exit(int code) = 0;
+  // The same clean-up, then the program starts again in place of this process.
+  virtual void restart() = 0;
+
+  // Runs the event loop on the main thread: creates the window `main`, calls the setup step, then
+  // serves events until the process ends. Returns only if the loop is quit without exit().
+  virtual int run(RunEventHandler handler) = 0;
+};
+
+class Builder {
+ public:
+  Builder();
+  ~Builder();
+  Builder(Builder&&) noexcept;
+  Builder& operator=(Builder&&) noexcept;
+
+  Builder& plugin(Plugin plugin);
+  Builder& setup(SetupStep step);
+  Builder& command_handler(CommandHandler handler);
+  // Opens the display and prepares the shared web profile; on the main thread. The context is
+  // owned by the shell for the life of the process.
+  Result<std::unique_ptr<Shell>> build(std::unique_ptr<config::ApplicationContext> context) &&;
+
+  struct Parts;
+
+ private:
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace lv::shell
