@@ -1,0 +1,87 @@
+import { createHash } from "node:crypto";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { createServer, type Server } from "node:http";
+import type { AddressInfo } from "node:net";
+import { tmpdir } from "node:os";
+import { extname, join, normalize, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import type { TestProject } from "vitest/node";
+import { build } from "vite";
+
+const webRoot = resolve(fileURLToPath(new URL("../..", import.meta.url)));
+
+const MEDIA_TYPES: Record<string, string> = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".json": "application/json",
+  ".png": "image/png",
+  ".woff2": "font/woff2",
+};
+
+function sha256Source(bytes: Buffer | string): string {
+  return `'sha256-${createHash("sha256").update(bytes).digest("base64")}'`;
+}
+
+// The same policy the desktop shell sends: scripts only from our own files and the page's one
+// hashed inline script, so a bundle that needs eval or an unlisted inline script fails here too.
+export function pagePolicy(html: string, moduleSources: string[]): string {
+  const inline = /<script>([\s\S]*?)<\/script>/.exec(html);
+  const sources = ["'self'", ...moduleSources];
+  if (inline?.[1] !== undefined) sources.push(sha256Source(inline[1]));
+  return [
+    "default-src 'self' data: blob:",
+    `script-src ${sources.join(" ")}`,
+    "style-src 'self' 'unsafe-inline'",
+    "connect-src 'self' http: https: ws: wss:",
+  ]
+    .map((directive) => `${directive};`)
+    .join(" ");
+}
+
+function serve(root: string): Promise<Server> {
+  const server = createServer((request, response) => {
+    const url = new URL(request.url ?? "/", "http://127.0.0.1");
+    let path = normalize(decodeURIComponent(url.pathname)).replace(/^[/\\]+/, "");
+    if (path === "" || path.startsWith("..")) path = "index.html";
+    let body: Buffer;
+    try {
+      body = readFileSync(join(root, path));
+    } catch {
+      path = "index.html";
+      body = readFileSync(join(root, path));
+    }
+    const headers: Record<string, string> = {
+      "Content-Type": MEDIA_TYPES[extname(path)] ?? "application/octet-stream",
+    };
+    if (path.endsWith(".html")) headers["Content-Security-Policy"] = pagePolicy(body.toString("utf8"), []);
+    response.writeHead(200, headers);
+    response.end(body);
+  });
+  return new Promise((resolveServer) => server.listen(0, "127.0.0.1", () => resolveServer(server)));
+}
+
+declare module "vitest" {
+  export interface ProvidedContext {
+    pageBase: string;
+    distFolder: string;
+  }
+}
+
+export default async function setup(project: TestProject): Promise<() => Promise<void>> {
+  const outDir = mkdtempSync(join(tmpdir(), "lumenvault-web-dist-"));
+  await build({
+    root: webRoot,
+    configFile: join(webRoot, "vite.config.ts"),
+    logLevel: "warn",
+    build: { outDir, emptyOutDir: true },
+  });
+  const server = await serve(outDir);
+  const { port } = server.address() as AddressInfo;
+  project.provide("pageBase", `http://127.0.0.1:${port}/`);
+  project.provide("distFolder", outDir);
+  return async () => {
+    await new Promise<void>((done) => server.close(() => done()));
+    rmSync(outDir, { recursive: true, force: true });
+  };
+}

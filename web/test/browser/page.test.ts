@@ -1,0 +1,60 @@
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
+import { openChromium, type ChromiumSession } from "./chromium";
+
+const INLINE_SCRIPT = `
+      (function () {
+        var view = new URLSearchParams(window.location.search).get("view");
+        if (view === "overlay") document.documentElement.classList.add("overlay-mode");
+        if (view === "loading") document.documentElement.classList.add("loading-mode");
+      })();
+    `;
+
+describe("built page in Chromium", () => {
+  let session: ChromiumSession;
+  const base = inject("pageBase");
+
+  beforeAll(async () => {
+    session = await openChromium();
+  });
+  afterAll(async () => {
+    await session?.close();
+  });
+
+  it("keeps the view-mode script inline and byte for byte as written", () => {
+    const html = readFileSync(join(inject("distFolder"), "index.html"), "utf8");
+    const scripts = [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((match) => match[1]);
+    expect(scripts).toEqual([INLINE_SCRIPT]);
+    const head = html.slice(0, html.indexOf("<title>"));
+    expect(head.indexOf('<meta name="viewport"')).toBeLessThan(head.indexOf("<script>"));
+  });
+
+  it.each([
+    ["index.html?view=overlay", "overlay-mode"],
+    ["index.html?view=loading", "loading-mode"],
+  ])("marks the root element for %s", async (path, className) => {
+    const page = await session.context.newPage();
+    const errors: string[] = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(base + path);
+    expect(await page.evaluate(() => document.documentElement.className)).toBe(className);
+    await expect.poll(() => page.textContent("[data-testid=view]")).toBe(path.split("=")[1]);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it("shows the product name without a view", async () => {
+    const page = await session.context.newPage();
+    const refused: string[] = [];
+    page.on("console", (message) => {
+      if (message.type() === "error") refused.push(message.text());
+    });
+    await page.goto(base);
+    await expect.poll(() => page.textContent("h1")).toBe("Lumenvault");
+    expect(await page.title()).toBe("Lumenvault");
+    expect(await page.evaluate(() => document.documentElement.className)).toBe("");
+    expect(refused).toEqual([]);
+    await page.close();
+  });
+});
