@@ -1,6 +1,7 @@
 #include "util/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -37,11 +38,12 @@ std::atomic<unsigned long long> temp_sequence{0};
 
 }  // namespace
 
-Status write_file_atomic(const std::filesystem::path& target, std::string_view bytes) {
+Status write_file_atomic(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
   const auto temp = target.parent_path() /
                     (target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
                      std::to_string(temp_sequence.fetch_add(1)));
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
+  if (fd >= 0) ::fchmod(fd, mode);
   if (fd < 0) return fail(system_error_text(errno));
   Status written = write_all(fd, bytes);
   if (written && ::fsync(fd) != 0) written = fail(system_error_text(errno));

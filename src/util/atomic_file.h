@@ -9,7 +9,7 @@
 
 namespace lv {
 
-Status write_file_atomic(const std::filesystem::path& target, std::string_view bytes);
+Status write_file_atomic(const std::filesystem::path& target, std::string_view bytes, unsigned mode = 0644);
 // Reads a whole file. A missing file is an error here; stores decide what missing means.
 Result<std::string> read_file(const std::filesystem::path& path);
 // The system's text for errno, as error messages quote it.

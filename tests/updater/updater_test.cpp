@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <sys/stat.h>
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "updater/minisign.h"
+#include "updater/updater.h"
+#include "util/atomic_file.h"
+
+namespace lv::updater {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string base64(std::string_view raw) {
+  std::string out(sodium_base64_ENCODED_LEN(raw.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(raw.data()), raw.size(),
+                    sodium_base64_VARIANT_ORIGINAL);
+  out.resize(out.size() - 1);
+  return out;
+}
+
+// A minisign key pair made for this run only.
+struct SigningKey {
+  unsigned char public_key[crypto_sign_PUBLICKEYBYTES];
+  unsigned char secret_key[crypto_sign_SECRETKEYBYTES];
+  std::string key_id = "\x01\x02\x03\x04\x05\x06\x07\x08";
+
+  SigningKey() {
+    EXPECT_GE(sodium_init(), 0);
+    crypto_sign_keypair(public_key, secret_key);
+  }
+
+  std::string public_key_setting() const {
+    const std::string raw = "Ed" + key_id + std::string(reinterpret_cast<const char*>(public_key), sizeof public_key);
+    return base64("untrusted comment: minisign public key 0807060504030201\n" + base64(raw) + "\n");
+  }
+
+  std::string sign(std::string_view package, bool prehashed = true, std::string trusted = "timestamp:1") const {
+    unsigned char digest[crypto_generichash_BYTES_MAX];
+    std::string_view message = package;
+    if (prehashed) {
+      crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(package.data()), package.size(),
+                         nullptr, 0);
+      message = std::string_view(reinterpret_cast<const char*>(digest), sizeof digest);
+    }
+    unsigned char signature[crypto_sign_BYTES];
+    crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                         secret_key);
+    const std::string signature_text(reinterpret_cast<const char*>(signature), sizeof signature);
+    const std::string global_message = signature_text + trusted;
+    unsigned char global[crypto_sign_BYTES];
+    crypto_sign_detached(global, nullptr, reinterpret_cast<const unsigned char*>(global_message.data()),
+                         global_message.size(), secret_key);
+    const std::string file = "untrusted comment: signature\n" + base64((prehashed ? "ED" : "Ed") + key_id + signature_text) +
+                             "\ntrusted comment: " + trusted + "\n" +
+                             base64(std::string(reinterpret_cast<const char*>(global), sizeof global)) + "\n";
+    return base64(file);
+  }
+};
+
+class UpdaterTest : public ::testing::Test {
+ protected:
+  fs::path folder;
+  std::unique_ptr<httplib::SSLServer> server;
+  std::thread serving;
+  int port = 0;
+  int manifest_requests = 0;
+  long manifest_status = 200;
+  std::string manifest_body;
+  std::string package = std::string(300000, 'x') + "new build";
+  SigningKey key;
+
+  void SetUp() override {
+    char pattern[] = "/tmp/lv-updater-XXXXXX";
+    folder = ::mkdtemp(pattern);
+    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                                "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+                                (folder / "key.pem").string() + " -out " + (folder / "cert.pem").string() +
+                                " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    server = std::make_unique<httplib::SSLServer>((folder / "cert.pem").c_str(), (folder / "key.pem").c_str());
+    server->Get("/updates/latest.json", [this](const httplib::Request& request, httplib::Response& response) {
+      ++manifest_requests;
+      EXPECT_EQ(request.get_header_value("Accept"), "application/json");
+      response.status = static_cast<int>(manifest_status);
+      if (manifest_status != 204) response.set_content(manifest_body, "application/json");
+    });
+    server->Get("/packages/lumenvault", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(package, "application/octet-stream");
+    });
+    port = server->bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    serving = std::thread([this] { server->listen_after_bind(); });
+    for (int i = 0; i < 2000 && !server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(write_file_atomic(folder / "lumenvault", "old build", 0755));
+  }
+
+  void TearDown() override {
+    server->stop();
+    serving.join();
+    fs::remove_all(folder);
+  }
+
+  std::string base() const { return "https://127.0.0.1:" + std::to_string(port); }
+
+  UpdaterSettings settings() const {
+    return UpdaterSettings{base() + "/updates/latest.json", key.public_key_setting(), "0.1.160", folder / "lumenvault",
+                           folder / "cert.pem"};
+  }
+
+  void offer_version(const std::string& version, const std::string& signature) {
+    manifest_body = nlohmann::json{{"version", version},
+                                   {"notes", "Notes"},
+                                   {"pub_date", "2026-12-01T00:00:00Z"},
+                                   {"platforms",
+                                    {{"linux-x86_64", {{"url", base() + "/packages/lumenvault"}, {"signature", signature}}}}}}
+                        .dump();
+  }
+
+  size_t files_in_folder() const { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); }
+};
+
+TEST_F(UpdaterTest, NoContentAndSameVersionOfferNothing) {
+  manifest_status = 204;
+  auto none = check_for_update(settings());
+  ASSERT_TRUE(none.ok()) << none.error();
+  EXPECT_FALSE(none->has_value());
+
+  manifest_status = 200;
+  offer_version("0.1.160", key.sign(package));
+  auto same = check_for_update(settings());
+  ASSERT_TRUE(same.ok()) << same.error();
+  EXPECT_FALSE(same->has_value());
+  EXPECT_EQ(manifest_requests, 2);
+}
+
+TEST_F(UpdaterTest, GoodPackageIsInstalledWithProgress) {
+  offer_version("0.1.161", key.sign(package));
+  auto offer = check_for_update(settings());
+  ASSERT_TRUE(offer.ok()) << offer.error();
+  ASSERT_TRUE(offer->has_value());
+  EXPECT_EQ((*offer)->current_version, "0.1.160");
+
+  std::vector<ProgressEvent> events;
+  auto installed = download_and_install(settings(), **offer, [&](const ProgressEvent& e) { events.push_back(e); });
+  ASSERT_TRUE(installed.ok()) << installed.error();
+  ASSERT_GE(events.size(), 3u);
+  EXPECT_EQ(events.front().kind, ProgressKind::started);
+  EXPECT_EQ(events.front().content_length, package.size());
+  EXPECT_EQ(events.back().kind, ProgressKind::finished);
+  std::uint64_t received = 0;
+  for (size_t i = 1; i + 1 < events.size(); ++i) {
+    EXPECT_EQ(events[i].kind, ProgressKind::progress);
+    received += events[i].chunk_length;
+  }
+  EXPECT_EQ(received, package.size());
+  EXPECT_EQ(*read_file(folder / "lumenvault"), package);
+  struct stat info{};
+  ASSERT_EQ(::stat((folder / "lumenvault").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0755u);
+}
+
+TEST_F(UpdaterTest, BadSignaturesChangeNothingOnDisk) {
+  SigningKey stranger;
+  const std::string wrong_signatures[] = {
+      key.sign("another package"),
+      stranger.sign(package),
+      "bm90IGEgc2lnbmF0dXJl",
+  };
+  const size_t files_before = files_in_folder();
+  for (const auto& signature : wrong_signatures) {
+    offer_version("0.1.161", signature);
+    auto offer = check_for_update(settings());
+    ASSERT_TRUE(offer.ok() && offer->has_value());
+    auto installed = download_and_install(settings(), **offer, [](const ProgressEvent&) {});
+    EXPECT_FALSE(installed.ok());
+    EXPECT_EQ(*read_file(folder / "lumenvault"), "old build");
+    EXPECT_EQ(files_in_folder(), files_before);
+  }
+}
+
+TEST_F(UpdaterTest, RefusesPlainHttpAndUntrustedCertificates) {
+  auto plain = settings();
+  plain.endpoint = "http://127.0.0.1:" + std::to_string(port) + "/updates/latest.json";
+  EXPECT_FALSE(check_for_update(plain).ok());
+  auto untrusted = settings();
+  untrusted.extra_ca_file.reset();
+  EXPECT_FALSE(check_for_update(untrusted).ok());
+  EXPECT_EQ(manifest_requests, 0);
+}
+
+TEST(Minisign, TrustedCommentIsBound) {
+  SigningKey key;
+  const std::string package = "payload";
+  EXPECT_TRUE(verify_minisign(package, key.sign(package), key.public_key_setting()).ok());
+  EXPECT_TRUE(verify_minisign(package, key.sign(package, false), key.public_key_setting()).ok());
+  // Swap the trusted comment of a valid signature file: the global signature must catch it.
+  auto file = *decode_base64(key.sign(package, true, "timestamp:1"));
+  file.replace(file.find("timestamp:1"), 11, "timestamp:2");
+  EXPECT_FALSE(verify_minisign(package, base64(file), key.public_key_setting()).ok());
+}
+
+}  // namespace
+}  // namespace lv::updater
