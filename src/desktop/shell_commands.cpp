@@ -1,0 +1,63 @@
+#include "desktop/shell_commands.h"
+
+#include <filesystem>
+
+#include "commands/registry.h"
+#include "desktop/autostart.h"
+#include "desktop/external_links.h"
+#include "smoke/release_smoke_guard.h"
+
+namespace lv::desktop {
+namespace {
+
+using commands::Caller;
+using commands::arg;
+using commands::args;
+namespace kind = commands::kind;
+
+Result<std::filesystem::path> running_executable() {
+  std::error_code error;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return fail("autostart unavailable: " + error.message());
+  return path;
+}
+
+Result<Json> get_autostart(const Caller&) {
+  if (smoke::release_smoke_enabled()) return Json(false);
+  auto entry = autostart_entry_path();
+  if (!entry) return std::move(entry).take_error();
+  auto enabled = autostart_enabled(*entry);
+  if (!enabled) return std::move(enabled).take_error();
+  return Json(*enabled);
+}
+
+Result<Json> set_autostart(const Caller&, bool enabled) {
+  if (auto allowed = smoke::release_smoke_read_only_guard(); !allowed) return std::move(allowed).take_error();
+  auto entry = autostart_entry_path();
+  if (!entry) return std::move(entry).take_error();
+  auto executable = running_executable();
+  if (!executable) return std::move(executable).take_error();
+  if (auto changed = set_autostart_enabled(*entry, enabled, *executable); !changed) return std::move(changed).take_error();
+  return Json();
+}
+
+Result<Json> open_external_url(const Caller&, std::string url) {
+  if (auto allowed = check_link_allowed(configured_link_policy(), url); !allowed) return std::move(allowed).take_error();
+  if (auto launched = launch_link_handler(url); !launched) return std::move(launched).take_error();
+  return Json();
+}
+
+}  // namespace
+
+Status register_commands() {
+  for (auto registered : {
+           commands::add_sync("get_autostart", args(), get_autostart),
+           commands::add_sync("set_autostart", args(arg<kind::Bool>("enabled")), set_autostart),
+           commands::add_sync("open_external_url", args(arg<kind::Text>("url")), open_external_url),
+       }) {
+    if (!registered) return registered;
+  }
+  return {};
+}
+
+}  // namespace lv::desktop

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "commands/registry.h"
+#include "desktop/external_links.h"
+#include "desktop/shell_commands.h"
+#include "util/atomic_file.h"
+#include "util/env.h"
+
+namespace lv::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+const LinkPolicy policy{"https://www.leagueoflegends.com/", "https://lumenvault.app/"};
+const char* refusal = "blocked: only leagueoflegends.com / lumenvault.app are allowed";
+
+TEST(ExternalLinks, PrefixTable) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://www.leagueoflegends.com/", true},
+      {"https://www.leagueoflegends.com/en-us/news/game-updates/patch-26-13-notes/", true},
+      {"https://www.leagueoflegends.com", false},
+      {"http://www.leagueoflegends.com/", false},
+      {"https://WWW.leagueoflegends.com/", false},
+      {"https://lumenvault.app/", true},
+      {"https://lumenvault.app/guides/draft", true},
+      {"https://lumenvault.app", false},
+      {"https://lumenvault.app.evil.example/", false},
+      {"https://lumenvault.application/", false},
+      {"", false},
+      {"javascript:alert(1)", false},
+  };
+  for (const auto& c : cases) {
+    auto result = check_link_allowed(policy, c.url);
+    EXPECT_EQ(result.ok(), c.allowed) << c.url;
+    if (!result.ok()) {
+      EXPECT_EQ(result.error(), refusal);
+    }
+  }
+}
+
+// A stand-in xdg-open on PATH records the arguments it was started with.
+TEST(ExternalLinks, HandlerGetsTheUrlAsItsOneArgument) {
+  char pattern[] = "/tmp/lv-links-XXXXXX";
+  const fs::path folder = ::mkdtemp(pattern);
+  const fs::path record = folder / "argv.txt";
+  ASSERT_TRUE(write_file_atomic(folder / "xdg-open",
+                                "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " + record.string() + ".tmp\nmv " +
+                                    record.string() + ".tmp " + record.string() + "\n",
+                                0755));
+  const auto old_path = env::get("PATH").value_or("");
+  env::set("PATH", folder.string() + ":" + old_path);
+  ASSERT_TRUE(register_commands());
+
+  const std::string url = "https://lumenvault.app/a b;$(touch /tmp/lv-pwned)&x='1'";
+  std::optional<Result<Json>> answer;
+  commands::CommandRequest request{"open_external_url", Json{{"url", url}}, {}, [&](Result<Json> r) { answer = r; }};
+  ASSERT_TRUE(commands::dispatch_command(request));
+  ASSERT_TRUE(answer && answer->ok()) << (answer ? answer->error() : "no answer");
+  for (int i = 0; i < 500 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(*read_file(record), url + "\n");
+  EXPECT_FALSE(fs::exists("/tmp/lv-pwned"));
+
+  commands::CommandRequest blocked{"open_external_url", Json{{"url", "https://example.org/"}}, {},
+                                   [&](Result<Json> r) { answer = r; }};
+  ASSERT_TRUE(commands::dispatch_command(blocked));
+  ASSERT_FALSE(answer->ok());
+  EXPECT_EQ(answer->error(), refusal);
+  env::set("PATH", old_path);
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace lv::desktop
