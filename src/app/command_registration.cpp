@@ -3,12 +3,15 @@
 #include <functional>
 #include <vector>
 
+#include "desktop/shell_commands.h"
+
 // Each module that owns command bodies adds its registration function here.
 
 namespace lv::app {
 
 Status register_all_commands() {
   const std::vector<std::function<Status()>> modules = {
+      desktop::register_commands,
   };
   for (const auto& register_module : modules) {
     if (auto registered = register_module(); !registered) return registered;
