@@ -1,0 +1,159 @@
+#include "config/asset_server.h"
+
+#include "config/application_context.h"
+
+namespace lv::config {
+
+namespace {
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A '%' not followed by two hex digits stays as it is.
+std::string percent_decode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      const int high = hex_value(text[i + 1]);
+      const int low = hex_value(text[i + 2]);
+      if (high >= 0 && low >= 0) {
+        out.push_back(static_cast<char>(high * 16 + low));
+        i += 2;
+        continue;
+      }
+    }
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+// "/" + the parts joined by "/". Both separators split; empty parts vanish; ".." stays, so a
+// path that climbs never matches a table key.
+std::string table_key(std::string_view path) {
+  std::string key;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/' || path[i] == '\\') {
+      if (i > start) {
+        key.push_back('/');
+        key.append(path.substr(start, i - start));
+      }
+      start = i + 1;
+    }
+  }
+  if (key.empty()) key = "/";
+  return key;
+}
+
+bool ends_with(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// Invalid sequences become U+FFFD, one per maximal invalid prefix.
+std::string repair_utf8(std::string_view in) {
+  std::string out;
+  out.reserve(in.size());
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::size_t i = 0;
+  while (i < in.size()) {
+    const auto byte = static_cast<unsigned char>(in[i]);
+    if (byte < 0x80) {
+      out.push_back(in[i++]);
+      continue;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (byte >= 0xC2 && byte <= 0xDF) {
+      length = 2;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+      length = 3;
+      if (byte == 0xE0) low = 0xA0;
+      if (byte == 0xED) high = 0x9F;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+      length = 4;
+      if (byte == 0xF0) low = 0x90;
+      if (byte == 0xF4) high = 0x8F;
+    }
+    if (length == 0) {
+      out.append(kReplacement);
+      ++i;
+      continue;
+    }
+    std::size_t taken = 1;
+    bool valid = true;
+    for (; taken < length; ++taken) {
+      if (i + taken >= in.size()) {
+        valid = false;
+        break;
+      }
+      const auto next = static_cast<unsigned char>(in[i + taken]);
+      const unsigned char lo = taken == 1 ? low : 0x80;
+      const unsigned char hi = taken == 1 ? high : 0xBF;
+      if (next < lo || next > hi) {
+        valid = false;
+        break;
+      }
+    }
+    if (valid) {
+      out.append(in.substr(i, length));
+      i += length;
+    } else {
+      out.append(kReplacement);
+      i += taken;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> asset_lookup_keys(std::string_view url_path) {
+  std::string_view trimmed = url_path;
+  if (!trimmed.empty() && trimmed.back() == '/') trimmed.remove_suffix(1);
+  std::string path = percent_decode(trimmed);
+  if (path.empty()) {
+    path = "index.html";
+  } else if (path.front() == '/') {
+    path.erase(0, 1);
+  }
+  std::vector<std::string> keys{table_key(path), table_key(path + ".html"), table_key(path + "/index.html")};
+  keys.emplace_back("/index.html");
+  return keys;
+}
+
+lv::Result<AssetAnswer> answer_asset_request(const AssetTable& assets, std::string_view policy,
+                                             std::string_view url_path) {
+  for (const auto& key : asset_lookup_keys(url_path)) {
+    const AssetEntry* entry = assets.find(key);
+    if (entry == nullptr) continue;
+    auto bytes = decompress_brotli(entry->compressed);
+    if (!bytes) continue;
+
+    AssetAnswer answer;
+    answer.path = entry->path;
+    if (ends_with(answer.path, ".html")) {
+      answer.bytes = repair_utf8(*bytes);
+      std::vector<std::string> sources = assets.script_hashes;
+      if (auto page = assets.page_hashes.find(answer.path); page != assets.page_hashes.end()) {
+        sources.insert(sources.end(), page->second.begin(), page->second.end());
+      }
+      answer.content_security_policy = apply_content_security_policy(policy, sources);
+    } else {
+      answer.bytes = std::move(*bytes);
+    }
+    answer.media_type = media_type_for(answer.path, answer.bytes);
+    return answer;
+  }
+  return lv::fail("asset not found: " + std::string(url_path));
+}
+
+lv::Result<AssetAnswer> answer_asset_request(const ApplicationContext& context, std::string_view url_path) {
+  return answer_asset_request(context.assets, context.config.security.content_security_policy, url_path);
+}
+
+}  // namespace lv::config

@@ -1,0 +1,33 @@
+#include "config/settings.h"
+
+#include "config/settings_values.h"
+#include "util/env.h"
+
+namespace lv::config::settings {
+
+namespace {
+std::string overridable(const char* variable, const char* built_value) {
+  if (auto value = env::get(variable); value && !value->empty()) return *value;
+  return built_value;
+}
+}  // namespace
+
+std::string update_endpoint() { return overridable("LUMENVAULT_UPDATE_ENDPOINT", built::update_endpoint); }
+std::string updater_public_key() { return built::updater_public_key; }
+bool updates_enabled() { return !updater_public_key().empty(); }
+
+std::string static_data_cdn() { return overridable("LUMENVAULT_STATIC_DATA_CDN", built::static_data_cdn); }
+std::string built_static_data_cdn() { return built::static_data_cdn; }
+std::string community_asset_mirror() { return built::community_asset_mirror; }
+std::string media_cdn() { return built::media_cdn; }
+
+std::string publisher_site_prefix() { return "https://www.leagueoflegends.com/"; }
+std::string maker_site_prefix() { return "https://lumenvault.app/"; }
+
+std::string discord_application_id() { return built::discord_application_id; }
+
+std::string stats_service_url() { return built::stats_service_url; }
+std::string stats_service_token() { return built::stats_service_token; }
+bool stats_service_configured() { return !stats_service_url().empty() && !stats_service_token().empty(); }
+
+}  // namespace lv::config::settings
