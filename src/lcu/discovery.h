@@ -1,0 +1,20 @@
+#pragma once
+// Discovery turns the places the League client leaves its credentials into an ordered list of
+// candidates. It never sends a request; resolve_lcu_credentials tries the candidates in order.
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "lcu/credentials.h"
+
+namespace lv::lcu {
+
+// Appends the candidate unless its identity was met before (the earlier one keeps its place).
+void add_credential_candidate(std::unordered_set<std::string>& seen, std::vector<LcuCredentials>& candidates,
+                              LcuCredentials candidate);
+
+// The ten lockfiles in order; only when none gives a pair, the rationed process probe.
+// Synchronous and possibly slow: run it on the blocking pool.
+std::vector<LcuCredentials> discover_client_credentials();
+
+}  // namespace lv::lcu

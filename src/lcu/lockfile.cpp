@@ -1,0 +1,81 @@
+#include "lcu/lockfile.h"
+
+#include <vector>
+
+#include "lcu/text.h"
+
+namespace lv::lcu {
+namespace {
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string percent_decode(std::string_view value) {
+  std::string bytes;
+  bytes.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '%' && i + 2 < value.size()) {
+      const int high = hex_value(value[i + 1]);
+      const int low = hex_value(value[i + 2]);
+      if (high >= 0 && low >= 0) {
+        bytes.push_back(static_cast<char>(high * 16 + low));
+        i += 2;
+        continue;
+      }
+    }
+    bytes.push_back(value[i]);
+  }
+  return text::decode_utf8_lossy(bytes);
+}
+
+}  // namespace
+
+std::optional<LcuCredentials> parse_lockfile(std::string_view content) {
+  const std::string_view trimmed = text::trim_unicode_whitespace(content);
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t colon = trimmed.find(':', start);
+    if (colon == std::string_view::npos) {
+      fields.push_back(trimmed.substr(start));
+      break;
+    }
+    fields.push_back(trimmed.substr(start, colon - start));
+    start = colon + 1;
+  }
+  if (fields.size() < 5) return std::nullopt;
+  return LcuCredentials{std::string(fields[2]), std::string(fields[3])};
+}
+
+std::optional<std::string> command_line_value(std::string_view command_line, std::string_view key) {
+  const std::string search = "--" + std::string(key) + "=";
+  const std::size_t found = command_line.find(search);
+  if (found == std::string_view::npos) return std::nullopt;
+  const std::size_t start = found + search.size();
+  if (start >= command_line.size()) return std::nullopt;
+
+  std::string_view value;
+  if (command_line[start] == '"') {
+    const std::size_t close = command_line.find('"', start + 1);
+    value = close == std::string_view::npos ? command_line.substr(start + 1)
+                                            : command_line.substr(start + 1, close - start - 1);
+    if (value.empty()) return std::nullopt;
+  } else {
+    // The first character belongs to the value whatever it is; the value ends at a blank.
+    char32_t cp = 0;
+    std::size_t end = start + text::next_code_point(command_line, start, cp);
+    while (end < command_line.size()) {
+      const std::size_t length = text::next_code_point(command_line, end, cp);
+      if (text::is_unicode_whitespace(cp)) break;
+      end += length;
+    }
+    value = command_line.substr(start, end - start);
+  }
+  return percent_decode(value);
+}
+
+}  // namespace lv::lcu

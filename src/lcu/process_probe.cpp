@@ -1,0 +1,203 @@
+#include "lcu/process_probe.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "lcu/clock.h"
+#include "lcu/lockfile.h"
+#include "lcu/testing.h"
+#include "lcu/text.h"
+#include "lcu/wine_paths.h"
+#include "util/atomic_file.h"
+#include "util/locked.h"
+
+namespace lv::lcu {
+namespace {
+
+constexpr std::string_view CLIENT_PROCESS_NAME = "LeagueClientUx";
+constexpr std::int64_t HIT_REUSE_SECONDS = 14;
+constexpr std::int64_t MISS_REUSE_SECONDS = 30;
+
+struct ClientProcessProbe {
+  std::optional<LcuCredentials> last_result;
+  std::optional<MonotonicTime> probe_time;
+};
+
+Locked<ClientProcessProbe>& client_process_probe() {
+  static Locked<ClientProcessProbe> CLIENT_PROCESS_PROBE;
+  return CLIENT_PROCESS_PROBE;
+}
+
+std::mutex query_mutex;
+std::function<std::optional<ProcessQueryOutput>()>& query_override() {
+  static std::function<std::optional<ProcessQueryOutput>()> instance;
+  return instance;
+}
+
+std::optional<ProcessQueryOutput> run_query() {
+  std::function<std::optional<ProcessQueryOutput>()> query;
+  {
+    std::lock_guard<std::mutex> lock(query_mutex);
+    query = query_override();
+  }
+  return query ? query() : query_client_process();
+}
+
+std::string_view base_name(std::string_view path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool names_client_process(std::string_view comm, std::string_view argv0) {
+  if (comm == CLIENT_PROCESS_NAME) return true;
+  const std::string_view name = base_name(argv0);
+  if (name == CLIENT_PROCESS_NAME) return true;
+  return name.size() == CLIENT_PROCESS_NAME.size() + 4 && name.substr(0, CLIENT_PROCESS_NAME.size()) == CLIENT_PROCESS_NAME &&
+         equals_ignoring_case(name.substr(CLIENT_PROCESS_NAME.size()), ".exe");
+}
+
+std::vector<std::string> split_arguments(const std::string& raw) {
+  std::vector<std::string> arguments;
+  std::size_t start = 0;
+  while (start < raw.size()) {
+    std::size_t end = raw.find('\0', start);
+    if (end == std::string::npos) end = raw.size();
+    arguments.push_back(raw.substr(start, end - start));
+    start = end + 1;
+  }
+  return arguments;
+}
+
+// The executable as the client would name it: a Windows path (Wine keeps it in argv[0]) maps to
+// its drive folder; a native process names itself through /proc/<pid>/exe.
+std::string executable_path(const std::filesystem::path& process_folder, const std::string& argv0) {
+  if (auto host = windows_path_on_host(argv0)) return host->string();
+  std::error_code error;
+  const auto target = std::filesystem::read_symlink(process_folder / "exe", error);
+  if (!error) return target.string();
+  return argv0;
+}
+
+std::vector<long> process_ids() {
+  std::vector<long> ids;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    ids.push_back(std::stol(name));
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::string_view trim_line_end(std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::optional<ProcessQueryOutput> query_client_process() {
+  std::error_code error;
+  if (!std::filesystem::is_directory("/proc", error)) return std::nullopt;
+  for (const long id : process_ids()) {
+    const std::filesystem::path folder = std::filesystem::path("/proc") / std::to_string(id);
+    auto raw_command_line = read_file(folder / "cmdline");
+    if (!raw_command_line || raw_command_line->empty()) continue;
+    const std::vector<std::string> arguments = split_arguments(*raw_command_line);
+    if (arguments.empty()) continue;
+    auto comm = read_file(folder / "comm");
+    const std::string_view comm_name = comm ? trim_line_end(*comm) : std::string_view();
+    if (!names_client_process(comm_name, arguments.front())) continue;
+
+    std::string command_line;
+    for (const auto& argument : arguments) {
+      if (!command_line.empty()) command_line.push_back(' ');
+      command_line += argument;
+    }
+    return ProcessQueryOutput{0, executable_path(folder, arguments.front()) + "\n" + command_line + "\n"};
+  }
+  return ProcessQueryOutput{0, std::string()};
+}
+
+std::optional<LcuCredentials> credentials_from_process_output(const ProcessQueryOutput& query) {
+  if (query.exit_code != 0 && query.output.empty()) return std::nullopt;
+  const std::string decoded = text::decode_utf8_lossy(query.output);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= decoded.size()) {
+    std::size_t end = decoded.find('\n', start);
+    if (end == std::string::npos) end = decoded.size();
+    std::string_view line(decoded.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = text::trim_unicode_whitespace(line);
+    if (!line.empty()) lines.emplace_back(line);
+    start = end + 1;
+  }
+  if (lines.empty()) return std::nullopt;
+
+  const std::filesystem::path executable(lines.front());
+  std::string command_line;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (i > 1) command_line.push_back(' ');
+    command_line += lines[i];
+  }
+  const std::filesystem::path folder = executable.parent_path();
+  if (folder.empty()) return std::nullopt;
+
+  auto port = command_line_value(command_line, "app-port");
+  auto password = command_line_value(command_line, "remoting-auth-token");
+  if (port && password) return LcuCredentials{std::move(*port), std::move(*password)};
+
+  auto content = read_file(folder / "lockfile");
+  if (!content || !text::is_valid_utf8(*content)) return std::nullopt;
+  return parse_lockfile(*content);
+}
+
+std::optional<LcuCredentials> probe_client_process() {
+  try {
+    auto guard = client_process_probe().lock();
+    if (!guard) return std::nullopt;
+    ClientProcessProbe& probe = **guard;
+    const MonotonicTime now = monotonic_now();
+    if (probe.probe_time) {
+      const std::int64_t elapsed = whole_seconds_between(*probe.probe_time, now);
+      if (!probe.last_result && elapsed < MISS_REUSE_SECONDS) return std::nullopt;
+      if (probe.last_result && elapsed <= HIT_REUSE_SECONDS) return probe.last_result;
+    }
+    probe.probe_time = now;
+    std::optional<LcuCredentials> result;
+    if (auto output = run_query()) result = credentials_from_process_output(*output);
+    probe.last_result = result;
+    return result;
+  } catch (const std::exception&) {
+    // The guard has poisoned the record on its way out: the probe stays off from now on.
+    return std::nullopt;
+  }
+}
+
+namespace testing {
+
+void set_client_process_query(std::function<std::optional<ProcessQueryOutput>()> query) {
+  std::lock_guard<std::mutex> lock(query_mutex);
+  query_override() = std::move(query);
+}
+
+void reset_client_process_probe() {
+  if (auto guard = client_process_probe().lock()) **guard = ClientProcessProbe{};
+}
+
+}  // namespace testing
+
+}  // namespace lv::lcu

@@ -1,0 +1,90 @@
+#include "lcu/resolve.h"
+
+#include <utility>
+
+#include "lcu/clock.h"
+#include "lcu/discovery.h"
+#include "lcu/http_client.h"
+#include "lcu/testing.h"
+#include "runtime/runtime.h"
+#include "smoke/release_smoke_guard.h"
+#include "util/locked.h"
+
+namespace lv::lcu {
+namespace {
+
+constexpr std::int64_t VERIFIED_REUSE_SECONDS = 3;
+
+struct VerifiedCredentials {
+  std::optional<LcuCredentials> pair;
+  MonotonicTime time = monotonic_now();
+};
+
+Locked<VerifiedCredentials>& verified_lcu_credentials() {
+  static Locked<VerifiedCredentials> VERIFIED_LCU_CREDENTIALS;
+  return VERIFIED_LCU_CREDENTIALS;
+}
+
+std::optional<LcuCredentials> cached_pair() {
+  auto guard = verified_lcu_credentials().lock();
+  if (!guard) return std::nullopt;
+  const VerifiedCredentials& record = **guard;
+  if (record.pair && whole_seconds_between(record.time, monotonic_now()) <= VERIFIED_REUSE_SECONDS) return record.pair;
+  return std::nullopt;
+}
+
+void store(std::optional<LcuCredentials> pair) {
+  auto guard = verified_lcu_credentials().lock();
+  if (!guard) return;
+  **guard = VerifiedCredentials{std::move(pair), monotonic_now()};
+}
+
+std::vector<LcuCredentials> discover_safely() {
+  try {
+    return discover_client_credentials();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+std::optional<Json> parse_json_body(const std::string& body) {
+  // nlohmann would skip a byte-order mark, which is not JSON whitespace.
+  if (body.rfind("\xEF\xBB\xBF", 0) == 0) return std::nullopt;
+  Json value = Json::parse(body, nullptr, false);
+  if (value.is_discarded()) return std::nullopt;
+  return value;
+}
+
+asio::awaitable<std::optional<LcuCredentials>> resolve_lcu_credentials() {
+  if (smoke::release_smoke_enabled()) co_return std::nullopt;
+  if (auto reused = cached_pair()) co_return reused;
+
+  const std::vector<LcuCredentials> candidates = co_await runtime::run_blocking(discover_safely);
+  for (const auto& candidate : candidates) {
+    auto answer = co_await lcu_http_get(candidate.port, GAMEFLOW_PHASE_PATH, candidate.password);
+    if (answer && answer->success()) {
+      store(candidate);
+      co_return candidate;
+    }
+  }
+  store(std::nullopt);
+  co_return std::nullopt;
+}
+
+asio::awaitable<std::optional<Json>> lcu_get_json(std::string path) {
+  auto credentials = co_await resolve_lcu_credentials();
+  if (!credentials) co_return std::nullopt;
+  auto answer = co_await lcu_http_get(credentials->port, path, credentials->password);
+  if (!answer || !answer->success()) co_return std::nullopt;
+  co_return parse_json_body(answer->body);
+}
+
+namespace testing {
+void reset_verified_credentials() {
+  if (auto guard = verified_lcu_credentials().lock()) **guard = VerifiedCredentials{};
+}
+}  // namespace testing
+
+}  // namespace lv::lcu

@@ -1,0 +1,25 @@
+#pragma once
+// Hooks for the client link's tests: a fake monotonic clock, a stand-in for the process query, a
+// client that fails to build, and a way back to the start state of every cache.
+#include <functional>
+#include <optional>
+
+#include "lcu/clock.h"
+#include "lcu/process_probe.h"
+
+namespace lv::lcu::testing {
+
+// An empty function restores the real clock.
+void set_monotonic_clock(std::function<MonotonicTime()> clock);
+// An empty function restores the /proc scan.
+void set_client_process_query(std::function<std::optional<ProcessQueryOutput>()> query);
+// The next first use of LCU_HTTP_CLIENT fails as if the client could not be built.
+void fail_next_http_client_build();
+
+void reset_client_process_probe();
+void reset_verified_credentials();
+void reset_hud_settings_cache();
+// All of the above caches, and SCOREBOARD_KEY back to 9.
+void reset_caches();
+
+}  // namespace lv::lcu::testing
