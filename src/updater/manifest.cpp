@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "updater/semantic_version.h"
+#include "config/application_context.h"
 
 namespace lv::updater {
 namespace {
@@ -21,11 +21,11 @@ Result<std::optional<UpdateOffer>> read_update_manifest(long status, std::string
   const auto manifest = nlohmann::json::parse(body, nullptr, false);
   if (manifest.is_discarded() || !manifest.is_object()) return fail("update check failed: the manifest is not a JSON object");
   const auto version_text = text_field(manifest, "version");
-  auto offered = parse_semantic_version(version_text);
+  auto offered = config::parse_semantic_version(version_text);
   if (!offered) return fail("update check failed: " + offered.error());
-  auto running = parse_semantic_version(current_version);
+  auto running = config::parse_semantic_version(current_version);
   if (!running) return fail("update check failed: " + running.error());
-  if (!(*offered > *running)) return std::optional<UpdateOffer>{};
+  if (config::compare_versions(*offered, *running) <= 0) return std::optional<UpdateOffer>{};
 
   UpdateOffer offer{version_text, std::string(current_version), text_field(manifest, "notes"),
                     text_field(manifest, "pub_date"), {}, {}};

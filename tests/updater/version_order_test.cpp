@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "updater/semantic_version.h"
+#include "config/application_context.h"
 
-namespace lv::updater {
+namespace lv::config {
 namespace {
 
-TEST(SemanticVersion, PrecedenceTable) {
+TEST(UpdateVersionOrder, PrecedenceTable) {
   // Each row: lower < higher.
   const std::pair<const char*, const char*> ordered[] = {
       {"0.1.160", "0.1.161"}, {"0.1.160", "0.2.0"},          {"0.9.9", "1.0.0"},
@@ -13,16 +13,16 @@ TEST(SemanticVersion, PrecedenceTable) {
       {"1.0.0-beta.2", "1.0.0-beta.11"}, {"1.0.0-rc.1", "1.0.0"}, {"0.1.9", "0.1.10"},
   };
   for (const auto& [low, high] : ordered) {
-    EXPECT_LT(*parse_semantic_version(low), *parse_semantic_version(high)) << low << " < " << high;
+    EXPECT_LT(compare_versions(*parse_semantic_version(low), *parse_semantic_version(high)), 0) << low << " < " << high;
   }
-  EXPECT_EQ(*parse_semantic_version("0.1.160+build.7"), *parse_semantic_version("0.1.160"));
+  EXPECT_EQ(compare_versions(*parse_semantic_version("0.1.160+build.7"), *parse_semantic_version("0.1.160")), 0);
 }
 
-TEST(SemanticVersion, RefusesMalformedText) {
+TEST(UpdateVersionOrder, RefusesMalformedText) {
   for (const char* text : {"", "1", "1.2", "1.2.3.4", "01.2.3", "1.2.x", "1.2.3-", "1.2.3-a..b", "v1.2.3", "-1.2.3"}) {
     EXPECT_FALSE(parse_semantic_version(text).ok()) << text;
   }
 }
 
 }  // namespace
-}  // namespace lv::updater
+}  // namespace lv::config
