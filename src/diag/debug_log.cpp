@@ -1,46 +1,52 @@
 #include "diag/debug_log.h"
 
-#include <chrono>
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
-#include "util/paths.h"
+#include "diag/log_line.h"
 #include "util/locked.h"
+#include "util/paths.h"
 
 namespace lv::diag {
 namespace {
 
-std::uint64_t unix_seconds() {
-  const auto since = std::chrono::system_clock::now().time_since_epoch();
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-  return seconds < 0 ? 0 : static_cast<std::uint64_t>(seconds);
-}
-
-void append_line(const std::filesystem::path& file, std::string_view message) {
-  std::FILE* out = std::fopen(file.c_str(), "ab");
-  if (out == nullptr) return;
-  const std::string line = std::to_string(unix_seconds()) + " " + std::string(message) + "\n";
-  std::fwrite(line.data(), 1, line.size(), out);
-  std::fclose(out);
+// One write() on an O_APPEND descriptor: the HUD's drawing side appends to hud-debug.log through
+// a writer of its own, and a line must not be split between two writes.
+void append_line(const std::filesystem::path& file, const std::string& line) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  std::string_view rest = line;
+  while (!rest.empty()) {
+    const ssize_t written = ::write(fd, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  ::close(fd);
 }
 
 void write_debug_line(Locked<std::string>& last, const char* file_name, std::string_view key,
-                      std::string_view line) {
+                      std::string_view message) {
+  // Masked before the writer's lock is taken: no code holds two process-wide locks at once.
+  const std::string shown = redact_secrets(message);
   auto guard = last.lock();
   if (!guard) return;
   if (**guard == key) return;
+  // Counts as the last message even when the file work below fails.
   **guard = std::string(key);
   const auto data_folder = paths::data_folder();
   if (!data_folder) return;
-  const std::filesystem::path& folder = *data_folder;
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  std::filesystem::create_directories(*data_folder, error);
   if (error) return;
-  const auto file = folder / file_name;
+  const auto file = *data_folder / file_name;
   const auto size = std::filesystem::file_size(file, error);
   if (!error && size > DEBUG_LOG_MAX_BYTES) std::filesystem::remove(file, error);
-  append_line(file, line);
+  append_line(file, format_log_line(current_unix_seconds(), shown));
 }
 
 Locked<std::string>& hud_debug_log_last() {
