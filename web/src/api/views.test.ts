@@ -1,13 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import {
-  currentView,
-  isDraftView,
-  isLoadingView,
-  isMetaView,
-  isOverlayView,
-  isRelicsView,
-  isSkinsView,
-} from "./views";
+import { isDraftView, isLoadingView, isMetaView, isOverlayView, isRelicsView, isSkinsView } from "./views";
 
 const tests = { isOverlayView, isLoadingView, isDraftView, isMetaView, isRelicsView, isSkinsView };
 

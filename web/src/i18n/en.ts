@@ -1,0 +1,23 @@
+// The English table ships with the main module so the first paint never waits for a pack.
+const en = {
+  "settings.lang.title": "Language",
+  "history.q.solo": "Ranked Solo/Duo",
+  "history.q.flex": "Ranked Flex",
+  "history.q.clash": "Clash",
+  "history.q.normal": "Normal",
+  "history.q.swiftplay": "Swiftplay",
+  "history.q.quickplay": "Quickplay",
+  "history.q.practice": "Practice Tool",
+  "history.q.aram": "ARAM",
+  "history.q.arena": "Arena",
+  "history.q.mayhem": "ARAM: Mayhem",
+  "history.q.mayhemClassic": "Mayhem Classic",
+  "history.q.brawl": "Brawl",
+  "history.q.classic": "Classic",
+  "history.q.other": "Other",
+} as const;
+
+export type MessageKey = keyof typeof en;
+export type LanguageTable = Readonly<Record<MessageKey, string>>;
+
+export default en satisfies LanguageTable;

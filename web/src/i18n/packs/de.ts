@@ -1,0 +1,21 @@
+import type { LanguageTable } from "../en";
+
+const de: LanguageTable = {
+  "settings.lang.title": "Sprache",
+  "history.q.solo": "Ranglisten Solo/Duo",
+  "history.q.flex": "Ranglisten Flex",
+  "history.q.clash": "Clash",
+  "history.q.normal": "Normal",
+  "history.q.swiftplay": "Swiftplay",
+  "history.q.quickplay": "Schnelles Spiel",
+  "history.q.practice": "Übungstool",
+  "history.q.aram": "ARAM",
+  "history.q.arena": "Arena",
+  "history.q.mayhem": "ARAM: Chaos",
+  "history.q.mayhemClassic": "Klassisches Chaos",
+  "history.q.brawl": "Keilerei",
+  "history.q.classic": "Klassisch",
+  "history.q.other": "Andere",
+};
+
+export default de;

@@ -1,0 +1,21 @@
+import type { LanguageTable } from "../en";
+
+const es: LanguageTable = {
+  "settings.lang.title": "Idioma",
+  "history.q.solo": "Clasificatoria Solo/Dúo",
+  "history.q.flex": "Clasificatoria Flexible",
+  "history.q.clash": "Clash",
+  "history.q.normal": "Normal",
+  "history.q.swiftplay": "Partida veloz",
+  "history.q.quickplay": "Partida rápida",
+  "history.q.practice": "Herramienta de práctica",
+  "history.q.aram": "ARAM",
+  "history.q.arena": "Arena",
+  "history.q.mayhem": "ARAM: Caos",
+  "history.q.mayhemClassic": "Caos clásico",
+  "history.q.brawl": "Refriega",
+  "history.q.classic": "Clásico",
+  "history.q.other": "Otra",
+};
+
+export default es;

@@ -1,0 +1,21 @@
+import type { LanguageTable } from "../en";
+
+const fr: LanguageTable = {
+  "settings.lang.title": "Langue",
+  "history.q.solo": "Classée Solo/Duo",
+  "history.q.flex": "Classée Flexible",
+  "history.q.clash": "Clash",
+  "history.q.normal": "Normale",
+  "history.q.swiftplay": "Partie éclair",
+  "history.q.quickplay": "Partie rapide",
+  "history.q.practice": "Outil d'entraînement",
+  "history.q.aram": "ARAM",
+  "history.q.arena": "Arène",
+  "history.q.mayhem": "ARAM : Chaos",
+  "history.q.mayhemClassic": "Chaos classique",
+  "history.q.brawl": "Bagarre",
+  "history.q.classic": "Classique",
+  "history.q.other": "Autre",
+};
+
+export default fr;

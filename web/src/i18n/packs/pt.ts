@@ -1,0 +1,21 @@
+import type { LanguageTable } from "../en";
+
+const pt: LanguageTable = {
+  "settings.lang.title": "Idioma",
+  "history.q.solo": "Ranqueada Solo/Duo",
+  "history.q.flex": "Ranqueada Flexível",
+  "history.q.clash": "Clash",
+  "history.q.normal": "Normal",
+  "history.q.swiftplay": "Partida Ágil",
+  "history.q.quickplay": "Jogo Rápido",
+  "history.q.practice": "Modo Treino",
+  "history.q.aram": "ARAM",
+  "history.q.arena": "Arena",
+  "history.q.mayhem": "ARAM: Caos",
+  "history.q.mayhemClassic": "Caos Clássico",
+  "history.q.brawl": "Confronto",
+  "history.q.classic": "Clássico",
+  "history.q.other": "Outro",
+};
+
+export default pt;

@@ -1,0 +1,21 @@
+import type { LanguageTable } from "../en";
+
+const ru: LanguageTable = {
+  "settings.lang.title": "Язык",
+  "history.q.solo": "Рейтинговая (одиночная/парная)",
+  "history.q.flex": "Рейтинговая (гибкая)",
+  "history.q.clash": "Clash",
+  "history.q.normal": "Обычная",
+  "history.q.swiftplay": "Ускоренная игра",
+  "history.q.quickplay": "Быстрая игра",
+  "history.q.practice": "Тренировка",
+  "history.q.aram": "ARAM",
+  "history.q.arena": "Арена",
+  "history.q.mayhem": "ARAM: Хаос",
+  "history.q.mayhemClassic": "Классический хаос",
+  "history.q.brawl": "Потасовка",
+  "history.q.classic": "Классика",
+  "history.q.other": "Другое",
+};
+
+export default ru;

@@ -1,0 +1,21 @@
+import type { LanguageTable } from "../en";
+
+const tr: LanguageTable = {
+  "settings.lang.title": "Dil",
+  "history.q.solo": "Dereceli Tek/Çift",
+  "history.q.flex": "Dereceli Esnek",
+  "history.q.clash": "Clash",
+  "history.q.normal": "Normal",
+  "history.q.swiftplay": "Swiftplay",
+  "history.q.quickplay": "Hızlı Oyun",
+  "history.q.practice": "Antrenman Aracı",
+  "history.q.aram": "ARAM",
+  "history.q.arena": "Arena",
+  "history.q.mayhem": "ARAM: Kargaşa",
+  "history.q.mayhemClassic": "Klasik Kargaşa",
+  "history.q.brawl": "Arbede",
+  "history.q.classic": "Klasik",
+  "history.q.other": "Diğer",
+};
+
+export default tr;

@@ -1,0 +1,24 @@
+// The object the desktop shell injects into every page of our own origin.
+export interface DesktopBridge {
+  readonly windowLabel: string;
+  invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
+  listen(event: string, handler: (payload: unknown) => void): Promise<() => Promise<void>>;
+  __dispatch(event: string, payload: unknown): void;
+}
+
+declare global {
+  interface Window {
+    __LUMENVAULT__?: DesktopBridge;
+  }
+}
+
+// Looked up on every call: a page can gain or lose the bridge (tests, a reload inside the shell),
+// and a worker has no window at all.
+export function desktopBridge(): DesktopBridge | null {
+  if (typeof window === "undefined") return null;
+  return window.__LUMENVAULT__ ?? null;
+}
+
+export function isDesktopShell(): boolean {
+  return desktopBridge() !== null;
+}
