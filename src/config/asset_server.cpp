@@ -113,7 +113,8 @@ std::string repair_utf8(std::string_view in) {
 }  // namespace
 
 std::vector<std::string> asset_lookup_keys(std::string_view url_path) {
-  std::string_view trimmed = url_path;
+  // The query ("?view=overlay") and fragment never take part in the lookup.
+  std::string_view trimmed = url_path.substr(0, url_path.find_first_of("?#"));
   if (!trimmed.empty() && trimmed.back() == '/') trimmed.remove_suffix(1);
   std::string path = percent_decode(trimmed);
   if (path.empty()) {

@@ -20,7 +20,7 @@ struct AssetAnswer {
   std::optional<std::string> content_security_policy;
 };
 
-// url_path is the path part of the request (no query, no fragment), e.g. "/", "assets/x.js".
+// url_path is the request path, e.g. "/", "assets/x.js"; a query or fragment is ignored.
 // Unknown paths answer the page; an error only when not even "/index.html" can be served.
 lv::Result<AssetAnswer> answer_asset_request(const ApplicationContext& context, std::string_view url_path);
 

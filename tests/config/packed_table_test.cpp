@@ -1,0 +1,104 @@
+// Tables that went through the packer, the generated source and the compiler: the checked-in
+// fixture folder and the executable's own embedded web interface.
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "config/application_context.h"
+#include "config/asset_server.h"
+#include "config/embedded_assets.h"
+
+namespace lv::config {
+AssetTable fixture_assets();
+namespace {
+
+std::string openssl_source(std::string_view bytes) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+  unsigned char encoded[64] = {};
+  const int length = EVP_EncodeBlock(encoded, digest, SHA256_DIGEST_LENGTH);
+  return "'sha256-" + std::string(reinterpret_cast<char*>(encoded), length) + "'";
+}
+
+bool ends_with(const std::string& text, std::string_view suffix) {
+  return text.size() >= suffix.size() && std::string_view(text).substr(text.size() - suffix.size()) == suffix;
+}
+
+std::string inline_script_of(const std::string& html) {
+  const auto open = html.find("<script>");
+  if (open == std::string::npos) return {};
+  const auto close = html.find("</script>", open);
+  return html.substr(open + 8, close - open - 8);
+}
+
+std::size_t hash_sources_in_script_src(const std::string& policy) {
+  const auto at = policy.find("script-src ");
+  const auto end = policy.find(';', at);
+  const std::string directive = policy.substr(at, end - at);
+  std::size_t count = 0;
+  for (auto i = directive.find("'sha256-"); i != std::string::npos; i = directive.find("'sha256-", i + 1)) ++count;
+  return count;
+}
+
+TEST(FixtureTable, EveryEntryEqualsItsFile) {
+  const auto table = fixture_assets();
+  ASSERT_EQ(table.entries.size(), 3u);
+  for (const auto& entry : table.entries) {
+    std::ifstream in(std::string(LV_PACKER_FIXTURE_DIR) + entry.path, std::ios::binary);
+    const std::string on_disk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(on_disk.empty()) << entry.path;
+    EXPECT_EQ(decompress_brotli(entry.compressed), on_disk) << entry.path;
+    if (ends_with(entry.path, ".js")) {
+      EXPECT_NE(std::find(table.script_hashes.begin(), table.script_hashes.end(), openssl_source(on_disk)),
+                table.script_hashes.end());
+    }
+    if (entry.path == "/index.html") {
+      EXPECT_EQ(table.page_hashes.at("/index.html"), std::vector<std::string>{openssl_source(inline_script_of(on_disk))});
+    }
+  }
+}
+
+// Holds for the fallback page and for the full web build alike.
+TEST(EmbeddedTable, PageServesWithOneHashPerScriptPlusItsInlineScript) {
+  auto context = generate_app_context(embedded_assets());
+  ASSERT_TRUE(context.ok());
+  const auto& table = context->assets;
+
+  std::size_t scripts = 0;
+  for (const auto& entry : table.entries) {
+    ASSERT_EQ(entry.path.front(), '/');
+    auto bytes = decompress_brotli(entry.compressed);
+    ASSERT_TRUE(bytes.has_value()) << entry.path;
+    if (!ends_with(entry.path, ".js")) continue;
+    ++scripts;
+    EXPECT_NE(std::find(table.script_hashes.begin(), table.script_hashes.end(), openssl_source(*bytes)),
+              table.script_hashes.end())
+        << entry.path;
+    auto answer = answer_asset_request(*context, entry.path);
+    ASSERT_TRUE(answer.ok());
+    EXPECT_EQ(answer->media_type, "text/javascript");
+    EXPECT_FALSE(answer->content_security_policy.has_value());
+  }
+  EXPECT_EQ(table.script_hashes.size(), scripts);
+
+  for (const char* request : {"", "/", "index.html", "index.html?view=overlay", "/no-such-page"}) {
+    auto page = answer_asset_request(*context, request);
+    ASSERT_TRUE(page.ok()) << request;
+    EXPECT_EQ(page->path, "/index.html");
+    EXPECT_EQ(page->media_type, "text/html");
+    ASSERT_TRUE(page->content_security_policy.has_value());
+    EXPECT_NE(page->bytes.find("<title>Lumenvault</title>"), std::string::npos);
+    const std::string inline_script = inline_script_of(page->bytes);
+    const std::size_t inline_count = inline_script.empty() ? 0 : 1;
+    EXPECT_EQ(hash_sources_in_script_src(*page->content_security_policy), scripts + inline_count);
+    if (inline_count) {
+      EXPECT_NE(page->content_security_policy->find(openssl_source(inline_script)), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lv::config
