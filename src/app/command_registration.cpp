@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "desktop/shell_commands.h"
+#include "hud/hud_commands.h"
 
 // Each module that owns command bodies adds its registration function here.
 
@@ -12,6 +13,7 @@ namespace lv::app {
 Status register_all_commands() {
   const std::vector<std::function<Status()>> modules = {
       desktop::register_commands,
+      hud::register_commands,
   };
   for (const auto& register_module : modules) {
     if (auto registered = register_module(); !registered) return registered;

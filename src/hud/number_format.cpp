@@ -1,0 +1,34 @@
+#include "hud/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace lv::hud {
+
+std::string format_k(std::int64_t count) {
+  if (count < 1000) return std::to_string(count);
+  const double thousands = static_cast<double>(count) / 1000.0;
+  if (thousands < 9.95) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", thousands);
+    std::string shown = text;
+    if (shown.size() > 2 && shown.compare(shown.size() - 2, 2, ".0") == 0) shown.resize(shown.size() - 2);
+    return shown + "k";
+  }
+  return std::to_string(std::llround(thousands)) + "k";
+}
+
+std::string format_grouped(std::int64_t number) {
+  // The magnitude as unsigned so that the smallest 64-bit value has a positive form too.
+  const std::uint64_t magnitude =
+      number < 0 ? ~static_cast<std::uint64_t>(number) + 1 : static_cast<std::uint64_t>(number);
+  const std::string digits = std::to_string(magnitude);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return number < 0 ? "-" + grouped : grouped;
+}
+
+}  // namespace lv::hud

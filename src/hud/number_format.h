@@ -1,0 +1,13 @@
+#pragma once
+// Short number texts of the HUD panels.
+#include <cstdint>
+#include <string>
+
+namespace lv::hud {
+
+// 950, 1.2k, 2k, 9.9k, 10k, 123k.
+std::string format_k(std::int64_t count);
+// 12,345 and -1,234,567.
+std::string format_grouped(std::int64_t number);
+
+}  // namespace lv::hud

@@ -1,0 +1,410 @@
+#include "platform/linux/x11_panel_windows.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/main_thread.h"
+
+// Xlib defines macros (Status, Bool, None) that collide with our names: its headers come last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <X11/extensions/Xfixes.h>
+#include <X11/extensions/shape.h>
+
+namespace lv::platform {
+namespace {
+
+constexpr std::int32_t MAX_WINDOW_SIDE = 8192;
+
+// Xlib's error handler is process-wide and GTK has its own connection: errors of our connection
+// are recorded here, every other error goes to the handler that was installed before.
+std::atomic<Display*> trapped_display{nullptr};
+XErrorHandler previous_error_handler = nullptr;
+int last_x_error = 0;
+
+int record_x_error(Display* display, XErrorEvent* event) {
+  if (display == trapped_display.load()) {
+    if (last_x_error == 0) last_x_error = event->error_code;
+    return 0;
+  }
+  return previous_error_handler != nullptr ? previous_error_handler(display, event) : 0;
+}
+
+class X11PanelWindows final : public PanelWindowSystem {
+ public:
+  X11PanelWindows(Display* display, XVisualInfo visual) : display_(display), visual_(visual) {
+    root_ = DefaultRootWindow(display_);
+    colormap_ = XCreateColormap(display_, root_, visual_.visual, AllocNone);
+    move_cursor_ = XCreateFontCursor(display_, XC_fleur);
+    wm_protocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
+    wm_delete_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+    net_wm_name_ = XInternAtom(display_, "_NET_WM_NAME", False);
+    utf8_string_ = XInternAtom(display_, "UTF8_STRING", False);
+    trapped_display.store(display_);
+    static std::once_flag installed;
+    std::call_once(installed, [] { previous_error_handler = XSetErrorHandler(record_x_error); });
+    if (main_thread_poster_installed()) start_event_watch();
+  }
+
+  std::optional<NativeWindow> create_window(std::string_view title, std::int32_t width, std::int32_t height,
+                                            std::uint32_t extended_style, PlatformError& error) override {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.colormap = colormap_;
+    attributes.border_pixel = 0;
+    attributes.background_pixel = 0;
+    attributes.event_mask =
+        ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask | StructureNotifyMask;
+    begin_trap();
+    const Window window = XCreateWindow(
+        display_, root_, 0, 0, static_cast<unsigned>(std::clamp(width, 1, MAX_WINDOW_SIDE)),
+        static_cast<unsigned>(std::clamp(height, 1, MAX_WINDOW_SIDE)), 0, visual_.depth, InputOutput, visual_.visual,
+        CWOverrideRedirect | CWColormap | CWBorderPixel | CWBackPixel | CWEventMask, &attributes);
+    const std::string text(title);
+    XStoreName(display_, window, text.c_str());
+    XChangeProperty(display_, window, net_wm_name_, utf8_string_, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    // Never take the keyboard focus.
+    XWMHints hints{};
+    hints.flags = InputHint;
+    hints.input = False;
+    XSetWMHints(display_, window, &hints);
+    XSetWMProtocols(display_, window, &wm_delete_, 1);
+    const GC gc = XCreateGC(display_, window, 0, nullptr);
+    if (const int code = end_trap(); code != 0 || window == 0) {
+      error = {"XCreateWindow failed", code};
+      return std::nullopt;
+    }
+    windows_[window] = Record{extended_style, gc, 0, 0, 0};
+    apply_input_shape(window, extended_style);
+    XFlush(display_);
+    return static_cast<NativeWindow>(window);
+  }
+
+  bool is_window(NativeWindow handle) override {
+    auto found = windows_.find(static_cast<Window>(handle));
+    if (found == windows_.end()) return false;
+    XWindowAttributes attributes;
+    begin_trap();
+    const bool alive = XGetWindowAttributes(display_, found->first, &attributes) != 0;
+    if (end_trap() == 0 && alive) return true;
+    forget(found->first);
+    return false;
+  }
+
+  bool present(NativeWindow handle, std::int32_t x, std::int32_t y, std::span<const std::uint8_t> pixels,
+               std::int32_t width, std::int32_t height, PlatformError& error) override {
+    if (width < 1 || height < 1 || width > MAX_WINDOW_SIDE || height > MAX_WINDOW_SIDE ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+      error = {"bad buffer size", BadValue};
+      return false;
+    }
+    auto found = windows_.find(static_cast<Window>(handle));
+    if (found == windows_.end()) {
+      error = {"unknown window", BadWindow};
+      return false;
+    }
+    const Window window = found->first;
+    Record& record = found->second;
+    begin_trap();
+    if (record.pixmap == 0 || record.pixmap_width != width || record.pixmap_height != height) {
+      if (record.pixmap != 0) XFreePixmap(display_, record.pixmap);
+      record.pixmap = XCreatePixmap(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                    static_cast<unsigned>(visual_.depth));
+      record.pixmap_width = width;
+      record.pixmap_height = height;
+    }
+    // Premultiplied BGRA in memory is exactly a little-endian 32-bit ARGB pixel: no conversion.
+    XImage* image = XCreateImage(display_, visual_.visual, static_cast<unsigned>(visual_.depth), ZPixmap, 0,
+                                 reinterpret_cast<char*>(const_cast<std::uint8_t*>(pixels.data())),
+                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, width * 4);
+    if (image == nullptr) {
+      end_trap();
+      error = {"XCreateImage failed", BadAlloc};
+      return false;
+    }
+    image->byte_order = LSBFirst;
+    XPutImage(display_, record.pixmap, record.gc, image, 0, 0, 0, 0, static_cast<unsigned>(width),
+              static_cast<unsigned>(height));
+    image->data = nullptr;
+    XDestroyImage(image);
+    // The pixmap as background lets the server repaint exposures without asking us.
+    XSetWindowBackgroundPixmap(display_, window, record.pixmap);
+    XMoveResizeWindow(display_, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XMapRaised(display_, window);
+    XClearWindow(display_, window);
+    if (const int code = end_trap(); code != 0) {
+      error = {"XPutImage failed", code};
+      return false;
+    }
+    schedule_pump_if_queued();
+    return true;
+  }
+
+  bool is_visible(NativeWindow handle) override {
+    if (!windows_.contains(static_cast<Window>(handle))) return false;
+    XWindowAttributes attributes;
+    begin_trap();
+    const bool read = XGetWindowAttributes(display_, static_cast<Window>(handle), &attributes) != 0;
+    return end_trap() == 0 && read && attributes.map_state == IsViewable;
+  }
+
+  void hide(NativeWindow handle) override {
+    if (!windows_.contains(static_cast<Window>(handle))) return;
+    begin_trap();
+    XUnmapWindow(display_, static_cast<Window>(handle));
+    end_trap();
+  }
+
+  void destroy(NativeWindow handle) override {
+    const auto window = static_cast<Window>(handle);
+    if (!windows_.contains(window)) return;
+    begin_trap();
+    XDestroyWindow(display_, window);
+    end_trap();
+    forget(window);
+  }
+
+  std::uint32_t extended_style(NativeWindow handle) override {
+    auto found = windows_.find(static_cast<Window>(handle));
+    return found == windows_.end() ? 0 : found->second.style;
+  }
+
+  void set_extended_style(NativeWindow handle, std::uint32_t style) override {
+    auto found = windows_.find(static_cast<Window>(handle));
+    if (found == windows_.end()) return;
+    found->second.style = style;
+    apply_input_shape(found->first, style);
+    XFlush(display_);
+  }
+
+  std::optional<ScreenRect> window_rect(NativeWindow handle) override {
+    if (!windows_.contains(static_cast<Window>(handle))) return std::nullopt;
+    XWindowAttributes attributes;
+    begin_trap();
+    const bool read = XGetWindowAttributes(display_, static_cast<Window>(handle), &attributes) != 0;
+    if (end_trap() != 0 || !read) return std::nullopt;
+    return ScreenRect{attributes.x, attributes.y, attributes.width, attributes.height};
+  }
+
+  void move_window(NativeWindow handle, std::int32_t x, std::int32_t y) override {
+    if (!windows_.contains(static_cast<Window>(handle))) return;
+    begin_trap();
+    XMoveWindow(display_, static_cast<Window>(handle), x, y);
+    end_trap();
+  }
+
+  std::optional<ScreenPoint> cursor_position() override {
+    Window root = 0, child = 0;
+    int root_x = 0, root_y = 0, window_x = 0, window_y = 0;
+    unsigned mask = 0;
+    if (XQueryPointer(display_, root_, &root, &child, &root_x, &root_y, &window_x, &window_y, &mask) == 0)
+      return std::nullopt;
+    return ScreenPoint{root_x, root_y};
+  }
+
+  // X releases a grab when its window is unmapped, and the render pass hides the panel being
+  // dragged: the grab is held on the root window, which stays mapped, and routed to the panel.
+  bool capture_pointer(NativeWindow handle) override {
+    if (!windows_.contains(static_cast<Window>(handle))) return false;
+    const int grabbed = XGrabPointer(display_, root_, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                                     GrabModeAsync, GrabModeAsync, 0, move_cursor_, CurrentTime);
+    if (grabbed != GrabSuccess) return false;
+    captured_ = static_cast<Window>(handle);
+    return true;
+  }
+
+  void release_pointer() override {
+    captured_ = 0;
+    XUngrabPointer(display_, CurrentTime);
+    XFlush(display_);
+  }
+
+  void set_move_cursor(NativeWindow handle, bool on) override {
+    if (!windows_.contains(static_cast<Window>(handle))) return;
+    if (on) XDefineCursor(display_, static_cast<Window>(handle), move_cursor_);
+    else XUndefineCursor(display_, static_cast<Window>(handle));
+    XFlush(display_);
+  }
+
+  void set_event_handler(std::function<void(const PanelEvent&)> handler) override { handler_ = std::move(handler); }
+
+  void pump_events() override {
+    pump_posted_.store(false);
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      dispatch(event);
+    }
+  }
+
+ private:
+  struct Record {
+    std::uint32_t style = 0;
+    GC gc = nullptr;
+    Pixmap pixmap = 0;
+    std::int32_t pixmap_width = 0;
+    std::int32_t pixmap_height = 0;
+  };
+
+  void begin_trap() { last_x_error = 0; }
+  int end_trap() {
+    XSync(display_, False);
+    const int code = last_x_error;
+    last_x_error = 0;
+    return code;
+  }
+
+  void forget(Window window) {
+    auto found = windows_.find(window);
+    if (found == windows_.end()) return;
+    begin_trap();
+    if (found->second.pixmap != 0) XFreePixmap(display_, found->second.pixmap);
+    XFreeGC(display_, found->second.gc);
+    end_trap();
+    if (captured_ == window) captured_ = 0;
+    windows_.erase(found);
+  }
+
+  // Click-through: an empty input region lets every pointer event fall to the window below.
+  void apply_input_shape(Window window, std::uint32_t style) {
+    if ((style & WS_EX_TRANSPARENT) != 0) {
+      const XserverRegion empty = XFixesCreateRegion(display_, nullptr, 0);
+      XFixesSetWindowShapeRegion(display_, window, ShapeInput, 0, 0, empty);
+      XFixesDestroyRegion(display_, empty);
+    } else {
+      XFixesSetWindowShapeRegion(display_, window, ShapeInput, 0, 0, 0);
+    }
+  }
+
+  NativeWindow route(Window window) const {
+    if (captured_ != 0) return captured_;
+    return windows_.contains(window) ? static_cast<NativeWindow>(window) : 0;
+  }
+
+  void deliver(PanelEventKind kind, NativeWindow window, int x, int y, std::int32_t wheel = 0) {
+    if (window == 0 || !handler_) return;
+    handler_(PanelEvent{kind, window, ScreenPoint{x, y}, wheel});
+  }
+
+  void dispatch(const XEvent& event) {
+    switch (event.type) {
+      case ButtonPress: {
+        const auto& button = event.xbutton;
+        const NativeWindow target = route(button.window);
+        if (button.button == Button1) deliver(PanelEventKind::left_press, target, button.x_root, button.y_root);
+        else if (button.button == Button4) deliver(PanelEventKind::wheel, target, button.x_root, button.y_root, 120);
+        else if (button.button == Button5) deliver(PanelEventKind::wheel, target, button.x_root, button.y_root, -120);
+        break;
+      }
+      case ButtonRelease:
+        if (event.xbutton.button == Button1)
+          deliver(PanelEventKind::left_release, route(event.xbutton.window), event.xbutton.x_root,
+                  event.xbutton.y_root);
+        break;
+      case MotionNotify:
+        deliver(PanelEventKind::pointer_motion, route(event.xmotion.window), event.xmotion.x_root,
+                event.xmotion.y_root);
+        break;
+      case EnterNotify:
+        if (event.xcrossing.mode == NotifyUngrab && captured_ != 0) {
+          const Window lost = std::exchange(captured_, 0);
+          deliver(PanelEventKind::capture_lost, lost, event.xcrossing.x_root, event.xcrossing.y_root);
+        } else if (windows_.contains(event.xcrossing.window)) {
+          deliver(PanelEventKind::pointer_enter, event.xcrossing.window, event.xcrossing.x_root,
+                  event.xcrossing.y_root);
+        }
+        break;
+      case ClientMessage:
+        if (event.xclient.message_type == wm_protocols_ &&
+            static_cast<Atom>(event.xclient.data.l[0]) == wm_delete_ && windows_.contains(event.xclient.window))
+          deliver(PanelEventKind::close_request, event.xclient.window, 0, 0);
+        break;
+      case DestroyNotify:
+        if (windows_.contains(event.xdestroywindow.window)) forget(event.xdestroywindow.window);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Xlib may read events into its queue during our own round trips; the socket then stays quiet,
+  // so the watcher would not see them. Ask the main thread for a pump instead.
+  void schedule_pump_if_queued() {
+    if (!watching_ || XEventsQueued(display_, QueuedAlready) == 0) return;
+    if (pump_posted_.exchange(true)) return;
+    post_to_main([this] { pump_events(); });
+  }
+
+  // A thread that only waits for the connection to become readable and asks the main thread to
+  // read it; Xlib itself is used on the main thread alone.
+  void start_event_watch() {
+    watching_ = true;
+    const int descriptor = ConnectionNumber(display_);
+    std::thread([this, descriptor] {
+      for (;;) {
+        pollfd waiting{descriptor, POLLIN, 0};
+        if (poll(&waiting, 1, -1) <= 0) continue;
+        if ((waiting.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return;
+        auto pumped = std::make_shared<std::promise<void>>();
+        auto done = pumped->get_future();
+        post_to_main([this, pumped] {
+          pump_events();
+          pumped->set_value();
+        });
+        done.wait_for(std::chrono::seconds(1));
+      }
+    }).detach();
+  }
+
+  Display* display_;
+  XVisualInfo visual_;
+  Window root_ = 0;
+  Colormap colormap_ = 0;
+  Cursor move_cursor_ = 0;
+  Atom wm_protocols_ = 0;
+  Atom wm_delete_ = 0;
+  Atom net_wm_name_ = 0;
+  Atom utf8_string_ = 0;
+  std::unordered_map<Window, Record> windows_;
+  Window captured_ = 0;
+  std::function<void(const PanelEvent&)> handler_;
+  bool watching_ = false;
+  std::atomic<bool> pump_posted_{false};
+};
+
+}  // namespace
+
+std::unique_ptr<PanelWindowSystem> open_x11_panel_windows(PlatformError& error) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    error = {"cannot open the X display", 0};
+    return nullptr;
+  }
+  XVisualInfo visual{};
+  if (XMatchVisualInfo(display, DefaultScreen(display), 32, TrueColor, &visual) == 0) {
+    XCloseDisplay(display);
+    error = {"no 32-bit TrueColor visual", 0};
+    return nullptr;
+  }
+  int event_base = 0, error_base = 0, major = 0, minor = 0;
+  if (XFixesQueryExtension(display, &event_base, &error_base) == 0 || XFixesQueryVersion(display, &major, &minor) == 0 ||
+      major < 2) {
+    XCloseDisplay(display);
+    error = {"XFixes 2 is missing", 0};
+    return nullptr;
+  }
+  return std::make_unique<X11PanelWindows>(display, visual);
+}
+
+}  // namespace lv::platform

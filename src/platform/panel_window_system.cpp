@@ -1,0 +1,28 @@
+#include <memory>
+
+#include "platform/linux/x11_panel_windows.h"
+#include "platform/panel_windows.h"
+
+namespace lv::platform {
+namespace {
+
+PanelWindowSystem* replacement = nullptr;
+
+}  // namespace
+
+PanelWindowSystem* panel_window_system(PlatformError* error) {
+  if (replacement != nullptr) return replacement;
+  // Made once and never destroyed: its event watcher lives as long as the process. A failed open
+  // is retried on the next call.
+  static PanelWindowSystem* system = nullptr;
+  if (system == nullptr) {
+    PlatformError opened;
+    system = open_x11_panel_windows(opened).release();
+    if (system == nullptr && error != nullptr) *error = opened;
+  }
+  return system;
+}
+
+void use_panel_window_system(PanelWindowSystem* system) { replacement = system; }
+
+}  // namespace lv::platform
