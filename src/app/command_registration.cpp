@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "desktop/shell_commands.h"
+#include "discord/presence_commands.h"
 #include "hud/hud_commands.h"
 
 // Each module that owns command bodies adds its registration function here.
@@ -14,6 +15,7 @@ Status register_all_commands() {
   const std::vector<std::function<Status()>> modules = {
       desktop::register_commands,
       hud::register_commands,
+      discord::register_commands,
   };
   for (const auto& register_module : modules) {
     if (auto registered = register_module(); !registered) return registered;
