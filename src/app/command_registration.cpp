@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "desktop/shell_commands.h"
-#include "discord/presence_commands.h"
 #include "hud/hud_commands.h"
+#include "diag/hud_probe_log.h"
+#include "discord/presence_commands.h"
+#include "smoke/smoke_commands.h"
 
 // Each module that owns command bodies adds its registration function here.
 
@@ -15,7 +17,9 @@ Status register_all_commands() {
   const std::vector<std::function<Status()>> modules = {
       desktop::register_commands,
       hud::register_commands,
+      diag::register_commands,
       discord::register_commands,
+      smoke::register_commands,
   };
   for (const auto& register_module : modules) {
     if (auto registered = register_module(); !registered) return registered;

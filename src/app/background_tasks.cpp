@@ -1,0 +1,20 @@
+#include "app/background_tasks.h"
+
+namespace lv::app {
+
+std::vector<std::function<void()>> saved_state_loaders() {
+  return {
+  };
+}
+
+std::vector<std::function<void(shell::Shell&)>> lifetime_tasks() {
+  return {
+  };
+}
+
+std::vector<std::function<void()>> shutdown_steps() {
+  return {
+  };
+}
+
+}  // namespace lv::app

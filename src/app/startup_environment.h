@@ -1,0 +1,19 @@
+#pragma once
+// The environment switches read at start-up before the shell exists.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "util/result.h"
+
+namespace lv::app {
+
+inline constexpr const char* DISABLE_GPU_ARGUMENTS = "--disable-gpu --disable-gpu-compositing";
+
+// On for exactly "1" or "true" in any ASCII case; never trimmed.
+bool gpu_switch_on(const std::optional<std::string>& value);
+
+// Reads LUMENVAULT_DISABLE_GPU and, when on, replaces WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS.
+Status apply_gpu_switch();
+
+}  // namespace lv::app
