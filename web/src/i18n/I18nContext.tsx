@@ -130,6 +130,8 @@ export function I18nProvider({ children }: { children?: ReactNode }) {
   const [locale, setCurrent] = useState<Locale>(initialLocale);
   const [loading, setLoading] = useState(() => !isLoaded(locale));
   const [revision, setRevision] = useState(0);
+  // Only the first language of a window hides the page; later switches load under the splash.
+  const [ready, setReady] = useState(() => isLoaded(locale));
 
   useEffect(() => {
     if (isLoaded(locale)) return;
@@ -139,11 +141,13 @@ export function I18nProvider({ children }: { children?: ReactNode }) {
         if (!current) return;
         setRevision((value) => value + 1);
         setLoading(false);
+        setReady(true);
       },
       () => {
         if (!current) return;
         setCurrent("en");
         setLoading(false);
+        setReady(true);
         storeLocale("en");
       },
     );
@@ -158,7 +162,9 @@ export function I18nProvider({ children }: { children?: ReactNode }) {
 
   const setLocale = useCallback((next: Locale) => {
     if (!isLocale(next)) return;
-    setLoading(!isLoaded(next));
+    const loaded = isLoaded(next);
+    setLoading(!loaded);
+    if (loaded) setReady(true);
     setCurrent(next);
     storeLocale(next);
   }, []);
@@ -175,7 +181,6 @@ export function I18nProvider({ children }: { children?: ReactNode }) {
     [locale, setLocale, t, loading],
   );
 
-  const ready = isLoaded(locale);
   return (
     <I18nContext.Provider value={value}>
       {ready ? children : null}
