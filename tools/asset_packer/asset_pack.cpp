@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <mutex>
+#include <thread>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -176,10 +179,31 @@ lv::Result<PackedAssets> pack_folder(const fs::path& dist, int quality) {
   if (error) return lv::fail("cannot walk " + dist.string() + ": " + error.message());
   std::sort(packed.files.begin(), packed.files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
 
+  // Quality 11 costs seconds per megabyte; files compress independently, so spread them over a
+  // few threads (few: the packer runs beside the compiler jobs of the same build).
+  std::atomic<std::size_t> next{0};
+  std::mutex failure_lock;
+  std::string failure;
+  const auto work = [&] {
+    for (std::size_t index = next++; index < packed.files.size(); index = next++) {
+      auto compressed = brotli_compress(packed.files[index].original, quality);
+      if (!compressed.ok()) {
+        std::lock_guard guard(failure_lock);
+        failure = packed.files[index].path + ": " + compressed.error();
+        continue;
+      }
+      packed.files[index].compressed = std::move(*compressed);
+    }
+  };
+  const std::size_t thread_count =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 1; i < thread_count; ++i) threads.emplace_back(work);
+  work();
+  for (auto& thread : threads) thread.join();
+  if (!failure.empty()) return lv::fail(failure);
+
   for (auto& file : packed.files) {
-    auto compressed = brotli_compress(file.original, quality);
-    if (!compressed.ok()) return std::move(compressed).take_error();
-    file.compressed = std::move(*compressed);
     if (ends_with(file.path, ".js")) packed.script_hashes.push_back(sha256_source(file.original));
     if (ends_with(file.path, ".html")) {
       std::vector<std::string> sources;
