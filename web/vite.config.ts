@@ -1,11 +1,23 @@
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vite";
 
-// Chunks the page preloads by name; everything from node_modules and the shell bridge share "vendor".
+// Shared modules keep stable names (the page preloads them by name): libraries and the shell
+// bridge form "vendor", the command client with its mode tables "assets", the language provider
+// with English "I18nContext"; the language packs keep their own names as lazily loaded chunks.
+const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
+  [/\/node_modules\//, "vendor"],
+  [/\/src\/shell\//, "vendor"],
+  [/\/src\/api\//, "assets"],
+  [/\/src\/config\//, "assets"],
+  [/\/src\/data\/gameModes\.(ts|json)$/, "assets"],
+  [/\/src\/data\/queueCatalog\.ts$/, "queueCatalog"],
+  [/\/src\/data\/gamePatch\.ts$/, "gamePatch"],
+  [/\/src\/i18n\/(I18nContext\.tsx|en\.ts|LanguageSelector\.tsx)$/, "I18nContext"],
+];
+
 function chunkName(id: string): string | undefined {
   const path = id.replace(/\\/g, "/");
-  if (path.includes("/node_modules/") || path.includes("/src/shell/")) return "vendor";
-  return undefined;
+  return NAMED_SOURCES.find(([pattern]) => pattern.test(path))?.[1];
 }
 
 export default defineConfig({

@@ -5,9 +5,17 @@ export default defineConfig({
     projects: [
       {
         test: {
+          name: "data",
+          environment: "node",
+          include: ["src/data/**/*.test.ts"],
+        },
+      },
+      {
+        test: {
           name: "logic",
           environment: "jsdom",
           include: ["src/**/*.test.{ts,tsx}", "test/*.test.{ts,tsx}"],
+          exclude: ["src/data/**"],
         },
       },
       {
