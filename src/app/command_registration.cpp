@@ -8,6 +8,7 @@
 #include "diag/hud_probe_log.h"
 #include "discord/presence_commands.h"
 #include "smoke/smoke_commands.h"
+#include "store/store_commands.h"
 
 // Each module that owns command bodies adds its registration function here.
 
@@ -20,6 +21,7 @@ Status register_all_commands() {
       diag::register_commands,
       discord::register_commands,
       smoke::register_commands,
+      store::register_commands,
   };
   for (const auto& register_module : modules) {
     if (auto registered = register_module(); !registered) return registered;

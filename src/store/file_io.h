@@ -1,0 +1,31 @@
+#pragma once
+// The store's file steps built on FileOps: whole-file reads and crash-safe replacement.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "store/file_ops.h"
+
+namespace lv::store {
+
+// Whole file as bytes (no UTF-8 check).
+Io<std::string> read_whole_file(const std::filesystem::path& path);
+
+struct ReplaceFailure {
+  enum class Step { write, commit } step;
+  IoStatus status;
+};
+
+// Temp file → write → fsync → close → rename over the target → fsync of the folder. A failed step
+// removes the temp file, so the target is either its old whole self or the new whole text.
+std::optional<ReplaceFailure> replace_file(const std::filesystem::path& target, const std::filesystem::path& temp,
+                                           std::string_view bytes);
+
+// "name.ext" → "name.tmp"; a name without an extension (or whose only dot leads) gets ".tmp".
+std::string temp_name_for(std::string_view name);
+
+// The path as text, with bytes that are not UTF-8 shown as U+FFFD.
+std::string display_path(const std::filesystem::path& path);
+
+}  // namespace lv::store

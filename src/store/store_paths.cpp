@@ -1,0 +1,68 @@
+#include "store/store_paths.h"
+
+#include "smoke/release_smoke_root.h"
+#include "smoke/release_smoke_guard.h"
+#include "store/file_ops.h"
+#include "util/paths.h"
+
+namespace lv::store {
+namespace {
+
+Result<std::filesystem::path> data_folder_or_error() {
+  auto folder = paths::data_folder();
+  if (!folder) return fail(NO_LOCAL_DATA_DIRECTORY);
+  return *folder;
+}
+
+Result<std::filesystem::path> store_folder(const char* name, bool beside_in_normal_mode) {
+  if (smoke::release_smoke_enabled()) {
+    auto root = smoke::release_smoke_root();
+    if (!root) return std::move(root).take_error();
+    return *root / name;
+  }
+  auto folder = data_folder_or_error();
+  if (!folder || beside_in_normal_mode) return folder;
+  return *folder / name;
+}
+
+}  // namespace
+
+bool is_safe_store_name(std::string_view name) {
+  if (name.empty() || name.size() > 64) return false;
+  if (name.find("..") != std::string_view::npos) return false;
+  for (const char c : name) {
+    const bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+Result<std::filesystem::path> archive_root() { return store_folder("archive", false); }
+
+Result<std::filesystem::path> archive_file_path(std::string_view name) {
+  if (!is_safe_store_name(name)) return fail("unsafe archive file name: " + std::string(name));
+  auto root = archive_root();
+  if (!root) return root;
+  return *root / std::string(name);
+}
+
+Status ensure_archive_dir() {
+  auto root = archive_root();
+  if (!root) return std::move(root).take_error();
+  if (auto created = file_ops().create_dirs(*root); !created.ok())
+    return fail("archive dir create failed: " + created.text());
+  return {};
+}
+
+// The marks file lies directly in the per-user data folder, but in its own folder under the
+// self-test root.
+Result<std::filesystem::path> marks_root() { return store_folder("marks", true); }
+
+Result<std::filesystem::path> ddragon_cache_dir() {
+  if (smoke::release_smoke_enabled()) return smoke::release_smoke_ddragon_dir();
+  auto folder = data_folder_or_error();
+  if (!folder) return folder;
+  return *folder / "ddragon";
+}
+
+}  // namespace lv::store
