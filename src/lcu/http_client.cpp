@@ -1,6 +1,8 @@
 #include "lcu/http_client.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <asio/associated_executor.hpp>
 #include <asio/async_result.hpp>
@@ -191,6 +193,12 @@ class LcuHttpClient {
   }
 
   void run() {
+    // With CURLOPT_NOSIGNAL curl leaves SIGPIPE alone, and OpenSSL writing to a socket the peer
+    // closed would raise it; blocked on this thread, the write just fails with EPIPE.
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
     for (;;) {
       start_pending();
       int running = 0;

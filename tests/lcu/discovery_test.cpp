@@ -1,0 +1,195 @@
+#include <fstream>
+
+#include "lcu/discovery.h"
+#include "lcu/process_probe.h"
+#include "lcu/wine_paths.h"
+#include "lcu_test_support.h"
+
+namespace lv::lcu {
+namespace {
+
+using test::LcuTest;
+
+void write_text(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::filesystem::path lockfile_at(const fakes::ClientEnvironment& env, char drive, bool program_files) {
+  std::filesystem::path folder = env.wine_prefix() / (std::string("drive_") + drive);
+  if (program_files) folder /= "Program Files";
+  return folder / "Riot Games" / "League of Legends" / "lockfile";
+}
+
+class Discovery : public LcuTest {};
+
+TEST_F(Discovery, TenLockfilePathsUnderTheWinePrefixInOrder) {
+  std::vector<std::filesystem::path> expected;
+  for (char drive : {'c', 'd', 'e', 'f', 'g'}) {
+    expected.push_back(lockfile_at(env, drive, false));
+    expected.push_back(lockfile_at(env, drive, true));
+  }
+  EXPECT_EQ(lockfile_paths(), expected);
+}
+
+TEST_F(Discovery, WinePrefixDefaultsToHomeWine) {
+  env.unset("WINEPREFIX");
+  env.set("HOME", (env.root() / "home").string());
+  EXPECT_EQ(windows_path_on_host("C:\\Riot Games\\lockfile"), env.root() / "home" / ".wine" / "drive_c" / "Riot Games" / "lockfile");
+  EXPECT_EQ(windows_path_on_host("relative\\path"), std::nullopt);
+}
+
+TEST_F(Discovery, SameContentInTwoPlacesIsOneCandidateAtTheFirstPlace) {
+  write_text(lockfile_at(env, 'd', true), "LeagueClient:1:5000:same:https");
+  write_text(lockfile_at(env, 'c', false), "LeagueClient:1:5000:same:https\n");
+  write_text(lockfile_at(env, 'c', true), "LeagueClient:1:6000:other:https");
+  const auto candidates = discover_client_credentials();
+  ASSERT_EQ(candidates.size(), 2u);
+  EXPECT_EQ(candidates[0], (LcuCredentials{"5000", "same"}));
+  EXPECT_EQ(candidates[1], (LcuCredentials{"6000", "other"}));
+}
+
+TEST_F(Discovery, OrderIsDriveThenRiotGamesBeforeProgramFiles) {
+  write_text(lockfile_at(env, 'g', true), "x:1:7:g-pf:https");
+  write_text(lockfile_at(env, 'd', false), "x:1:4:d-rg:https");
+  write_text(lockfile_at(env, 'c', true), "x:1:2:c-pf:https");
+  write_text(lockfile_at(env, 'd', true), "x:1:5:d-pf:https");
+  write_text(lockfile_at(env, 'c', false), "x:1:1:c-rg:https");
+  std::vector<std::string> passwords;
+  for (const auto& candidate : discover_client_credentials()) passwords.push_back(candidate.password);
+  EXPECT_EQ(passwords, (std::vector<std::string>{"c-rg", "c-pf", "d-rg", "d-pf", "g-pf"}));
+}
+
+TEST_F(Discovery, BrokenLockfilesAreSkipped) {
+  write_text(lockfile_at(env, 'c', false), "x:1:1:\xFF:https");  // not UTF-8
+  write_text(lockfile_at(env, 'c', true), "x:1:2:four");         // four fields
+  std::filesystem::create_directories(lockfile_at(env, 'd', false));  // a folder, unreadable as a file
+  write_text(lockfile_at(env, 'e', false), "x:1:3:good:https");
+  const auto candidates = discover_client_credentials();
+  ASSERT_EQ(candidates.size(), 1u);
+  EXPECT_EQ(candidates[0], (LcuCredentials{"3", "good"}));
+}
+
+TEST_F(Discovery, DuplicateCandidatesKeepTheEarlierPlace) {
+  std::unordered_set<std::string> seen;
+  std::vector<LcuCredentials> list;
+  add_credential_candidate(seen, list, {"1", "a"});
+  add_credential_candidate(seen, list, {"2", "b"});
+  add_credential_candidate(seen, list, {"1", "a"});
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].port, "1");
+}
+
+TEST_F(Discovery, LockfileCandidateMeansNoProcessProbe) {
+  write_text(lockfile_at(env, 'c', false), "x:1:1:stale:https");
+  EXPECT_EQ(discover_client_credentials().size(), 1u);
+  EXPECT_EQ(process_queries->load(), 0);
+}
+
+TEST_F(Discovery, MissIsRememberedForThirtyWholeSeconds) {
+  EXPECT_TRUE(discover_client_credentials().empty());
+  EXPECT_EQ(process_queries->load(), 1);
+  clock.advance(std::chrono::seconds(10));
+  EXPECT_TRUE(discover_client_credentials().empty());
+  EXPECT_EQ(process_queries->load(), 1);
+  clock.advance(std::chrono::milliseconds(19999));  // 29.999 s after the probe
+  EXPECT_TRUE(discover_client_credentials().empty());
+  EXPECT_EQ(process_queries->load(), 1);
+  clock.advance(std::chrono::milliseconds(1));  // 30 s
+  EXPECT_TRUE(discover_client_credentials().empty());
+  EXPECT_EQ(process_queries->load(), 2);
+}
+
+TEST_F(Discovery, HitIsReusedForFourteenWholeSeconds) {
+  auto folder = env.root() / "client";
+  int queries = 0;
+  testing::set_client_process_query([&]() -> std::optional<ProcessQueryOutput> {
+    ++queries;
+    return ProcessQueryOutput{0, (folder / "LeagueClientUx").string() + "\n--app-port=777 --remoting-auth-token=tok\n"};
+  });
+  ASSERT_EQ(discover_client_credentials(), (std::vector<LcuCredentials>{{"777", "tok"}}));
+  clock.advance(std::chrono::milliseconds(14999));
+  EXPECT_EQ(discover_client_credentials().size(), 1u);
+  EXPECT_EQ(queries, 1);
+  clock.advance(std::chrono::milliseconds(1));  // 15 s
+  EXPECT_EQ(discover_client_credentials().size(), 1u);
+  EXPECT_EQ(queries, 2);
+}
+
+TEST_F(Discovery, QueryThatCannotStartIsAMiss) {
+  int queries = 0;
+  testing::set_client_process_query([&]() -> std::optional<ProcessQueryOutput> {
+    ++queries;
+    return std::nullopt;
+  });
+  EXPECT_TRUE(discover_client_credentials().empty());
+  clock.advance(std::chrono::seconds(29));
+  EXPECT_TRUE(discover_client_credentials().empty());
+  EXPECT_EQ(queries, 1);
+}
+
+TEST_F(Discovery, FailingQueryTurnsTheProbeOffButKeepsLockfiles) {
+  int queries = 0;
+  testing::set_client_process_query([&]() -> std::optional<ProcessQueryOutput> {
+    ++queries;
+    throw std::runtime_error("query failed while holding the probe");
+  });
+  EXPECT_TRUE(discover_client_credentials().empty());
+  clock.advance(std::chrono::seconds(60));
+  EXPECT_TRUE(discover_client_credentials().empty());
+  EXPECT_EQ(queries, 1);
+  write_text(lockfile_at(env, 'c', false), "x:1:1:pw:https");
+  EXPECT_EQ(discover_client_credentials().size(), 1u);
+}
+
+struct OutputCase {
+  const char* name;
+  int exit_code;
+  std::string output;  // "{dir}" stands for the client folder
+  bool lockfile_beside;
+  std::optional<LcuCredentials> expected;
+};
+void PrintTo(const OutputCase& value, std::ostream* out) { *out << value.name; }
+
+class ProcessOutput : public LcuTest, public ::testing::WithParamInterface<OutputCase> {};
+
+std::string replace_folder(std::string text, const std::string& folder) {
+  for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, folder);
+  return text;
+}
+
+TEST_P(ProcessOutput, ReadsOptionsOrTheLockfileBesideTheExecutable) {
+  const auto folder = env.root() / "League of Legends";
+  if (GetParam().lockfile_beside) write_text(folder / "lockfile", "LeagueClient:9:4444:beside:https\r\n");
+  const ProcessQueryOutput query{GetParam().exit_code, replace_folder(GetParam().output, folder.string())};
+  EXPECT_EQ(credentials_from_process_output(query), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProcessOutput,
+    ::testing::Values(
+        OutputCase{"BothOptionsUnquoted", 0, "{dir}/LeagueClientUx\n{dir}/LeagueClientUx --app-port=5555 --remoting-auth-token=abc\n",
+                   true, LcuCredentials{"5555", "abc"}},
+        OutputCase{"QuotedTokenWithBlank", 0,
+                   "{dir}/LeagueClientUx\r\nx --remoting-auth-token=\"a b\" --app-port=5555\r\n", false,
+                   LcuCredentials{"5555", "a b"}},
+        OutputCase{"PortWithoutTokenFallsBack", 0, "{dir}/LeagueClientUx\nx --app-port=5555\n", true,
+                   LcuCredentials{"4444", "beside"}},
+        OutputCase{"FallbackWithoutLockfile", 0, "{dir}/LeagueClientUx\nx --app-port=5555\n", false, std::nullopt},
+        OutputCase{"WrappedCommandLineJoined", 0,
+                   "{dir}/LeagueClientUx\n  x --app-port=6\n\n  --remoting-auth-token=t\n", false,
+                   LcuCredentials{"6", "t"}},
+        OutputCase{"WrapInsideOptionJoinsWithBlank", 0,
+                   "{dir}/LeagueClientUx\nx --app-port=6 --remoting-auth-token=\"ab\ncd\"\n", false,
+                   LcuCredentials{"6", "ab cd"}},
+        OutputCase{"NoLines", 0, " \r\n\n", true, std::nullopt},
+        OutputCase{"FailedWithoutOutput", 1, "", true, std::nullopt},
+        OutputCase{"FailedWithOutputIsRead", 1, "{dir}/LeagueClientUx\nx --app-port=1 --remoting-auth-token=2\n",
+                   false, LcuCredentials{"1", "2"}},
+        OutputCase{"PathWithoutFolder", 0, "LeagueClientUx\nx --app-port=1 --remoting-auth-token=2\n", false,
+                   std::nullopt},
+        OutputCase{"OnlyAPathReadsTheLockfile", 0, "{dir}/LeagueClientUx\n", true, LcuCredentials{"4444", "beside"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lv::lcu

@@ -1,0 +1,82 @@
+#pragma once
+// Shared ground for the client-link tests: a temporary environment, a fake monotonic clock, a
+// process scan that finds nothing (so stand-ins of other tests are never seen), and helpers to
+// run coroutines and dispatch commands.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+
+#include "commands/dispatcher.h"
+#include "commands/json.h"
+#include "fakes/lcu/client_environment.h"
+#include "fakes/lcu/fake_league_client.h"
+#include "lcu/testing.h"
+#include "runtime/runtime.h"
+
+namespace lv::lcu::test {
+
+class FakeClock {
+ public:
+  FakeClock() : base_(std::chrono::steady_clock::now()), offset_(std::make_shared<std::atomic<std::int64_t>>(0)) {}
+  void install() const {
+    auto offset = offset_;
+    auto base = base_;
+    testing::set_monotonic_clock([offset, base] { return base + std::chrono::milliseconds(offset->load()); });
+  }
+  void advance(std::chrono::milliseconds by) const { offset_->fetch_add(by.count()); }
+
+ private:
+  std::chrono::steady_clock::time_point base_;
+  std::shared_ptr<std::atomic<std::int64_t>> offset_;
+};
+
+template <class T>
+T run(asio::awaitable<T> task) {
+  auto wrapped = [](asio::awaitable<T> inner) -> asio::awaitable<std::optional<T>> { co_return co_await std::move(inner); };
+  return *runtime::run_sync(wrapped(std::move(task)));
+}
+
+inline Result<Json> invoke(const std::string& name, std::optional<Json> payload = Json::object()) {
+  auto promise = std::make_shared<std::promise<Result<Json>>>();
+  auto future = promise->get_future();
+  commands::CommandRequest request{name, std::move(payload), {}, [promise](Result<Json> result) {
+                                     promise->set_value(std::move(result));
+                                   }};
+  if (!commands::dispatch_command(request)) return fail("not registered: " + name);
+  return future.get();
+}
+
+class LcuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::reset_caches();
+    clock.install();
+    process_queries = std::make_shared<std::atomic<int>>(0);
+    auto counter = process_queries;
+    testing::set_client_process_query([counter]() -> std::optional<ProcessQueryOutput> {
+      ++*counter;
+      return ProcessQueryOutput{0, ""};
+    });
+  }
+  void TearDown() override {
+    testing::set_client_process_query({});
+    testing::set_monotonic_clock({});
+    testing::reset_caches();
+  }
+
+  std::unique_ptr<fakes::FakeLeagueClient> start_client(std::string password = fakes::FakeLeagueClient::DEFAULT_PASSWORD) {
+    auto client = fakes::FakeLeagueClient::start(std::move(password));
+    EXPECT_NE(client, nullptr);
+    return client;
+  }
+
+  fakes::ClientEnvironment env;
+  FakeClock clock;
+  std::shared_ptr<std::atomic<int>> process_queries;
+};
+
+}  // namespace lv::lcu::test

@@ -1,0 +1,100 @@
+// These tests start stand-in LeagueClientUx processes and scan /proc for them: they hold the
+// CTest resource lock "lcu_client_process" so no other test's stand-in is running meanwhile.
+#include <fstream>
+
+#include "fakes/lcu/stand_in_client_process.h"
+#include "lcu/commands.h"
+#include "lcu/process_probe.h"
+#include "lcu/resolve.h"
+#include "lcu_test_support.h"
+
+namespace lv::lcu {
+namespace {
+
+using fakes::StandInClientProcess;
+using test::run;
+
+class ProcessScan : public test::LcuTest {
+ protected:
+  void SetUp() override {
+    LcuTest::SetUp();
+    testing::set_client_process_query({});  // the real /proc scan
+  }
+};
+
+TEST_F(ProcessScan, NoClientProcessGivesEmptyOutput) {
+  auto output = query_client_process();
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(output->output, "");
+  EXPECT_FALSE(credentials_from_process_output(*output).has_value());
+}
+
+TEST_F(ProcessScan, FindsTheStandInWithUnquotedOptionsPastTheDecoy) {
+  auto process = StandInClientProcess::start(env.root() / "client",
+                                             {"--riotclient-app-port=1111", "--riotclient-auth-token=decoy",
+                                              "--app-port=50123", "--remoting-auth-token=tok3n"});
+  ASSERT_NE(process, nullptr);
+  auto output = query_client_process();
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(output->output.substr(0, output->output.find('\n')), process->executable().string());
+  EXPECT_EQ(credentials_from_process_output(*output), (LcuCredentials{"50123", "tok3n"}));
+}
+
+TEST_F(ProcessScan, ReadsAQuotedTokenWithABlank) {
+  auto process = StandInClientProcess::start(env.root() / "client",
+                                             {"--app-port=50124", "--remoting-auth-token=\"two words\"", "--x"});
+  ASSERT_NE(process, nullptr);
+  auto output = query_client_process();
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(credentials_from_process_output(*output), (LcuCredentials{"50124", "two words"}));
+}
+
+TEST_F(ProcessScan, FallsBackToTheLockfileBesideTheExecutable) {
+  auto client = start_client();
+  const auto folder = env.root() / "install";
+  auto process = StandInClientProcess::start(folder, {"--app-port=" + client->port()});
+  ASSERT_NE(process, nullptr);
+  std::ofstream(folder / "lockfile") << client->lockfile_text();
+  auto resolved = run(resolve_lcu_credentials());
+  ASSERT_TRUE(resolved.has_value());
+  EXPECT_EQ(*resolved, (LcuCredentials{client->port(), client->password()}));
+}
+
+TEST_F(ProcessScan, FindsTheWindowsExecutableUnderWine) {
+  auto client = start_client();
+  const auto install = env.wine_prefix() / "drive_d" / "Games" / "League";
+  auto process = StandInClientProcess::start(install, {"--app-port=" + client->port()}, "LeagueClientUx.exe",
+                                             "D:\\Games\\League\\LeagueClientUx.exe");
+  ASSERT_NE(process, nullptr);
+  std::ofstream(install / "lockfile") << client->lockfile_text();
+  auto output = query_client_process();
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(output->output.substr(0, output->output.find('\n')), (install / "LeagueClientUx.exe").string());
+  EXPECT_EQ(credentials_from_process_output(*output), (LcuCredentials{client->port(), client->password()}));
+}
+
+TEST_F(ProcessScan, CommandsReachTheClientFoundByItsProcess) {
+  ASSERT_TRUE(register_commands().ok());
+  auto client = start_client();
+  client->set_phase("InProgress");
+  auto process = StandInClientProcess::start(
+      env.root() / "client", {"--app-port=" + client->port(), "--remoting-auth-token=" + client->password()});
+  ASSERT_NE(process, nullptr);
+  auto phase = test::invoke("get_gameflow_phase");
+  ASSERT_TRUE(phase.ok()) << phase.error();
+  EXPECT_EQ(*phase, Json("InProgress"));
+}
+
+TEST_F(ProcessScan, LockfileCandidatesLeaveTheProcessAlone) {
+  auto in_lockfile = start_client("from-lockfile");
+  auto in_process = start_client("from-process");
+  in_lockfile->write_lockfile(env.wine_prefix());
+  auto process = StandInClientProcess::start(
+      env.root() / "client", {"--app-port=" + in_process->port(), "--remoting-auth-token=from-process"});
+  ASSERT_NE(process, nullptr);
+  EXPECT_EQ(run(resolve_lcu_credentials())->password, "from-lockfile");
+  EXPECT_EQ(in_process->request_count(), 0u);
+}
+
+}  // namespace
+}  // namespace lv::lcu
