@@ -18,4 +18,23 @@ export default tseslint.config(
       "no-new-func": "error",
     },
   },
+  {
+    // The shell interface is loaded on the first command (src/api/invoke.ts), never at start-up.
+    files: ["src/**/*.{ts,tsx}"],
+    ignores: ["src/shell/**"],
+    rules: {
+      "@typescript-eslint/no-restricted-imports": [
+        "error",
+        {
+          patterns: [
+            {
+              group: ["**/shell/desktopShell"],
+              allowTypeImports: true,
+              message: "Import the shell interface lazily through src/api/invoke.ts.",
+            },
+          ],
+        },
+      ],
+    },
+  },
 );

@@ -96,8 +96,13 @@ export function setNativeHudModules(modules: NativeHudModules): Promise<void> {
 
 const nonBlank = (text: unknown): boolean => typeof text === "string" && text.trim() !== "";
 
+// Callers hand over lists built from live data; anything else counts as an empty list.
+function listOf<T>(value: readonly T[] | null | undefined): readonly T[] {
+  return Array.isArray(value) ? value : [];
+}
+
 export function setNativeHudRelics(rows: readonly NativeHudRelicRow[]): Promise<void> {
-  return callQuietly("set_native_hud_relics", { rows: rows.filter((row) => nonBlank(row?.label)) });
+  return callQuietly("set_native_hud_relics", { rows: listOf(rows).filter((row) => nonBlank(row?.label)) });
 }
 
 function hasItemId(entry: { id?: unknown } | null | undefined): boolean {
@@ -119,9 +124,9 @@ export function setNativeHudBuild(
   meta?: NativeHudBuildMeta | null,
 ): Promise<void> {
   return callQuietly("set_native_hud_build", {
-    steps: (steps ?? []).filter(hasItemId),
-    names: names ? names.filter(hasItemId) : null,
-    upgrades: upgrades
+    steps: listOf(steps).filter(hasItemId),
+    names: Array.isArray(names) ? names.filter(hasItemId) : null,
+    upgrades: Array.isArray(upgrades)
       ? upgrades.filter(
           (upgrade) => hasItemId(upgrade) && Array.isArray(upgrade.into) && upgrade.into.length > 0,
         )
@@ -134,7 +139,7 @@ export function setNativeHudBuild(
 
 export function setNativeHudRoute(steps: readonly NativeHudRouteStep[]): Promise<void> {
   return callQuietly("set_native_hud_route", {
-    steps: steps.filter(
+    steps: listOf(steps).filter(
       (step) => nonBlank(step?.label) && typeof step.estFinishSec === "number" && step.estFinishSec > 0,
     ),
   });

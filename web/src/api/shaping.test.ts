@@ -108,6 +108,13 @@ describe("HUD setters", () => {
     expect(argsOf("set_native_hud_route")).toEqual([{ steps: [kept] }]);
   });
 
+  it("treats a list that is no list as empty", async () => {
+    inside({ set_native_hud_route: null, set_native_hud_relics: null });
+    await setNativeHudRoute(null as unknown as []);
+    await setNativeHudRelics(undefined as unknown as []);
+    expect(bridge.calls.map((call) => call.args)).toEqual([{ steps: [] }, { rows: [] }]);
+  });
+
   it("sends a missing baseline half as null", async () => {
     inside({ set_native_hud_cs_baseline: null });
     await setNativeHudCsBaseline({ mean: 6.5 });

@@ -53,6 +53,7 @@ describe("lookup", () => {
     await loadLanguagePack("tr");
     expect(translate("tr", "history.q.other")).toBe("Diğer");
     expect(translate("tr", "nav.nowhere")).toBe("nav.nowhere");
+    expect(translate("tr", "constructor")).toBe("constructor");
   });
 
   it("refuses an unknown language", async () => {

@@ -41,8 +41,12 @@ export function isLoaded(locale: Locale): boolean {
   return loadedTables.has(locale);
 }
 
+function lookup(table: Table | undefined, key: string): string | undefined {
+  return table && Object.hasOwn(table, key) ? table[key] : undefined;
+}
+
 export function translate(locale: Locale, key: MessageKey | string): string {
-  return loadedTables.get(locale)?.[key] ?? (en as Table)[key] ?? key;
+  return lookup(loadedTables.get(locale), key) ?? lookup(en, key) ?? key;
 }
 
 export function loadLanguagePack(locale: string): Promise<Table> {
