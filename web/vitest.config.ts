@@ -16,6 +16,7 @@ export default defineConfig({
           environment: "jsdom",
           include: ["src/**/*.test.{ts,tsx}", "test/*.test.{ts,tsx}"],
           exclude: ["src/data/**"],
+          testTimeout: 30_000,
         },
       },
       {

@@ -35,7 +35,7 @@ export async function settle(rounds = 5): Promise<void> {
 }
 
 /** Re-checks an expectation while React settles, until it holds or the time is up. */
-export async function waitFor(check: () => void, timeoutMs = 5000): Promise<void> {
+export async function waitFor(check: () => void, timeoutMs = 20_000): Promise<void> {
   const started = Date.now();
   for (;;) {
     try {

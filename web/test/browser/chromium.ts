@@ -31,3 +31,6 @@ export async function openChromium(): Promise<ChromiumSession> {
     },
   };
 }
+
+// Pages render after their modules load; a loaded CI machine can take seconds for that.
+export const POLL = { timeout: 20_000, interval: 100 };

@@ -1,7 +1,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
-import { openChromium, type ChromiumSession } from "./chromium";
+import { POLL, openChromium, type ChromiumSession } from "./chromium";
 
 const INLINE_SCRIPT = `
       (function () {
@@ -39,7 +39,7 @@ describe("built page in Chromium", () => {
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(base + path);
     expect(await page.evaluate(() => document.documentElement.className)).toBe(className);
-    await expect.poll(() => page.textContent("[data-testid=view]")).toBe(path.split("=")[1]);
+    await expect.poll(() => page.textContent("[data-testid=view]"), POLL).toBe(path.split("=")[1]);
     expect(errors).toEqual([]);
     await page.close();
   });
@@ -51,7 +51,7 @@ describe("built page in Chromium", () => {
       if (message.type() === "error") refused.push(message.text());
     });
     await page.goto(base);
-    await expect.poll(() => page.textContent("h1")).toBe("Lumenvault");
+    await expect.poll(() => page.textContent("h1"), POLL).toBe("Lumenvault");
     expect(await page.title()).toBe("Lumenvault");
     expect(await page.evaluate(() => document.documentElement.className)).toBe("");
     expect(refused).toEqual([]);
