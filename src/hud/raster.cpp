@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace lv::hud {
@@ -23,8 +24,16 @@ std::uint8_t* pixel_at(Pixels buffer, std::int32_t width, std::int64_t x, std::i
 
 std::uint32_t clamp_alpha(long value) { return static_cast<std::uint32_t>(std::clamp<long>(value, 0, 255)); }
 
-// Rounds halves away from zero, as the whole native HUD does.
-long round_half_away(float value) { return std::lround(value); }
+// Rounds halves away from zero, as the whole native HUD does (the same as lround, without the
+// library call: v - trunc(v) is exact for the small values used here).
+long round_half_away(float value) {
+  if (!(std::fabs(value) < 1e9f)) return std::lround(value);
+  const long whole = static_cast<long>(value);
+  const float rest = value - static_cast<float>(whole);
+  if (rest >= 0.5f) return whole + 1;
+  if (rest <= -0.5f) return whole - 1;
+  return whole;
+}
 
 void white_over(std::uint8_t* pixel, std::uint32_t alpha) {
   const std::uint32_t keep = 255 - alpha;
@@ -54,6 +63,21 @@ float rim_coverage(float outer, std::int64_t x, std::int64_t row, float width, f
   return held01(outer - inner);
 }
 
+// Paints one row of a rounded shape. In a row, the pixels that are fully inside both the shape and
+// its one-pixel inset form one run (each shape covers an interval of the row fully), and they all
+// get the same bytes: `paint` is asked from both ends until it reports such a pixel, and the run
+// between is filled with `inside`.
+template <class Paint>
+void fill_row_runs(Pixels buffer, std::int32_t buffer_width, std::int64_t row, std::int64_t width,
+                   const std::uint8_t* inside, Paint&& paint) {
+  std::int64_t left = 0;
+  while (left < width && !paint(left)) ++left;
+  if (left >= width) return;
+  std::int64_t right = width - 1;
+  while (right > left && !paint(right)) --right;
+  for (std::int64_t x = left + 1; x < right; ++x) std::memcpy(pixel_at(buffer, buffer_width, x, row), inside, 4);
+}
+
 }  // namespace
 
 PanelBuffer PanelBuffer::make(std::int32_t width, std::int32_t height) {
@@ -76,20 +100,6 @@ std::int32_t to_pixel(double value) {
   return static_cast<std::int32_t>(std::clamp(value, low, high));
 }
 
-float rounded_rect_coverage(float x, float y, float w, float h, float radius) {
-  if (!(x >= 0 && y >= 0 && x < w && y < h)) return 0.0f;
-  const float r = std::max(radius, 1.0f);
-  const float low = r;
-  const float right = w - 1 - r;
-  const float bottom = h - 1 - r;
-  if ((x >= low && x <= right) || (y >= low && y <= bottom)) return 1.0f;
-  const float cx = right < low ? low : std::clamp(x, low, right);
-  const float cy = bottom < low ? low : std::clamp(y, low, bottom);
-  const float dx = x - cx;
-  const float dy = y - cy;
-  return std::min(1.0f, r - std::sqrt(dx * dx + dy * dy));
-}
-
 void paint_panel_backdrop(Pixels buffer, std::int32_t width, std::int32_t height, float radius, std::uint32_t colour) {
   if (width <= 0 || height <= 0) return;
   const std::int64_t rows = std::min<std::int64_t>(height, rows_available(buffer, width));
@@ -102,15 +112,25 @@ void paint_panel_backdrop(Pixels buffer, std::int32_t width, std::int32_t height
     const std::uint32_t lifted = lift_colour(colour, lift);
     const float base = shade * 8.0f + 220.0f;
     const float sheen_step = 1.0f - static_cast<float>(row) / 12.0f;
-    for (std::int64_t x = 0; x < width; ++x) {
+    // Every fully covered pixel off the rim of a row comes out the same: made once per row.
+    std::uint8_t inside[4];
+    replace_with(inside, lifted, clamp_alpha(round_half_away(base)));
+    if (row < 12) white_over(inside, static_cast<std::uint32_t>(1.0f * sheen_step * 18.0f));
+    const auto paint = [&](std::int64_t x) {
       const float outer = rounded_rect_coverage(static_cast<float>(x), static_cast<float>(row), w, h, radius);
-      if (outer <= 0.001f) continue;
+      if (outer <= 0.001f) return false;
       std::uint8_t* pixel = pixel_at(buffer, width, x, row);
-      replace_with(pixel, lifted, clamp_alpha(round_half_away(base * outer)));
       const float rim = rim_coverage(outer, x, row, w, h, radius);
+      if (outer == 1.0f && !(rim > 0.001f)) {
+        std::memcpy(pixel, inside, 4);
+        return true;
+      }
+      replace_with(pixel, lifted, clamp_alpha(round_half_away(base * outer)));
       if (rim > 0.001f) white_over(pixel, std::min<std::uint32_t>(255, static_cast<std::uint32_t>(rim * 46.0f)));
       if (row < 12) white_over(pixel, static_cast<std::uint32_t>(outer * sheen_step * 18.0f));
-    }
+      return false;
+    };
+    fill_row_runs(buffer, width, row, width, inside, paint);
   }
 }
 
@@ -121,15 +141,23 @@ void paint_panel_band(Pixels buffer, std::int32_t width, std::int32_t buffer_hei
   const Span1 band = clip(top, 0, static_cast<std::int64_t>(band_height) - 1, rows);
   const float w = static_cast<float>(width);
   const float h = static_cast<float>(band_height);
+  std::uint8_t inside[4];
+  replace_with(inside, colour, clamp_alpha(round_half_away(static_cast<float>(alpha))));
   for (std::int64_t i = band.begin; i < band.end; ++i) {
-    for (std::int64_t x = 0; x < width; ++x) {
+    const auto paint = [&](std::int64_t x) {
       const float cover = rounded_rect_coverage(static_cast<float>(x), static_cast<float>(i), w, h, radius);
-      if (cover <= 0.001f) continue;
+      if (cover <= 0.001f) return false;
       std::uint8_t* pixel = pixel_at(buffer, width, x, top + i);
-      replace_with(pixel, colour, clamp_alpha(round_half_away(cover * static_cast<float>(alpha))));
       const float rim = rim_coverage(cover, x, i, w, h, radius);
+      if (cover == 1.0f && !(rim > 0.001f)) {
+        std::memcpy(pixel, inside, 4);
+        return true;
+      }
+      replace_with(pixel, colour, clamp_alpha(round_half_away(cover * static_cast<float>(alpha))));
       if (rim > 0.001f) white_over(pixel, std::min<std::uint32_t>(255, static_cast<std::uint32_t>(rim * 40.0f)));
-    }
+      return false;
+    };
+    fill_row_runs(buffer, width, top + i, width, inside, paint);
   }
 }
 

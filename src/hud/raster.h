@@ -3,6 +3,7 @@
 // gaps; colours are COLORREF words (red in the low byte). No primitive allocates, fails or keeps
 // state, and every loop is clipped to the buffer first, so an absurd size or radius costs no more
 // than the buffer itself.
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -45,8 +46,21 @@ std::int64_t rows_available(std::span<const std::uint8_t> buffer, std::int32_t b
 
 // Coverage of the integer position (x, y) in a w x h rounded rectangle of radius max(r, 1):
 // 0 outside, 1 in the core rows or columns, else r - distance to the core (at most 1, may be
-// negative).
-float rounded_rect_coverage(float x, float y, float w, float h, float radius);
+// negative). Inline: the backdrop asks it twice for every pixel of a panel.
+inline float rounded_rect_coverage(float x, float y, float w, float h, float radius) {
+  if (!(x >= 0 && y >= 0 && x < w && y < h)) return 0.0f;
+  const float r = radius > 1.0f ? radius : 1.0f;
+  const float right = w - 1 - r;
+  const float bottom = h - 1 - r;
+  if ((x >= r && x <= right) || (y >= r && y <= bottom)) return 1.0f;
+  // Held to the core's range; the lower end wins when the range is empty.
+  const float cx = right < r ? r : (x < r ? r : (x > right ? right : x));
+  const float cy = bottom < r ? r : (y < r ? r : (y > bottom ? bottom : y));
+  const float dx = x - cx;
+  const float dy = y - cy;
+  const float cover = r - std::sqrt(dx * dx + dy * dy);
+  return cover < 1.0f ? cover : 1.0f;
+}
 
 // NaN counts as 0; values beyond the 32-bit range are held to it.
 std::int32_t to_pixel(double value);

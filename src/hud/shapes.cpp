@@ -20,18 +20,27 @@ void stroke_rounded_rect(Pixels buffer, std::int32_t stride, std::int32_t x, std
   const std::int64_t first_row = std::max<std::int64_t>(0, -static_cast<std::int64_t>(y));
   const std::int64_t end_row = std::min<std::int64_t>(height, rows - y);
   for (std::int64_t q = first_row; q < end_row; ++q) {
-    for (std::int64_t p = first_column; p < end_column; ++p) {
+    const float fq = static_cast<float>(q);
+    // Answers true for a pixel that lies fully inside the inset shape (nothing to draw there).
+    const auto paint = [&](std::int64_t p) {
       const float fp = static_cast<float>(p);
-      const float fq = static_cast<float>(q);
       const float outer = std::clamp(rounded_rect_coverage(fp, fq, w, h, radius), 0.0f, 1.0f);
       const float inner =
           std::clamp(rounded_rect_coverage(fp - thickness, fq - thickness, inner_w, inner_h, inner_radius), 0.0f, 1.0f);
+      if (outer == 1.0f && inner >= 0.999f) return true;
       const float cover = std::clamp(outer - inner, 0.0f, 1.0f);
-      if (cover <= 0.001f) continue;
+      if (cover <= 0.001f) return false;
       const long alpha = std::clamp<long>(std::lround(cover * static_cast<float>(opacity)), 0, 255);
       std::uint8_t* pixel =
           buffer.data() + (static_cast<std::size_t>(y + q) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(x + p)) * 4;
       blend_colour(pixel, colour, static_cast<std::uint32_t>(alpha));
+      return false;
+    };
+    // Both shapes cover an interval of the row fully, so the pixels inside the inset shape form
+    // one run: painted from both ends up to it, the run itself is skipped.
+    std::int64_t left = first_column;
+    while (left < end_column && !paint(left)) ++left;
+    for (std::int64_t right = end_column - 1; right > left && !paint(right); --right) {
     }
   }
 }

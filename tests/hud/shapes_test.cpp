@@ -132,5 +132,13 @@ TEST(ObjectiveGlyph, ClippedNearTheCorner) {
   EXPECT_GT(count_opaque_pixels(buffer.bytes), 0u);
 }
 
+TEST(PanelBackdrop, BackdropAndBandsMatchGolden) {
+  auto buffer = PanelBuffer::make(48, 40);
+  paint_panel_backdrop(buffer.span(), 48, 40, 9, 0x00FF8C4E);
+  paint_panel_band(buffer.span(), 48, 40, 14, 12, 4, 0x202020, 170);
+  paint_panel_band(buffer.span(), 48, 40, 34, 12, 4, 0x4040A0, 255);  // cut at the bottom
+  EXPECT_EQ(testing::compare_with_golden(buffer, "backdrop_and_bands"), "");
+}
+
 }  // namespace
 }  // namespace lv::hud
