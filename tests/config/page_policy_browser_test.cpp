@@ -13,6 +13,7 @@
 #include "asset_pack.h"
 #include "config/application_context.h"
 #include "config/asset_server.h"
+#include "config/embedded_assets.h"
 
 namespace lv::config {
 namespace {
@@ -111,6 +112,21 @@ TEST_F(ServedPage, InlineScriptChangedAfterPackingIsRefused) {
   EXPECT_EQ(dom.find("class=\"overlay-mode\""), std::string::npos) << dom;
   // The rest of the page still loads.
   EXPECT_NE(dom.find("data-module=\"ran\""), std::string::npos) << dom;
+}
+
+// The executable's own page: its inline script must survive the web build exactly as hashed.
+TEST_F(ServedPage, EmbeddedPageMarksLoadingMode) {
+  AssetTable table = embedded_assets();
+  const AssetEntry* page = table.find("/index.html");
+  ASSERT_NE(page, nullptr);
+  if (table.page_hashes.count("/index.html") == 0) GTEST_SKIP() << "the fallback page has no inline script";
+  serve(std::move(table));
+  const std::string dom = dump_dom("/index.html?view=loading");
+  const auto open = dom.find("<html");
+  ASSERT_NE(open, std::string::npos) << dom;
+  const std::string tag = dom.substr(open, dom.find('>', open) - open);
+  EXPECT_NE(tag.find("loading-mode"), std::string::npos) << tag;
+  EXPECT_EQ(tag.find("overlay-mode"), std::string::npos) << tag;
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 int main(int argc, char** argv) {
   std::string input, output, function = "embedded_assets";
   int quality = 11;
+  if (argc % 2 == 0) {
+    std::cerr << "asset_packer: every option takes one value\n";
+    return 2;
+  }
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     const std::string value = argv[i + 1];
