@@ -83,7 +83,7 @@ class Window {
   virtual Result<std::string> url() = 0;
   virtual Status navigate(std::string_view url) = 0;
   // Sends an event to this window's page (only pages of the app's own origin receive it).
-  virtual Status emit(std::string_view event, const commands::Json& payload) = 0;
+  virtual Status emit(std::string_view event, const Json& payload) = 0;
 };
 
 enum class RunEventKind {
@@ -119,7 +119,7 @@ using CommandHandler = std::function<bool(commands::CommandRequest&)>;
 struct BuiltinCall {
   std::string key;
   std::string window_label;
-  commands::Json args;
+  Json args;
 };
 using BuiltinCommand = std::function<void(Shell&, const BuiltinCall&, commands::Reply)>;
 
@@ -154,7 +154,7 @@ class Shell {
   virtual bool on_main_thread() const = 0;
 
   // Sends an event to one window's page; any thread.
-  virtual Status emit_to(std::string_view label, std::string_view event, const commands::Json& payload) = 0;
+  virtual Status emit_to(std::string_view label, std::string_view event, const Json& payload) = 0;
 
   // Runs the exit clean-up (run event `exit`, windows closed, async runtime stopped) and ends the
   // process with `code`. Any thread; never returns when called on the main thread.

@@ -14,3 +14,12 @@ std::optional<std::filesystem::path> web_profile_folder(std::string_view identif
 std::vector<std::filesystem::path> web_cache_folders(const std::filesystem::path& profile);
 
 }  // namespace lv::shell
+
+namespace lv::shell {
+
+// Where the web view keeps storage (local and session storage, IndexedDB, locks' state) and where
+// it keeps its caches; the second lies inside web_cache_folders().
+std::filesystem::path web_profile_data_folder(const std::filesystem::path& profile);
+std::filesystem::path web_profile_cache_folder(const std::filesystem::path& profile);
+
+}  // namespace lv::shell

@@ -1,0 +1,161 @@
+#include "shell/bridge_protocol.h"
+
+#include <cctype>
+
+namespace lv::shell {
+namespace {
+
+// ensure_ascii keeps U+2028/U+2029 and other non-ASCII text out of the script source.
+std::string js_literal(const Json& value) { return value.dump(-1, ' ', true, Json::error_handler_t::replace); }
+
+constexpr std::string_view PAGE_SCRIPT = R"JS((function () {
+  "use strict";
+  if (location.protocol !== "lumenvault:" || location.host !== "localhost") return;
+  if (Object.prototype.hasOwnProperty.call(window, "__LUMENVAULT__")) return;
+  var handlers = window.webkit && window.webkit.messageHandlers;
+  var channel = handlers && handlers.lumenvault;
+  if (!channel) return;
+  var post = channel.postMessage.bind(channel);
+  var listeners = new Map();
+
+  function errorText(error) {
+    if (typeof error === "string") return error;
+    if (error && typeof error.message === "string") return error.message;
+    return String(error);
+  }
+
+  function invoke(cmd, args) {
+    var message;
+    try {
+      message = { cmd: String(cmd), args: args === undefined ? {} : JSON.parse(JSON.stringify(args)) };
+    } catch (error) {
+      return Promise.reject(errorText(error));
+    }
+    return post(message).then(
+      function (text) {
+        var envelope = JSON.parse(text);
+        if (envelope.ok) return envelope.value;
+        throw envelope.error;
+      },
+      function (error) {
+        throw errorText(error);
+      });
+  }
+
+  function listen(event, handler) {
+    var name = String(event);
+    if (typeof handler !== "function") return Promise.reject("listen needs a handler function");
+    var entry = { handler: handler };
+    var set = listeners.get(name);
+    if (!set) {
+      set = new Set();
+      listeners.set(name, set);
+    }
+    set.add(entry);
+    function unlisten() {
+      var current = listeners.get(name);
+      if (!current || !current.delete(entry)) return Promise.resolve();
+      if (current.size > 0) return Promise.resolve();
+      listeners.delete(name);
+      return invoke("plugin:event|unlisten", { event: name }).then(function () {}, function () {});
+    }
+    return invoke("plugin:event|listen", { event: name }).then(
+      function () {
+        return unlisten;
+      },
+      function (error) {
+        set.delete(entry);
+        throw error;
+      });
+  }
+
+  function dispatch(event, payload) {
+    var set = listeners.get(String(event));
+    if (!set) return;
+    Array.from(set).forEach(function (entry) {
+      try {
+        entry.handler(payload);
+      } catch (error) {
+        console.error(error);
+      }
+    });
+  }
+
+  Object.defineProperty(window, "__LUMENVAULT__", {
+    value: Object.freeze({ windowLabel: __LABEL__, invoke: invoke, listen: listen, __dispatch: dispatch }),
+    writable: false,
+    enumerable: false,
+    configurable: false
+  });
+})();
+)JS";
+
+}  // namespace
+
+bool is_app_origin(std::string_view uri) {
+  if (!uri.starts_with(APP_ORIGIN)) return false;
+  const std::string_view rest = uri.substr(APP_ORIGIN.size());
+  return rest.empty() || rest.front() == '/';
+}
+
+Result<std::string> resolve_window_url(std::string_view url) {
+  if (url.starts_with("https://") || url.starts_with("http://")) return std::string(url);
+  const std::size_t colon = url.find(':');
+  const std::size_t first_separator = url.find_first_of("/?#");
+  const bool has_scheme = colon != std::string_view::npos && (first_separator == std::string_view::npos || colon < first_separator);
+  if (has_scheme) {
+    if (is_app_origin(url)) return std::string(url);
+    return fail("unsupported window address `" + std::string(url) + "`");
+  }
+  while (url.starts_with('/')) url.remove_prefix(1);
+  if (url.empty()) url = "index.html";
+  return std::string(APP_ORIGIN) + "/" + std::string(url);
+}
+
+Status check_window_label(std::string_view label) {
+  if (label.empty()) return fail("window label must not be empty");
+  for (const char c : label) {
+    const bool allowed = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '/' || c == ':' || c == '_';
+    if (!allowed) {
+      return fail("window label `" + std::string(label) +
+                  "` may hold only letters, digits and the characters - / : _");
+    }
+  }
+  return {};
+}
+
+Result<PageMessage> read_page_message(std::string_view json_text) {
+  Json message = Json::parse(json_text, nullptr, false);
+  if (message.is_discarded() || !message.is_object()) return fail("the page message is not a JSON object");
+  const auto cmd = message.find("cmd");
+  if (cmd == message.end() || !cmd->is_string()) return fail("the page message names no command");
+  PageMessage read{cmd->get<std::string>(), Json::object()};
+  if (const auto args = message.find("args"); args != message.end()) read.args = std::move(*args);
+  return read;
+}
+
+std::string reply_envelope(const Result<Json>& result) {
+  Json envelope = Json::object();
+  envelope["ok"] = result.ok();
+  if (result.ok()) envelope["value"] = result.value();
+  else envelope["error"] = result.error();
+  // Invalid UTF-8 in an error text must not throw across the bridge.
+  return envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool is_builtin_key(std::string_view cmd) { return cmd.starts_with("plugin:"); }
+
+std::string page_script(std::string_view window_label) {
+  std::string script(PAGE_SCRIPT);
+  const std::string placeholder = "__LABEL__";
+  const auto at = script.find(placeholder);
+  script.replace(at, placeholder.size(), js_literal(Json(std::string(window_label))));
+  return script;
+}
+
+std::string event_script(std::string_view event, const Json& payload) {
+  return "window.__LUMENVAULT__ && window.__LUMENVAULT__.__dispatch(" + js_literal(Json(std::string(event))) + ", " +
+         payload.dump(-1, ' ', true, Json::error_handler_t::replace) + ");";
+}
+
+}  // namespace lv::shell

@@ -1,0 +1,47 @@
+#pragma once
+// What travels between a page and the shell: the injected page script, the request and reply
+// forms, the event call, and which addresses count as the app's own origin.
+#include <string>
+#include <string_view>
+
+#include "commands/json.h"
+#include "util/result.h"
+
+namespace lv::shell {
+
+inline constexpr std::string_view APP_SCHEME = "lumenvault";
+inline constexpr std::string_view APP_ORIGIN = "lumenvault://localhost";
+// The script-message channel: window.webkit.messageHandlers.lumenvault.
+inline constexpr const char* BRIDGE_CHANNEL = "lumenvault";
+
+// True for lumenvault://localhost and every address below it; nothing else.
+bool is_app_origin(std::string_view uri);
+
+// A window's address: a page of the app ("index.html?view=meta", "/index.html",
+// "lumenvault://localhost/index.html") or an outside http(s) address; anything else is refused.
+Result<std::string> resolve_window_url(std::string_view url);
+
+// Labels are letters, digits, '-', '/', ':' and '_', not empty.
+Status check_window_label(std::string_view label);
+
+struct PageMessage {
+  std::string cmd;
+  Json args;
+};
+// The JSON text of the posted {cmd, args}; absent args read as {}.
+Result<PageMessage> read_page_message(std::string_view json_text);
+
+// {"ok":true,"value":...} or {"ok":false,"error":"..."}.
+std::string reply_envelope(const Result<Json>& result);
+
+// True for "plugin:<family>|<name>" keys.
+bool is_builtin_key(std::string_view cmd);
+
+// The script injected at document start into every frame; it defines window.__LUMENVAULT__ only
+// in pages of the app's origin.
+std::string page_script(std::string_view window_label);
+
+// The call that hands one event to a page's listeners.
+std::string event_script(std::string_view event, const Json& payload);
+
+}  // namespace lv::shell

@@ -1,0 +1,39 @@
+#include "config/application_context.h"
+#include "shell/gtk/backend.h"
+#include "shell/shell.h"
+
+namespace lv::shell {
+
+struct Builder::Parts {
+  std::vector<Plugin> plugins;
+  SetupStep setup;
+  CommandHandler handler;
+};
+
+Builder::Builder() : parts_(std::make_unique<Parts>()) {}
+Builder::~Builder() = default;
+Builder::Builder(Builder&&) noexcept = default;
+Builder& Builder::operator=(Builder&&) noexcept = default;
+
+Builder& Builder::plugin(Plugin plugin) {
+  parts_->plugins.push_back(std::move(plugin));
+  return *this;
+}
+
+Builder& Builder::setup(SetupStep step) {
+  parts_->setup = std::move(step);
+  return *this;
+}
+
+Builder& Builder::command_handler(CommandHandler handler) {
+  parts_->handler = std::move(handler);
+  return *this;
+}
+
+Result<std::unique_ptr<Shell>> Builder::build(std::unique_ptr<config::ApplicationContext> context) && {
+  if (!context) return fail("the shell needs an application context");
+  return gtk::build_shell(std::move(context), std::move(parts_->plugins), std::move(parts_->setup),
+                          std::move(parts_->handler));
+}
+
+}  // namespace lv::shell

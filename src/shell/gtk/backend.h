@@ -1,0 +1,13 @@
+#pragma once
+// The one door from the portable builder into the toolkit backend.
+#include <memory>
+#include <vector>
+
+#include "shell/shell.h"
+
+namespace lv::shell::gtk {
+
+Result<std::unique_ptr<Shell>> build_shell(std::unique_ptr<config::ApplicationContext> context,
+                                           std::vector<Plugin> plugins, SetupStep setup, CommandHandler handler);
+
+}  // namespace lv::shell::gtk

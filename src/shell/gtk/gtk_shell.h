@@ -1,0 +1,61 @@
+#pragma once
+// The GTK 3 + WebKitGTK backend of the shell.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/command_router.h"
+#include "shell/gtk/web_context.h"
+#include "shell/shell.h"
+
+namespace lv::shell::gtk {
+
+class ShellWindow;
+
+class GtkShell final : public Shell {
+ public:
+  static Result<std::unique_ptr<GtkShell>> create(std::unique_ptr<config::ApplicationContext> context,
+                                                  std::vector<Plugin> plugins, SetupStep setup,
+                                                  CommandHandler handler);
+  ~GtkShell() override;
+
+  const config::ApplicationContext& context() const override { return *context_; }
+  std::shared_ptr<Window> get_window(std::string_view label) override;
+  std::vector<std::string> window_labels() override;
+  Result<std::shared_ptr<Window>> create_window(const WindowOptions& options) override;
+  Status add_plugin(Plugin plugin) override;
+  Status run_on_main_thread(std::function<void()> work) override;
+  bool on_main_thread() const override;
+  Status emit_to(std::string_view label, std::string_view event, const Json& payload) override;
+  void exit(int code) override;
+  void restart() override;
+  int run(RunEventHandler handler) override;
+
+  // Used by the windows and by tests.
+  void set_run_event_handler(RunEventHandler handler) { handler_ = std::move(handler); }
+  void route_page_message(const std::string& label, bool local_origin, PageMessage message, commands::Reply reply);
+  // True when the window may close.
+  bool window_close_requested(const std::string& label);
+  void window_destroyed(const std::string& label);
+  Result<WebContext*> web();
+
+ private:
+  GtkShell(std::unique_ptr<config::ApplicationContext> context, CommandHandler handler);
+  void send(RunEvent& event);
+  void start();
+  void finish(int code, bool restart);
+
+  std::unique_ptr<config::ApplicationContext> context_;
+  CommandRouter router_;
+  std::vector<Plugin> plugins_;
+  SetupStep setup_;
+  RunEventHandler handler_;
+  std::unique_ptr<WebContext> web_;
+  std::map<std::string, std::shared_ptr<ShellWindow>, std::less<>> windows_;
+  bool running_ = false;
+  bool finishing_ = false;
+  bool tearing_down_ = false;
+};
+
+}  // namespace lv::shell::gtk

@@ -1,0 +1,310 @@
+#include "shell/gtk/shell_window.h"
+
+#include <cmath>
+
+#include "shell/bridge_protocol.h"
+#include "shell/gtk/gobject_ptr.h"
+#include "shell/gtk/gtk_shell.h"
+#include "shell/gtk/main_loop.h"
+#include "shell/gtk/page_reply.h"
+#include "shell/gtk/web_context.h"
+
+namespace lv::shell::gtk {
+namespace {
+
+int whole(double value) { return static_cast<int>(std::lround(value)); }
+
+WebKitUserContentManager* make_content_manager(const std::string& label) {
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, BRIDGE_CHANNEL, nullptr);
+  const std::string source = page_script(label);
+  // The script checks the origin itself as well; the allow list keeps it out of other pages.
+  const char* const allow_list[] = {"lumenvault://localhost/*", nullptr};
+  WebKitUserScript* script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
+  return content;
+}
+
+}  // namespace
+
+std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& web, const WindowOptions& options,
+                                                 const std::string& url) {
+  std::shared_ptr<ShellWindow> made(new ShellWindow(shell, options.label));
+  ShellWindow* self = made.get();
+
+  self->window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWindow* window = GTK_WINDOW(self->window_);
+  gtk_window_set_title(window, options.title.c_str());
+  gtk_window_set_default_size(window, whole(options.width.value_or(800)), whole(options.height.value_or(600)));
+  if (options.min_width || options.min_height) {
+    GdkGeometry geometry{};
+    geometry.min_width = whole(options.min_width.value_or(0));
+    geometry.min_height = whole(options.min_height.value_or(0));
+    gtk_window_set_geometry_hints(window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
+  }
+  gtk_window_set_resizable(window, options.resizable);
+  gtk_window_set_decorated(window, options.decorations);
+  gtk_window_set_keep_above(window, options.always_on_top);
+  gtk_window_set_skip_taskbar_hint(window, options.skip_taskbar);
+  gtk_window_set_skip_pager_hint(window, options.skip_taskbar);
+  gtk_window_set_focus_on_map(window, options.focus);
+  if (options.x && options.y) gtk_window_move(window, whole(*options.x), whole(*options.y));
+  if (options.transparent) {
+    if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(self->window_))) {
+      gtk_widget_set_visual(self->window_, visual);
+    }
+    gtk_widget_set_app_paintable(self->window_, TRUE);
+  }
+
+  self->content_ = make_content_manager(options.label);
+  self->view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web.web_context(), "settings",
+                                             web.settings(), "user-content-manager", self->content_, nullptr));
+  if (options.transparent) {
+    const GdkRGBA clear{0, 0, 0, 0};
+    webkit_web_view_set_background_color(self->view_, &clear);
+  }
+  gtk_container_add(GTK_CONTAINER(self->window_), GTK_WIDGET(self->view_));
+
+  g_signal_connect(self->window_, "delete-event", G_CALLBACK(on_delete), self);
+  g_signal_connect(self->window_, "destroy", G_CALLBACK(on_destroy), self);
+  g_signal_connect(self->window_, "configure-event", G_CALLBACK(on_configure), self);
+  g_signal_connect(self->window_, "realize", G_CALLBACK(on_realize), self);
+  g_signal_connect(self->view_, "create", G_CALLBACK(on_create), self);
+  g_signal_connect(self->view_, "decide-policy", G_CALLBACK(on_decide_policy), self);
+  g_signal_connect(self->view_, "load-changed", G_CALLBACK(on_load_changed), self);
+  const std::string message_signal = std::string("script-message-with-reply-received::") + BRIDGE_CHANNEL;
+  g_signal_connect(self->content_, message_signal.c_str(), G_CALLBACK(on_script_message), self);
+
+  webkit_web_view_load_uri(self->view_, url.c_str());
+  gtk_widget_show(GTK_WIDGET(self->view_));
+  if (options.visible) gtk_widget_show(self->window_);
+  return made;
+}
+
+Status ShellWindow::usable() const {
+  if (!is_main_thread()) return fail("window `" + label_ + "` may be used only on the main thread");
+  if (window_ == nullptr) return fail("window `" + label_ + "` is closed");
+  return {};
+}
+
+bool ShellWindow::shows_app_page() const { return window_ != nullptr && is_app_origin(committed_uri_); }
+
+Status ShellWindow::show() {
+  if (auto ok = usable(); !ok) return ok;
+  gtk_widget_show(window_);
+  return {};
+}
+
+Status ShellWindow::hide() {
+  if (auto ok = usable(); !ok) return ok;
+  gtk_widget_hide(window_);
+  return {};
+}
+
+Status ShellWindow::close() {
+  if (auto ok = usable(); !ok) return ok;
+  gtk_window_close(GTK_WINDOW(window_));
+  return {};
+}
+
+Status ShellWindow::unminimize() {
+  if (auto ok = usable(); !ok) return ok;
+  gtk_window_deiconify(GTK_WINDOW(window_));
+  return {};
+}
+
+Status ShellWindow::set_focus() {
+  if (auto ok = usable(); !ok) return ok;
+  gtk_window_present(GTK_WINDOW(window_));
+  gtk_widget_grab_focus(GTK_WIDGET(view_));
+  return {};
+}
+
+Status ShellWindow::set_position(LogicalPosition position) {
+  if (auto ok = usable(); !ok) return ok;
+  gtk_window_move(GTK_WINDOW(window_), whole(position.x), whole(position.y));
+  return {};
+}
+
+Status ShellWindow::set_size(LogicalSize size) {
+  if (auto ok = usable(); !ok) return ok;
+  if (!(size.width >= 1) || !(size.height >= 1)) return fail("a window size must be at least 1 x 1");
+  gtk_window_resize(GTK_WINDOW(window_), whole(size.width), whole(size.height));
+  return {};
+}
+
+Result<LogicalPosition> ShellWindow::outer_position() {
+  if (auto ok = usable(); !ok) return std::move(ok).take_error();
+  int x = 0;
+  int y = 0;
+  gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
+  return LogicalPosition{static_cast<double>(x), static_cast<double>(y)};
+}
+
+Result<LogicalSize> ShellWindow::inner_size() {
+  if (auto ok = usable(); !ok) return std::move(ok).take_error();
+  int width = 0;
+  int height = 0;
+  gtk_window_get_size(GTK_WINDOW(window_), &width, &height);
+  return LogicalSize{static_cast<double>(width), static_cast<double>(height)};
+}
+
+Status ShellWindow::set_always_on_top(bool on) {
+  if (auto ok = usable(); !ok) return ok;
+  gtk_window_set_keep_above(GTK_WINDOW(window_), on);
+  return {};
+}
+
+Status ShellWindow::set_ignore_cursor_events(bool ignore) {
+  if (auto ok = usable(); !ok) return ok;
+  ignore_cursor_events_ = ignore;
+  apply_input_shape();
+  return {};
+}
+
+// An empty input shape lets every pointer event fall through to the window below; no shape at all
+// restores normal input. The shape belongs to the X window, so it is applied again on realize.
+void ShellWindow::apply_input_shape() {
+  GdkWindow* native = gtk_widget_get_window(window_);
+  if (native == nullptr) return;
+  if (ignore_cursor_events_) {
+    cairo_region_t* nothing = cairo_region_create();
+    gdk_window_input_shape_combine_region(native, nothing, 0, 0);
+    cairo_region_destroy(nothing);
+  } else {
+    gdk_window_input_shape_combine_region(native, nullptr, 0, 0);
+  }
+}
+
+Status ShellWindow::start_dragging() {
+  if (auto ok = usable(); !ok) return ok;
+  GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window_));
+  GdkDevice* pointer = seat == nullptr ? nullptr : gdk_seat_get_pointer(seat);
+  if (pointer == nullptr) return fail("no pointer to drag the window with");
+  int x = 0;
+  int y = 0;
+  gdk_device_get_position(pointer, nullptr, &x, &y);
+  gtk_window_begin_move_drag(GTK_WINDOW(window_), GDK_BUTTON_PRIMARY, x, y, gtk_get_current_event_time());
+  return {};
+}
+
+Result<double> ShellWindow::scale_factor() {
+  if (auto ok = usable(); !ok) return std::move(ok).take_error();
+  return static_cast<double>(gtk_widget_get_scale_factor(window_));
+}
+
+Status ShellWindow::set_title(std::string_view title) {
+  if (auto ok = usable(); !ok) return ok;
+  gtk_window_set_title(GTK_WINDOW(window_), std::string(title).c_str());
+  return {};
+}
+
+Result<bool> ShellWindow::is_visible() {
+  if (auto ok = usable(); !ok) return std::move(ok).take_error();
+  return static_cast<bool>(gtk_widget_get_visible(window_));
+}
+
+Result<std::string> ShellWindow::url() {
+  if (auto ok = usable(); !ok) return std::move(ok).take_error();
+  const char* uri = webkit_web_view_get_uri(view_);
+  return std::string(uri == nullptr ? "" : uri);
+}
+
+Status ShellWindow::navigate(std::string_view url) {
+  if (auto ok = usable(); !ok) return ok;
+  auto resolved = resolve_window_url(url);
+  if (!resolved) return std::move(resolved).take_error();
+  webkit_web_view_load_uri(view_, resolved->c_str());
+  return {};
+}
+
+Status ShellWindow::emit(std::string_view event, const Json& payload) {
+  if (auto ok = usable(); !ok) return ok;
+  if (!shows_app_page()) return {};
+  const std::string script = event_script(event, payload);
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                      nullptr, nullptr, nullptr);
+  return {};
+}
+
+void ShellWindow::destroy_now() {
+  if (window_ != nullptr) gtk_widget_destroy(window_);
+}
+
+void ShellWindow::forget_widgets() {
+  g_signal_handlers_disconnect_by_data(window_, this);
+  g_signal_handlers_disconnect_by_data(view_, this);
+  g_signal_handlers_disconnect_by_data(content_, this);
+  webkit_user_content_manager_unregister_script_message_handler(content_, BRIDGE_CHANNEL);
+  g_object_unref(content_);
+  content_ = nullptr;
+  view_ = nullptr;
+  window_ = nullptr;
+}
+
+gboolean ShellWindow::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
+  auto* window = static_cast<ShellWindow*>(self);
+  return window->shell_.window_close_requested(window->label_) ? FALSE : TRUE;
+}
+
+void ShellWindow::on_destroy(GtkWidget*, gpointer self) {
+  auto* window = static_cast<ShellWindow*>(self);
+  auto keep = window->shared_from_this();
+  window->forget_widgets();
+  window->shell_.window_destroyed(window->label_);
+}
+
+gboolean ShellWindow::on_configure(GtkWidget*, GdkEventConfigure*, gpointer self) {
+  auto* window = static_cast<ShellWindow*>(self);
+  int x = 0;
+  int y = 0;
+  gtk_window_get_position(GTK_WINDOW(window->window_), &x, &y);
+  const std::pair<int, int> position{x, y};
+  if (window->last_position_ != position) {
+    const bool first = !window->last_position_.has_value();
+    window->last_position_ = position;
+    if (!first) (void)window->emit("lumenvault://window-moved", Json{{"x", x}, {"y", y}});
+  }
+  return FALSE;
+}
+
+void ShellWindow::on_realize(GtkWidget*, gpointer self) { static_cast<ShellWindow*>(self)->apply_input_shape(); }
+
+// Pages never open windows of their own; windows come from the program's commands.
+GtkWidget* ShellWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+
+gboolean ShellWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                       gpointer) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) return FALSE;
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+void ShellWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  const char* uri = webkit_web_view_get_uri(view);
+  static_cast<ShellWindow*>(self)->committed_uri_ = uri == nullptr ? "" : uri;
+}
+
+// The sender's origin is judged by the document this web view has committed, not by what the
+// page says about itself.
+gboolean ShellWindow::on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                        gpointer self) {
+  auto* window = static_cast<ShellWindow*>(self);
+  auto keep = window->shared_from_this();
+  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value), keep);
+  commands::Reply answer = make_page_reply(pending);
+  GCharPtr json(jsc_value_to_json(value, 0));
+  auto message = read_page_message(json ? std::string_view(json.get()) : std::string_view());
+  if (!message) {
+    answer(std::move(message).take_error());
+    return TRUE;
+  }
+  window->shell_.route_page_message(window->label_, window->shows_app_page(), std::move(*message), answer);
+  return TRUE;
+}
+
+}  // namespace lv::shell::gtk

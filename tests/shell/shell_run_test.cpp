@@ -1,0 +1,88 @@
+// The shell's run: the configured window `main`, the setup step, close requests and the exit codes.
+// Each case ends its process, so each runs in a child of the test.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <thread>
+
+#include "shell_test_support.h"
+
+namespace lv::shell::testing {
+namespace {
+
+class ShellRun : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+// Builds a shell in a fresh profile and runs it; never returns when the shell exits.
+void run_shell(SetupStep setup, RunEventHandler handler = {}) {
+  TempFolder temp;
+  use_fresh_profile(temp.path());
+  Builder builder;
+  builder.setup(std::move(setup));
+  auto shell = std::move(builder).build(test_context());
+  if (!shell) {
+    std::fprintf(stderr, "build failed: %s\n", shell.error().c_str());
+    std::_Exit(90);
+  }
+  (*shell)->run(std::move(handler));
+  std::fprintf(stderr, "run returned\n");
+  std::_Exit(91);
+}
+
+TEST_F(ShellRun, CreatesTheConfiguredMainWindowBeforeTheSetupStep) {
+  EXPECT_EXIT(run_shell([](Shell& shell) -> Status {
+                auto main = shell.get_window("main");
+                if (!main) return fail("no main window");
+                (void)main->set_size({800, 600});
+                // The resize is asynchronous; the smallest size the window may take is its minimum.
+                wait_until([&] { return main->inner_size()->width != 1440; }, 10000ms);
+                auto size = main->inner_size();
+                std::fprintf(stderr, "labels=%zu url=%s\n", shell.window_labels().size(), main->url()->c_str());
+                std::fprintf(stderr, "after shrink=%.0fx%.0f\n", size->width, size->height);
+                shell.exit(7);
+                return {};
+              }),
+              ::testing::ExitedWithCode(7),
+              "labels=1 url=lumenvault://localhost/index.html\nafter shrink=1100x720");
+}
+
+TEST_F(ShellRun, AFailedSetupStepEndsWith101) {
+  EXPECT_EXIT(run_shell([](Shell&) -> Status { return fail("boot marker unwritable"); }),
+              ::testing::ExitedWithCode(101), "boot marker unwritable");
+}
+
+TEST_F(ShellRun, ExitFromAWorkerThreadEndsOnTheMainThread) {
+  EXPECT_EXIT(run_shell([](Shell& shell) -> Status {
+                std::thread([&shell] { shell.exit(9); }).detach();
+                return {};
+              }),
+              ::testing::ExitedWithCode(9), "");
+}
+
+TEST_F(ShellRun, MainCloseRequestReachesTheHandlerAndShutdownRefusesLaterWork) {
+  EXPECT_EXIT(run_shell(
+                  [](Shell& shell) -> Status { return shell.get_window("main")->close(); },
+                  [](Shell& shell, RunEvent& event) {
+                    if (event.kind == RunEventKind::window_close_requested) {
+                      std::fprintf(stderr, "close requested: %s\n", event.window_label.c_str());
+                      shell.exit(3);
+                    }
+                    if (event.kind == RunEventKind::exit) {
+                      auto later = shell.run_on_main_thread([] {});
+                      std::fprintf(stderr, "exit %d, later work: %s\n", event.exit_code,
+                                   later ? "accepted" : later.error().c_str());
+                    }
+                  }),
+              ::testing::ExitedWithCode(3),
+              "close requested: main\nexit 3, later work: the shell is shutting down");
+}
+
+TEST_F(ShellRun, ClosingTheLastWindowEndsWithZero) {
+  EXPECT_EXIT(run_shell([](Shell& shell) -> Status { return shell.get_window("main")->close(); }),
+              ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace lv::shell::testing
