@@ -124,7 +124,7 @@ describe("provider", () => {
     });
     expect(window.localStorage.getItem("morvale-locale")).toBe("de");
     await waitFor(() => expect(view.container.querySelector("label")?.textContent).toBe("Sprache"));
-    expect(view.container.querySelector(".language-selector")?.getAttribute("title")).toBe("Deutsch");
+    expect(select.getAttribute("title")).toBe("Deutsch");
     expect(document.documentElement.lang).toBe("de");
     view.unmount();
   });

@@ -5,10 +5,11 @@ export function LanguageSelector() {
   const { locale, setLocale, t, localeNames } = useI18n();
   const id = useId();
   return (
-    <div className="language-selector" title={localeNames[locale]}>
+    <div className="language-selector">
       <label htmlFor={id}>{t("settings.lang.title")}</label>
       <select
         id={id}
+        title={localeNames[locale]}
         value={locale}
         onChange={(event) => {
           if (isLocale(event.target.value)) setLocale(event.target.value);
