@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "util/atomic_file.h"
 #include "util/env.h"
@@ -142,7 +143,8 @@ std::vector<std::filesystem::path> discord_socket_folders() {
 
   std::vector<std::filesystem::path> folders;
   const auto add = [&](const std::filesystem::path& folder) {
-    const auto normal = folder.lexically_normal();
+    auto normal = folder.lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
     if (std::find(folders.begin(), folders.end(), normal) == folders.end()) folders.push_back(normal);
   };
   for (const auto& base : bases) {

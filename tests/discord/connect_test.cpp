@@ -28,7 +28,7 @@ TEST_F(DiscordConnect, SearchesRuntimeThenTempFoldersEachWithSandboxSubfolders) 
 TEST_F(DiscordConnect, SkipsUnsetEmptyAndRepeatedFolders) {
   env::unset("XDG_RUNTIME_DIR");
   env::set("TMPDIR", "");
-  env::set("TMP", (root_ / "temp").string());
+  env::set("TMP", (root_ / "temp").string() + "/");
   const auto folders = discord_socket_folders();
   const std::vector<std::filesystem::path> expected = {
       root_ / "temp", root_ / "temp" / "app" / "com.discordapp.Discord", root_ / "temp" / "snap.discord",

@@ -167,6 +167,20 @@ TEST_F(DiscordPresence, ReconnectsOnceWhenDiscordHungUp) {
   EXPECT_EQ(fake_->visible_activity()["details"], "Ahri \xC2\xB7 mid");
 }
 
+TEST_F(DiscordPresence, DiscordGoneDropsTheRequestAndTheNextOneConnectsAgain) {
+  start_fake();
+  send_update(update("In Game", "Ahri"));
+  settle();
+  fake_.reset();
+  send_update(update("In Game", "Lux"));
+  settle();
+  start_fake();
+  send_update(update("In Game", "Lux"));
+  settle();
+  EXPECT_EQ(fake_->connections_accepted(), 1);
+  EXPECT_EQ(fake_->visible_activity()["details"], "Lux");
+}
+
 TEST_F(DiscordPresence, OversizedReplyDropsTheConnection) {
   start_fake();
   fake_->oversize_next_activity_reply(65537);

@@ -64,6 +64,15 @@ std::string activity_error(const Json& nonce, const std::string& message) {
       .dump();
 }
 
+bool valid_handshake(const std::string& payload) {
+  const Json handshake = Json::parse(payload, nullptr, false);
+  if (handshake.is_discarded() || !handshake.is_object() || handshake.value("v", 0) != 1) return false;
+  const auto id = handshake.find("client_id");
+  if (id == handshake.end() || !id->is_string()) return false;
+  const std::string text = id->get<std::string>();
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 // JavaScript string length, which is what Discord checks.
 std::size_t utf16_length(const std::string& text) {
   std::size_t units = 0;
@@ -154,6 +163,11 @@ void FakeDiscord::serve(int connection_id, int fd) {
       frames_.push_back({connection_id, values[0], payload});
       changed_.notify_all();
       if (values[0] == 0) {
+        if (!valid_handshake(payload)) {
+          // Discord answers a bad handshake with a CLOSE frame and hangs up.
+          write_frame(fd, 2, Json{{"code", 4000}, {"message", "Invalid Client ID"}}.dump());
+          break;
+        }
         reply = ready_dispatch();
       } else {
         const Json request = Json::parse(payload, nullptr, false);

@@ -1,8 +1,9 @@
 #pragma once
 // A Discord desktop client as far as Rich Presence goes: listens on a Unix socket, reads frames
-// (u32 LE opcode, u32 LE length, UTF-8 JSON), answers the handshake with a READY dispatch and
-// SET_ACTIVITY with its nonce echoed, and records every frame. It can refuse custom images,
-// stall a reply, send an oversized frame or hang up, to show how the client copes.
+// (u32 LE opcode, u32 LE length, UTF-8 JSON), answers the handshake with a READY dispatch (or a
+// CLOSE frame when it is malformed) and SET_ACTIVITY with its nonce echoed, and records every
+// frame. It can refuse custom images, stall a reply, send an oversized frame or hang up, to show
+// how the client copes.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
