@@ -13,40 +13,75 @@
 namespace lv::store {
 namespace {
 
-// Collects whole lines into the chunk's text; the line being read sits at the text's tail until
-// its end is seen, then it is checked and, if need be, its invalid sequences are replaced.
-class LineCollector {
- public:
-  explicit LineCollector(std::string& text) : text_(text) {}
-
-  void add(const char* bytes, std::size_t count) {
-    text_.append(bytes, count);
-    file_bytes_ += count;
-  }
-
-  void finish_line() {
-    const std::string_view line(text_.data() + line_start_, text_.size() - line_start_);
-    if (first_invalid_utf8(line)) {
-      std::string repaired = replace_invalid_utf8(line);
-      text_.resize(line_start_);
-      text_ += repaired;
-    }
-    line_start_ = text_.size();
-  }
-
-  bool line_open() const { return line_start_ < text_.size(); }
-  std::uint64_t file_bytes() const { return file_bytes_; }
-
- private:
-  std::string& text_;
-  std::size_t line_start_ = 0;
-  std::uint64_t file_bytes_ = 0;
-};
-
 struct ChunkRequest {
   std::filesystem::path path;
   std::uint64_t offset;
   std::uint64_t max_bytes;
+};
+
+// Builds the chunk's text in place: file bytes are read straight into its tail, and each line
+// is checked once its end is seen. `line_start` marks the first byte of the line not yet ended;
+// `file_bytes` counts the file bytes of the ended lines (a repaired line can change length).
+class ChunkBuilder {
+ public:
+  ChunkBuilder(std::string& text, std::uint64_t limit) : text_(text), limit_(limit) {}
+
+  bool full() const { return file_bytes_ >= limit_; }
+  std::uint64_t file_bytes() const { return file_bytes_; }
+
+  // How much to ask the next read for: what is still missing to the limit, never below the
+  // buffer size (after the limit only the open line is being finished).
+  std::size_t next_read_size() const {
+    const std::uint64_t pending = file_bytes_ + (text_.size() - line_start_);
+    const std::uint64_t missing = limit_ > pending ? limit_ - pending : 0;
+    return static_cast<std::size_t>(std::max<std::uint64_t>(missing, ARCHIVE_CHUNK_BUFFER_BYTES));
+  }
+
+  char* grow(std::size_t count) {
+    const std::size_t old = text_.size();
+    text_.resize(old + count);
+    return text_.data() + old;
+  }
+  void shrink_unread(std::size_t unused) { text_.resize(text_.size() - unused); }
+
+  // Ends every complete line among the bytes read so far; stops at the first line that reaches
+  // the limit and drops the bytes after it.
+  void take_lines() {
+    while (!full()) {
+      const void* newline = std::memchr(text_.data() + scan_from_, '\n', text_.size() - scan_from_);
+      if (newline == nullptr) {
+        scan_from_ = text_.size();
+        return;
+      }
+      end_line(static_cast<std::size_t>(static_cast<const char*>(newline) - text_.data()) + 1);
+    }
+    text_.resize(line_start_);
+  }
+
+  // The last line of the file, without a line end.
+  void finish() {
+    if (line_start_ < text_.size()) end_line(text_.size());
+  }
+
+ private:
+  void end_line(std::size_t line_end) {
+    const std::size_t raw_length = line_end - line_start_;
+    file_bytes_ += raw_length;
+    const std::string_view line(text_.data() + line_start_, raw_length);
+    if (first_invalid_utf8(line)) {
+      const std::string repaired = replace_invalid_utf8(line);
+      text_.replace(line_start_, raw_length, repaired);
+      line_end = line_start_ + repaired.size();
+    }
+    line_start_ = line_end;
+    scan_from_ = line_end;
+  }
+
+  std::string& text_;
+  std::uint64_t limit_;
+  std::size_t line_start_ = 0;
+  std::size_t scan_from_ = 0;
+  std::uint64_t file_bytes_ = 0;
 };
 
 }  // namespace
@@ -66,34 +101,26 @@ Result<ArchiveChunk> archive_read_chunk_impl(const std::filesystem::path& path, 
   const std::uint64_t limit = max_bytes == 0 ? 1 : std::min(max_bytes, ARCHIVE_CHUNK_MAX_BYTES);
 
   ArchiveChunk chunk;
-  chunk.text.reserve(static_cast<std::size_t>(std::min(file_length - offset, limit)));
-  LineCollector lines(chunk.text);
-  char buffer[ARCHIVE_CHUNK_BUFFER_BYTES];
+  chunk.text.reserve(static_cast<std::size_t>(std::min(file_length - offset, limit) + ARCHIVE_CHUNK_BUFFER_BYTES));
+  ChunkBuilder builder(chunk.text, limit);
   bool first_read = true;
-  bool limit_reached = false;
-  while (!limit_reached) {
-    auto got = file.value->read(buffer, sizeof buffer);
+  while (!builder.full()) {
+    const std::size_t want = builder.next_read_size();
+    char* into = builder.grow(want);
+    auto got = file.value->read(into, want);
+    builder.shrink_unread(want - (got.ok() ? got.value : 0));
     if (!got.ok()) return fail("archive chunk read failed: " + got.status.text());
-    if (got.value == 0) break;
-    if (first_read && offset > 0 && is_utf8_continuation(static_cast<unsigned char>(buffer[0])))
+    if (got.value == 0) {
+      builder.finish();
+      break;
+    }
+    // Line-aligned offsets never start on a continuation byte; one inside a character does.
+    if (first_read && offset > 0 && is_utf8_continuation(static_cast<unsigned char>(into[0])))
       return fail("archive chunk read failed: " + invalid_utf8_cause(0));
     first_read = false;
-    std::size_t at = 0;
-    while (at < got.value) {
-      // The limit is tested only before a line starts, so a chunk always ends on a line end.
-      if (!lines.line_open() && lines.file_bytes() >= limit) {
-        limit_reached = true;
-        break;
-      }
-      const void* newline = std::memchr(buffer + at, '\n', got.value - at);
-      const std::size_t end = newline != nullptr ? static_cast<const char*>(newline) - buffer + 1 : got.value;
-      lines.add(buffer + at, end - at);
-      if (newline != nullptr) lines.finish_line();
-      at = end;
-    }
+    builder.take_lines();
   }
-  if (lines.line_open()) lines.finish_line();
-  chunk.next_offset = offset + lines.file_bytes();
+  chunk.next_offset = offset + builder.file_bytes();
   chunk.eof = chunk.next_offset >= file_length;
   return chunk;
 }

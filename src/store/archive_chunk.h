@@ -11,6 +11,7 @@
 namespace lv::store {
 
 inline constexpr std::uint64_t ARCHIVE_CHUNK_MAX_BYTES = 1'048'576;
+// The smallest read: reads go straight into the chunk, as large as what is still missing.
 inline constexpr std::size_t ARCHIVE_CHUNK_BUFFER_BYTES = 8'192;
 
 // Whole lines from `offset` until at least the limit is reached (so one line more than the

@@ -41,6 +41,8 @@ TEST_F(ArchiveChunkTest, BoundaryTable) {
       {"multi-byte characters kept", "\xC3\xA9t\xC3\xA9\n\xE2\x82\xAC\n", 0, 1, "\xC3\xA9t\xC3\xA9\n", 6, false},
       {"invalid bytes in a line read as U+FFFD, offset counts file bytes", "ok\nb\xC3(d\n\xFFz\n", 3, 100,
        "b\xEF\xBF\xBD(d\n\xEF\xBF\xBDz\n", 11, true},
+      {"character split across two reads", std::string(8'191, 'a') + "\xE2\x82\xAC\nb\n", 0, 1,
+       std::string(8'191, 'a') + "\xE2\x82\xAC\n", 8'195, false},
       {"torn character at the end", "ok\n{\"a\":\"\xE2\x82", 3, 100, "{\"a\":\"\xEF\xBF\xBD", 11, true},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,113 @@
+// Reading a 200 MB match archive piece by piece through archive_read_chunk, as the web interface
+// does (262,144-byte pieces), against a plain sequential read of the same file in the same run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <memory>
+#include <string>
+
+#include "commands/dispatcher.h"
+#include "runtime/runtime.h"
+#include "store/store_commands.h"
+#include "util/env.h"
+#include "util/paths.h"
+
+namespace {
+
+constexpr std::uint64_t FILE_BYTES = 200ULL * 1024 * 1024;
+constexpr std::uint64_t PIECE_BYTES = 262'144;
+
+struct MatchFile {
+  std::filesystem::path local_app_data;
+  std::filesystem::path path;
+
+  MatchFile() {
+    std::string pattern = (lv::paths::temp_folder() / "lv-store-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    local_app_data = pattern;
+    lv::env::set("LOCALAPPDATA", local_app_data.string());
+    const auto folder = local_app_data / "Lumenvault" / "archive";
+    std::filesystem::create_directories(folder);
+    path = folder / "matches-v1.ndjson";
+    // Match records of about 1.5 KB with some non-ASCII names, like the real archive.
+    std::string record = "{\"owner\":\"puuid-0000\",\"matchId\":\"EUW1_0000000000\",\"champion\":\"Kai'Sa\",";
+    record += "\"summoner\":\"J\xC3\xB6rmungandr \xE2\x98\x85\",\"items\":[";
+    for (int i = 0; i < 120; ++i) record += std::to_string(3000 + i) + ",";
+    record += "0],\"timeline\":\"" + std::string(800, 't') + "\"}\n";
+    std::ofstream out(path, std::ios::binary);
+    for (std::uint64_t written = 0; written < FILE_BYTES; written += record.size()) out << record;
+    if (!lv::store::register_commands()) std::abort();
+  }
+  ~MatchFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(local_app_data, ignored);
+  }
+};
+
+MatchFile& match_file() {
+  static MatchFile file;
+  return file;
+}
+
+lv::Result<lv::Json> dispatch(const std::string& name, lv::Json payload) {
+  std::promise<lv::Result<lv::Json>> answer;
+  auto future = answer.get_future();
+  lv::commands::CommandRequest request{name, std::move(payload), {"main", nullptr},
+                                       [&answer](lv::Result<lv::Json> result) { answer.set_value(std::move(result)); }};
+  lv::commands::dispatch_command(request);
+  return future.get();
+}
+
+void BM_PlainSequentialRead(benchmark::State& state) {
+  const auto& file = match_file();
+  std::vector<char> buffer(65'536);
+  std::uint64_t total = 0;
+  for (auto _ : state) {
+    const int fd = ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+    for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;) total += static_cast<std::uint64_t>(got);
+    ::close(fd);
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(total));
+  state.counters["MB/s"] = benchmark::Counter(static_cast<double>(total) / 1e6, benchmark::Counter::kIsRate);
+}
+
+void BM_ArchiveReadChunkCommand(benchmark::State& state) {
+  match_file();
+  std::uint64_t total = 0;
+  for (auto _ : state) {
+    std::uint64_t offset = 0;
+    for (bool eof = false; !eof;) {
+      auto chunk = dispatch("archive_read_chunk",
+                            lv::Json{{"name", "matches-v1.ndjson"}, {"offset", offset}, {"maxBytes", PIECE_BYTES}});
+      if (!chunk) {
+        state.SkipWithError(chunk.error().c_str());
+        return;
+      }
+      offset = (*chunk)["nextOffset"].get<std::uint64_t>();
+      eof = (*chunk)["eof"].get<bool>();
+    }
+    total += offset;
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(total));
+  state.counters["MB/s"] = benchmark::Counter(static_cast<double>(total) / 1e6, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_PlainSequentialRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArchiveReadChunkCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  lv::runtime::shutdown();
+  return 0;
+}
