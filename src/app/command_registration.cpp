@@ -7,6 +7,7 @@
 #include "hud/hud_commands.h"
 #include "diag/hud_probe_log.h"
 #include "discord/presence_commands.h"
+#include "lcu/commands.h"
 #include "smoke/smoke_commands.h"
 #include "store/store_commands.h"
 
@@ -20,6 +21,7 @@ Status register_all_commands() {
       hud::register_commands,
       diag::register_commands,
       discord::register_commands,
+      lcu::register_commands,
       smoke::register_commands,
       store::register_commands,
   };
