@@ -9,6 +9,7 @@
 #include "commands/registry.h"
 #include "runtime/runtime.h"
 #include "shell/gtk/testing.h"
+#include "shell/main_thread.h"
 #include "shell_test_support.h"
 #include "x11_probe.h"
 
@@ -168,6 +169,31 @@ TEST_F(ShellPages, AReplyForAClosedWindowIsDropped) {
   EXPECT_TRUE(shell->window_labels().empty());
 }
 
+TEST_F(ShellPages, ATaskOnTheRuntimeAwaitsWorkOnTheMainThread) {
+  auto main = open_app_window(*shell, "main", "index.html");
+  ASSERT_TRUE(main);
+  struct Outcome {
+    std::atomic<bool> done{false};
+    bool ran_on_main = false;
+    Result<std::vector<std::string>> labels = fail("not run");
+  };
+  auto outcome = std::make_shared<Outcome>();
+  Shell& the_shell = *shell;
+  runtime::spawn([outcome, &the_shell]() -> asio::awaitable<void> {
+    // Awaited into a local first: GCC mishandles `a->b = co_await ...` across the suspension.
+    auto labels = co_await on_main_thread(the_shell, [outcome, &the_shell]() -> Result<std::vector<std::string>> {
+      outcome->ran_on_main = the_shell.on_main_thread();
+      return the_shell.window_labels();
+    });
+    outcome->labels = std::move(labels);
+    outcome->done = true;
+  });
+  ASSERT_TRUE(wait_until([&] { return outcome->done.load(); }));
+  EXPECT_TRUE(outcome->ran_on_main);
+  ASSERT_TRUE(outcome->labels.ok());
+  EXPECT_EQ(*outcome->labels, std::vector<std::string>{"main"});
+}
+
 class ForeignPage : public ShellPages {
  protected:
   void SetUp() override {
@@ -275,6 +301,29 @@ TEST_F(ShellPages, OverlayMapMayResizeItselfAndPagesMayOpenGrantedWindows) {
   EXPECT_EQ(*relics->is_visible(), false);
   EXPECT_EQ(page_error(*map, "window.__LUMENVAULT__.invoke('plugin:window|create', {label: 'relics', url: 'index.html'})"),
             Json("a window with label `relics` already exists"));
+}
+
+TEST_F(ShellPages, APluginAddedAtRunTimeAnswersItsBuiltinsAndSeesRunEvents) {
+  auto main = open_app_window(*shell, "main", "index.html");
+  ASSERT_TRUE(main);
+  const std::string check = "window.__LUMENVAULT__.invoke('plugin:updater|check')";
+  EXPECT_EQ(page_error(*main, check), Json("plugin:updater|check is not supported on this platform"));
+
+  std::vector<std::string> closing;
+  Plugin updater;
+  updater.name = "updater";
+  updater.on_event = [&](Shell&, RunEvent& event) {
+    if (event.kind == RunEventKind::window_close_requested) closing.push_back(event.window_label);
+  };
+  updater.commands["plugin:updater|check"] = [](Shell&, const BuiltinCall& call, commands::Reply reply) {
+    std::thread([reply, label = call.window_label] { reply(Json{{"asked", label}}); }).detach();
+  };
+  ASSERT_TRUE(shell->add_plugin(std::move(updater)));
+  EXPECT_EQ(*run_js(*main, "return await " + check + ";"), (Json{{"asked", "main"}}));
+
+  ASSERT_TRUE(main->close());
+  EXPECT_TRUE(wait_until([&] { return !closing.empty(); }));
+  EXPECT_EQ(closing, std::vector<std::string>{"main"});
 }
 
 TEST_F(ShellPages, PageInitiatedWindowsAreRefused) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
+#include "shell/web_profile.h"
 #include "shell_test_support.h"
 
 namespace lv::shell::testing {
@@ -16,9 +19,8 @@ class ShellRun : public ::testing::Test {
 };
 
 // Builds a shell in a fresh profile and runs it; never returns when the shell exits.
-void run_shell(SetupStep setup, RunEventHandler handler = {}) {
-  TempFolder temp;
-  use_fresh_profile(temp.path());
+void run_shell_in(const std::filesystem::path& folder, SetupStep setup, RunEventHandler handler = {}) {
+  use_fresh_profile(folder);
   Builder builder;
   builder.setup(std::move(setup));
   auto shell = std::move(builder).build(test_context());
@@ -29,6 +31,11 @@ void run_shell(SetupStep setup, RunEventHandler handler = {}) {
   (*shell)->run(std::move(handler));
   std::fprintf(stderr, "run returned\n");
   std::_Exit(91);
+}
+
+void run_shell(SetupStep setup, RunEventHandler handler = {}) {
+  TempFolder temp;
+  run_shell_in(temp.path(), std::move(setup), std::move(handler));
 }
 
 TEST_F(ShellRun, CreatesTheConfiguredMainWindowBeforeTheSetupStep) {
@@ -82,6 +89,69 @@ TEST_F(ShellRun, MainCloseRequestReachesTheHandlerAndShutdownRefusesLaterWork) {
 TEST_F(ShellRun, ClosingTheLastWindowEndsWithZero) {
   EXPECT_EXIT(run_shell([](Shell& shell) -> Status { return shell.get_window("main")->close(); }),
               ::testing::ExitedWithCode(0), "");
+}
+
+// Web storage written just before the process ends must be there on the next start, even after
+// the cache folders were removed.
+TEST_F(ShellRun, PageStorageSurvivesExit) {
+  // Both runs must use one profile: the children re-run this body, so they take the parent's
+  // folder from the environment instead of making their own.
+  std::optional<TempFolder> owned;
+  std::filesystem::path folder;
+  if (const char* inherited = std::getenv("LV_SHELL_RUN_TEST_FOLDER")) {
+    folder = inherited;
+  } else {
+    owned.emplace();
+    folder = owned->path();
+    ::setenv("LV_SHELL_RUN_TEST_FOLDER", folder.c_str(), 1);
+  }
+  EXPECT_EXIT(run_shell_in(folder,
+                           [](Shell& shell) -> Status {
+                             auto main = shell.get_window("main");
+                             if (!wait_loaded(*main)) return fail("main did not load");
+                             auto stored = run_js(*main, R"(
+                               localStorage.setItem('lumenvault-probe', 'kept');
+                               await new Promise((resolve, reject) => {
+                                 const open = indexedDB.open('probe', 1);
+                                 open.onupgradeneeded = () => open.result.createObjectStore('s');
+                                 open.onerror = () => reject('open failed');
+                                 open.onsuccess = () => {
+                                   const tx = open.result.transaction('s', 'readwrite');
+                                   tx.objectStore('s').put('kept too', 'k');
+                                   tx.oncomplete = resolve;
+                                   tx.onerror = () => reject('put failed');
+                                 };
+                               });)");
+                             if (!stored) return fail(stored.error());
+                             shell.exit(0);
+                             return {};
+                           }),
+              ::testing::ExitedWithCode(0), "");
+  // What start-up's cache purge removes must hold the web view's caches and none of its storage.
+  const auto caches = web_cache_folders(folder / "profile");
+  EXPECT_TRUE(std::filesystem::is_directory(caches.front()));
+  for (const auto& cache : caches) std::filesystem::remove_all(cache);
+  EXPECT_EXIT(run_shell_in(folder,
+                           [](Shell& shell) -> Status {
+                             auto main = shell.get_window("main");
+                             if (!wait_loaded(*main)) return fail("main did not load");
+                             auto read = run_js(*main, R"(
+                               const kept = localStorage.getItem('lumenvault-probe');
+                               const keptToo = await new Promise((resolve, reject) => {
+                                 const open = indexedDB.open('probe', 1);
+                                 open.onupgradeneeded = () => open.result.createObjectStore('s');
+                                 open.onsuccess = () => {
+                                   const get = open.result.transaction('s').objectStore('s').get('k');
+                                   get.onsuccess = () => resolve(get.result);
+                                   get.onerror = () => reject('get failed');
+                                 };
+                               });
+                               return kept + ',' + keptToo;)");
+                             std::fprintf(stderr, "stored=%s\n", read ? read->dump().c_str() : read.error().c_str());
+                             shell.exit(0);
+                             return {};
+                           }),
+              ::testing::ExitedWithCode(0), "stored=\"kept,kept too\"");
 }
 
 }  // namespace
