@@ -156,6 +156,29 @@ TEST_F(HttpClient, ManyConcurrentRequestsAllAnswer) {
   EXPECT_EQ(client->request_count(), 80u);
 }
 
+TEST_F(HttpClient, PatchAndCompleteDriveTheFakeChampionSelect) {
+  auto client = start_client();
+  client->champ_select().set_session(Json::parse(
+      R"({"localPlayerCellId":0,"actions":[[{"id":7,"actorCellId":0,"championId":0,"completed":false,"type":"ban"}]]})"));
+  auto patched = run(lcu_http_patch(client->port(), "/lol-champ-select/v1/session/actions/7", client->password(),
+                                    R"({"championId":103})"));
+  ASSERT_TRUE(patched.ok()) << patched.error();
+  EXPECT_EQ(patched->status, 204);
+  auto completed = run(lcu_http_post(client->port(), "/lol-champ-select/v1/session/actions/7/complete",
+                                     client->password(), std::nullopt));
+  ASSERT_TRUE(completed.ok()) << completed.error();
+  EXPECT_EQ(completed->status, 204);
+  auto session = run(lcu_http_get(client->port(), "/lol-champ-select/v1/session", client->password()));
+  ASSERT_TRUE(session.ok()) << session.error();
+  const Json action = Json::parse(session->body)["actions"][0][0];
+  EXPECT_EQ(action["championId"], 103);
+  EXPECT_EQ(action["completed"], true);
+  client->champ_select().end();
+  EXPECT_EQ(run(lcu_http_get(client->port(), "/lol-champ-select/v1/session", client->password()))->status, 404);
+  EXPECT_EQ(run(lcu_http_delete(client->port(), "/lol-perks/v1/pages/1", client->password()))->status, 404);
+  EXPECT_EQ(client->requests().back().method, "DELETE");
+}
+
 class ResolveCredentials : public LcuTest {};
 
 TEST_F(ResolveCredentials, FirstTwoHundredWinsAndUnauthorizedIsSkipped) {
