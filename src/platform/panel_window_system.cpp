@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "platform/linux/x11_panel_windows.h"
+#include "platform/main_thread.h"
 #include "platform/panel_windows.h"
 
 namespace lv::platform {
@@ -20,6 +21,7 @@ PanelWindowSystem* panel_window_system(PlatformError* error) {
     system = open_x11_panel_windows(opened).release();
     if (system == nullptr && error != nullptr) *error = opened;
   }
+  if (system != nullptr && main_thread_poster_installed()) system->start_event_watch();
   return system;
 }
 

@@ -77,10 +77,14 @@ class PanelWindowSystem {
   virtual void set_event_handler(std::function<void(const PanelEvent&)> handler) = 0;
   // Delivers every event that has arrived.
   virtual void pump_events() = 0;
+  // From now on, arriving events are pumped by work posted to the main thread (post_to_main).
+  // Idempotent; until it is called, the owner of the main loop calls pump_events itself.
+  virtual void start_event_watch() = 0;
 };
 
 // The process's panel window system, made on first use; null when no display can be opened
-// (`error` then says why). Main thread only.
+// (`error` then says why). Once a main-thread poster is installed, its events are pumped through
+// it. Main thread only.
 PanelWindowSystem* panel_window_system(PlatformError* error = nullptr);
 // Replaces the process's system (tests); null goes back to the real one.
 void use_panel_window_system(PanelWindowSystem* system);

@@ -52,7 +52,6 @@ class X11PanelWindows final : public PanelWindowSystem {
     trapped_display.store(display_);
     static std::once_flag installed;
     std::call_once(installed, [] { previous_error_handler = XSetErrorHandler(record_x_error); });
-    if (main_thread_poster_installed()) start_event_watch();
   }
 
   std::optional<NativeWindow> create_window(std::string_view title, std::int32_t width, std::int32_t height,
@@ -248,6 +247,32 @@ class X11PanelWindows final : public PanelWindowSystem {
     }
   }
 
+  // A thread that only waits for the connection to become readable and asks the main thread to
+  // read it; Xlib itself is used on the main thread alone.
+  void start_event_watch() override {
+    if (watching_.exchange(true)) return;
+    const int descriptor = ConnectionNumber(display_);
+    std::thread([this, descriptor] {
+      for (;;) {
+        pollfd waiting{descriptor, POLLIN, 0};
+        if (poll(&waiting, 1, -1) <= 0) continue;
+        // Without a main thread to hand the work to, stop: the next panel_window_system() call
+        // after a poster is installed starts watching again.
+        if ((waiting.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0 || !main_thread_poster_installed()) {
+          watching_.store(false);
+          return;
+        }
+        auto pumped = std::make_shared<std::promise<void>>();
+        auto done = pumped->get_future();
+        post_to_main([this, pumped] {
+          pump_events();
+          pumped->set_value();
+        });
+        done.wait_for(std::chrono::seconds(1));
+      }
+    }).detach();
+  }
+
  private:
   struct Record {
     std::uint32_t style = 0;
@@ -346,27 +371,6 @@ class X11PanelWindows final : public PanelWindowSystem {
     post_to_main([this] { pump_events(); });
   }
 
-  // A thread that only waits for the connection to become readable and asks the main thread to
-  // read it; Xlib itself is used on the main thread alone.
-  void start_event_watch() {
-    watching_ = true;
-    const int descriptor = ConnectionNumber(display_);
-    std::thread([this, descriptor] {
-      for (;;) {
-        pollfd waiting{descriptor, POLLIN, 0};
-        if (poll(&waiting, 1, -1) <= 0) continue;
-        if ((waiting.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return;
-        auto pumped = std::make_shared<std::promise<void>>();
-        auto done = pumped->get_future();
-        post_to_main([this, pumped] {
-          pump_events();
-          pumped->set_value();
-        });
-        done.wait_for(std::chrono::seconds(1));
-      }
-    }).detach();
-  }
-
   Display* display_;
   XVisualInfo visual_;
   Window root_ = 0;
@@ -379,7 +383,7 @@ class X11PanelWindows final : public PanelWindowSystem {
   std::unordered_map<Window, Record> windows_;
   Window captured_ = 0;
   std::function<void(const PanelEvent&)> handler_;
-  bool watching_ = false;
+  std::atomic<bool> watching_{false};
   std::atomic<bool> pump_posted_{false};
 };
 
