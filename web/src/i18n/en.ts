@@ -15,6 +15,13 @@ const en = {
   "history.q.brawl": "Brawl",
   "history.q.classic": "Classic",
   "history.q.other": "Other",
+  "dataSync.critical": "Loading game data",
+  "dataSync.cache": "Reading cached game data",
+  "dataSync.checking": "Checking for a new patch",
+  "dataSync.downloading": "Downloading game data",
+  "dataSync.parsing": "Preparing game data",
+  "dataSync.updated": "Game data updated",
+  "dataSync.error": "Game data could not be refreshed",
 } as const;
 
 export type MessageKey = keyof typeof en;

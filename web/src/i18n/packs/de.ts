@@ -16,6 +16,13 @@ const de: LanguageTable = {
   "history.q.brawl": "Keilerei",
   "history.q.classic": "Klassisch",
   "history.q.other": "Andere",
+  "dataSync.critical": "Spieldaten werden geladen",
+  "dataSync.cache": "Gespeicherte Spieldaten werden gelesen",
+  "dataSync.checking": "Neuer Patch wird gesucht",
+  "dataSync.downloading": "Spieldaten werden heruntergeladen",
+  "dataSync.parsing": "Spieldaten werden vorbereitet",
+  "dataSync.updated": "Spieldaten aktualisiert",
+  "dataSync.error": "Spieldaten konnten nicht aktualisiert werden",
 };
 
 export default de;

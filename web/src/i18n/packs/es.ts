@@ -16,6 +16,13 @@ const es: LanguageTable = {
   "history.q.brawl": "Refriega",
   "history.q.classic": "Clásico",
   "history.q.other": "Otra",
+  "dataSync.critical": "Cargando datos del juego",
+  "dataSync.cache": "Leyendo datos del juego en caché",
+  "dataSync.checking": "Buscando un nuevo parche",
+  "dataSync.downloading": "Descargando datos del juego",
+  "dataSync.parsing": "Preparando datos del juego",
+  "dataSync.updated": "Datos del juego actualizados",
+  "dataSync.error": "No se pudieron actualizar los datos del juego",
 };
 
 export default es;

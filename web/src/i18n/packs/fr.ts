@@ -16,6 +16,13 @@ const fr: LanguageTable = {
   "history.q.brawl": "Bagarre",
   "history.q.classic": "Classique",
   "history.q.other": "Autre",
+  "dataSync.critical": "Chargement des données du jeu",
+  "dataSync.cache": "Lecture des données du jeu en cache",
+  "dataSync.checking": "Recherche d'un nouveau patch",
+  "dataSync.downloading": "Téléchargement des données du jeu",
+  "dataSync.parsing": "Préparation des données du jeu",
+  "dataSync.updated": "Données du jeu mises à jour",
+  "dataSync.error": "Impossible d'actualiser les données du jeu",
 };
 
 export default fr;

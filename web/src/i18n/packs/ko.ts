@@ -16,6 +16,13 @@ const ko: LanguageTable = {
   "history.q.brawl": "난투",
   "history.q.classic": "클래식",
   "history.q.other": "기타",
+  "dataSync.critical": "게임 데이터를 불러오는 중",
+  "dataSync.cache": "저장된 게임 데이터를 읽는 중",
+  "dataSync.checking": "새 패치를 확인하는 중",
+  "dataSync.downloading": "게임 데이터를 내려받는 중",
+  "dataSync.parsing": "게임 데이터를 준비하는 중",
+  "dataSync.updated": "게임 데이터가 업데이트되었습니다",
+  "dataSync.error": "게임 데이터를 새로 고치지 못했습니다",
 };
 
 export default ko;

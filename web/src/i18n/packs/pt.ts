@@ -16,6 +16,13 @@ const pt: LanguageTable = {
   "history.q.brawl": "Confronto",
   "history.q.classic": "Clássico",
   "history.q.other": "Outro",
+  "dataSync.critical": "Carregando dados do jogo",
+  "dataSync.cache": "Lendo dados do jogo em cache",
+  "dataSync.checking": "Verificando novo patch",
+  "dataSync.downloading": "Baixando dados do jogo",
+  "dataSync.parsing": "Preparando dados do jogo",
+  "dataSync.updated": "Dados do jogo atualizados",
+  "dataSync.error": "Não foi possível atualizar os dados do jogo",
 };
 
 export default pt;

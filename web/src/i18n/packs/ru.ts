@@ -16,6 +16,13 @@ const ru: LanguageTable = {
   "history.q.brawl": "Потасовка",
   "history.q.classic": "Классика",
   "history.q.other": "Другое",
+  "dataSync.critical": "Загрузка игровых данных",
+  "dataSync.cache": "Чтение сохранённых игровых данных",
+  "dataSync.checking": "Проверка нового патча",
+  "dataSync.downloading": "Скачивание игровых данных",
+  "dataSync.parsing": "Подготовка игровых данных",
+  "dataSync.updated": "Игровые данные обновлены",
+  "dataSync.error": "Не удалось обновить игровые данные",
 };
 
 export default ru;

@@ -16,6 +16,13 @@ const tr: LanguageTable = {
   "history.q.brawl": "Arbede",
   "history.q.classic": "Klasik",
   "history.q.other": "Diğer",
+  "dataSync.critical": "Oyun verileri yükleniyor",
+  "dataSync.cache": "Önbellekteki oyun verileri okunuyor",
+  "dataSync.checking": "Yeni yama denetleniyor",
+  "dataSync.downloading": "Oyun verileri indiriliyor",
+  "dataSync.parsing": "Oyun verileri hazırlanıyor",
+  "dataSync.updated": "Oyun verileri güncellendi",
+  "dataSync.error": "Oyun verileri yenilenemedi",
 };
 
 export default tr;
