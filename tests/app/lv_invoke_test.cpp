@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "app/child_process.h"
+#include "runtime/background_work.h"
+#include "smoke/scratch.h"
+#include "util/atomic_file.h"
+
+namespace lv::app {
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::ChildResult;
+using testing_support::environment_with;
+using testing_support::ScratchFolder;
+
+class LvInvoke : public ::testing::Test {
+ protected:
+  ChildResult invoke(std::vector<std::string> arguments,
+                     std::map<std::string, std::optional<std::string>> changes = {}) {
+    changes.emplace("LOCALAPPDATA", local_.path().string());
+    changes.emplace("TMPDIR", temp_.path().string());
+    changes.emplace("XDG_CONFIG_HOME", (local_.path() / "config").string());
+    changes.emplace("LUMENVAULT_RELEASE_SMOKE", std::nullopt);
+    return testing_support::run_child(LV_INVOKE_PATH, arguments, environment_with(changes));
+  }
+  std::map<std::string, std::optional<std::string>> self_test() const {
+    return {{"LUMENVAULT_RELEASE_SMOKE", "1"},
+            {"LUMENVAULT_RELEASE_SMOKE_ROOT", (temp_.path() / "lumenvault-release-smoke-cli").string()}};
+  }
+
+  ScratchFolder local_;
+  ScratchFolder temp_;
+};
+
+TEST_F(LvInvoke, PrintsTheAnswer) {
+  const auto answer = invoke({"log_hud_metrics", R"({"payload":"{\"zone\":\"tab\"}"})"});
+  EXPECT_EQ(answer.exit_code, 0) << answer.err;
+  EXPECT_EQ(answer.out, "null\n");
+  const auto logged = read_file(local_.path() / "Lumenvault" / "hud-probe.log");
+  ASSERT_TRUE(logged.ok());
+  EXPECT_NE(logged->find(" {\"zone\":\"tab\"}\n"), std::string::npos);
+}
+
+TEST_F(LvInvoke, FollowsTheSelfTestSwitch) {
+  EXPECT_EQ(invoke({"release_smoke_enabled"}).out, "false\n");
+  auto changes = self_test();
+  EXPECT_EQ(invoke({"release_smoke_enabled", "{}"}, changes).out, "true\n");
+  EXPECT_TRUE(fs::is_directory(temp_.path() / "lumenvault-release-smoke-cli" / "webview-profile"));
+  changes["LUMENVAULT_RELEASE_SMOKE"] = "1 ";
+  EXPECT_EQ(invoke({"release_smoke_enabled"}, changes).out, "false\n");
+}
+
+TEST_F(LvInvoke, Failures) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::map<std::string, std::optional<std::string>> changes;
+    std::string error_start;
+  };
+  const std::vector<Case> cases = {
+      {{"log_hud_metrics", R"({"payload":3})"}, {}, "invalid args `payload` for command `log_hud_metrics`: "},
+      {{"log_hud_metrics", "{}"}, {}, "invalid args `payload` for command `log_hud_metrics`: command log_hud_metrics missing required key payload"},
+      {{"Log_hud_metrics"}, {}, "Command Log_hud_metrics not found"},
+      {{"open_meta_window"}, {}, "command open_meta_window needs a desktop window"},
+      {{"release_smoke_report", "{}"}, {}, "command release_smoke_report needs a desktop window"},
+      {{"log_hud_metrics", "{not json"}, {}, "lv-invoke: the arguments are not valid JSON"},
+      {{"release_smoke_enabled"},
+       {{"LUMENVAULT_RELEASE_SMOKE", "1"}, {"LUMENVAULT_RELEASE_SMOKE_ROOT", std::nullopt}},
+       "invalid Lumenvault release smoke environment: LUMENVAULT_RELEASE_SMOKE_ROOT is required when "
+       "LUMENVAULT_RELEASE_SMOKE=1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[0]);
+    const auto answer = invoke(c.arguments, c.changes);
+    EXPECT_EQ(answer.exit_code, 1);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.err.rfind(c.error_start, 0), 0u) << answer.err;
+  }
+  EXPECT_EQ(invoke({}).exit_code, 2);
+}
+
+TEST(BackgroundWork, WaitIsBounded) {
+  EXPECT_TRUE(runtime::wait_for_background_work(0ms));
+  auto work = std::make_unique<runtime::BackgroundWork>(runtime::begin_background_work());
+  EXPECT_EQ(runtime::pending_background_work(), 1);
+  EXPECT_FALSE(runtime::wait_for_background_work(50ms));
+  std::thread worker([token = std::move(*work)]() mutable {
+    std::this_thread::sleep_for(30ms);
+    runtime::BackgroundWork done = std::move(token);
+  });
+  work.reset();
+  EXPECT_TRUE(runtime::wait_for_background_work(5s));
+  EXPECT_EQ(runtime::pending_background_work(), 0);
+  worker.join();
+}
+
+}  // namespace
+}  // namespace lv::app
