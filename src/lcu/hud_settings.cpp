@@ -194,8 +194,18 @@ asio::awaitable<GameHudSettings> fetch_hud_settings() {
   const GameHudSettings result = with_previous(fresh, previous);
   if (result.available) co_await refresh_scoreboard_key();
 
-  if (auto guard = hud_settings_cache().lock()) **guard = HudSettingsCache{result, monotonic_now()};
+  store_hud_settings(result);
   co_return result;
+}
+
+std::optional<GameHudSettings> cached_hud_settings() {
+  auto guard = hud_settings_cache().lock();
+  if (!guard) return std::nullopt;
+  return (**guard).settings;
+}
+
+void store_hud_settings(const GameHudSettings& settings) {
+  if (auto guard = hud_settings_cache().lock()) **guard = HudSettingsCache{settings, monotonic_now()};
 }
 
 namespace testing {

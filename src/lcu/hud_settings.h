@@ -36,4 +36,10 @@ std::optional<std::uint32_t> parse_key_binding(std::string_view binding);
 // settings in force. Updates SCOREBOARD_KEY when the binding reads.
 asio::awaitable<GameHudSettings> fetch_hud_settings();
 
+// HUD_SETTINGS_CACHE for the overlay placement, which reads the same settings its own way:
+// the last stored settings (nothing before the first store or with an unusable lock), and a
+// store stamped with the current time.
+std::optional<GameHudSettings> cached_hud_settings();
+void store_hud_settings(const GameHudSettings& settings);
+
 }  // namespace lv::lcu

@@ -88,6 +88,8 @@ TEST_F(LcuCommands, HudSettingsFollowTheGameAndTheScoreboardBinding) {
             R"({"available":true,"global_scale":0.75,"minimap_scale":1.5,"flip_minimap":true,)"
             R"("mirrored_scoreboard":false,"relative_team_colors":true,"window_mode":1})");
   EXPECT_EQ(SCOREBOARD_KEY.load(), 81u);
+  ASSERT_TRUE(cached_hud_settings().has_value());
+  EXPECT_EQ(cached_hud_settings()->to_json(), *settings);
 
   struct Step {
     const char* binding;
