@@ -386,6 +386,42 @@ TEST_F(ShellPages, CloseRequestsReachTheHandlerWhichMayPreventThem) {
   EXPECT_EQ(meta->show().error(), "window `meta` is closed");
 }
 
+TEST_F(ShellPages, OverlayWindowsAreTransparentUndecoratedAndKeptAbove) {
+  WindowOptions options;
+  options.label = "overlay-skill";
+  options.url = "index.html?view=overlay";
+  options.width = 260;
+  options.height = 90;
+  options.x = 40;
+  options.y = 50;
+  options.transparent = true;
+  options.decorations = false;
+  options.always_on_top = true;
+  options.skip_taskbar = true;
+  options.focus = false;
+  auto made = shell->create_window(options);
+  ASSERT_TRUE(made) << made.error();
+  auto& overlay = **made;
+  ASSERT_TRUE(wait_loaded(overlay));
+
+  GtkWindow* window = gtk::gtk_window_of(overlay);
+  GdkRGBA background{1, 1, 1, 1};
+  webkit_web_view_get_background_color(gtk::web_view_of(overlay), &background);
+  EXPECT_EQ(background.alpha, 0.0);
+  GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(GTK_WIDGET(window)));
+  if (rgba != nullptr) {
+    EXPECT_EQ(gtk_widget_get_visual(GTK_WIDGET(window)), rgba);
+  }
+  EXPECT_FALSE(gtk_window_get_decorated(window));
+  EXPECT_TRUE(gtk_window_get_skip_taskbar_hint(window));
+  EXPECT_FALSE(gtk_window_get_focus_on_map(window));
+  EXPECT_TRUE(wait_until([&] {
+    auto at = overlay.outer_position();
+    return at && at->x == 40 && at->y == 50;
+  }));
+  EXPECT_EQ(*run_js(overlay, "return document.documentElement.className;"), Json("overlay-mode"));
+}
+
 TEST_F(ShellPages, IgnoringCursorEventsEmptiesTheInputShape) {
   auto overlay = open_app_window(*shell, "overlay", "index.html?view=overlay");
   ASSERT_TRUE(overlay);

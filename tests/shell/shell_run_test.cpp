@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "runtime/runtime.h"
 #include "shell/web_profile.h"
 #include "shell_test_support.h"
 
@@ -84,6 +85,19 @@ TEST_F(ShellRun, MainCloseRequestReachesTheHandlerAndShutdownRefusesLaterWork) {
                   }),
               ::testing::ExitedWithCode(3),
               "close requested: main\nexit 3, later work: the shell is shutting down");
+}
+
+TEST_F(ShellRun, AWorkerStuckWaitingForTheMainThreadDoesNotHoldTheExit) {
+  EXPECT_EXIT(run_shell([](Shell& shell) -> Status {
+                runtime::spawn([]() -> asio::awaitable<void> {
+                  std::this_thread::sleep_for(std::chrono::hours(1));
+                  co_return;
+                });
+                std::this_thread::sleep_for(100ms);
+                shell.exit(4);
+                return {};
+              }),
+              ::testing::ExitedWithCode(4), "");
 }
 
 TEST_F(ShellRun, ClosingTheLastWindowEndsWithZero) {

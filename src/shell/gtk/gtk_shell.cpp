@@ -3,7 +3,9 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +18,8 @@
 
 namespace lv::shell::gtk {
 namespace {
+
+constexpr std::chrono::seconds EXIT_GRACE_PERIOD{5};
 
 Status main_thread_only(std::string_view what) {
   if (is_main_thread()) return {};
@@ -257,6 +261,13 @@ void GtkShell::finish(int code, bool restart) {
   auto windows = std::move(windows_);
   for (auto& [label, window] : windows) window->destroy_now();
   windows.clear();
+  // A worker that waits for the main thread would keep the runtime from stopping; the process
+  // ends all the same once the grace period is over.
+  std::thread([code] {
+    std::this_thread::sleep_for(EXIT_GRACE_PERIOD);
+    std::fflush(nullptr);
+    ::_exit(code);
+  }).detach();
   runtime::shutdown();
   std::fflush(nullptr);
   if (restart) {
