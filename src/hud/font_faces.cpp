@@ -149,6 +149,16 @@ struct ThreadFonts {
   std::map<std::pair<std::int32_t, std::int32_t>, std::unique_ptr<FreeTypeFace>> faces;
 };
 
+std::unique_ptr<FreeTypeFace> load_face(FT_Library library, const std::optional<FontFile>& file, std::int32_t size) {
+  FT_Face face = nullptr;
+  if (!file || FT_New_Face(library, file->path.c_str(), file->index, &face) != 0) return nullptr;
+  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0) {
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  return std::make_unique<FreeTypeFace>(face);
+}
+
 ThreadFonts& thread_fonts() {
   thread_local ThreadFonts fonts;
   return fonts;
@@ -170,12 +180,10 @@ FontFace* face_for(std::int32_t size, std::int32_t weight) {
   if (auto found = fonts.faces.find(key); found != fonts.faces.end()) return found->second.get();
   auto file = fonts.files_by_weight.find(weight);
   if (file == fonts.files_by_weight.end()) file = fonts.files_by_weight.emplace(weight, resolve_font(weight)).first;
-  std::unique_ptr<FreeTypeFace> made;
-  FT_Face face = nullptr;
-  if (file->second && FT_New_Face(fonts.library.library, file->second->path.c_str(), file->second->index, &face) == 0) {
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) == 0) made = std::make_unique<FreeTypeFace>(face);
-    else FT_Done_Face(face);
-  }
+  std::unique_ptr<FreeTypeFace> made = load_face(fonts.library.library, file->second, size);
+  // A face that does not load falls back to the system's sans face, as a failed font request
+  // falls back to the default font.
+  if (!made) made = load_face(fonts.library.library, match_font("sans-serif", weight), size);
   // A face that failed to load is remembered too, so it is not retried on every text.
   return fonts.faces.emplace(key, std::move(made)).first->second.get();
 }

@@ -20,13 +20,6 @@ using platform::PanelWindowSystem;
 using platform::PlatformError;
 using platform::WS_EX_TRANSPARENT;
 
-using PanelKeys = std::map<std::string, std::string, std::less<>>;
-
-Locked<PanelKeys>& HUD_PANEL_KEYS() {
-  static Locked<PanelKeys> keys;
-  return keys;
-}
-
 // Set by the first visible present after a hide: one "present-ok" line per shown period.
 std::atomic<bool> PRESENTED{false};
 std::atomic<NativeWindow> DRAG_WINDOW{0};
@@ -83,6 +76,11 @@ void save_after_drag() {
 }
 
 }  // namespace
+
+Locked<PanelKeys>& HUD_PANEL_KEYS() {
+  static Locked<PanelKeys> keys;
+  return keys;
+}
 
 std::array<std::atomic<NativeWindow>, 7>& HUD_PANEL_WINDOWS() {
   static std::array<std::atomic<NativeWindow>, 7> slots{};

@@ -5,11 +5,14 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 
 #include "platform/panel_windows.h"
+#include "util/locked.h"
 
 namespace lv::hud {
 
@@ -41,6 +44,10 @@ inline constexpr std::uint32_t PANEL_STYLE_CLICK_THROUGH = 0x080800A8;
 inline constexpr std::uint32_t PANEL_STYLE_MOUSE = 0x08080088;
 
 std::array<std::atomic<NativeWindow>, 7>& HUD_PANEL_WINDOWS();
+
+// Panel key -> content key of the last painted content (bytes compared as they are).
+using PanelKeys = std::map<std::string, std::string, std::less<>>;
+Locked<PanelKeys>& HUD_PANEL_KEYS();
 
 // Answers the slot's window, creating a hidden one when the slot is empty or its window died.
 std::optional<NativeWindow> ensure_panel_window(std::atomic<NativeWindow>& slot, std::string_view title,

@@ -223,5 +223,11 @@ TEST(TextFonts, SegoeUiResolvesToAnInstalledSansFace) {
   EXPECT_GT(measure_hud_text("Lumenvault", 14, 600), 0);
 }
 
+TEST(TextFonts, AFontFileThatDoesNotLoadFallsBackToTheSansFace) {
+  pin_hud_font_file("/nonexistent/font.ttf");
+  EXPECT_GT(measure_hud_text("HUD", 14, 400), 0);
+  pin_hud_font_file(std::nullopt);
+}
+
 }  // namespace
 }  // namespace lv::hud
