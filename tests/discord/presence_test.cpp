@@ -207,7 +207,6 @@ TEST_F(DiscordPresence, WithoutDiscordAnswersNullAndLeavesNoThread) {
 }
 
 TEST_F(DiscordPresence, StalledDiscordHoldsNoCommandAndIsLeftBehind) {
-  set_ipc_timeout_for_tests(seconds(2));
   start_fake();
   fake_->stall_next_activity_reply();
   send_update(update("In Game", "Ahri"));
