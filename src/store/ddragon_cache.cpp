@@ -1,6 +1,7 @@
 #include "store/ddragon_cache.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "store/file_io.h"
 #include "store/file_ops.h"
@@ -21,6 +22,12 @@ bool is_valid_owner(std::string_view owner) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ':' || c == '_' ||
            c == '-';
   });
+}
+
+// Writers of one name share its temp file, so two writes in flight at once would mix their bytes.
+std::mutex& write_mutex() {
+  static std::mutex mutex;
+  return mutex;
 }
 
 Locked<DdragonRefreshLease>& refresh_lease() {
@@ -71,6 +78,7 @@ Status ddragon_cache_write(std::string_view name, std::string_view text) {
   auto target = validate_ddragon_cache_name(name);
   if (!target) return std::move(target).take_error();
   const auto temp = target->parent_path() / temp_name_for(name);
+  std::lock_guard<std::mutex> serialised(write_mutex());
   if (auto failed = replace_file(*target, temp, text)) {
     const char* prefix = failed->step == ReplaceFailure::Step::write ? "ddragon cache write failed: "
                                                                      : "ddragon cache commit failed: ";

@@ -1,5 +1,7 @@
 #include "store/marks_file.h"
 
+#include <mutex>
+
 #include "store/file_io.h"
 #include "store/file_ops.h"
 #include "store/store_paths.h"
@@ -7,6 +9,12 @@
 
 namespace lv::store {
 namespace {
+
+// Writers share one temp name, so two writes in flight at once would mix their bytes in it.
+std::mutex& write_mutex() {
+  static std::mutex mutex;
+  return mutex;
+}
 
 Result<std::filesystem::path> marks_path() {
   auto root = marks_root();
@@ -32,6 +40,7 @@ Status marks_write(std::string_view contents) {
   if (contents.size() > MARKS_MAX_BYTES) return fail("marks payload too large");
   auto root = marks_root();
   if (!root) return std::move(root).take_error();
+  std::lock_guard<std::mutex> serialised(write_mutex());
   if (auto created = file_ops().create_dirs(*root); !created.ok())
     return fail("marks dir create failed: " + created.text());
   if (auto failed = replace_file(*root / "marks.json", *root / "marks.json.tmp", contents)) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "store/faulty_file_ops.h"
 #include "store/store_test_support.h"
@@ -112,11 +113,34 @@ TEST_F(DdragonCacheTest, ClearDeletesFilesAndKeepsFolders) {
   EXPECT_TRUE(std::filesystem::is_directory(cache_folder()));
 }
 
+TEST_F(DdragonCacheTest, SimultaneousWritesOfOneNameNeverMixTheirTexts) {
+  std::vector<std::thread> writers;
+  for (char letter : std::string("abcd")) {
+    writers.emplace_back([letter] {
+      const std::string text(300'000, letter);
+      for (int i = 0; i < 15; ++i) {
+        auto answer = call("ddragon_cache_write", Json{{"name", "ddragon-champions-v1.json"}, {"text", text}});
+        ASSERT_TRUE(answer) << answer.error();
+      }
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  const std::string final_text = read_bytes(cache_folder() / "ddragon-champions-v1.json");
+  ASSERT_EQ(final_text.size(), 300'000u);
+  EXPECT_EQ(final_text, std::string(300'000, final_text.front()));
+}
+
 class RefreshLeaseTest : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
     set_store_clock(&clock_);
+  }
+  // The lease is process-wide; free it for the next test when they share a process.
+  void TearDown() override {
+    for (const char* owner : {"A", "B", "a", "webview:a", "webview:b"})
+      (void)call("ddragon_refresh_release", Json{{"owner", owner}});
+    StoreTest::TearDown();
   }
   bool acquire(const std::string& owner, std::uint64_t ttl) {
     auto answer = call("ddragon_refresh_try_acquire", Json{{"owner", owner}, {"ttlMs", ttl}});
