@@ -9,6 +9,8 @@ const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   [/\/src\/shell\//, "vendor"],
   [/\/src\/api\//, "assets"],
   [/\/src\/config\//, "assets"],
+  [/\/src\/staticData\//, "assets"],
+  [/\/src\/data\/champions\//, "I18nContext"],
   [/\/src\/data\/gameModes\.(ts|json)$/, "assets"],
   [/\/src\/data\/queueCatalog\.ts$/, "queueCatalog"],
   [/\/src\/data\/gamePatch\.ts$/, "gamePatch"],
@@ -23,6 +25,8 @@ function chunkName(id: string): string | undefined {
 export default defineConfig({
   base: "/",
   plugins: [react()],
+  // The static-data parse worker is a module worker from our own origin.
+  worker: { format: "es" },
   build: {
     outDir: "dist",
     emptyOutDir: true,

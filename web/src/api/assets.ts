@@ -36,3 +36,4 @@ export {
   type LoadoutTarget,
   type SummonerSpellName,
 } from "../data/gameModes";
+export * from "../staticData";

@@ -1,0 +1,303 @@
+// The static-data loader: the cache manifest and its slices, the version check against the CDN's
+// version list, the items refresh and the status it publishes.
+import { staticDataUrl } from "../config/addresses";
+import { chooseCacheBackend, type CacheBackend } from "./cacheBackends";
+import {
+  FALLBACK_DATA_VERSION,
+  compareDataVersions,
+  currentDataVersion,
+  hasCurrentDataVersion,
+  isDataVersionAtLeast,
+  isSafeDataVersion,
+  setCurrentDataVersion,
+} from "./dataVersion";
+import type { ItemIndex, StaticDataKind } from "./ddragonParse";
+import { applyItemIndex, hasItemNames } from "./itemTables";
+import { parseStaticData } from "./parseLauncher";
+import { dataSyncChannel, type DataSyncChannel, type DataSyncSlice } from "./syncStatus";
+
+export const MANIFEST_FILE = "ddragon-manifest-v1.json";
+export const SLICE_FILES: Readonly<Record<DataSyncSlice, string>> = {
+  champions: "ddragon-champions-v1.json",
+  items: "ddragon-items-v1.json",
+  runes: "ddragon-runes-v1.json",
+};
+
+// A window skips the version list when another one checked it this recently.
+export const VERSION_CHECK_SKIP_MS = 30_000;
+
+export interface SliceEntry {
+  version: string;
+  at: number;
+}
+
+export interface StaticDataManifest {
+  v: 3;
+  version: string | null;
+  checkedAt: number;
+  slices: Record<string, SliceEntry>;
+}
+
+export interface CachedSlice<T = unknown> {
+  version: string;
+  payload: T;
+}
+
+export type ItemsRefresh = "fresh" | "updated" | "error";
+
+export interface StaticDataLoaderOptions {
+  fetch?: (url: string) => Promise<Response>;
+  backend?: () => CacheBackend;
+  now?: () => number;
+  parse?: (kind: StaticDataKind, bytes: ArrayBuffer) => Promise<unknown>;
+  status?: DataSyncChannel;
+}
+
+export const defaultManifest = (): StaticDataManifest => ({ v: 3, version: null, checkedAt: 0, slices: {} });
+
+const isRecord = (value: unknown): value is Record<string, unknown> =>
+  typeof value === "object" && value !== null && !Array.isArray(value);
+
+export const isSliceFresh = (manifest: StaticDataManifest, slice: DataSyncSlice, version: string): boolean =>
+  Object.hasOwn(manifest.slices, slice) && manifest.slices[slice]?.version === version;
+
+const newer = (a: string, b: string) => (compareDataVersions(a, b) >= 0 ? a : b);
+
+function logFailure(error: unknown): void {
+  console.warn(`[ddragon] ${error instanceof Error ? error.message : String(error)}`);
+}
+
+export function createStaticDataLoader(options: StaticDataLoaderOptions = {}) {
+  const backend = () => (options.backend ?? chooseCacheBackend)();
+  const now = () => (options.now ?? Date.now)();
+  const status = options.status ?? dataSyncChannel;
+  const parse = options.parse ?? parseStaticData;
+  const fetchPath = (path: string) =>
+    (options.fetch ?? ((url: string) => globalThis.fetch(url)))(staticDataUrl(path));
+
+  async function readManifest(): Promise<StaticDataManifest> {
+    try {
+      const text = await backend().read(MANIFEST_FILE);
+      if (!text) return defaultManifest();
+      const parsed: unknown = JSON.parse(text);
+      if (!isRecord(parsed) || parsed.v !== 3) return defaultManifest();
+      const manifest = { ...defaultManifest(), ...parsed } as StaticDataManifest;
+      if (!isRecord(manifest.slices)) manifest.slices = {};
+      // The manifest's version goes into addresses; only a dotted number may.
+      if (!isSafeDataVersion(manifest.version)) manifest.version = null;
+      if (typeof manifest.checkedAt !== "number" || !Number.isFinite(manifest.checkedAt))
+        manifest.checkedAt = 0;
+      return manifest;
+    } catch {
+      return defaultManifest();
+    }
+  }
+
+  async function writeManifest(manifest: StaticDataManifest): Promise<void> {
+    try {
+      await backend().write(MANIFEST_FILE, JSON.stringify({ ...manifest, v: 3 }));
+    } catch {
+      // The manifest stays as it was; the next check simply downloads again.
+    }
+  }
+
+  async function readSlice<T = unknown>(slice: DataSyncSlice): Promise<CachedSlice<T> | null> {
+    try {
+      const manifest = await readManifest();
+      const entry = Object.hasOwn(manifest.slices, slice) ? manifest.slices[slice] : undefined;
+      if (!entry || !isSafeDataVersion(entry.version)) return null;
+      const text = await backend().read(SLICE_FILES[slice]);
+      if (!text) return null;
+      const payload = JSON.parse(text) as T | null;
+      if (payload === null) return null;
+      return { version: entry.version, payload };
+    } catch {
+      return null;
+    }
+  }
+
+  async function writeSlice(slice: DataSyncSlice, version: string, payload: unknown): Promise<void> {
+    try {
+      await backend().write(SLICE_FILES[slice], JSON.stringify(payload));
+      const manifest = await readManifest();
+      manifest.slices = { ...manifest.slices, [slice]: { version, at: now() } };
+      if (compareDataVersions(version, manifest.version) > 0) manifest.version = version;
+      await writeManifest(manifest);
+    } catch {
+      // The data stays in memory for this page.
+    }
+  }
+
+  async function markVersionChecked(version: string): Promise<void> {
+    const manifest = await readManifest();
+    manifest.checkedAt = now();
+    if (compareDataVersions(version, manifest.version) > 0) manifest.version = version;
+    await writeManifest(manifest);
+  }
+
+  async function fetchDocument(path: string, label: string): Promise<Response> {
+    const response = await fetchPath(path);
+    if (!response.ok) throw new Error(`${label} request failed (${response.status})`);
+    return response;
+  }
+
+  async function refreshItems(version: string): Promise<ItemsRefresh> {
+    try {
+      if (isSliceFresh(await readManifest(), "items", version)) return "fresh";
+      status.publish({ phase: "downloading", progress: 0.4, version, slice: "items", source: "network" });
+      const response = await fetchDocument(`/cdn/${version}/data/en_US/item.json`, "item.json");
+      const bytes = await response.arrayBuffer();
+      status.publish({ phase: "parsing", progress: 0.58, version, slice: "items", source: "network" });
+      const index = (await parse("items", bytes)) as ItemIndex | null;
+      if (!index) return "error";
+      applyItemIndex(index);
+      await writeSlice("items", version, index);
+      return "updated";
+    } catch (error) {
+      logFailure(error);
+      return "error";
+    }
+  }
+
+  async function runCachedVersion(): Promise<string> {
+    const hadVersion = hasCurrentDataVersion();
+    status.publish({
+      phase: "cache",
+      progress: 0.08,
+      version: currentDataVersion(),
+      slice: "items",
+      source: hadVersion ? "cache" : "baked",
+    });
+    let used = false;
+    const cached = await readSlice<ItemIndex>("items");
+    if (
+      cached &&
+      isDataVersionAtLeast(cached.version, FALLBACK_DATA_VERSION) &&
+      hasItemNames(cached.payload)
+    ) {
+      applyItemIndex(cached.payload);
+      used = true;
+      if (!hasCurrentDataVersion() || isDataVersionAtLeast(cached.version, currentDataVersion())) {
+        setCurrentDataVersion(cached.version);
+      }
+    }
+    if (!hasCurrentDataVersion()) setCurrentDataVersion(FALLBACK_DATA_VERSION);
+    const version = currentDataVersion();
+    status.publish({
+      phase: "cache",
+      progress: 0.18,
+      version,
+      slice: "items",
+      source: used ? "cache" : "baked",
+    });
+    return version;
+  }
+
+  async function newestListedVersion(): Promise<string> {
+    const response = await fetchDocument("/api/versions.json", "versions.json");
+    const list: unknown = await response.json();
+    const first = Array.isArray(list) ? list[0] : undefined;
+    if (typeof first !== "string" || first === "") throw new Error("versions.json was empty");
+    if (!isSafeDataVersion(first)) throw new Error("versions.json held no usable version");
+    return first;
+  }
+
+  async function runLatestVersion(): Promise<string> {
+    const cachedVersion = await ensureCachedDataVersion();
+    status.publish({
+      phase: "checking",
+      progress: 0.25,
+      version: cachedVersion,
+      slice: null,
+      source: "cache",
+    });
+    try {
+      const manifest = await readManifest();
+      const known = manifest.version;
+      if (
+        known !== null &&
+        now() - manifest.checkedAt < VERSION_CHECK_SKIP_MS &&
+        isDataVersionAtLeast(known, cachedVersion) &&
+        isSliceFresh(manifest, "items", known)
+      ) {
+        setCurrentDataVersion(known);
+        status.publish({ phase: "idle", progress: 0.65, version: known, slice: "items", source: "cache" });
+        return known;
+      }
+      const target = newer(await newestListedVersion(), cachedVersion);
+      await markVersionChecked(target);
+      const refreshed = await refreshItems(target);
+      setCurrentDataVersion(target);
+      if (refreshed === "error") {
+        status.publish({ phase: "error", progress: 0.65, version: target, slice: "items", source: "cache" });
+      } else if (refreshed === "updated") {
+        status.publish({
+          phase: "updated",
+          progress: 0.65,
+          version: target,
+          slice: "items",
+          source: "network",
+        });
+      } else {
+        status.publish({ phase: "idle", progress: 0.65, version: target, slice: "items", source: "cache" });
+      }
+      return target;
+    } catch (error) {
+      logFailure(error);
+      status.publish({ phase: "error", progress: 1, version: cachedVersion, slice: null, source: "cache" });
+      return cachedVersion;
+    }
+  }
+
+  let cachedRun: Promise<string> | null = null;
+  let latestRun: Promise<string> | null = null;
+
+  function ensureCachedDataVersion(): Promise<string> {
+    cachedRun ??= runCachedVersion();
+    return cachedRun;
+  }
+
+  function ensureLatestDataVersion(): Promise<string> {
+    latestRun ??= runLatestVersion();
+    return latestRun;
+  }
+
+  async function loadStaticData(): Promise<string> {
+    await ensureCachedDataVersion();
+    return ensureLatestDataVersion();
+  }
+
+  return {
+    readManifest,
+    writeManifest,
+    readSlice,
+    writeSlice,
+    markVersionChecked,
+    refreshItems,
+    ensureCachedDataVersion,
+    ensureLatestDataVersion,
+    loadStaticData,
+    status,
+    parse,
+    fetchPath,
+  };
+}
+
+export type StaticDataLoader = ReturnType<typeof createStaticDataLoader>;
+
+// The loader of this page.
+const pageLoader = createStaticDataLoader();
+
+export const readManifest = pageLoader.readManifest;
+export const writeManifest = pageLoader.writeManifest;
+export const readSlice = pageLoader.readSlice;
+export const writeSlice = pageLoader.writeSlice;
+export const markVersionChecked = pageLoader.markVersionChecked;
+export const refreshItems = pageLoader.refreshItems;
+export const ensureCachedDataVersion = pageLoader.ensureCachedDataVersion;
+export const ensureLatestDataVersion = pageLoader.ensureLatestDataVersion;
+export const loadStaticData = pageLoader.loadStaticData;
+
+export function pageStaticDataLoader(): StaticDataLoader {
+  return pageLoader;
+}

@@ -1,0 +1,66 @@
+// A loopback stand-in for the game's static-data CDN: the version list, the three data documents
+// of two versions and a few icons. Counts every request and can be told to fail a path.
+import { createServer, type Server } from "node:http";
+import type { AddressInfo } from "node:net";
+import { CDN_VERSIONS, ICON_PNG, championDocument, itemDocument, runesDocument } from "./documents";
+
+export interface FakeCdn {
+  base: string;
+  requests: string[];
+  /** Answers this status for the path from now on (0 restores the normal answer). */
+  failPath(path: string, status: number): void;
+  setVersions(list: unknown): void;
+  close(): Promise<void>;
+}
+
+const DATA_VERSIONS = ["16.17.1", "16.16.1"];
+
+function documentFor(path: string, versions: unknown): unknown {
+  if (path === "/api/versions.json") return versions;
+  const match = /^\/cdn\/([^/]+)\/data\/en_US\/(champion|item|runesReforged)\.json$/.exec(path);
+  if (!match || !DATA_VERSIONS.includes(match[1] ?? "")) return undefined;
+  const version = match[1] as string;
+  if (match[2] === "champion") return championDocument(version);
+  if (match[2] === "item") return itemDocument(version);
+  return runesDocument();
+}
+
+export async function startFakeCdn(): Promise<FakeCdn> {
+  const requests: string[] = [];
+  const failures = new Map<string, number>();
+  let versions: unknown = CDN_VERSIONS;
+  const server: Server = createServer((request, response) => {
+    const path = new URL(request.url ?? "/", "http://127.0.0.1").pathname;
+    requests.push(path);
+    const headers = { "Access-Control-Allow-Origin": "*" };
+    const failure = failures.get(path);
+    if (failure) {
+      response.writeHead(failure, headers).end();
+      return;
+    }
+    if (path.startsWith("/cdn/") && path.endsWith(".png")) {
+      response.writeHead(200, { ...headers, "Content-Type": "image/png" }).end(ICON_PNG);
+      return;
+    }
+    const document = documentFor(path, versions);
+    if (document === undefined) {
+      response.writeHead(404, headers).end();
+      return;
+    }
+    response.writeHead(200, { ...headers, "Content-Type": "application/json" }).end(JSON.stringify(document));
+  });
+  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const { port } = server.address() as AddressInfo;
+  return {
+    base: `http://127.0.0.1:${port}`,
+    requests,
+    failPath: (path, status) => {
+      if (status === 0) failures.delete(path);
+      else failures.set(path, status);
+    },
+    setVersions: (list) => {
+      versions = list;
+    },
+    close: () => new Promise<void>((resolve) => server.close(() => resolve())),
+  };
+}
