@@ -13,6 +13,7 @@
 
 #include "commands/dispatcher.h"
 #include "runtime/runtime.h"
+#include "store/archive_chunk.h"
 #include "store/store_commands.h"
 #include "util/env.h"
 #include "util/paths.h"
@@ -98,8 +99,30 @@ void BM_ArchiveReadChunkCommand(benchmark::State& state) {
   state.counters["MB/s"] = benchmark::Counter(static_cast<double>(total) / 1e6, benchmark::Counter::kIsRate);
 }
 
+// The same walk without the dispatcher and the blocking-pool hop, to show what they cost.
+void BM_ArchiveReadChunkDirect(benchmark::State& state) {
+  const auto& file = match_file();
+  std::uint64_t total = 0;
+  for (auto _ : state) {
+    std::uint64_t offset = 0;
+    for (bool eof = false; !eof;) {
+      auto chunk = lv::store::archive_read_chunk_impl(file.path, offset, PIECE_BYTES);
+      if (!chunk) {
+        state.SkipWithError(chunk.error().c_str());
+        return;
+      }
+      offset = chunk->next_offset;
+      eof = chunk->eof;
+    }
+    total += offset;
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(total));
+  state.counters["MB/s"] = benchmark::Counter(static_cast<double>(total) / 1e6, benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(BM_PlainSequentialRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArchiveReadChunkCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArchiveReadChunkDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
