@@ -5,6 +5,8 @@
 #include "commands/registry.h"
 #include "desktop/autostart.h"
 #include "desktop/external_links.h"
+#include "lcu/scoreboard_key.h"
+#include "platform/key_state.h"
 #include "smoke/release_smoke_guard.h"
 
 namespace lv::desktop {
@@ -47,6 +49,11 @@ Result<Json> open_external_url(const Caller&, std::string url) {
   return Json();
 }
 
+Result<Json> is_scoreboard_key_held(const Caller&) {
+  if (smoke::release_smoke_enabled()) return Json(false);
+  return Json(platform::is_virtual_key_down(lcu::SCOREBOARD_KEY.load()));
+}
+
 }  // namespace
 
 Status register_commands() {
@@ -54,6 +61,7 @@ Status register_commands() {
            commands::add_sync("get_autostart", args(), get_autostart),
            commands::add_sync("set_autostart", args(arg<kind::Bool>("enabled")), set_autostart),
            commands::add_sync("open_external_url", args(arg<kind::Text>("url")), open_external_url),
+           commands::add_sync("is_scoreboard_key_held", args(), is_scoreboard_key_held),
        }) {
     if (!registered) return registered;
   }

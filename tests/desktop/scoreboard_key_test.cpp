@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "commands/registry.h"
+#include "desktop/shell_commands.h"
+#include "lcu/scoreboard_key.h"
+#include "util/env.h"
+
+namespace lv::desktop {
+namespace {
+
+bool held() {
+  std::optional<Result<Json>> answer;
+  commands::CommandRequest request{"is_scoreboard_key_held", Json::object(), {}, [&](Result<Json> r) { answer = r; }};
+  EXPECT_TRUE(commands::dispatch_command(request));
+  EXPECT_TRUE(answer && answer->ok());
+  return answer && answer->ok() && (*answer)->get<bool>();
+}
+
+int xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()); }
+
+// Presses real keys on the X server the tests run under.
+TEST(ScoreboardKey, FollowsTheBoundKeyOnTheDisplay) {
+  if (!env::get("DISPLAY")) GTEST_SKIP() << "needs an X display";
+  ASSERT_TRUE(register_commands());
+  env::unset("LUMENVAULT_RELEASE_SMOKE");
+  struct Case {
+    std::uint32_t virtual_key;
+    const char* x_key;
+  };
+  for (const auto& [virtual_key, x_key] : {Case{9, "Tab"}, Case{0x51, "q"}, Case{0x10, "Shift_L"}, Case{0x71, "F2"}}) {
+    SCOPED_TRACE(x_key);
+    lcu::SCOREBOARD_KEY.store(virtual_key);
+    EXPECT_FALSE(held());
+    ASSERT_EQ(xdotool(std::string("keydown ") + x_key), 0);
+    EXPECT_TRUE(held());
+    env::set("LUMENVAULT_RELEASE_SMOKE", "1");
+    EXPECT_FALSE(held());
+    env::unset("LUMENVAULT_RELEASE_SMOKE");
+    ASSERT_EQ(xdotool(std::string("keyup ") + x_key), 0);
+    EXPECT_FALSE(held());
+  }
+  lcu::SCOREBOARD_KEY.store(lcu::DEFAULT_SCOREBOARD_KEY);
+}
+
+}  // namespace
+}  // namespace lv::desktop
