@@ -53,7 +53,11 @@ export function createDataSyncChannel(): DataSyncChannel {
     },
     subscribe(listener) {
       listeners.add(listener);
-      listener(status);
+      try {
+        listener(status);
+      } catch {
+        // Same rule as for a publish: the listener's failure is its own.
+      }
       return () => {
         listeners.delete(listener);
       };
