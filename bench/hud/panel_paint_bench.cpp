@@ -212,13 +212,13 @@ BENCHMARK(BM_MemcpyPanelSize)->Apply(panel_arguments)->Unit(benchmark::kMicrosec
 // A tick whose panels are all unchanged: one content key comparison per panel, nothing painted.
 void BM_UnchangedFrame(benchmark::State& state) {
   std::vector<std::string> keys;
-  for (const auto& spec : PANEL_SPECS) {
-    keys.push_back(std::string(spec.key) + "|Kai'Sa|12345|3/1/4|0.62|3031|Q>E>W|dragon 4:59|baron 20:00");
-    panel_key_changed(spec.key, keys.back());
+  for (const auto& panel_info : PANEL_TABLE) {
+    keys.push_back(std::string(panel_info.key) + "|Kai'Sa|12345|3/1/4|0.62|3031|Q>E>W|dragon 4:59|baron 20:00");
+    panel_key_changed(panel_info.key, keys.back());
   }
   for (auto _ : state) {
     bool any = false;
-    for (std::size_t i = 0; i < PANEL_SPECS.size(); ++i) any |= panel_key_changed(PANEL_SPECS[i].key, keys[i]);
+    for (std::size_t i = 0; i < PANEL_TABLE.size(); ++i) any |= panel_key_changed(PANEL_TABLE[i].key, keys[i]);
     benchmark::DoNotOptimize(any);
   }
 }

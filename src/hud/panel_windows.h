@@ -20,7 +20,7 @@ using platform::NativeWindow;
 
 enum PanelSlot : std::size_t { SLOT_BENCH = 0, SLOT_SKILL, SLOT_WARDPILL, SLOT_TAB, SLOT_MAP, SLOT_BUFF, SLOT_RELIC };
 
-struct PanelSpec {
+struct PanelInfo {
   std::string_view key;    // names the panel in HUD_PANEL_KEYS
   std::string_view title;  // window text and the panel= value of log lines
   std::int32_t width;      // size at creation; the first present sets the real size
@@ -29,7 +29,7 @@ struct PanelSpec {
 };
 
 // In slot order, which is also the order of hiding and destroying.
-inline constexpr std::array<PanelSpec, 7> PANEL_SPECS = {{
+inline constexpr std::array<PanelInfo, 7> PANEL_TABLE = {{
     {"bench", "Lumenvault HUD", 246, 296, true},
     {"skill", "Lumenvault Skill", 213, 62, true},
     {"wardpill", "Lumenvault Trinket", 96, 30, false},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <string>
 
@@ -38,16 +40,23 @@ class PanelMouse : public ::testing::Test {
   NativeWindow shown(PanelSlot slot, std::int32_t x, std::int32_t y) {
     const auto window = ensure_panel_window(slot);
     EXPECT_TRUE(window);
-    const PanelSpec& spec = PANEL_SPECS[slot];
-    auto buffer = PanelBuffer::make(spec.width, spec.height);
-    paint_panel_backdrop(buffer.span(), spec.width, spec.height, 8, 0x00FF8C4E);
-    EXPECT_TRUE(present_panel(*window, x, y, buffer.bytes, spec.width, spec.height));
+    const PanelInfo& panel_info = PANEL_TABLE[slot];
+    auto buffer = PanelBuffer::make(panel_info.width, panel_info.height);
+    paint_panel_backdrop(buffer.span(), panel_info.width, panel_info.height, 8, 0x00FF8C4E);
+    EXPECT_TRUE(present_panel(*window, x, y, buffer.bytes, panel_info.width, panel_info.height));
     system->pump_events();
     return window.value_or(0);
   }
 
+  // A busy shared X server may refuse the connection for a moment; a refused run did nothing, so
+  // it is run again.
   void xdotool(const std::string& arguments) {
-    ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
+    int status = -1;
+    for (int attempt = 0; attempt < 50 && status != 0; ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      status = std::system(("xdotool " + arguments + " 2>/dev/null").c_str());
+    }
+    ASSERT_EQ(status, 0) << arguments;
     system->pump_events();
   }
 

@@ -45,18 +45,18 @@ class PanelWindows : public ::testing::Test {
 };
 
 TEST_F(PanelWindows, SevenWindowsAreCreatedHiddenWithTheirTitlesAndSizes) {
-  for (std::size_t slot = 0; slot < PANEL_SPECS.size(); ++slot) {
-    const PanelSpec& spec = PANEL_SPECS[slot];
+  for (std::size_t slot = 0; slot < PANEL_TABLE.size(); ++slot) {
+    const PanelInfo& panel_info = PANEL_TABLE[slot];
     const NativeWindow window = ensure(static_cast<PanelSlot>(slot));
     EXPECT_EQ(HUD_PANEL_WINDOWS()[slot].load(), window);
     const auto attributes = probe.attributes(window);
-    ASSERT_TRUE(attributes) << spec.title;
-    EXPECT_EQ(attributes->map_state, IsUnmapped) << spec.title;
-    EXPECT_EQ(attributes->width, spec.width) << spec.title;
-    EXPECT_EQ(attributes->height, spec.height) << spec.title;
-    EXPECT_EQ(attributes->depth, 32) << spec.title;
-    EXPECT_TRUE(attributes->override_redirect) << spec.title;
-    EXPECT_EQ(probe.title(window), spec.title);
+    ASSERT_TRUE(attributes) << panel_info.title;
+    EXPECT_EQ(attributes->map_state, IsUnmapped) << panel_info.title;
+    EXPECT_EQ(attributes->width, panel_info.width) << panel_info.title;
+    EXPECT_EQ(attributes->height, panel_info.height) << panel_info.title;
+    EXPECT_EQ(attributes->depth, 32) << panel_info.title;
+    EXPECT_TRUE(attributes->override_redirect) << panel_info.title;
+    EXPECT_EQ(probe.title(window), panel_info.title);
   }
 }
 
@@ -109,37 +109,37 @@ TEST_F(PanelWindows, PresentShowsTheBufferUnchangedAtItsPosition) {
 }
 
 TEST_F(PanelWindows, PanelsAreClickThroughOutsideCalibration) {
-  for (std::size_t slot = 0; slot < PANEL_SPECS.size(); ++slot) {
+  for (std::size_t slot = 0; slot < PANEL_TABLE.size(); ++slot) {
     const NativeWindow window = ensure(static_cast<PanelSlot>(slot));
-    EXPECT_TRUE(probe.input_rectangles(window).empty()) << PANEL_SPECS[slot].title;
+    EXPECT_TRUE(probe.input_rectangles(window).empty()) << PANEL_TABLE[slot].title;
     EXPECT_EQ(platform::panel_window_system()->extended_style(window), PANEL_STYLE_CLICK_THROUGH);
   }
 }
 
 TEST_F(PanelWindows, CalibrationGivesOnlyTheMovablePanelsTheMouse) {
-  for (std::size_t slot = 0; slot < PANEL_SPECS.size(); ++slot) ensure(static_cast<PanelSlot>(slot));
+  for (std::size_t slot = 0; slot < PANEL_TABLE.size(); ++slot) ensure(static_cast<PanelSlot>(slot));
   auto& system = *platform::panel_window_system();
   HUD_CALIBRATE.store(true);
   apply_calibration_mode();
-  for (std::size_t slot = 0; slot < PANEL_SPECS.size(); ++slot) {
+  for (std::size_t slot = 0; slot < PANEL_TABLE.size(); ++slot) {
     const NativeWindow window = HUD_PANEL_WINDOWS()[slot].load();
     const auto rectangles = probe.input_rectangles(window);
-    if (PANEL_SPECS[slot].movable) {
-      EXPECT_EQ(system.extended_style(window), PANEL_STYLE_MOUSE) << PANEL_SPECS[slot].title;
-      ASSERT_EQ(rectangles.size(), 1u) << PANEL_SPECS[slot].title;
+    if (PANEL_TABLE[slot].movable) {
+      EXPECT_EQ(system.extended_style(window), PANEL_STYLE_MOUSE) << PANEL_TABLE[slot].title;
+      ASSERT_EQ(rectangles.size(), 1u) << PANEL_TABLE[slot].title;
       EXPECT_EQ(rectangles[0].x, 0);
       EXPECT_EQ(rectangles[0].y, 0);
-      EXPECT_EQ(rectangles[0].width, PANEL_SPECS[slot].width);
-      EXPECT_EQ(rectangles[0].height, PANEL_SPECS[slot].height);
+      EXPECT_EQ(rectangles[0].width, PANEL_TABLE[slot].width);
+      EXPECT_EQ(rectangles[0].height, PANEL_TABLE[slot].height);
     } else {
-      EXPECT_EQ(system.extended_style(window), PANEL_STYLE_CLICK_THROUGH) << PANEL_SPECS[slot].title;
-      EXPECT_TRUE(rectangles.empty()) << PANEL_SPECS[slot].title;
+      EXPECT_EQ(system.extended_style(window), PANEL_STYLE_CLICK_THROUGH) << PANEL_TABLE[slot].title;
+      EXPECT_TRUE(rectangles.empty()) << PANEL_TABLE[slot].title;
     }
   }
   HUD_CALIBRATE.store(false);
   apply_calibration_mode();
-  for (std::size_t slot = 0; slot < PANEL_SPECS.size(); ++slot)
-    EXPECT_TRUE(probe.input_rectangles(HUD_PANEL_WINDOWS()[slot].load()).empty()) << PANEL_SPECS[slot].title;
+  for (std::size_t slot = 0; slot < PANEL_TABLE.size(); ++slot)
+    EXPECT_TRUE(probe.input_rectangles(HUD_PANEL_WINDOWS()[slot].load()).empty()) << PANEL_TABLE[slot].title;
 }
 
 TEST_F(PanelWindows, MovablePanelMadeWhileCalibratingTakesTheMouseAtOnce) {
@@ -160,21 +160,21 @@ TEST_F(PanelWindows, MovablePanelMadeWhileCalibratingTakesTheMouseAtOnce) {
 }
 
 TEST_F(PanelWindows, HideAllPanelsUnmapsEveryWindowAndForgetsKeys) {
-  for (std::size_t slot = 0; slot < PANEL_SPECS.size(); ++slot) {
+  for (std::size_t slot = 0; slot < PANEL_TABLE.size(); ++slot) {
     const NativeWindow window = ensure(static_cast<PanelSlot>(slot));
-    const auto buffer = painted(PANEL_SPECS[slot].width, PANEL_SPECS[slot].height);
+    const auto buffer = painted(PANEL_TABLE[slot].width, PANEL_TABLE[slot].height);
     ASSERT_TRUE(present_panel(window, static_cast<std::int32_t>(slot) * 40, 30, buffer.bytes,
-                              PANEL_SPECS[slot].width, PANEL_SPECS[slot].height));
+                              PANEL_TABLE[slot].width, PANEL_TABLE[slot].height));
     EXPECT_TRUE(probe.viewable(window));
-    EXPECT_TRUE(panel_key_changed(PANEL_SPECS[slot].key, "content"));
+    EXPECT_TRUE(panel_key_changed(PANEL_TABLE[slot].key, "content"));
   }
   if (auto state = HUD_RENDER_STATE().lock()) (*state)->last_frame_key = "frame";
   hide_all_panels();
-  for (std::size_t slot = 0; slot < PANEL_SPECS.size(); ++slot) {
+  for (std::size_t slot = 0; slot < PANEL_TABLE.size(); ++slot) {
     const NativeWindow window = HUD_PANEL_WINDOWS()[slot].load();
     EXPECT_NE(window, 0u) << "windows stay in their slots";
-    EXPECT_EQ(probe.attributes(window)->map_state, IsUnmapped) << PANEL_SPECS[slot].title;
-    EXPECT_TRUE(panel_key_changed(PANEL_SPECS[slot].key, "content"));
+    EXPECT_EQ(probe.attributes(window)->map_state, IsUnmapped) << PANEL_TABLE[slot].title;
+    EXPECT_TRUE(panel_key_changed(PANEL_TABLE[slot].key, "content"));
   }
   auto state = HUD_RENDER_STATE().lock();
   ASSERT_TRUE(state);

@@ -5,7 +5,9 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@ class X11Probe {
  public:
   // Errors of the probe's own requests (a window that is gone) are answers, not failures; errors
   // of other connections go to the handler installed before.
-  X11Probe() : display_(XOpenDisplay(nullptr)) {
+  X11Probe() : display_(open_display()) {
     probe_display() = display_;
     previous() = XSetErrorHandler(&X11Probe::on_error);
   }
@@ -73,6 +75,14 @@ class X11Probe {
   }
 
  private:
+  // The shared test server refuses connections for a moment when many tests connect at once.
+  static Display* open_display() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      if (Display* display = XOpenDisplay(nullptr)) return display;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return nullptr;
+  }
   static Display*& probe_display() {
     static Display* display = nullptr;
     return display;

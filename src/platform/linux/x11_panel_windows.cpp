@@ -85,7 +85,7 @@ class X11PanelWindows final : public PanelWindowSystem {
     }
     windows_[window] = Record{extended_style, gc, 0, 0, 0};
     apply_input_shape(window, extended_style);
-    XFlush(display_);
+    XSync(display_, False);
     return static_cast<NativeWindow>(window);
   }
 
@@ -183,7 +183,8 @@ class X11PanelWindows final : public PanelWindowSystem {
     if (found == windows_.end()) return;
     found->second.style = style;
     apply_input_shape(found->first, style);
-    XFlush(display_);
+    // A round trip, so that the new input shape is in force for every other client once we return.
+    XSync(display_, False);
   }
 
   std::optional<ScreenRect> window_rect(NativeWindow handle) override {
@@ -225,7 +226,7 @@ class X11PanelWindows final : public PanelWindowSystem {
   void release_pointer() override {
     captured_ = 0;
     XUngrabPointer(display_, CurrentTime);
-    XFlush(display_);
+    XSync(display_, False);
   }
 
   void set_move_cursor(NativeWindow handle, bool on) override {
@@ -389,8 +390,18 @@ class X11PanelWindows final : public PanelWindowSystem {
 
 }  // namespace
 
+// A busy X server refuses connections for a moment when its accept queue is full (the connect
+// fails with EAGAIN or a reset): a few quick retries before giving up.
+static Display* open_display() {
+  for (int attempt = 0;; ++attempt) {
+    if (Display* display = XOpenDisplay(nullptr)) return display;
+    if (attempt == 7) return nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10 * (attempt + 1)));
+  }
+}
+
 std::unique_ptr<PanelWindowSystem> open_x11_panel_windows(PlatformError& error) {
-  Display* display = XOpenDisplay(nullptr);
+  Display* display = open_display();
   if (display == nullptr) {
     error = {"cannot open the X display", 0};
     return nullptr;
