@@ -66,9 +66,16 @@ TEST_F(ArchiveTransactionTest, AnUnknownSecondEntryWritesNothingButTheFirstCheck
   EXPECT_TRUE(transaction({{"state-v1.json", "a"}}));
 }
 
-struct RenameFailure {
-  int k;  // 1-based rename that fails
-};
+TEST_F(ArchiveTransactionTest, AMalformedEntryIsRefusedBeforeAnyCheck) {
+  for (const Json& entry : {Json{{"name", "state-v1.json"}}, Json::array({"state-v1.json"}), Json("state-v1.json"),
+                            Json{{"name", "state-v1.json"}, {"text", 5}}}) {
+    auto answer = call("archive_transaction",
+                       Json{{"writes", Json::array({Json::array({"lp-v1.ndjson", "l"}), entry})}, {"ticket", ticket_.to_json()}});
+    ASSERT_FALSE(answer) << entry.dump();
+    EXPECT_EQ(answer.error().rfind("invalid args `writes` for command `archive_transaction`: ", 0), 0u) << answer.error();
+  }
+  EXPECT_FALSE(std::filesystem::exists(archive_folder()));
+}
 
 TEST_F(ArchiveTransactionTest, AFailedRenameRestoresEarlierTargetsAndLeavesNoTempFile) {
   // matches and advice exist before, state does not: restoring state means deleting it.
