@@ -6,6 +6,7 @@
 
 #include "commands/dispatcher.h"
 #include "hud/hud_commands.h"
+#include "hud/hud_names.h"
 #include "hud/hud_state.h"
 #include "hud/layout_file.h"
 #include "hud/panel_windows.h"
@@ -79,6 +80,13 @@ TEST_F(HudState, PanelKeysRememberTheLastContent) {
   EXPECT_TRUE(store_panel_signature("bench", std::string("a\0c", 3)));
   clear_panel_signature("skill");
   EXPECT_TRUE(panel_key_changed("skill", "x"));
+}
+
+TEST_F(HudState, BothNamesOfThePanelKeysReachOneStore) {
+  EXPECT_TRUE(store_panel_signature("map", "rows"));
+  auto keys = PANEL_SIGNATURES().lock();
+  ASSERT_TRUE(keys);
+  EXPECT_EQ((*keys)->at("map"), "rows");
 }
 
 TEST_F(HudState, DraggingClampsTheStoredOffsetAndWritesNoFile) {
