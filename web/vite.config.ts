@@ -7,10 +7,16 @@ import { defineConfig } from "vite";
 const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   [/\/node_modules\//, "vendor"],
   [/\/src\/shell\//, "vendor"],
+  // Vite's preload helper serves every chunk with lazy imports; in vendor it closes no import cycle.
+  [/^\0vite\/preload-helper/, "vendor"],
   [/\/src\/api\//, "assets"],
   [/\/src\/config\//, "assets"],
-  [/\/src\/staticData\//, "assets"],
+  // The champion catalogue ships with the language provider; its parse rules go with it.
   [/\/src\/data\/champions\//, "I18nContext"],
+  [/\/src\/staticData\/ddragonParse\.ts$/, "I18nContext"],
+  [/\/src\/staticData\//, "assets"],
+  [/\/src\/stats\/(dataProviderInstance|installId|serviceSettings)\.ts$/, "data-provider-instance"],
+  [/\/src\/stats\//, "core"],
   [/\/src\/data\/gameModes\.(ts|json)$/, "assets"],
   [/\/src\/data\/queueCatalog\.ts$/, "queueCatalog"],
   [/\/src\/data\/gamePatch\.ts$/, "gamePatch"],
@@ -22,9 +28,17 @@ function chunkName(id: string): string | undefined {
   return NAMED_SOURCES.find(([pattern]) => pattern.test(path))?.[1];
 }
 
+// The statistics service's address and token are build settings taken from the environment, the
+// same names the native build uses; never committed. Empty means "not configured".
+const statsSetting = (name: string) => JSON.stringify(process.env[name] ?? "");
+
 export default defineConfig({
   base: "/",
   plugins: [react()],
+  define: {
+    __LV_STATS_URL__: statsSetting("LV_STATS_URL"),
+    __LV_STATS_TOKEN__: statsSetting("LV_STATS_TOKEN"),
+  },
   // The static-data parse worker is a module worker from our own origin.
   worker: { format: "es" },
   build: {
