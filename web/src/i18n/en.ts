@@ -22,6 +22,11 @@ const en = {
   "dataSync.parsing": "Preparing game data",
   "dataSync.updated": "Game data updated",
   "dataSync.error": "Game data could not be refreshed",
+  "trust.title": "You stay in control",
+  "trust.body": "Lumenvault only reads what the League client and the game publish on this computer.",
+  "trust.item.click": "Actions in the client happen only when you click them",
+  "trust.item.readonly": "Your account and matches are read, never changed",
+  "trust.item.noAuto": "Nothing is picked, banned or played for you automatically",
 } as const;
 
 export type MessageKey = keyof typeof en;

@@ -23,6 +23,12 @@ const de: LanguageTable = {
   "dataSync.parsing": "Spieldaten werden vorbereitet",
   "dataSync.updated": "Spieldaten aktualisiert",
   "dataSync.error": "Spieldaten konnten nicht aktualisiert werden",
+  "trust.title": "Du behältst die Kontrolle",
+  "trust.body":
+    "Lumenvault liest nur, was der League-Client und das Spiel auf diesem Computer bereitstellen.",
+  "trust.item.click": "Aktionen im Client geschehen nur, wenn du klickst",
+  "trust.item.readonly": "Dein Konto und deine Spiele werden gelesen, nie verändert",
+  "trust.item.noAuto": "Nichts wird automatisch für dich gewählt, gebannt oder gespielt",
 };
 
 export default de;

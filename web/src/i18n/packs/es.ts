@@ -23,6 +23,11 @@ const es: LanguageTable = {
   "dataSync.parsing": "Preparando datos del juego",
   "dataSync.updated": "Datos del juego actualizados",
   "dataSync.error": "No se pudieron actualizar los datos del juego",
+  "trust.title": "Tú tienes el control",
+  "trust.body": "Lumenvault solo lee lo que el cliente de League y el juego publican en este equipo.",
+  "trust.item.click": "Las acciones en el cliente solo ocurren cuando haces clic",
+  "trust.item.readonly": "Tu cuenta y tus partidas se leen, nunca se modifican",
+  "trust.item.noAuto": "Nada se elige, se prohíbe ni se juega por ti automáticamente",
 };
 
 export default es;

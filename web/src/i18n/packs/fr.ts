@@ -23,6 +23,11 @@ const fr: LanguageTable = {
   "dataSync.parsing": "Préparation des données du jeu",
   "dataSync.updated": "Données du jeu mises à jour",
   "dataSync.error": "Impossible d'actualiser les données du jeu",
+  "trust.title": "Vous gardez le contrôle",
+  "trust.body": "Lumenvault lit uniquement ce que le client League et le jeu publient sur cet ordinateur.",
+  "trust.item.click": "Les actions dans le client n'ont lieu que lorsque vous cliquez",
+  "trust.item.readonly": "Votre compte et vos parties sont lus, jamais modifiés",
+  "trust.item.noAuto": "Rien n'est choisi, banni ou joué à votre place automatiquement",
 };
 
 export default fr;

@@ -23,6 +23,11 @@ const ko: LanguageTable = {
   "dataSync.parsing": "게임 데이터를 준비하는 중",
   "dataSync.updated": "게임 데이터가 업데이트되었습니다",
   "dataSync.error": "게임 데이터를 새로 고치지 못했습니다",
+  "trust.title": "모든 것은 내가 결정합니다",
+  "trust.body": "Lumenvault는 이 컴퓨터에서 League 클라이언트와 게임이 공개하는 정보만 읽습니다.",
+  "trust.item.click": "클라이언트 작업은 직접 클릭할 때만 실행됩니다",
+  "trust.item.readonly": "계정과 경기 정보는 읽기만 하고 절대 바꾸지 않습니다",
+  "trust.item.noAuto": "자동으로 챔피언을 고르거나 금지하거나 대신 플레이하지 않습니다",
 };
 
 export default ko;

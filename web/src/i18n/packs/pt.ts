@@ -23,6 +23,11 @@ const pt: LanguageTable = {
   "dataSync.parsing": "Preparando dados do jogo",
   "dataSync.updated": "Dados do jogo atualizados",
   "dataSync.error": "Não foi possível atualizar os dados do jogo",
+  "trust.title": "Você está no controle",
+  "trust.body": "O Lumenvault apenas lê o que o cliente do League e o jogo publicam neste computador.",
+  "trust.item.click": "Ações no cliente só acontecem quando você clica",
+  "trust.item.readonly": "Sua conta e suas partidas são lidas, nunca alteradas",
+  "trust.item.noAuto": "Nada é escolhido, banido ou jogado por você automaticamente",
 };
 
 export default pt;

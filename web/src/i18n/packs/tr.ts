@@ -23,6 +23,11 @@ const tr: LanguageTable = {
   "dataSync.parsing": "Oyun verileri hazırlanıyor",
   "dataSync.updated": "Oyun verileri güncellendi",
   "dataSync.error": "Oyun verileri yenilenemedi",
+  "trust.title": "Kontrol sende",
+  "trust.body": "Lumenvault yalnızca League istemcisinin ve oyunun bu bilgisayarda yayımladıklarını okur.",
+  "trust.item.click": "İstemcideki işlemler yalnızca sen tıkladığında yapılır",
+  "trust.item.readonly": "Hesabın ve maçların okunur, asla değiştirilmez",
+  "trust.item.noAuto": "Senin yerine otomatik olarak seçim, yasaklama ya da oyun yapılmaz",
 };
 
 export default tr;
