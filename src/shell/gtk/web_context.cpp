@@ -49,6 +49,10 @@ Result<std::unique_ptr<WebContext>> WebContext::create(const config::Application
   const std::string cache_folder = web_profile_cache_folder(made->profile_).string();
   made->data_manager_.reset(WEBKIT_WEBSITE_DATA_MANAGER(webkit_website_data_manager_new(
       "base-data-directory", data_folder.c_str(), "base-cache-directory", cache_folder.c_str(), nullptr)));
+  // Cookies live with the rest of the profile, as in a browser profile, not only in memory.
+  const std::string cookie_file = (web_profile_data_folder(made->profile_) / "Cookies").string();
+  webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(made->data_manager_.get()),
+                                               cookie_file.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
   made->web_context_.reset(webkit_web_context_new_with_website_data_manager(made->data_manager_.get()));
   WebKitWebContext* web_context = made->web_context_.get();
 
