@@ -12,6 +12,7 @@
 #include <asio/use_awaitable.hpp>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <future>
 #include <type_traits>
 
@@ -24,15 +25,21 @@ asio::thread_pool& blocking_pool();
 void shutdown();
 
 // Runs `work` on the blocking pool and resumes the caller on its own executor with the result.
+// Callers inside a coroutine must name the lambda before the co_await
+//   auto work = [path] { ... };  auto value = co_await run_blocking(std::move(work));
+// GCC 12 copies the captures of a lambda temporary written inside a co_await expression
+// shallowly, so owning captures (strings, vectors) would be freed twice.
 template <class Work>
-auto run_blocking(Work work) -> asio::awaitable<std::invoke_result_t<Work>> {
-  using Value = std::invoke_result_t<Work>;
-  auto executor = co_await asio::this_coro::executor;
-  co_return co_await asio::async_initiate<decltype(asio::use_awaitable), void(Value)>(
-      [work = std::move(work), executor](auto handler) mutable {
-        asio::post(blocking_pool(), [work = std::move(work), handler = std::move(handler), executor]() mutable {
-          Value value = work();
-          asio::post(executor, [handler = std::move(handler), value = std::move(value)]() mutable {
+auto run_blocking(Work&& work) {
+  using Callable = std::decay_t<Work>;
+  using Value = std::invoke_result_t<Callable&>;
+  auto owned = std::make_shared<Callable>(std::forward<Work>(work));
+  return asio::async_initiate<const asio::use_awaitable_t<>, void(Value)>(
+      [owned](auto handler) {
+        auto resume_on = asio::get_associated_executor(handler);
+        asio::post(blocking_pool(), [owned, handler = std::move(handler), resume_on]() mutable {
+          Value value = (*owned)();
+          asio::post(resume_on, [handler = std::move(handler), value = std::move(value)]() mutable {
             std::move(handler)(std::move(value));
           });
         });
