@@ -183,6 +183,11 @@ void destroy_all_panels() {
   }
 }
 
+void close_panel_windows() {
+  hide_all_panels();
+  destroy_all_panels();
+}
+
 void apply_calibration_mode() {
   platform::post_to_main([] {
     const bool calibrating = hud_calibrate_enabled();

@@ -60,8 +60,10 @@ bool present_panel(NativeWindow window, std::int32_t x, std::int32_t y, std::spa
 
 // Hides every panel, forgets the frame key and every panel's content key, logs "hidden".
 void hide_all_panels();
-// For the main window's close: empties every slot in order and destroys its window.
+// Empties every slot in order and destroys its window.
 void destroy_all_panels();
+// The main window's close step for the HUD: hide_all_panels, then destroy_all_panels.
+void close_panel_windows();
 
 // Bench, skill and map receive the mouse while calibrating; trinket, tab and buff never do; the
 // relics window keeps the style it was made with. Posted to the main thread.

@@ -230,10 +230,11 @@ TEST_F(PanelWindows, ACloseRequestOnlyHides) {
   EXPECT_EQ(HUD_PANEL_WINDOWS()[SLOT_WARDPILL].load(), window);
 }
 
-TEST_F(PanelWindows, DestroyAllPanelsEmptiesTheSlots) {
+TEST_F(PanelWindows, ClosingHidesThenDestroysEveryPanel) {
   const NativeWindow bench = ensure(SLOT_BENCH);
   const NativeWindow relic = ensure(SLOT_RELIC);
-  destroy_all_panels();
+  close_panel_windows();
+  EXPECT_EQ(renderer_lines(folder), std::vector<std::string>{"tüm native HUD pencereleri gizli"});
   for (const auto& slot : HUD_PANEL_WINDOWS()) EXPECT_EQ(slot.load(), 0u);
   EXPECT_FALSE(probe.attributes(bench));
   EXPECT_FALSE(probe.attributes(relic));
