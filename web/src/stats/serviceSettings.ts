@@ -1,0 +1,24 @@
+// The statistics service's address and bearer token: build-time settings (LV_STATS_URL and
+// LV_STATS_TOKEN when Vite builds), never committed. An empty address means "not configured".
+import { checkServiceAddress, normalizeBaseUrl } from "./serviceAddress";
+
+declare const __LV_STATS_URL__: string | undefined;
+declare const __LV_STATS_TOKEN__: string | undefined;
+
+export interface StatsServiceSettings {
+  baseUrl: string;
+  token: string;
+}
+
+// `typeof` keeps builds without the definitions (Vitest) from failing: they read as not configured.
+const BUILT_BASE_URL = typeof __LV_STATS_URL__ === "string" ? __LV_STATS_URL__ : "";
+const BUILT_TOKEN = typeof __LV_STATS_TOKEN__ === "string" ? __LV_STATS_TOKEN__ : "";
+
+export function statsServiceSettings(): StatsServiceSettings {
+  return { baseUrl: normalizeBaseUrl(BUILT_BASE_URL), token: BUILT_TOKEN.trim() };
+}
+
+/** True when the address setting is not empty and may be used. */
+export function isStatsServiceConfigured(settings: StatsServiceSettings = statsServiceSettings()): boolean {
+  return checkServiceAddress(settings.baseUrl).ok;
+}

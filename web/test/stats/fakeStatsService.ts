@@ -1,0 +1,303 @@
+// A loopback stand-in for the maker's statistics service, for Vitest and for pages in Chromium:
+// answers CORS preflights, records every request, serves the routes the client calls with
+// minimal valid answers, and can be scripted to fail, stall or drop a path.
+import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
+import type { AddressInfo } from "node:net";
+import { globalSynergyAnswer, globalMatchupAnswer } from "./serviceAnswers";
+
+export interface RecordedRequest {
+  method: string;
+  /** Path and query exactly as sent. */
+  url: string;
+  path: string;
+  /** Lower-case names, as Node reads them. */
+  headers: Record<string, string>;
+  body: string;
+}
+
+export type ScriptedReply =
+  | { status: number; headers?: Record<string, string>; body?: unknown }
+  | { stall: "before-headers" | "after-headers" }
+  | { drop: true };
+
+export interface FakeStatsService {
+  base: string;
+  requests: RecordedRequest[];
+  /** Requests without the CORS preflights. */
+  calls(): RecordedRequest[];
+  /** Replies this way to every request of the path from now on; null restores the normal answer. */
+  script(path: string, reply: ScriptedReply | null): void;
+  /** Resolves with the next request that arrives (preflights included). */
+  nextRequest(): Promise<RecordedRequest>;
+  reset(): void;
+  close(): Promise<void>;
+}
+
+export const CORS_HEADERS = {
+  "Access-Control-Allow-Origin": "*",
+  "Access-Control-Allow-Methods": "GET, POST, OPTIONS",
+  "Access-Control-Allow-Headers": "authorization, x-lv-install-id, idempotency-key, content-type",
+  "Access-Control-Expose-Headers": "retry-after",
+  "Access-Control-Max-Age": "0",
+};
+
+type Route = (
+  match: RegExpExecArray,
+  params: URLSearchParams,
+  body: unknown,
+  headers: Record<string, string>,
+) => unknown;
+
+const decode = (value: string | undefined) => decodeURIComponent(value ?? "");
+const rowsOf = (body: unknown, key: string): unknown[] => {
+  const list = (body as Record<string, unknown> | null)?.[key];
+  return Array.isArray(list) ? list : [];
+};
+
+function routes(state: { prefs: unknown; tokens: Set<string> }) {
+  const uploadAck =
+    (key: string): Route =>
+    (_m, _p, body, headers) => {
+      const token = headers["idempotency-key"];
+      const replayed = token !== undefined && state.tokens.has(token);
+      if (token !== undefined) state.tokens.add(token);
+      return { stored: rowsOf(body, key).length, rejected: 0, reasons: {}, replayed };
+    };
+  const table: Array<[string, RegExp, Route]> = [
+    [
+      "GET",
+      /^\/riot\/account\/([^/]+)\/([^/]+)$/,
+      (m) => ({ puuid: `puuid-${decode(m[1])}`, gameName: decode(m[1]), tagLine: decode(m[2]) }),
+    ],
+    [
+      "GET",
+      /^\/riot\/account-by-puuid\/([^/]+)$/,
+      (m) => ({ puuid: decode(m[1]), gameName: "Fake", tagLine: "TR1" }),
+    ],
+    [
+      "GET",
+      /^\/riot\/league\/([^/]+)$/,
+      () => [
+        { queueType: "RANKED_SOLO_5x5", tier: "GOLD", rank: "II", leaguePoints: 40, wins: 10, losses: 8 },
+      ],
+    ],
+    [
+      "GET",
+      /^\/riot\/mastery\/([^/]+)$/,
+      () => [{ championId: 103, championLevel: 7, championPoints: 120000 }],
+    ],
+    [
+      "GET",
+      /^\/riot\/summoner\/([^/]+)$/,
+      (m) => ({ puuid: decode(m[1]), summonerLevel: 100, profileIconId: 1 }),
+    ],
+    ["GET", /^\/riot\/status$/, () => ({ id: "TR1", incidents: [], maintenances: [] })],
+    ["GET", /^\/riot\/rotations$/, () => ({ freeChampionIds: [103] })],
+    ["GET", /^\/riot\/challenges\/([^/]+)$/, () => ({ totalPoints: { level: "GOLD", current: 100 } })],
+    ["GET", /^\/riot\/clash\/([^/]+)$/, () => []],
+    ["GET", /^\/riot\/clash-tournaments$/, () => []],
+    [
+      "GET",
+      /^\/riot\/matches\/([^/]+)$/,
+      (_m, p) =>
+        Array.from(
+          { length: Math.min(Number(p.get("count")) || 0, 5) },
+          (_, i) => `TR1_${1000 + i + (Number(p.get("start")) || 0)}`,
+        ),
+    ],
+    [
+      "GET",
+      /^\/riot\/match\/([^/]+)$/,
+      (m) => ({ metadata: { matchId: decode(m[1]) }, info: { participants: [] } }),
+    ],
+    [
+      "GET",
+      /^\/riot\/timeline\/([^/]+)$/,
+      (m) => ({ metadata: { matchId: decode(m[1]) }, info: { frames: [] } }),
+    ],
+    ["GET", /^\/stats\/champions\/([^/]+)$/, () => []],
+    ["GET", /^\/stats\/tier-list\/([^/]+)$/, (_m, p) => ({ rows: [], metadata: { patch: p.get("patch") } })],
+    ["GET", /^\/stats\/patch-meta$/, (_m, p) => ({ patch: p.get("patch") })],
+    ["GET", /^\/stats\/champion$/, (_m, p) => ({ name: p.get("name"), games: 0 })],
+    ["GET", /^\/stats\/champion-trends$/, (_m, p) => ({ name: p.get("name"), points: [] })],
+    ["GET", /^\/stats\/builds\/([^/]+)$/, (m, p) => ({ championKey: decode(m[1]), patch: p.get("patch") })],
+    ["GET", /^\/stats\/player\/([^/]+)\/([^/]+)$/, () => []],
+    ["GET", /^\/stats\/player-threats\/([^/]+)\/([^/]+)$/, () => []],
+    ["GET", /^\/stats\/timeline\/([^/]+)\/([^/]+)$/, () => ({ frames: [] })],
+    ["GET", /^\/patch-notes$/, (_m, p) => ({ patch: p.get("patch"), summary: "" })],
+    [
+      "POST",
+      /^\/stats\/coach-prematch$/,
+      () => ({
+        isAiGenerated: false,
+        matchupSummary: "",
+        powerSpikeNote: "",
+        keyTactics: [],
+        recommendedSpellsReason: "",
+      }),
+    ],
+    ["GET", /^\/stats\/coach-postmatch$/, (_m, p) => ({ matchId: p.get("matchId"), insights: [] })],
+    ["GET", /^\/trends\/research\/([^/]+)$/, (m) => ({ subject: decode(m[1]), rows: [] })],
+    ["POST", /^\/anon\/meta$/, uploadAck("rows")],
+    ["POST", /^\/anon\/synergy$/, uploadAck("rows")],
+    [
+      "POST",
+      /^\/anon\/match-decisions$/,
+      (_m, _p, body) => {
+        const bundles = rowsOf(body, "bundles");
+        const metaRows = bundles.reduce<number>((sum, bundle) => sum + rowsOf(bundle, "metaRows").length, 0);
+        return {
+          ok: true,
+          rejected: 0,
+          matches: bundles.length,
+          compositions: bundles.length,
+          metaRows,
+          replays: 0,
+        };
+      },
+    ],
+    ["POST", /^\/anon\/telemetry$/, (_m, _p, body) => ({ ok: true, stored: rowsOf(body, "events").length })],
+    [
+      "POST",
+      /^\/user\/prefs$/,
+      (_m, _p, body) => {
+        state.prefs = (body as { prefs?: unknown } | null)?.prefs ?? null;
+        return { ok: true };
+      },
+    ],
+    ["GET", /^\/user\/prefs$/, () => ({ record: state.prefs })],
+    [
+      "GET",
+      /^\/(stats\/global-meta|anon\/meta)$/,
+      (_m, p) => ({
+        patch: p.get("patch") ?? p.get("currentPatch"),
+        mode: p.get("mode") ?? "sr",
+        champions: { Ahri: { games: 30, wins: 16 } },
+      }),
+    ],
+    ["GET", /^\/stats\/global-synergy$/, (_m, p) => globalSynergyAnswer(p)],
+    ["GET", /^\/stats\/global-matchups$/, (_m, p) => globalMatchupAnswer(p)],
+    ["GET", /^\/health$/, () => ({ ok: true })],
+  ];
+  return table;
+}
+
+function readBody(request: IncomingMessage): Promise<string> {
+  return new Promise((resolve) => {
+    const chunks: Buffer[] = [];
+    request.on("data", (chunk: Buffer) => chunks.push(chunk));
+    request.on("end", () => resolve(Buffer.concat(chunks).toString("utf8")));
+    request.on("error", () => resolve(Buffer.concat(chunks).toString("utf8")));
+  });
+}
+
+function sendJson(
+  response: ServerResponse,
+  status: number,
+  body: unknown,
+  headers: Record<string, string> = {},
+) {
+  const text = body === undefined ? "" : JSON.stringify(body);
+  response.writeHead(status, { ...CORS_HEADERS, "Content-Type": "application/json", ...headers }).end(text);
+}
+
+export async function startFakeStatsService(): Promise<FakeStatsService> {
+  const requests: RecordedRequest[] = [];
+  const scripts = new Map<string, ScriptedReply>();
+  const waiters: Array<(request: RecordedRequest) => void> = [];
+  const state = { prefs: null as unknown, tokens: new Set<string>() };
+  const table = routes(state);
+
+  const server = createServer(async (request, response) => {
+    const url = request.url ?? "/";
+    const parsed = new URL(url, "http://127.0.0.1");
+    const headers = Object.fromEntries(
+      Object.entries(request.headers).map(([name, value]) => [
+        name,
+        Array.isArray(value) ? value.join(", ") : (value ?? ""),
+      ]),
+    );
+    const body = await readBody(request);
+    const recorded: RecordedRequest = {
+      method: request.method ?? "GET",
+      url,
+      path: parsed.pathname,
+      headers,
+      body,
+    };
+    requests.push(recorded);
+    waiters.splice(0).forEach((resolve) => resolve(recorded));
+
+    if (recorded.method === "OPTIONS") {
+      response.writeHead(204, CORS_HEADERS).end();
+      return;
+    }
+    const scripted = scripts.get(parsed.pathname);
+    if (scripted && "drop" in scripted) {
+      request.socket.destroy();
+      return;
+    }
+    if (scripted && "stall" in scripted) {
+      if (scripted.stall === "after-headers") {
+        response.writeHead(200, { ...CORS_HEADERS, "Content-Type": "application/json" });
+        response.flushHeaders();
+        response.write("{");
+      }
+      return; // never ends; close() drops the connection
+    }
+    if (scripted) {
+      sendJson(
+        response,
+        scripted.status,
+        scripted.body ?? { error: `scripted-${scripted.status}` },
+        scripted.headers,
+      );
+      return;
+    }
+    const route = table.find(
+      ([method, pattern]) => method === recorded.method && pattern.test(parsed.pathname),
+    );
+    if (!route) {
+      sendJson(response, 404, { error: "not-found" });
+      return;
+    }
+    let parsedBody: unknown;
+    try {
+      parsedBody = body === "" ? null : JSON.parse(body);
+    } catch {
+      sendJson(response, 400, { error: "invalid-json" });
+      return;
+    }
+    const answer = route[2](
+      route[1].exec(parsed.pathname) as RegExpExecArray,
+      parsed.searchParams,
+      parsedBody,
+      headers,
+    );
+    sendJson(response, 200, answer);
+  });
+  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const { port } = server.address() as AddressInfo;
+
+  return {
+    base: `http://127.0.0.1:${port}`,
+    requests,
+    calls: () => requests.filter((request) => request.method !== "OPTIONS"),
+    script: (path, reply) => {
+      if (reply === null) scripts.delete(path);
+      else scripts.set(path, reply);
+    },
+    nextRequest: () => new Promise((resolve) => waiters.push(resolve)),
+    reset: () => {
+      requests.length = 0;
+      scripts.clear();
+      state.prefs = null;
+      state.tokens.clear();
+    },
+    close: () =>
+      new Promise<void>((resolve) => {
+        server.closeAllConnections();
+        server.close(() => resolve());
+      }),
+  };
+}
