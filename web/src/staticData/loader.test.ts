@@ -259,6 +259,16 @@ describe("latest version", () => {
     expect(published.at(-1)).toMatchObject({ phase: "idle", version: "16.17.1" });
   });
 
+  it("never takes an old 0.151 entry for the newest version", async () => {
+    const { loader, requested } = setup({
+      "/api/versions.json": { status: 200, body: ["0.151.101", "lolpatch_7.20"] },
+      "/cdn/16.16.1/data/en_US/item.json": { status: 200, body: itemDocument("16.16.1") },
+    });
+    expect(await loader.loadStaticData()).toBe("16.16.1");
+    expect(requested).toEqual(["/api/versions.json", "/cdn/16.16.1/data/en_US/item.json"]);
+    expect((await loader.readManifest()).version).toBe("16.16.1");
+  });
+
   it("refreshes the items of a kept cached version when they are not fresh", async () => {
     const { loader, backend, requested } = setup({
       "/api/versions.json": { status: 200, body: ["16.16.1"] },
