@@ -12,7 +12,6 @@
 namespace lv::updater {
 namespace {
 
-using commands::Json;
 
 // The offer of the last successful check; download_and_install installs exactly that one.
 struct PendingOffer {

@@ -15,7 +15,7 @@ shell::Plugin make_updater_plugin(UpdaterSettings settings);
 
 // The page-facing forms: an offer as {version, currentVersion, body, date}, and a progress
 // event as {event: "Started"|"Progress"|"Finished", data: {...}}.
-commands::Json offer_to_json(const UpdateOffer& offer);
-commands::Json progress_to_json(const ProgressEvent& event);
+Json offer_to_json(const UpdateOffer& offer);
+Json progress_to_json(const ProgressEvent& event);
 
 }  // namespace lv::updater
