@@ -16,7 +16,7 @@ export interface RecordedRequest {
 }
 
 export type ScriptedReply =
-  | { status: number; headers?: Record<string, string>; body?: unknown }
+  | { status: number; headers?: Record<string, string>; body?: unknown; raw?: string }
   | { stall: "before-headers" | "after-headers" }
   | { drop: true };
 
@@ -244,6 +244,10 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
         response.write("{");
       }
       return; // never ends; close() drops the connection
+    }
+    if (scripted && scripted.raw !== undefined) {
+      response.writeHead(scripted.status, { ...CORS_HEADERS, ...scripted.headers }).end(scripted.raw);
+      return;
     }
     if (scripted) {
       sendJson(
