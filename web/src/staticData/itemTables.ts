@@ -48,15 +48,23 @@ export function currentItemTables(): ItemTables {
 const entriesOf = <T>(record: Record<string, T> | undefined) =>
   record && typeof record === "object" ? Object.entries(record) : [];
 
+// A cached index is outside input too: only finite numbers enter the id sets.
+const finiteNumbers = (list: unknown): number[] =>
+  Array.isArray(list) ? list.filter((id): id is number => typeof id === "number" && Number.isFinite(id)) : [];
+
 /** Makes a parsed item index the current tables. */
 export function applyItemIndex(index: ItemIndex): void {
   current = {
     byName: new Map(entriesOf(index.byName).filter(([, id]) => typeof id === "string")),
     namesById: new Map(entriesOf(index.namesById).filter(([, name]) => typeof name === "string")),
-    consumables: new Set((index.consumables ?? []).filter(Number.isFinite)),
-    apItems: new Set((index.apItems ?? []).filter(Number.isFinite)),
+    consumables: new Set(finiteNumbers(index.consumables)),
+    apItems: new Set(finiteNumbers(index.apItems)),
     goldById: new Map(entriesOf(index.goldById).filter(([, gold]) => typeof gold === "number")),
-    satisfiedBy: new Map(entriesOf(index.satisfiedBy).filter(([, into]) => Array.isArray(into))),
+    satisfiedBy: new Map(
+      entriesOf(index.satisfiedBy)
+        .filter(([, into]) => Array.isArray(into))
+        .map(([id, into]) => [id, into.filter((next) => typeof next === "number" && Number.isFinite(next))]),
+    ),
     revision: ++revision,
   };
 }

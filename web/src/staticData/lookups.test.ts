@@ -110,6 +110,23 @@ describe("item lookups", () => {
   });
 });
 
+describe("a cached item index", () => {
+  it("lets only finite numbers into the id sets and upgrade lists", () => {
+    applyItemIndex({
+      byName: { boots: "1001" },
+      namesById: { "1001": "Boots" },
+      consumables: [2003, "2004", null] as unknown as number[],
+      apItems: [Number.NaN, 3089] as number[],
+      goldById: {},
+      satisfiedBy: { "1001": [3006, "x", null] as unknown as number[], "1002": "no" as unknown as number[] },
+    });
+    expect(isConsumable(2003)).toBe(true);
+    expect(isConsumable(2004)).toBe(false);
+    expect(isApItem(3089)).toBe(true);
+    expect(itemUpgrades()).toEqual([{ id: 1001, into: [3006] }]);
+  });
+});
+
 describe("image addresses", () => {
   it.each<[string, () => string | null, string | null]>([
     [

@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import {
   BUILTIN_CHAMPIONS,
+  CHAMPION_CATALOGUE,
   CHAMPION_DATA_PATCH,
   CHAMPION_OVERRIDES,
   NEVER_ADC,
@@ -200,6 +201,7 @@ describe("merging fresh data", () => {
     expect(championIdByKey(990)).toBe("newcomer");
     expect(championCatalogue()).toHaveLength(174);
     expect(championCatalogue().at(-1)?.id).toBe("newcomer");
+    expect(CHAMPION_CATALOGUE.at(-1)?.key).toBe("990");
     expect(championInfo("aatrox").name).toBe("Aatrox");
   });
 

@@ -199,11 +199,16 @@ const withOverride = (record: ChampionInfo): ChampionInfo => {
 
 // The live catalogue: ids in table order, and a key index rebuilt after every change.
 const liveRecords = new Map<string, ChampionInfo>();
+
+/** The live catalogue in catalogue order; refilled in place after every change. */
+export const CHAMPION_CATALOGUE: ChampionInfo[] = [];
 const keyIndex = new Map<string, string>();
 const listeners = new Set<() => void>();
 let catalogueRevision = 0;
 
 function rebuildKeyIndex(): void {
+  CHAMPION_CATALOGUE.length = 0;
+  CHAMPION_CATALOGUE.push(...liveRecords.values());
   keyIndex.clear();
   for (const record of liveRecords.values()) if (record.key) keyIndex.set(String(record.key), record.id);
 }
@@ -217,7 +222,7 @@ resetCatalogue();
 
 /** The live records in catalogue order. */
 export function championCatalogue(): readonly ChampionInfo[] {
-  return [...liveRecords.values()];
+  return CHAMPION_CATALOGUE;
 }
 
 export function championCatalogueRevision(): number {
