@@ -8,7 +8,7 @@ namespace {
 constexpr Run S = Run::sync;
 constexpr Run A = Run::async;
 
-constexpr std::array<CommandSpec, 77> TABLE{{
+constexpr std::array<CommandEntry, 77> TABLE{{
     // shell, self-test
     {"get_autostart", S, "app", "shell"},
     {"set_autostart", S, "app, enabled: bool", "shell"},
@@ -102,13 +102,13 @@ constexpr std::array<CommandSpec, 77> TABLE{{
 
 }  // namespace
 
-std::span<const CommandSpec> command_table() { return TABLE; }
+std::span<const CommandEntry> command_table() { return TABLE; }
 
-const CommandSpec* find_command(std::string_view name) {
+const CommandEntry* find_command(std::string_view name) {
   // Every name is 9 to 28 bytes long; anything else cannot match.
   if (name.size() < 9 || name.size() > 28) return nullptr;
-  for (const auto& spec : TABLE) {
-    if (spec.name == name) return &spec;
+  for (const auto& entry : TABLE) {
+    if (entry.name == name) return &entry;
   }
   return nullptr;
 }

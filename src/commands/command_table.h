@@ -8,7 +8,7 @@ namespace lv::commands {
 
 enum class Run { sync, async };
 
-struct CommandSpec {
+struct CommandEntry {
   std::string_view name;
   Run run;
   // Argument keys and kinds in read order, as documentation and for the table test;
@@ -17,7 +17,7 @@ struct CommandSpec {
   std::string_view owner;
 };
 
-std::span<const CommandSpec> command_table();
-const CommandSpec* find_command(std::string_view name);
+std::span<const CommandEntry> command_table();
+const CommandEntry* find_command(std::string_view name);
 
 }  // namespace lv::commands

@@ -28,9 +28,9 @@ std::string invalid_args(std::string_view key, std::string_view command, std::st
 std::string command_not_found(std::string_view name) { return "Command " + std::string(name) + " not found"; }
 
 Status CommandRegistry::add(std::string_view name, Registered glue) {
-  const CommandSpec* spec = find_command(name);
-  if (spec == nullptr) return fail("no command named " + std::string(name) + " in the command table");
-  if (spec->run != glue.run) return fail("command " + std::string(name) + " registered with the wrong run kind");
+  const CommandEntry* entry = find_command(name);
+  if (entry == nullptr) return fail("no command named " + std::string(name) + " in the command table");
+  if (entry->run != glue.run) return fail("command " + std::string(name) + " registered with the wrong run kind");
   std::lock_guard<std::mutex> lock(store().mutex);
   store().bodies.insert_or_assign(std::string(name), std::move(glue));
   return {};

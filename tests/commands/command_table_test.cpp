@@ -12,13 +12,13 @@ TEST(CommandTable, HoldsTheWholeContract) {
   ASSERT_EQ(table.size(), 77u);
   std::set<std::string_view> names;
   int sync = 0;
-  for (const auto& spec : table) {
-    EXPECT_TRUE(names.insert(spec.name).second) << "duplicate " << spec.name;
-    EXPECT_GE(spec.name.size(), 9u) << spec.name;
-    EXPECT_LE(spec.name.size(), 28u) << spec.name;
-    EXPECT_NE(spec.name.size(), 25u) << spec.name;
-    EXPECT_EQ(find_command(spec.name), &spec);
-    sync += spec.run == Run::sync;
+  for (const auto& entry : table) {
+    EXPECT_TRUE(names.insert(entry.name).second) << "duplicate " << entry.name;
+    EXPECT_GE(entry.name.size(), 9u) << entry.name;
+    EXPECT_LE(entry.name.size(), 28u) << entry.name;
+    EXPECT_NE(entry.name.size(), 25u) << entry.name;
+    EXPECT_EQ(find_command(entry.name), &entry);
+    sync += entry.run == Run::sync;
   }
   EXPECT_EQ(sync, 38);
   EXPECT_EQ(find_command("archive_begin")->run, Run::async);

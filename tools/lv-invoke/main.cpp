@@ -33,10 +33,10 @@ constexpr auto BACKGROUND_LIMIT = 5s;
   std::_Exit(code);
 }
 
-bool needs_window(const lv::commands::CommandSpec& spec) {
-  if (spec.owner == "windows") return true;
+bool needs_window(const lv::commands::CommandEntry& entry) {
+  if (entry.owner == "windows") return true;
   // The injected `window` argument is the calling web view's window.
-  const std::string_view arguments = spec.arguments;
+  const std::string_view arguments = entry.arguments;
   return arguments == "window" || arguments.starts_with("window,");
 }
 
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   if (auto registered = lv::app::register_all_commands(); !registered) {
     finish(1, "", "command registration failed: " + registered.error());
   }
-  if (const auto* spec = lv::commands::find_command(name); spec != nullptr && needs_window(*spec)) {
+  if (const auto* entry = lv::commands::find_command(name); entry != nullptr && needs_window(*entry)) {
     finish(1, "", "command " + name + " needs a desktop window; lv-invoke runs without one");
   }
 
