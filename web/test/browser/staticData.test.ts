@@ -21,7 +21,7 @@ const TYPES: Record<string, string> = {
 
 // The harness page built the way the app is built, served with the shell's script policy; a
 // worker script that never answers sits beside it.
-function servePage(root: string, requests: string[]): Promise<Server> {
+function servePage(root: string, requests: string[], imageOrigin: () => string): Promise<Server> {
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url ?? "/", "http://x").pathname));
     requests.push(path);
@@ -39,7 +39,11 @@ function servePage(root: string, requests: string[]): Promise<Server> {
     const headers: Record<string, string> = {
       "Content-Type": TYPES[extname(path)] ?? "application/octet-stream",
     };
-    if (path.endsWith(".html")) headers["Content-Security-Policy"] = pagePolicy(body.toString("utf8"), []);
+    // Images from the static-data CDN, as the app's own policy allows them.
+    if (path.endsWith(".html")) {
+      headers["Content-Security-Policy"] =
+        `${pagePolicy(body.toString("utf8"), [])} img-src 'self' data: ${imageOrigin()};`;
+    }
     response.writeHead(200, headers).end(body);
   });
   return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
@@ -57,6 +61,7 @@ interface Harness {
     backend: string;
     manifest: { version: string; slices: Record<string, { version: string }> };
   }>;
+  showIcons(): void;
   useSilentWorker(): void;
   parseLater(kind: string, json: string): { settled: boolean; value: unknown; error: string | null };
 }
@@ -85,7 +90,7 @@ describe("static data in a page outside the shell", () => {
       build: { outDir, emptyOutDir: true, rollupOptions: { input: join(webRoot, HARNESS) } },
     });
     cdn = await startFakeCdn();
-    server = await servePage(outDir, pageRequests);
+    server = await servePage(outDir, pageRequests, () => cdn.base);
     const { port } = server.address() as AddressInfo;
     pageUrl = `http://127.0.0.1:${port}/${HARNESS}?cdn=${encodeURIComponent(cdn.base)}`;
     session = await openChromium();
@@ -128,6 +133,20 @@ describe("static data in a page outside the shell", () => {
     expect(pageRequests.filter((path) => /ddragonParse\.worker.*\.js$/.test(path)).length).toBeGreaterThan(0);
     await expect.poll(() => page.textContent("[data-testid=data-sync]"), POLL).toContain("Game data updated");
     expect(errors).toEqual([]);
+
+    // Icons come from the CDN at the version now in use.
+    await page.evaluate(() => window.harness.showIcons());
+    await expect
+      .poll(
+        () =>
+          page.evaluate(() =>
+            [...document.querySelectorAll<HTMLImageElement>("#icons img")].map(
+              (image) => `${new URL(image.src).pathname}:${image.complete && image.naturalWidth}`,
+            ),
+          ),
+        POLL,
+      )
+      .toEqual(["/cdn/16.17.1/img/champion/Jinx.png:1", "/cdn/16.17.1/img/item/3031.png:1"]);
 
     // A reload within 30 s reads everything from the browser database.
     cdn.requests.length = 0;

@@ -12,7 +12,9 @@ import {
   setParseWorkerFactory,
   subscribeDataSync,
 } from "../../../src/api/assets";
+import { ChampionAvatar } from "../../../src/components/ChampionAvatar";
 import { DataSyncIndicator } from "../../../src/components/DataSyncIndicator";
+import { ItemToken } from "../../../src/components/ItemToken";
 import { setStaticDataAddresses } from "../../../src/config/addresses";
 import { championInfo } from "../../../src/data/champions/catalogue";
 import { I18nProvider } from "../../../src/i18n/I18nContext";
@@ -48,6 +50,17 @@ const harness = {
       backend: backend.kind,
       manifest: JSON.parse((await backend.read(MANIFEST_FILE)) || "null"),
     };
+  },
+  showIcons() {
+    const host = document.createElement("div");
+    host.id = "icons";
+    document.body.append(host);
+    createRoot(host).render(
+      <>
+        <ChampionAvatar id="jinx" size="lg" />
+        <ItemToken name="Infinity Edge" />
+      </>,
+    );
   },
   useSilentWorker() {
     setParseWorkerFactory(() => new Worker("/silent-worker.js", { type: "module" }));
