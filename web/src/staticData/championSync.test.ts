@@ -301,6 +301,15 @@ describe("champion data sync", () => {
     expect(championIdByKey("141")).toBe("kayn");
   });
 
+  it("runs the task when asking for the lease throws, and survives a failing release", async () => {
+    const lease: RefreshLease = {
+      tryAcquire: () => Promise.reject(new Error("lost")),
+      release: () => Promise.reject(new Error("lost")),
+    };
+    const page = openWindow({ backend: memoryCacheBackend(), lease, owner: "webview:a" });
+    expect(await page.sync.refreshChampionData()).toMatchObject({ source: "network", championCount: 4 });
+  });
+
   it("counts a failing lease command as obtained inside the shell", async () => {
     const bridge = installFakeBridge({
       answers: {

@@ -76,14 +76,16 @@ export function createChampionSync(options: ChampionSyncOptions = {}) {
     const run = leaseChain.then(async () => {
       const deadline = now() + REFRESH_LEASE_WAIT_MS;
       for (;;) {
-        if (await lease.tryAcquire(owner, REFRESH_LEASE_TTL_MS)) break;
+        // A lease that cannot be asked counts as obtained: it must never block a refresh.
+        const held = await lease.tryAcquire(owner, REFRESH_LEASE_TTL_MS).catch(() => true);
+        if (held) break;
         if (now() >= deadline) return fallback();
         await sleep(REFRESH_LEASE_RETRY_MS);
       }
       try {
         return await task();
       } finally {
-        await lease.release(owner);
+        await lease.release(owner).catch(() => undefined);
       }
     });
     leaseChain = run.catch(() => undefined);
