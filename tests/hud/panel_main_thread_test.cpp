@@ -67,7 +67,12 @@ class PanelMainThread : public ::testing::Test {
   void TearDown() override { destroy_all_panels(); }
   testing::TempDataFolder folder;
   testing::X11Probe probe;
-  MainLoop& loop = *new MainLoop;  // never destroyed, see above
+  MainLoop& loop = shared_loop();
+
+  static MainLoop& shared_loop() {
+    static MainLoop& loop = *new MainLoop;  // never destroyed, see above
+    return loop;
+  }
 };
 
 TEST_F(PanelMainThread, WindowEventsArriveThroughPostedWork) {

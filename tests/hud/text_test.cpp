@@ -7,6 +7,9 @@
 #include "hud/raster.h"
 #include "hud/text.h"
 
+// fontconfig keeps its loaded configuration for the life of the process on purpose.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace lv::hud {
 namespace {
 
