@@ -4,6 +4,7 @@
 
 #include "commands/registry.h"
 #include "runtime/runtime.h"
+#include "smoke/release_smoke_guard.h"
 
 namespace lv::commands {
 namespace {
@@ -63,6 +64,15 @@ class ArgReading : public ::testing::Test {
     ASSERT_TRUE(add_sync("marks_write",
                          args(arg<kind::Text>("contents")),
                          [](const Caller&, std::string) -> Result<Json> { return fail("marks write failed: disk full"); }));
+    ASSERT_TRUE(add_async("resolve_summoner_names", args(arg<kind::List<kind::I64>>("ids")),
+                          [](Caller, std::vector<std::int64_t> ids) -> asio::awaitable<Result<Json>> {
+                            co_return Json(ids);
+                          }));
+    ASSERT_TRUE(add_sync("set_native_hud_force", args(arg<kind::Bool>("on")),
+                         [](const Caller&, bool on) -> Result<Json> { return Json(on); },
+                         smoke::release_smoke_read_only_guard));
+    ASSERT_TRUE(add_sync("open_external_url", args(arg<kind::Text>("url")),
+                         [](const Caller&, std::string url) -> Result<Json> { return Json(url); }));
   }
 };
 
@@ -99,6 +109,19 @@ TEST_F(ArgReading, KindTable) {
       {"release_smoke_report", R"({"surface":"main","snapshot":{"count":3}})", "error:invalid args `snapshot` for command `release_smoke_report`: missing field `label`"},
       {"release_smoke_report", R"({"surface":"main","snapshot":"x"})", "error:invalid args `snapshot`"},
       {"marks_write", R"({"contents":"x"})", "error:marks write failed: disk full"},
+      {"resolve_summoner_names", R"({"ids":[1,2]})", "[1,2]"},
+      {"resolve_summoner_names", R"({"ids":[1,"2",3.5]})", "error:invalid args `ids` for command `resolve_summoner_names`: invalid type: string \"2\""},
+      {"resolve_summoner_names", R"({"ids":{"0":1}})", "error:invalid args `ids`"},
+      {"release_smoke_report", R"({"surface":"main","snapshot":{"label":"x","count":null}})", R"(["main","main","x",null])"},
+      {"release_smoke_report", R"({"surface":"main","snapshot":[]})", "error:invalid args `snapshot` for command `release_smoke_report`: missing field `label`"},
+      {"release_smoke_report", R"({"snapshot":{"label":"x"}})", "error:invalid args `surface`"},
+      {"get_own_match_history", R"({"count":-1})", "error:invalid args `count` for command `get_own_match_history`: invalid value"},
+      {"get_own_match_history", R"({"count":2.0})", "error:invalid args `count` for command `get_own_match_history`: invalid type"},
+      {"set_native_hud_force", R"({"on":"true"})", "error:invalid args `on` for command `set_native_hud_force`: invalid type"},
+      {"set_native_hud_force", R"({"on":1})", "error:invalid args `on`"},
+      {"open_external_url", R"({"url":5})", "error:invalid args `url` for command `open_external_url`: invalid type"},
+      {"set_native_hud_cs_baseline", R"({"mean":"1"})", "error:invalid args `mean`"},
+      {"set_native_hud_cs_baseline", R"({"mean":null,"noise":2})", "[null,2.0]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name + " " + c.payload);
@@ -111,6 +134,15 @@ TEST_F(ArgReading, KindTable) {
       EXPECT_EQ(result->dump(), c.expected);
     }
   }
+}
+
+TEST_F(ArgReading, SelfTestGuardRunsAfterTheArguments) {
+  ::setenv("LUMENVAULT_RELEASE_SMOKE", "1", 1);
+  EXPECT_EQ(call("set_native_hud_force", Json{{"on", "yes"}}).error().rfind("invalid args `on`", 0), 0u);
+  EXPECT_EQ(call("set_native_hud_force", Json{{"on", true}}).error(), "blocked: release smoke is read-only");
+  ::setenv("LUMENVAULT_RELEASE_SMOKE", "1 ", 1);
+  EXPECT_EQ(call("set_native_hud_force", Json{{"on", true}})->dump(), "true");
+  ::unsetenv("LUMENVAULT_RELEASE_SMOKE");
 }
 
 TEST_F(ArgReading, BytesPayloadFailsOnFirstKeyedArgument) {

@@ -1,0 +1,161 @@
+// The program itself under the test's X display: start-up, the single instance, the self-test
+// boot marker, a command refused through the real page bridge, and the end on closing `main`.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "app/child_process.h"
+#include "smoke/scratch.h"
+#include "util/atomic_file.h"
+#include "app/x11_probe.h"
+
+namespace lv::app {
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::Child;
+using testing_support::environment_with;
+using testing_support::ScratchFolder;
+using testing_support::X11Probe;
+
+constexpr auto WINDOW_LIMIT = 90s;
+
+template <class Check>
+bool eventually(Check check, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (check()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return check();
+}
+
+class DesktopRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr || !x11_.usable()) GTEST_SKIP() << "needs an X display (ctest runs under xvfb-run)";
+  }
+  // Everything the program may touch lies in this test's own folders.
+  std::vector<std::string> environment(std::map<std::string, std::optional<std::string>> changes = {}) const {
+    const fs::path base = home_.path();
+    for (const auto& [name, sub] : std::vector<std::pair<std::string, std::string>>{
+             {"LOCALAPPDATA", "local"}, {"XDG_RUNTIME_DIR", "run"}, {"TMPDIR", "tmp"}, {"HOME", "home"},
+             {"XDG_CONFIG_HOME", "config"}, {"XDG_CACHE_HOME", "cache"}, {"XDG_DATA_HOME", "data"}}) {
+      fs::create_directories(base / sub);
+      ::chmod((base / sub).c_str(), 0700);
+      changes.emplace(name, (base / sub).string());
+    }
+    changes.emplace("LUMENVAULT_RELEASE_SMOKE", std::nullopt);
+    changes.emplace("LUMENVAULT_DISABLE_GPU", std::nullopt);
+    changes.emplace("WEBVIEW2_USER_DATA_FOLDER", std::nullopt);
+    changes.emplace("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", std::nullopt);
+    changes.emplace("WEBKIT_DISABLE_DMABUF_RENDERER", "1");
+    changes.emplace("LIBGL_ALWAYS_SOFTWARE", "1");
+    return environment_with(changes);
+  }
+  fs::path local() const { return home_.path() / "local"; }
+  fs::path smoke_root() const { return home_.path() / "tmp" / "lumenvault-release-smoke-e2e"; }
+  std::map<std::string, std::optional<std::string>> self_test() const {
+    return {{"LUMENVAULT_RELEASE_SMOKE", "1"}, {"LUMENVAULT_RELEASE_SMOKE_ROOT", smoke_root().string()}};
+  }
+  ::Window wait_for_main(Child& child) {
+    ::Window main = 0;
+    eventually(
+        [&] {
+          if (!child.running()) return true;
+          auto windows = x11_.visible_windows_of(child.pid());
+          if (!windows.empty()) main = windows.front();
+          return main != 0;
+        },
+        WINDOW_LIMIT);
+    return main;
+  }
+  void close_and_expect_zero(Child& child, ::Window main) {
+    x11_.request_close(main);
+    const auto result = child.wait(30s);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+  }
+
+  ScratchFolder home_;
+  X11Probe x11_;
+};
+
+TEST_F(DesktopRun, ShowsMainPurgesStaleCachesAndEndsWithZeroOnClose) {
+  // "1 " is not the self-test switch: a normal run, so the cache purge writes its marker.
+  const fs::path stale = local() / "com.quindel.lumenvault" / "EBWebView" / "Default" / "Code Cache";
+  fs::create_directories(stale);
+  Child first(LUMENVAULT_PATH, {}, environment({{"LUMENVAULT_RELEASE_SMOKE", "1 "}}));
+  const ::Window main = wait_for_main(first);
+  ASSERT_NE(main, 0u) << first.so_far().err;
+  EXPECT_FALSE(fs::exists(stale));
+  const auto marker = read_file(local() / "com.quindel.lumenvault" / ".lv-frontend-fingerprint");
+  ASSERT_TRUE(marker.ok());
+  EXPECT_EQ(marker->rfind("0.1.160-", 0), 0u) << *marker;
+  close_and_expect_zero(first, main);
+}
+
+TEST_F(DesktopRun, SecondLaunchHandsOverAndTheFirstTakesFocus) {
+  Child first(LUMENVAULT_PATH, {}, environment());
+  const ::Window main = wait_for_main(first);
+  ASSERT_NE(main, 0u) << first.so_far().err;
+  const ::Window elsewhere = x11_.take_focus();
+  ASSERT_TRUE(eventually([&] { return x11_.focused_toplevel() == elsewhere; }, 5s));
+
+  Child second(LUMENVAULT_PATH, {"/some/file.txt", "--flag"}, environment());
+  const auto handed = second.wait(30s);
+  EXPECT_EQ(handed.exit_code, 0) << handed.err;
+  EXPECT_TRUE(x11_.visible_windows_of(second.pid()).empty());
+  EXPECT_TRUE(eventually([&] { return x11_.focused_toplevel() == main; }, 10s));
+  EXPECT_TRUE(first.running());
+  close_and_expect_zero(first, main);
+}
+
+TEST_F(DesktopRun, InvalidSelfTestEnvironmentStopsBeforeAnyWindow) {
+  const std::vector<std::pair<std::map<std::string, std::optional<std::string>>, std::string>> cases = {
+      {{{"LUMENVAULT_RELEASE_SMOKE", "1"}},
+       "invalid Lumenvault release smoke environment: LUMENVAULT_RELEASE_SMOKE_ROOT is required when "
+       "LUMENVAULT_RELEASE_SMOKE=1"},
+      {{{"LUMENVAULT_RELEASE_SMOKE", "1"}, {"LUMENVAULT_RELEASE_SMOKE_ROOT", "relative-root"}},
+       "invalid Lumenvault release smoke environment: release smoke root must be absolute"},
+  };
+  for (const auto& [changes, message] : cases) {
+    Child run(LUMENVAULT_PATH, {}, environment(changes));
+    const auto result = run.wait(30s);
+    EXPECT_EQ(result.exit_code, 101);
+    EXPECT_EQ(result.err.rfind(message, 0), 0u) << result.err;
+    EXPECT_TRUE(x11_.visible_windows_of(run.pid()).empty());
+  }
+}
+
+TEST_F(DesktopRun, SelfTestWritesItsBootMarkerAndTheBridgeRefusesWrites) {
+  Child run(LUMENVAULT_PROBE_PATH, {}, environment(self_test()));
+  const ::Window main = wait_for_main(run);
+  ASSERT_NE(main, 0u) << run.so_far().err;
+  const auto boot = read_file(smoke_root() / "boot.json");
+  ASSERT_TRUE(boot.ok()) << boot.error();
+  EXPECT_EQ(*boot, "{\n  \"pid\": " + std::to_string(run.pid()) +
+                       ",\n  \"schema\": 1,\n  \"status\": \"boot\",\n  \"version\": \"0.1.160\",\n"
+                       "  \"windows\": [\n    \"main\"\n  ]\n}");
+
+  const fs::path probe_log = local() / "Lumenvault" / "hud-probe.log";
+  ASSERT_TRUE(eventually(
+      [&] { return read_file(probe_log).value_or("").find("probe done in main") != std::string::npos; }, 60s))
+      << run.so_far().err;
+  const std::string log = *read_file(probe_log);
+  EXPECT_NE(log.find(" guarded rejected blocked: release smoke is read-only\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" switch resolved true\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" mistyped rejected invalid args `payload` for command `log_hud_metrics`: "), std::string::npos) << log;
+  EXPECT_NE(log.find(" unknown rejected Command release_smoke_enabled  not found\n"), std::string::npos) << log;
+  EXPECT_FALSE(fs::exists(home_.path() / "config" / "autostart"));
+  close_and_expect_zero(run, main);
+
+  // The same root again: the boot marker of the first run refuses it.
+  Child again(LUMENVAULT_PROBE_PATH, {}, environment(self_test()));
+  const auto refused = again.wait(WINDOW_LIMIT);
+  EXPECT_EQ(refused.exit_code, 101);
+  EXPECT_NE(refused.err.find("release smoke result already exists: boot.json"), std::string::npos) << refused.err;
+}
+
+}  // namespace
+}  // namespace lv::app
