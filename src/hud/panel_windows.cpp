@@ -120,7 +120,8 @@ std::optional<NativeWindow> ensure_panel_window(std::atomic<NativeWindow>& slot,
 
 std::optional<NativeWindow> ensure_panel_window(PanelSlot slot) {
   const PanelInfo& panel_info = PANEL_TABLE[slot];
-  return ensure_panel_window(HUD_PANEL_WINDOWS()[slot], panel_info.title, panel_info.width, panel_info.height, panel_info.movable);
+  return ensure_panel_window(HUD_PANEL_WINDOWS()[slot], panel_info.title, panel_info.width, panel_info.height,
+                             panel_info.movable);
 }
 
 bool present_panel(NativeWindow window, std::int32_t x, std::int32_t y, std::span<const std::uint8_t> pixels,

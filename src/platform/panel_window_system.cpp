@@ -5,14 +5,8 @@
 #include "platform/panel_windows.h"
 
 namespace lv::platform {
-namespace {
-
-PanelWindowSystem* replacement = nullptr;
-
-}  // namespace
 
 PanelWindowSystem* panel_window_system(PlatformError* error) {
-  if (replacement != nullptr) return replacement;
   // Made once and never destroyed: its event watcher lives as long as the process. A failed open
   // is retried on the next call.
   static PanelWindowSystem* system = nullptr;
@@ -24,7 +18,5 @@ PanelWindowSystem* panel_window_system(PlatformError* error) {
   if (system != nullptr && main_thread_poster_installed()) system->start_event_watch();
   return system;
 }
-
-void use_panel_window_system(PanelWindowSystem* system) { replacement = system; }
 
 }  // namespace lv::platform

@@ -86,7 +86,5 @@ class PanelWindowSystem {
 // (`error` then says why). Once a main-thread poster is installed, its events are pumped through
 // it. Main thread only.
 PanelWindowSystem* panel_window_system(PlatformError* error = nullptr);
-// Replaces the process's system (tests); null goes back to the real one.
-void use_panel_window_system(PanelWindowSystem* system);
 
 }  // namespace lv::platform
