@@ -1,5 +1,8 @@
 // The English table ships with the main module so the first paint never waits for a pack.
+import frameEn from "./frame/en";
+
 const en = {
+  ...frameEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

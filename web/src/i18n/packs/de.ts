@@ -1,6 +1,8 @@
 import type { LanguageTable } from "../en";
+import frameDe from "../frame/de";
 
 const de: LanguageTable = {
+  ...frameDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

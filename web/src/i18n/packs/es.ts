@@ -1,6 +1,8 @@
 import type { LanguageTable } from "../en";
+import frameEs from "../frame/es";
 
 const es: LanguageTable = {
+  ...frameEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

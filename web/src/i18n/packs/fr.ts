@@ -1,6 +1,8 @@
 import type { LanguageTable } from "../en";
+import frameFr from "../frame/fr";
 
 const fr: LanguageTable = {
+  ...frameFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

@@ -1,6 +1,8 @@
 import type { LanguageTable } from "../en";
+import frameKo from "../frame/ko";
 
 const ko: LanguageTable = {
+  ...frameKo,
   "settings.lang.title": "언어",
   "history.q.solo": "솔로/듀오 랭크",
   "history.q.flex": "자유 랭크",

@@ -1,6 +1,8 @@
 import type { LanguageTable } from "../en";
+import framePt from "../frame/pt";
 
 const pt: LanguageTable = {
+  ...framePt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

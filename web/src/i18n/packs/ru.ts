@@ -1,6 +1,8 @@
 import type { LanguageTable } from "../en";
+import frameRu from "../frame/ru";
 
 const ru: LanguageTable = {
+  ...frameRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

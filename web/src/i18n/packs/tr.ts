@@ -1,6 +1,8 @@
 import type { LanguageTable } from "../en";
+import frameTr from "../frame/tr";
 
 const tr: LanguageTable = {
+  ...frameTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",
