@@ -3,7 +3,7 @@
 
 export const CDN_VERSIONS = ["16.17.1", "16.16.1", "16.15.1", "0.151.101", "lolpatch_7.20", "lolpatch_7.17"];
 
-interface ChampionSpec {
+interface ChampionEntry {
   id: string;
   name: string;
   key: string;
@@ -12,7 +12,7 @@ interface ChampionSpec {
   magic: number;
 }
 
-const champion = ({ id, name, key, tags, attack, magic }: ChampionSpec) => ({
+const champion = ({ id, name, key, tags, attack, magic }: ChampionEntry) => ({
   version: "",
   id,
   key,
@@ -26,8 +26,8 @@ const champion = ({ id, name, key, tags, attack, magic }: ChampionSpec) => ({
   stats: { hp: 600 },
 });
 
-export function championDocument(version: string, extra: ChampionSpec[] = []) {
-  const list: ChampionSpec[] = [
+export function championDocument(version: string, extra: ChampionEntry[] = []) {
+  const list: ChampionEntry[] = [
     { id: "Jinx", name: "Jinx", key: "222", tags: ["Marksman"], attack: 9, magic: 4 },
     { id: "MonkeyKing", name: "Wukong", key: "62", tags: ["Fighter", "Tank"], attack: 8, magic: 2 },
     { id: "Kayn", name: "Kayn", key: "141", tags: ["Fighter", "Assassin"], attack: 10, magic: 1 },
@@ -36,7 +36,7 @@ export function championDocument(version: string, extra: ChampionSpec[] = []) {
     ...extra,
   ];
   const data: Record<string, unknown> = {};
-  for (const spec of list) data[spec.id] = { ...champion(spec), version };
+  for (const entry of list) data[entry.id] = { ...champion(entry), version };
   return { type: "champion", format: "standAloneComplex", version, data };
 }
 
