@@ -1,6 +1,7 @@
 #include "lcu/commands.h"
 
 #include "commands/registry.h"
+#include "lcu/client_link_commands.h"
 #include "lcu/gameflow.h"
 #include "lcu/hud_settings.h"
 #include "lcu/ranked.h"
@@ -59,10 +60,16 @@ Status register_commands() {
       !added) {
     return added;
   }
-  return commands::add_async("get_own_match_history", args(arg<kind::Optional<kind::U32>>("count")),
-                             [](Caller, std::optional<std::uint32_t> count) -> asio::awaitable<Result<Json>> {
-                               co_return co_await own_match_history(count);
-                             });
+  if (auto added = commands::add_async("get_own_match_history", args(arg<kind::Optional<kind::U32>>("count")),
+                                       [](Caller, std::optional<std::uint32_t> count) -> asio::awaitable<Result<Json>> {
+                                         co_return co_await own_match_history(count);
+                                       });
+      !added) {
+    return added;
+  }
+  if (auto added = register_champ_select_commands(); !added) return added;
+  if (auto added = register_summoner_commands(); !added) return added;
+  return register_collection_commands();
 }
 
 }  // namespace lv::lcu

@@ -3,7 +3,7 @@
 
 namespace lv::lcu {
 
-// Registers the client link's read queries with the command dispatcher.
+// Registers every command of the client link with the command dispatcher.
 Status register_commands();
 
 }  // namespace lv::lcu

@@ -218,6 +218,7 @@ void reset_caches() {
   reset_client_process_probe();
   reset_verified_credentials();
   reset_hud_settings_cache();
+  reset_champ_select_queue_cache();
   SCOREBOARD_KEY.store(DEFAULT_SCOREBOARD_KEY);
 }
 

@@ -19,6 +19,9 @@ void fail_next_http_client_build();
 void reset_client_process_probe();
 void reset_verified_credentials();
 void reset_hud_settings_cache();
+void reset_champ_select_queue_cache();
+// Poisons the champion-select queue cache for the rest of the process.
+void poison_champ_select_queue_cache();
 // All of the above caches, and SCOREBOARD_KEY back to 9.
 void reset_caches();
 

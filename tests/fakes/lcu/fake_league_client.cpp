@@ -27,6 +27,17 @@ ScriptedReply json_reply(int status, std::string body) {
 
 std::string path_of(const std::string& target) { return target.substr(0, target.find('?')); }
 
+// Like the client, a hovered or locked pick shows on the player's myTeam entry at once.
+void show_pick_on_team(nlohmann::ordered_json& session, const nlohmann::ordered_json& action) {
+  const auto type = action.value("type", std::string());
+  if (type != "pick" || !action.contains("championId")) return;
+  auto team = session.find("myTeam");
+  if (team == session.end() || !team->is_array()) return;
+  for (auto& member : *team) {
+    if (member.value("cellId", -1LL) == action.value("actorCellId", -2LL)) member["championId"] = action["championId"];
+  }
+}
+
 }  // namespace
 
 std::string client_error_body(int status, const std::string& message) {
@@ -80,6 +91,8 @@ std::optional<ScriptedReply> FakeChampSelect::handle(const SeenRequest& request)
   if (action == nullptr) return json_reply(404, client_error_body(404, "Action not found"));
 
   if (complete && request.method == "POST") {
+    if (action->value("completed", false)) return json_reply(500, client_error_body(500, "Action already completed"));
+    if (!action->value("isInProgress", false)) return json_reply(500, client_error_body(500, "Action is not in progress"));
     if (action->value("championId", 0LL) == 0) return json_reply(500, client_error_body(500, "No champion selected"));
     (*action)["completed"] = true;
     (*action)["isInProgress"] = false;
@@ -90,6 +103,7 @@ std::optional<ScriptedReply> FakeChampSelect::handle(const SeenRequest& request)
     if (patch.is_discarded() || !patch.is_object()) return json_reply(400, client_error_body(400, "Invalid body"));
     if ((*action).value("completed", false)) return json_reply(500, client_error_body(500, "Action already completed"));
     for (auto& [key, value] : patch.items()) (*action)[key] = value;
+    show_pick_on_team(*session_, *action);
     return json_reply(204, "");
   }
   return json_reply(405, client_error_body(405, "Method not allowed"));
