@@ -1,15 +1,25 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
-import { App } from "./App";
-import { I18nProvider } from "./i18n/I18nContext";
+import { isLoadingView, isOverlayView } from "./api/views";
+import { RootView } from "./frame/RootView";
+import { applyStoredAppearance, followStoredAppearance } from "./frame/theme";
+import "./styles/index.css";
 
-const root = document.getElementById("root");
-if (root) {
+export function renderRootView(): void {
+  const modeClass = isOverlayView() ? "overlay-mode" : isLoadingView() ? "loading-mode" : null;
+  if (modeClass) {
+    document.documentElement.classList.add(modeClass);
+    document.body.classList.add(modeClass);
+  }
+  applyStoredAppearance();
+  followStoredAppearance();
+  const root = document.getElementById("root");
+  if (!root) return;
   createRoot(root).render(
     <StrictMode>
-      <I18nProvider>
-        <App />
-      </I18nProvider>
+      <RootView />
     </StrictMode>,
   );
 }
+
+renderRootView();

@@ -43,7 +43,7 @@ describe("built page with the fake bridge and language packs", () => {
     await page.addInitScript(() => window.localStorage.setItem("morvale-locale", "ko"));
     await page.goto(base);
     // The page shows once the pack is in; a failed pack would have turned the window English.
-    await expect.poll(() => page.textContent("h1"), POLL).toBe("Lumenvault");
+    await expect.poll(() => page.textContent(".lv-rail-name"), POLL).toBe("Lumenvault");
     expect(
       await page.evaluate(() => [document.documentElement.lang, localStorage.getItem("morvale-locale")]),
     ).toEqual(["ko", "ko"]);

@@ -39,7 +39,7 @@ describe("built page in Chromium", () => {
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(base + path);
     expect(await page.evaluate(() => document.documentElement.className)).toBe(className);
-    await expect.poll(() => page.textContent("[data-testid=view]"), POLL).toBe(path.split("=")[1]);
+    await expect.poll(() => page.getAttribute(".lv-view", "data-view"), POLL).toBe(path.split("=")[1]);
     expect(errors).toEqual([]);
     await page.close();
   });
@@ -51,7 +51,7 @@ describe("built page in Chromium", () => {
       if (message.type() === "error") refused.push(message.text());
     });
     await page.goto(base);
-    await expect.poll(() => page.textContent("h1"), POLL).toBe("Lumenvault");
+    await expect.poll(() => page.textContent(".lv-rail-name"), POLL).toBe("Lumenvault");
     expect(await page.title()).toBe("Lumenvault");
     expect(await page.evaluate(() => document.documentElement.className)).toBe("");
     expect(refused).toEqual([]);

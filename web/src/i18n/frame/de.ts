@@ -58,7 +58,8 @@ const frameDe: Readonly<Record<keyof typeof frameEn, string>> = {
   "whatsnew.finalAnatomy.title": "Aufbau des finalen Builds",
   "whatsnew.finalAnatomy.body": "Sind alle zehn Picks fest, erklärt der finale Build jede Gegenstandswahl.",
   "whatsnew.customSet.title": "Eigene Gegenstandssets",
-  "whatsnew.customSet.body": "Passe einen vorgeschlagenen Build an und importiere deine Fassung in den Client.",
+  "whatsnew.customSet.body":
+    "Passe einen vorgeschlagenen Build an und importiere deine Fassung in den Client.",
   "whatsnew.championPolish.title": "Championseiten überarbeitet",
   "whatsnew.championPolish.body": "Championseiten laden schneller und zeigen Matchups klarer.",
 };

@@ -60,7 +60,8 @@ const frameEs: Readonly<Record<keyof typeof frameEn, string>> = {
   "whatsnew.customSet.title": "Sets de objetos propios",
   "whatsnew.customSet.body": "Ajusta una build sugerida e importa tu versión al cliente.",
   "whatsnew.championPolish.title": "Páginas de campeón pulidas",
-  "whatsnew.championPolish.body": "Las páginas de campeón cargan más rápido y muestran mejor los enfrentamientos.",
+  "whatsnew.championPolish.body":
+    "Las páginas de campeón cargan más rápido y muestran mejor los enfrentamientos.",
 };
 
 export default frameEs;

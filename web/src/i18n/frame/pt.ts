@@ -60,7 +60,8 @@ const framePt: Readonly<Record<keyof typeof frameEn, string>> = {
   "whatsnew.customSet.title": "Conjuntos de itens próprios",
   "whatsnew.customSet.body": "Ajuste uma build sugerida e importe sua versão para o cliente.",
   "whatsnew.championPolish.title": "Páginas de campeão refinadas",
-  "whatsnew.championPolish.body": "As páginas de campeão carregam mais rápido e mostram melhor os confrontos.",
+  "whatsnew.championPolish.body":
+    "As páginas de campeão carregam mais rápido e mostram melhor os confrontos.",
 };
 
 export default framePt;

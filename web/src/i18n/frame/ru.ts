@@ -56,7 +56,8 @@ const frameRu: Readonly<Record<keyof typeof frameEn, string>> = {
   "whatsnew.homeMeta.title": "Мета на главной",
   "whatsnew.homeMeta.body": "Главная теперь сразу показывает самые сильные пики патча.",
   "whatsnew.finalAnatomy.title": "Разбор финальной сборки",
-  "whatsnew.finalAnatomy.body": "Когда все десять пиков зафиксированы, финальная сборка объясняет каждый предмет.",
+  "whatsnew.finalAnatomy.body":
+    "Когда все десять пиков зафиксированы, финальная сборка объясняет каждый предмет.",
   "whatsnew.customSet.title": "Свои наборы предметов",
   "whatsnew.customSet.body": "Измените предложенную сборку и импортируйте свою версию в клиент.",
   "whatsnew.championPolish.title": "Доработанные страницы чемпионов",

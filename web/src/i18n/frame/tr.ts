@@ -60,7 +60,8 @@ const frameTr: Readonly<Record<keyof typeof frameEn, string>> = {
   "whatsnew.customSet.title": "Kendi eşya setlerin",
   "whatsnew.customSet.body": "Önerilen bir buildi düzenle ve kendi sürümünü istemciye aktar.",
   "whatsnew.championPolish.title": "Şampiyon sayfalarında cila",
-  "whatsnew.championPolish.body": "Şampiyon sayfaları daha hızlı açılıyor ve eşleşmeleri daha net gösteriyor.",
+  "whatsnew.championPolish.body":
+    "Şampiyon sayfaları daha hızlı açılıyor ve eşleşmeleri daha net gösteriyor.",
 };
 
 export default frameTr;

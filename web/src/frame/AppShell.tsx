@@ -1,0 +1,168 @@
+// The main window: all page state lives here; pages get what they need as properties.
+import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { DataSyncIndicator } from "../components/DataSyncIndicator";
+import type { ChampSelectPhaseState, DraftState } from "../draft";
+import { useI18n } from "../i18n/I18nContext";
+import { USER_PREFS_KEY, loadUserPrefs, type UserPrefs } from "../prefs/userPrefs";
+import { isDesktopShell } from "../shell/presence";
+import { subscribeDataSync } from "../staticData/syncStatus";
+import { maker_api } from "../stats/dataProviderInstance";
+import { UpdateBanner } from "../update/UpdateBanner";
+import { WhatsNewDialog } from "../update/WhatsNewDialog";
+import { APP_VERSION } from "../update/updateClient";
+import { CommandPalette } from "./CommandPalette";
+import { DraftPage } from "./DraftPage";
+import { effectiveDraft, readSelectedRole } from "./effectiveDraft";
+import { startLiveClientPoll, type LiveClientState } from "./liveClient";
+import type { PageId } from "./navGroups";
+import { PAGE_COMPONENTS, PageLoadingFallback } from "./pages";
+import { ShellLayout } from "./ShellLayout";
+
+export const INITIAL_DATA_PATCH = "26.13";
+
+function setStatsRegion(region: string): void {
+  try {
+    maker_api.setRegion(region);
+  } catch (error) {
+    console.warn("[App] region not applied", error);
+  }
+}
+
+export function AppShell() {
+  const { t } = useI18n();
+  const desktop = isDesktopShell();
+  const [page, setPage] = useState<PageId>("home");
+  const [openSignal, setOpenSignal] = useState(0);
+  const [, setHistoryFocus] = useState<string | null>(null);
+  const [dataPatch, setDataPatch] = useState(INITIAL_DATA_PATCH);
+  const dataPatchRef = useRef(dataPatch);
+  const [selectedChampion, setSelectedChampion] = useState<string | null>(null);
+  const [liveDraft, setLiveDraft] = useState<DraftState | null>(null);
+  const [phaseState, setPhaseState] = useState<ChampSelectPhaseState | null>(null);
+  const [, setGameflowPhase] = useState<string | null>(null);
+  const [clientState, setClientState] = useState<LiveClientState>(
+    desktop ? "client-closed" : "browser-preview",
+  );
+  const [, setSessionId] = useState(() => (desktop ? `idle-${Date.now()}` : "demo-front-to-back-vs-poke"));
+  const [lobbySessionId, setLobbySessionId] = useState<string | null>(null);
+  const [, setPhaseSeconds] = useState<number | null>(null);
+  const [selectedRole] = useState(readSelectedRole);
+  const [prefs, setPrefs] = useState<UserPrefs>(loadUserPrefs);
+  const youLabel = t("bar.you");
+  const youLabelRef = useRef(youLabel);
+  useEffect(() => {
+    youLabelRef.current = youLabel;
+  }, [youLabel]);
+
+  const updateDataPatch = useCallback((version: string) => {
+    dataPatchRef.current = version;
+    setDataPatch(version);
+  }, []);
+
+  useEffect(() => setStatsRegion(prefs.region), [prefs.region]);
+
+  // Another window's save reaches this one through the storage event.
+  useEffect(() => {
+    const onStorage = (event: StorageEvent) => {
+      if (event.key === USER_PREFS_KEY) setPrefs(loadUserPrefs());
+    };
+    window.addEventListener("storage", onStorage);
+    return () => window.removeEventListener("storage", onStorage);
+  }, []);
+
+  // The champion data sync (started by the data feeds) reports each new data version here.
+  useEffect(
+    () =>
+      subscribeDataSync((status) => {
+        if (status.phase === "updated" && status.slice === "champions" && status.version) {
+          updateDataPatch(status.version);
+        }
+      }),
+    [updateDataPatch],
+  );
+
+  const showPage = useCallback((next: PageId) => {
+    setPage(next);
+    setHistoryFocus(null);
+  }, []);
+
+  useEffect(() => {
+    if (!desktop) return;
+    return startLiveClientPoll({
+      patchVersion: () => dataPatchRef.current,
+      youLabel: () => youLabelRef.current,
+      setPhase: setGameflowPhase,
+      setClientState,
+      setDraft: setLiveDraft,
+      setPhaseState,
+      setSelectedChampion,
+      setSessionId,
+      setLobbySessionId,
+      setPhaseSeconds,
+      showPage: (next) => setPage(next),
+    });
+    // A language change restarts the loop so the "You" label follows at the next round.
+  }, [desktop, t]);
+
+  const draft = useMemo(
+    () =>
+      effectiveDraft({ liveDraft, clientState, desktop, patchVersion: dataPatch, selectedRole, youLabel }),
+    [liveDraft, clientState, desktop, dataPatch, selectedRole, youLabel],
+  );
+  const liveActive = liveDraft !== null && (clientState === "champ-select" || clientState === "in-game");
+  const inChampSelect = clientState === "champ-select";
+  const snapshot = {
+    draft: inChampSelect ? liveDraft : null,
+    meta: inChampSelect ? phaseState : null,
+    lockedId: phaseState?.localLocked ? selectedChampion : null,
+    lobbySessionId,
+  };
+
+  const railProfile = (
+    <div className="lv-rail-account">
+      <span className="lv-rail-avatar">L</span>
+      <span className="lv-rail-account-text">
+        <span className="lv-rail-account-name">{t("status.demoMode")}</span>
+        <span className="lv-rail-account-region">{prefs.region.toUpperCase()}</span>
+      </span>
+    </div>
+  );
+
+  const Page = PAGE_COMPONENTS[page];
+  return (
+    <>
+      <ShellLayout
+        activePage={page}
+        onChange={showPage}
+        onSearch={() => setOpenSignal((value) => value + 1)}
+        versionLabel={`APP V.${APP_VERSION}`}
+        railProfileSlot={railProfile}
+      >
+        <div className="lv-shell" data-section={page} data-client-state={clientState}>
+          <div className="lv-sync-strip">
+            <DataSyncIndicator />
+          </div>
+          <div className="lv-workspace">
+            <CommandPalette activePage={page} onChange={showPage} openSignal={openSignal} />
+            <div className="lv-workspace-body" key={page}>
+              <UpdateBanner clientState={clientState} />
+              <Suspense fallback={<PageLoadingFallback />}>
+                {page === "draft" ? (
+                  <DraftPage
+                    clientState={clientState}
+                    liveActive={liveActive}
+                    draft={draft}
+                    snapshot={snapshot}
+                  />
+                ) : (
+                  <Page page={page} />
+                )}
+              </Suspense>
+            </div>
+          </div>
+        </div>
+      </ShellLayout>
+      <WhatsNewDialog />
+    </>
+  );
+}

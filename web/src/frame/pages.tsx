@@ -1,0 +1,20 @@
+// One lazily loaded module per page, fetched on first show.
+import { lazy, type ComponentType, type LazyExoticComponent } from "react";
+import type { PageSlotProps } from "./PageSlot";
+import { PAGE_IDS, type PageId } from "./navGroups";
+
+type PageComponent = LazyExoticComponent<ComponentType<PageSlotProps>>;
+
+const slot = () => import("./PageSlot");
+
+export const PAGE_COMPONENTS: Readonly<Record<PageId, PageComponent>> = Object.fromEntries(
+  PAGE_IDS.map((page) => [page, lazy(slot)]),
+) as Record<PageId, PageComponent>;
+
+export function PageLoadingFallback() {
+  return (
+    <p className="tab-loading muted-text" role="status">
+      …
+    </p>
+  );
+}
