@@ -1,5 +1,7 @@
 #include "app/background_tasks.h"
 
+#include "hud/panel_windows.h"
+
 namespace lv::app {
 
 std::vector<std::function<void()>> saved_state_loaders() {
@@ -14,6 +16,7 @@ std::vector<std::function<void(shell::Shell&)>> lifetime_tasks() {
 
 std::vector<std::function<void()>> shutdown_steps() {
   return {
+      hud::close_panel_windows,
   };
 }
 
