@@ -31,10 +31,37 @@ bool eventually(Check check, std::chrono::milliseconds limit) {
   return check();
 }
 
+// A virtual X server of the test's own, so no other suite's window can take the focus meanwhile.
+class PrivateDisplay {
+ public:
+  PrivateDisplay()
+      : server_("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+                environment_with({})) {
+    eventually(
+        [&] {
+          const std::string& out = server_.so_far().out;
+          if (out.find('\n') == std::string::npos) return !server_.running();
+          name_ = ":" + out.substr(0, out.find('\n'));
+          return true;
+        },
+        20s);
+  }
+  // Ended with SIGTERM so the server removes its lock file and socket.
+  ~PrivateDisplay() {
+    if (server_.running()) ::kill(server_.pid(), SIGTERM);
+    server_.wait(5s);
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  Child server_;
+  std::string name_;
+};
+
 class DesktopRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr || !x11_.usable()) GTEST_SKIP() << "needs an X display (ctest runs under xvfb-run)";
+    if (display_.name().empty() || !x11_.usable()) GTEST_SKIP() << "Xvfb could not start";
   }
   // Everything the program may touch lies in this test's own folders.
   std::vector<std::string> environment(std::map<std::string, std::optional<std::string>> changes = {}) const {
@@ -52,6 +79,8 @@ class DesktopRun : public ::testing::Test {
     changes.emplace("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", std::nullopt);
     changes.emplace("WEBKIT_DISABLE_DMABUF_RENDERER", "1");
     changes.emplace("LIBGL_ALWAYS_SOFTWARE", "1");
+    changes.emplace("DISPLAY", display_.name());
+    changes.emplace("WAYLAND_DISPLAY", std::nullopt);
     return environment_with(changes);
   }
   fs::path local() const { return home_.path() / "local"; }
@@ -78,7 +107,8 @@ class DesktopRun : public ::testing::Test {
   }
 
   ScratchFolder home_;
-  X11Probe x11_;
+  PrivateDisplay display_;
+  X11Probe x11_{display_.name().c_str()};
 };
 
 TEST_F(DesktopRun, ShowsMainPurgesStaleCachesAndEndsWithZeroOnClose) {

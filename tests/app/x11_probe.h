@@ -13,7 +13,7 @@ namespace lv::testing_support {
 
 class X11Probe {
  public:
-  X11Probe() : display_(XOpenDisplay(nullptr)) {
+  explicit X11Probe(const char* display_name = nullptr) : display_(XOpenDisplay(display_name)) {
     if (display_ != nullptr) {
       pid_atom_ = XInternAtom(display_, "_NET_WM_PID", False);
       protocols_atom_ = XInternAtom(display_, "WM_PROTOCOLS", False);
