@@ -8,6 +8,7 @@
 #include "diag/hud_probe_log.h"
 #include "discord/presence_commands.h"
 #include "lcu/commands.h"
+#include "live/live_commands.h"
 #include "smoke/smoke_commands.h"
 #include "store/store_commands.h"
 
@@ -22,6 +23,7 @@ Status register_all_commands() {
       diag::register_commands,
       discord::register_commands,
       lcu::register_commands,
+      live::register_commands,
       smoke::register_commands,
       store::register_commands,
   };
