@@ -3,6 +3,7 @@ import { createRoot } from "react-dom/client";
 import { isLoadingView, isOverlayView } from "./api/views";
 import { RootView } from "./frame/RootView";
 import { applyStoredAppearance, followStoredAppearance } from "./frame/theme";
+import "@fontsource-variable/inter/index.css";
 import "./styles/index.css";
 
 export function renderRootView(): void {
