@@ -2,6 +2,7 @@
 
 #include "app/background_tasks.h"
 #include "config/application_context.h"
+#include "platform/main_thread.h"
 #include "smoke/release_smoke_file.h"
 #include "smoke/release_smoke_guard.h"
 #include "updater/updater_plugin.h"
@@ -24,6 +25,8 @@ Status setup_app(shell::Shell& shell) {
       !marked) {
     return marked;
   }
+  // The HUD's X11 work is posted from command and feed threads; it must run on the main loop.
+  platform::set_main_thread_poster([&shell](platform::MainThreadWork work) { (void)shell.run_on_main_thread(std::move(work)); });
   const bool self_test = smoke::release_smoke_enabled();
   if (!self_test) {
     if (auto added = shell.add_plugin(updater::make_updater_plugin(updater::configured_updater_settings())); !added) {
