@@ -82,6 +82,18 @@ Status RecordReader::check(std::string_view record_name) const {
   return invalid_type(value_, "struct " + std::string(record_name));
 }
 
+Status RecordReader::finish() const {
+  if (field_count_ == 0 || !value_.is_array() || position_ >= value_.size()) return {};
+  return fail("invalid length " + std::to_string(value_.size()) + ", expected fewer elements in array");
+}
+
+Error RecordReader::missing(std::string_view key, std::size_t index) const {
+  if (field_count_ != 0 && value_.is_array())
+    return fail("invalid length " + std::to_string(index) + ", expected struct " + std::string(record_name_) +
+                " with " + std::to_string(field_count_) + " elements");
+  return fail("missing field `" + std::string(key) + "`");
+}
+
 const Json* RecordReader::locate(std::string_view key) {
   if (value_.is_object()) {
     const auto found = value_.find(std::string(key));

@@ -76,18 +76,36 @@ struct Optional {
   }
 };
 
-// Records: T provides `static Result<T> read_record(RecordReader&)`.
+// Records: T provides `static Result<T> read_record(RecordReader&)`. A record that also declares
+// `static constexpr std::size_t field_count` reads its array form with the length rules of the
+// web side's JSON reader: a missing required element is "invalid length <i>, expected struct <T>
+// with <n> elements" and surplus elements are "invalid length <size>, expected fewer elements in
+// array".
 class RecordReader {
  public:
   explicit RecordReader(const Json& value) : value_(value) {}
+  RecordReader(const Json& value, std::string_view record_name, std::size_t field_count)
+      : value_(value), record_name_(record_name), field_count_(field_count) {}
 
   // Refuses anything but an object or an array.
   Status check(std::string_view record_name) const;
+  // After the last field: refuses array elements that no field took (records with a field count).
+  Status finish() const;
 
   template <class Kind>
   Result<typename Kind::type> field(std::string_view key) {
+    const std::size_t index = position_;
     const Json* found = locate(key);
-    if (found == nullptr) return fail("missing field `" + std::string(key) + "`");
+    if (found == nullptr) return missing(key, index);
+    return Kind::read(*found);
+  }
+
+  // A field whose absence means the empty value of its kind; a present null is read (and so
+  // refused by kinds that refuse null).
+  template <class Kind>
+  Result<typename Kind::type> defaulted_field(std::string_view key) {
+    const Json* found = locate(key);
+    if (found == nullptr) return typename Kind::type{};
     return Kind::read(*found);
   }
 
@@ -100,7 +118,10 @@ class RecordReader {
 
  private:
   const Json* locate(std::string_view key);
+  Error missing(std::string_view key, std::size_t index) const;
   const Json& value_;
+  std::string_view record_name_;
+  std::size_t field_count_ = 0;
   std::size_t position_ = 0;
 };
 
@@ -108,9 +129,18 @@ template <class T>
 struct Record {
   using type = T;
   static Result<type> read(const Json& value) {
-    RecordReader reader(value);
+    RecordReader reader = make_reader(value);
     if (auto checked = reader.check(T::record_name); !checked) return std::move(checked).take_error();
-    return T::read_record(reader);
+    auto record = T::read_record(reader);
+    if (!record) return record;
+    if (auto finished = reader.finish(); !finished) return std::move(finished).take_error();
+    return record;
+  }
+
+ private:
+  static RecordReader make_reader(const Json& value) {
+    if constexpr (requires { T::field_count; }) return RecordReader(value, T::record_name, T::field_count);
+    else return RecordReader(value);
   }
 };
 

@@ -4,6 +4,7 @@
 #include "lcu/client_link_commands.h"
 #include "lcu/gameflow.h"
 #include "lcu/hud_settings.h"
+#include "lcu/import_commands.h"
 #include "lcu/ranked.h"
 #include "lcu/resolve.h"
 #include "smoke/release_smoke_guard.h"
@@ -69,6 +70,7 @@ Status register_commands() {
   }
   if (auto added = register_champ_select_commands(); !added) return added;
   if (auto added = register_summoner_commands(); !added) return added;
+  if (auto added = register_import_commands(); !added) return added;
   return register_collection_commands();
 }
 
