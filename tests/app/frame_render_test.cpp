@@ -1,0 +1,115 @@
+// The main window under the test's X display shows the web interface's frame. The screenshot is
+// kept beside the test in the build folder, so a CI run can publish what the window looked like.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "app/child_process.h"
+#include "app/x11_probe.h"
+#include "smoke/scratch.h"
+
+namespace lv::app {
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::Child;
+using testing_support::environment_with;
+using testing_support::ScratchFolder;
+using testing_support::X11Probe;
+
+// A blank page, the language splash or a half-painted page show a few dozen colours; the whole
+// frame (rail, header, icons, anti-aliased text over the background mesh) shows thousands.
+constexpr long FRAME_COLOURS = 1000;
+
+fs::path program_path() {
+  // The test lives in <build>/tests/app, the program in <build>/src/app.
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "src" / "app" / "lumenvault";
+}
+
+// Runs a command without a shell and answers its first line of output.
+std::string first_line_of(const std::string& program, const std::vector<std::string>& arguments) {
+  Child child(program, arguments, environment_with({}));
+  const auto result = child.wait(30s);
+  return result.out.substr(0, result.out.find('\n'));
+}
+
+bool take_screenshot(const fs::path& file) {
+  Child child("/usr/bin/import", {"-window", "root", file.string()}, environment_with({}));
+  return child.wait(30s).exit_code == 0 && fs::exists(file);
+}
+
+long colour_count(const fs::path& file) {
+  const std::string text = first_line_of("/usr/bin/identify", {"-format", "%k", file.string()});
+  try {
+    return std::stol(text);
+  } catch (...) {
+    return 0;
+  }
+}
+
+class FrameRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr || !x11_.usable()) GTEST_SKIP() << "needs an X display (ctest runs under xvfb-run)";
+    if (!fs::exists("/usr/bin/import")) GTEST_SKIP() << "needs imagemagick's import";
+  }
+  std::vector<std::string> environment() const {
+    std::map<std::string, std::optional<std::string>> changes;
+    for (const auto* sub : {"local", "run", "tmp", "home", "config", "cache", "data"}) {
+      fs::create_directories(home_.path() / sub);
+      ::chmod((home_.path() / sub).c_str(), 0700);
+    }
+    changes.emplace("LOCALAPPDATA", (home_.path() / "local").string());
+    changes.emplace("XDG_RUNTIME_DIR", (home_.path() / "run").string());
+    changes.emplace("TMPDIR", (home_.path() / "tmp").string());
+    changes.emplace("HOME", (home_.path() / "home").string());
+    changes.emplace("XDG_CONFIG_HOME", (home_.path() / "config").string());
+    changes.emplace("XDG_CACHE_HOME", (home_.path() / "cache").string());
+    changes.emplace("XDG_DATA_HOME", (home_.path() / "data").string());
+    changes.emplace("LUMENVAULT_RELEASE_SMOKE", std::nullopt);
+    changes.emplace("WEBKIT_DISABLE_DMABUF_RENDERER", "1");
+    changes.emplace("LIBGL_ALWAYS_SOFTWARE", "1");
+    return environment_with(changes);
+  }
+
+  ScratchFolder home_;
+  X11Probe x11_;
+};
+
+TEST_F(FrameRender, MainWindowShowsTheFrame) {
+  const fs::path program = program_path();
+  ASSERT_TRUE(fs::exists(program)) << program;
+  Child app(program.string(), {}, environment());
+
+  ::Window main = 0;
+  const auto window_deadline = std::chrono::steady_clock::now() + 90s;
+  while (main == 0 && app.running() && std::chrono::steady_clock::now() < window_deadline) {
+    const auto windows = x11_.visible_windows_of(app.pid());
+    if (!windows.empty()) main = windows.front();
+    else std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_NE(main, 0u) << app.so_far().err;
+
+  // The page paints after its modules load; keep taking pictures until the frame is there.
+  const fs::path shot = fs::current_path() / "frame-main-window.png";
+  long colours = 0;
+  const auto paint_deadline = std::chrono::steady_clock::now() + 90s;
+  while (std::chrono::steady_clock::now() < paint_deadline) {
+    if (take_screenshot(shot)) colours = colour_count(shot);
+    if (colours >= FRAME_COLOURS) break;
+    std::this_thread::sleep_for(1s);
+  }
+  EXPECT_GE(colours, FRAME_COLOURS) << "screenshot: " << shot << "\n" << app.so_far().err;
+  EXPECT_TRUE(app.running());
+  EXPECT_FALSE(x11_.visible_windows_of(app.pid()).empty());
+
+  x11_.request_close(main);
+  const auto result = app.wait(30s);
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+}
+
+}  // namespace
+}  // namespace lv::app
