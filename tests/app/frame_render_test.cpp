@@ -1,4 +1,4 @@
-// The main window under the test's X display shows the web interface's frame. The screenshot is
+// The main window under an X display of the test's own shows the web interface's frame. The screenshot is
 // kept beside the test in the build folder, so a CI run can publish what the window looked like.
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ std::string first_line_of(const std::string& program, const std::vector<std::str
   return result.out.substr(0, result.out.find('\n'));
 }
 
-bool take_screenshot(const fs::path& file) {
-  Child child("/usr/bin/import", {"-window", "root", file.string()}, environment_with({}));
+bool take_screenshot(const std::string& display, const fs::path& file) {
+  Child child("/usr/bin/import", {"-window", "root", file.string()}, environment_with({{"DISPLAY", display}}));
   return child.wait(30s).exit_code == 0 && fs::exists(file);
 }
 
@@ -50,11 +50,49 @@ long colour_count(const fs::path& file) {
   }
 }
 
+template <class Check>
+bool eventually(Check check, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (check()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return check();
+}
+
+// An X server of the test's own: the screenshot shows only this program's window, whatever
+// other suites open meanwhile.
+class PrivateDisplay {
+ public:
+  PrivateDisplay()
+      : server_("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+                environment_with({})) {
+    eventually(
+        [&] {
+          const std::string& out = server_.so_far().out;
+          if (out.find('\n') == std::string::npos) return !server_.running();
+          name_ = ":" + out.substr(0, out.find('\n'));
+          return true;
+        },
+        20s);
+  }
+  // Ended with SIGTERM so the server removes its lock file and socket.
+  ~PrivateDisplay() {
+    if (server_.running()) ::kill(server_.pid(), SIGTERM);
+    server_.wait(5s);
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  Child server_;
+  std::string name_;
+};
+
 class FrameRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr || !x11_.usable()) GTEST_SKIP() << "needs an X display (ctest runs under xvfb-run)";
     if (!fs::exists("/usr/bin/import")) GTEST_SKIP() << "needs imagemagick's import";
+    if (display_.name().empty() || !x11_.usable()) GTEST_SKIP() << "Xvfb could not start";
   }
   std::vector<std::string> environment() const {
     std::map<std::string, std::optional<std::string>> changes;
@@ -69,6 +107,8 @@ class FrameRender : public ::testing::Test {
     changes.emplace("XDG_CONFIG_HOME", (home_.path() / "config").string());
     changes.emplace("XDG_CACHE_HOME", (home_.path() / "cache").string());
     changes.emplace("XDG_DATA_HOME", (home_.path() / "data").string());
+    changes.emplace("DISPLAY", display_.name());
+    changes.emplace("WAYLAND_DISPLAY", std::nullopt);
     changes.emplace("LUMENVAULT_RELEASE_SMOKE", std::nullopt);
     changes.emplace("WEBKIT_DISABLE_DMABUF_RENDERER", "1");
     changes.emplace("LIBGL_ALWAYS_SOFTWARE", "1");
@@ -76,7 +116,8 @@ class FrameRender : public ::testing::Test {
   }
 
   ScratchFolder home_;
-  X11Probe x11_;
+  PrivateDisplay display_;
+  X11Probe x11_{display_.name().c_str()};
 };
 
 TEST_F(FrameRender, MainWindowShowsTheFrame) {
@@ -98,7 +139,7 @@ TEST_F(FrameRender, MainWindowShowsTheFrame) {
   long colours = 0;
   const auto paint_deadline = std::chrono::steady_clock::now() + 90s;
   while (std::chrono::steady_clock::now() < paint_deadline) {
-    if (take_screenshot(shot)) colours = colour_count(shot);
+    if (take_screenshot(display_.name(), shot)) colours = colour_count(shot);
     if (colours >= FRAME_COLOURS) break;
     std::this_thread::sleep_for(1s);
   }
