@@ -159,7 +159,7 @@ TEST_F(HttpClient, ManyConcurrentRequestsAllAnswer) {
 TEST_F(HttpClient, PatchAndCompleteDriveTheFakeChampionSelect) {
   auto client = start_client();
   client->champ_select().set_session(Json::parse(
-      R"({"localPlayerCellId":0,"actions":[[{"id":7,"actorCellId":0,"championId":0,"completed":false,"type":"ban"}]]})"));
+      R"({"localPlayerCellId":0,"actions":[[{"id":7,"actorCellId":0,"championId":0,"completed":false,"isInProgress":true,"type":"ban"}]]})"));
   auto patched = run(lcu_http_patch(client->port(), "/lol-champ-select/v1/session/actions/7", client->password(),
                                     R"({"championId":103})"));
   ASSERT_TRUE(patched.ok()) << patched.error();

@@ -160,6 +160,27 @@ TEST_F(Identity, CollectionPathsUseTheSessionWhenTheSummonerHasNoId) {
   EXPECT_EQ(last_log_line(env), "koleksiyon(ward): katalog ucu satir dondurmedi");
 }
 
+TEST_F(Identity, SummonerIdFromTheSessionFollowsTheLocalCell) {
+  auto client = start_running_client();
+  client->reply_json(CURRENT_SUMMONER, R"({"gameName":"Ann"})");
+  client->reply_json(WARD_SKINS, OJson::array({fakes::ward_skin(3, "Bee Ward", true)}).dump());
+  struct Case {
+    const char* session;
+    bool found;
+  };
+  const Case cases[] = {
+      {R"({"localPlayerCellId":1,"myTeam":[{"cellId":0,"summonerId":7},{"cellId":1,"summonerId":40211}]})", true},
+      {R"({"myTeam":[{"cellId":0,"summonerId":7},{"summonerId":40211}]})", true},
+      {R"({"localPlayerCellId":1,"myTeam":[{"cellId":1,"summonerId":0},{"cellId":1,"summonerId":40211}]})", false},
+      {R"({"localPlayerCellId":1,"myTeam":[],"theirTeam":[{"cellId":1,"summonerId":40211}]})", false},
+      {R"({"localPlayerCellId":1,"theirTeam":[{"cellId":1,"summonerId":40211}]})", false},
+  };
+  for (const Case& c : cases) {
+    client->champ_select().set_session(OJson::parse(c.session));
+    EXPECT_EQ(call("get_ward_skin_collection").is_array(), c.found) << c.session;
+  }
+}
+
 OJson catalogue() {
   OJson base = fakes::skin_minimal(103000, 103, "Ahri", true);
   base.erase("isBase");
