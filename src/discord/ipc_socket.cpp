@@ -1,4 +1,5 @@
 #include "discord/ipc_socket.h"
+#include "util/utf8.h"
 
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -85,36 +86,6 @@ std::optional<IpcConnection> try_connect(const std::filesystem::path& path) {
   return connection;
 }
 
-// Length of the valid UTF-8 sequence at the start of `bytes`, or the length of its maximal
-// invalid prefix as a negative number.
-int utf8_sequence(std::string_view bytes) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  int length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return -1;
-  }
-  for (int i = 1; i < length; ++i) {
-    if (static_cast<std::size_t>(i) >= bytes.size()) return -i;
-    const unsigned char next = byte(static_cast<std::size_t>(i));
-    const unsigned char min = i == 1 ? low : 0x80;
-    const unsigned char max = i == 1 ? high : 0xBF;
-    if (next < min || next > max) return -i;
-  }
-  return length;
-}
 
 }  // namespace
 
@@ -217,21 +188,7 @@ Status write_ipc_frame(IpcConnection& connection, std::uint32_t opcode, std::str
   return {};
 }
 
-std::string decode_utf8_lossy(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  while (!bytes.empty()) {
-    const int length = utf8_sequence(bytes);
-    if (length > 0) {
-      out.append(bytes.substr(0, static_cast<std::size_t>(length)));
-      bytes.remove_prefix(static_cast<std::size_t>(length));
-    } else {
-      out.append("\xEF\xBF\xBD");
-      bytes.remove_prefix(static_cast<std::size_t>(-length));
-    }
-  }
-  return out;
-}
+std::string decode_utf8_lossy(std::string_view bytes) { return utf8::replace_invalid(bytes); }
 
 void set_ipc_timeout_for_tests(std::chrono::milliseconds timeout) { ipc_timeout_ms.store(timeout.count()); }
 

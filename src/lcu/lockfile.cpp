@@ -3,32 +3,13 @@
 #include <vector>
 
 #include "lcu/text.h"
+#include "util/percent_decoding.h"
 
 namespace lv::lcu {
 namespace {
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string percent_decode(std::string_view value) {
-  std::string bytes;
-  bytes.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '%' && i + 2 < value.size()) {
-      const int high = hex_value(value[i + 1]);
-      const int low = hex_value(value[i + 2]);
-      if (high >= 0 && low >= 0) {
-        bytes.push_back(static_cast<char>(high * 16 + low));
-        i += 2;
-        continue;
-      }
-    }
-    bytes.push_back(value[i]);
-  }
+std::string percent_decode_lossy(std::string_view value) {
+  const std::string bytes = lv::percent_decode(value);
   return text::decode_utf8_lossy(bytes);
 }
 
@@ -75,7 +56,7 @@ std::optional<std::string> command_line_value(std::string_view command_line, std
     }
     value = command_line.substr(start, end - start);
   }
-  return percent_decode(value);
+  return percent_decode_lossy(value);
 }
 
 }  // namespace lv::lcu

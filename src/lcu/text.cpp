@@ -1,5 +1,7 @@
 #include "lcu/text.h"
 
+#include "util/utf8.h"
+
 namespace lv::lcu::text {
 namespace {
 
@@ -42,84 +44,12 @@ std::size_t sequence_length(std::string_view bytes, std::size_t offset, char32_t
   return length;
 }
 
-// How many bytes of an ill-formed sequence make one maximal subpart (at least 1).
-std::size_t maximal_subpart(std::string_view bytes, std::size_t offset) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[offset + i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 1;
-  }
-  std::size_t taken = 1;
-  while (taken < length && offset + taken < bytes.size()) {
-    const unsigned char next = byte(taken);
-    const unsigned char lo = taken == 1 ? low : 0x80;
-    const unsigned char hi = taken == 1 ? high : 0xBF;
-    if (next < lo || next > hi) break;
-    ++taken;
-  }
-  return taken;
-}
-
-void append_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view bytes) {
-  std::size_t offset = 0;
-  while (offset < bytes.size()) {
-    char32_t cp = 0;
-    const std::size_t length = sequence_length(bytes, offset, cp);
-    if (length == 0) return false;
-    offset += length;
-  }
-  return true;
-}
+bool is_valid_utf8(std::string_view bytes) { return utf8::is_valid(bytes); }
 
-std::string decode_utf8_lossy(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  std::size_t offset = 0;
-  while (offset < bytes.size()) {
-    char32_t cp = 0;
-    const std::size_t length = sequence_length(bytes, offset, cp);
-    if (length == 0) {
-      append_utf8(out, REPLACEMENT);
-      offset += maximal_subpart(bytes, offset);
-      continue;
-    }
-    out.append(bytes.substr(offset, length));
-    offset += length;
-  }
-  return out;
-}
+std::string decode_utf8_lossy(std::string_view bytes) { return utf8::replace_invalid(bytes); }
 
 bool is_unicode_whitespace(char32_t cp) {
   return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||

@@ -1,16 +1,14 @@
 #pragma once
-// UTF-8 checks for the store's text results.
+// UTF-8 texts of the store's read errors.
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
+
+#include "util/utf8.h"
 
 namespace lv::store {
 
-// Byte index of the first invalid sequence, or none when the whole text is valid UTF-8.
-std::optional<std::size_t> first_invalid_utf8(std::string_view bytes);
-// Every invalid sequence replaced by U+FFFD (one per maximal invalid subpart).
-std::string replace_invalid_utf8(std::string_view bytes);
+inline std::optional<std::size_t> first_invalid_utf8(std::string_view bytes) { return utf8::first_invalid(bytes); }
+inline std::string replace_invalid_utf8(std::string_view bytes) { return utf8::replace_invalid(bytes); }
 // The cause quoted after a read error's prefix.
 std::string invalid_utf8_cause(std::size_t position);
 inline bool is_utf8_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
