@@ -84,7 +84,7 @@ TEST(Fixtures, GameEnd) {
 }
 
 TEST(Fixtures, SpectatorHasNoLocalPlayer) {
-  const LiveGameSnapshot snapshot = fixture("spectator");
+  const LiveGameSnapshot snapshot = fixture("watching");
   EXPECT_FALSE(snapshot.overlay.in_game);
   EXPECT_FALSE(snapshot.overlay.local_known);
   EXPECT_FALSE(snapshot.overlay.champion.has_value());

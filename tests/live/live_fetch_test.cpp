@@ -59,7 +59,7 @@ TEST_F(LiveFetch, FreshnessLimitsAreInclusive) {
   const Case cases[] = {
       {"in a match", [](FakeLiveEndpoint& e) { e.serve_fixture("early_game"); }, 350ms},
       {"outside a match", [](FakeLiveEndpoint& e) { e.answer_empty_object(); }, 1000ms},
-      {"spectating", [](FakeLiveEndpoint& e) { e.serve_fixture("spectator"); }, 1000ms},
+      {"spectating", [](FakeLiveEndpoint& e) { e.serve_fixture("watching"); }, 1000ms},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
