@@ -8,6 +8,7 @@
 #include "app/child_process.h"
 #include "smoke/scratch.h"
 #include "util/atomic_file.h"
+#include "app/private_display.h"
 #include "app/x11_probe.h"
 
 namespace lv::app {
@@ -16,47 +17,12 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing_support::Child;
 using testing_support::environment_with;
+using testing_support::eventually;
+using testing_support::PrivateDisplay;
 using testing_support::ScratchFolder;
 using testing_support::X11Probe;
 
 constexpr auto WINDOW_LIMIT = 90s;
-
-template <class Check>
-bool eventually(Check check, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (check()) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return check();
-}
-
-// A virtual X server of the test's own, so no other suite's window can take the focus meanwhile.
-class PrivateDisplay {
- public:
-  PrivateDisplay()
-      : server_("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
-                environment_with({})) {
-    eventually(
-        [&] {
-          const std::string& out = server_.so_far().out;
-          if (out.find('\n') == std::string::npos) return !server_.running();
-          name_ = ":" + out.substr(0, out.find('\n'));
-          return true;
-        },
-        20s);
-  }
-  // Ended with SIGTERM so the server removes its lock file and socket.
-  ~PrivateDisplay() {
-    if (server_.running()) ::kill(server_.pid(), SIGTERM);
-    server_.wait(5s);
-  }
-  const std::string& name() const { return name_; }
-
- private:
-  Child server_;
-  std::string name_;
-};
 
 class DesktopRun : public ::testing::Test {
  protected:

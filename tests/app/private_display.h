@@ -1,0 +1,50 @@
+#pragma once
+// A virtual X server of the test's own, so no other suite's window can take the focus or show up
+// in a screenshot meanwhile.
+#include <signal.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "app/child_process.h"
+
+namespace lv::testing_support {
+
+template <class Check>
+bool eventually(Check check, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (check()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return check();
+}
+
+class PrivateDisplay {
+ public:
+  PrivateDisplay()
+      : server_("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+                environment_with({})) {
+    eventually(
+        [&] {
+          const std::string& out = server_.so_far().out;
+          if (out.find('\n') == std::string::npos) return !server_.running();
+          name_ = ":" + out.substr(0, out.find('\n'));
+          return true;
+        },
+        std::chrono::seconds(20));
+  }
+  // Ended with SIGTERM so the server removes its lock file and socket.
+  ~PrivateDisplay() {
+    if (server_.running()) ::kill(server_.pid(), SIGTERM);
+    server_.wait(std::chrono::seconds(5));
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  Child server_;
+  std::string name_;
+};
+
+}  // namespace lv::testing_support
