@@ -16,23 +16,11 @@
 #include "fakes/lcu/fake_league_client.h"
 #include "lcu/testing.h"
 #include "runtime/runtime.h"
+#include "support/fake_monotonic_clock.h"
 
 namespace lv::lcu::test {
 
-class FakeClock {
- public:
-  FakeClock() : base_(std::chrono::steady_clock::now()), offset_(std::make_shared<std::atomic<std::int64_t>>(0)) {}
-  void install() const {
-    auto offset = offset_;
-    auto base = base_;
-    testing::set_monotonic_clock([offset, base] { return base + std::chrono::milliseconds(offset->load()); });
-  }
-  void advance(std::chrono::milliseconds by) const { offset_->fetch_add(by.count()); }
-
- private:
-  std::chrono::steady_clock::time_point base_;
-  std::shared_ptr<std::atomic<std::int64_t>> offset_;
-};
+using FakeClock = test_support::FakeMonotonicClock<&testing::set_monotonic_clock>;
 
 template <class T>
 T run(asio::awaitable<T> task) {
