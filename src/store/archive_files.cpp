@@ -117,13 +117,7 @@ Result<std::string> archive_read(std::string_view name) {
 Result<ArchiveFileStat> archive_stat(std::string_view name) {
   auto path = archive_file_path(name);
   if (!path) return std::move(path).take_error();
-  ArchiveFileStat stat{false, 0, display_path(*path)};
-  // A link in the archive folder is not the archive's file: it is reported as missing.
-  if (auto info = file_ops().stat(*path); info.ok() && info.value.type != EntryType::symlink) {
-    stat.exists = true;
-    stat.bytes = info.value.bytes;
-  }
-  return stat;
+  return stat_store_file(*path);
 }
 
 Status archive_write(std::string_view name, std::string_view text, const std::optional<ArchiveTicket>& ticket) {

@@ -90,13 +90,7 @@ Status ddragon_cache_write(std::string_view name, std::string_view text) {
 Result<ArchiveFileStat> ddragon_cache_stat(std::string_view name) {
   auto path = validate_ddragon_cache_name(name);
   if (!path) return std::move(path).take_error();
-  ArchiveFileStat stat{false, 0, display_path(*path)};
-  // The cache never follows a link out of its folder, so a link reads as no file.
-  if (auto info = file_ops().stat(*path); info.ok() && info.value.type != EntryType::symlink) {
-    stat.exists = true;
-    stat.bytes = info.value.bytes;
-  }
-  return stat;
+  return stat_store_file(*path);
 }
 
 Result<std::uint32_t> ddragon_cache_clear() {

@@ -56,4 +56,13 @@ std::string temp_name_for(std::string_view name) {
 
 std::string display_path(const std::filesystem::path& path) { return replace_invalid_utf8(path.native()); }
 
+ArchiveFileStat stat_store_file(const std::filesystem::path& path) {
+  ArchiveFileStat stat{false, 0, display_path(path)};
+  if (auto info = file_ops().stat(path); info.ok() && info.value.type != EntryType::symlink) {
+    stat.exists = true;
+    stat.bytes = info.value.bytes;
+  }
+  return stat;
+}
+
 }  // namespace lv::store

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "store/file_ops.h"
+#include "store/records.h"
 
 namespace lv::store {
 
@@ -27,5 +28,8 @@ std::string temp_name_for(std::string_view name);
 
 // The path as text, with bytes that are not UTF-8 shown as U+FFFD.
 std::string display_path(const std::filesystem::path& path);
+
+// A store never follows a link out of its folder, so a link there reads as no file.
+ArchiveFileStat stat_store_file(const std::filesystem::path& path);
 
 }  // namespace lv::store
