@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "desktop/shell_commands.h"
+#include "hud/game_window_commands.h"
 #include "hud/hud_commands.h"
 #include "diag/hud_probe_log.h"
 #include "discord/presence_commands.h"
@@ -20,6 +21,7 @@ Status register_all_commands() {
   const std::vector<std::function<Status()>> modules = {
       desktop::register_commands,
       hud::register_commands,
+      hud::register_game_window_commands,
       diag::register_commands,
       discord::register_commands,
       lcu::register_commands,

@@ -3,10 +3,21 @@
 #include "lcu/lockfile.h"
 #include "lcu/process_probe.h"
 #include "lcu/text.h"
-#include "lcu/wine_paths.h"
+#include "platform/wine_paths.h"
 #include "util/atomic_file.h"
 
 namespace lv::lcu {
+
+std::vector<std::filesystem::path> lockfile_paths() {
+  std::vector<std::filesystem::path> paths;
+  for (const char drive : {'C', 'D', 'E', 'F', 'G'}) {
+    for (const char* folder : {":\\Riot Games\\League of Legends\\lockfile",
+                               ":\\Program Files\\Riot Games\\League of Legends\\lockfile"}) {
+      if (auto host = platform::windows_path_on_host(std::string(1, drive) + folder)) paths.push_back(std::move(*host));
+    }
+  }
+  return paths;
+}
 
 void add_credential_candidate(std::unordered_set<std::string>& seen, std::vector<LcuCredentials>& candidates,
                               LcuCredentials candidate) {

@@ -12,7 +12,8 @@
 #include "lcu/lockfile.h"
 #include "lcu/testing.h"
 #include "lcu/text.h"
-#include "lcu/wine_paths.h"
+#include "platform/process_image.h"
+#include "platform/wine_paths.h"
 #include "util/atomic_file.h"
 #include "util/locked.h"
 
@@ -67,26 +68,13 @@ bool names_client_process(std::string_view comm, std::string_view argv0) {
          equals_ignoring_case(name.substr(CLIENT_PROCESS_NAME.size()), ".exe");
 }
 
-std::vector<std::string> split_arguments(const std::string& raw) {
-  std::vector<std::string> arguments;
-  std::size_t start = 0;
-  while (start < raw.size()) {
-    std::size_t end = raw.find('\0', start);
-    if (end == std::string::npos) end = raw.size();
-    arguments.push_back(raw.substr(start, end - start));
-    start = end + 1;
-  }
-  return arguments;
-}
-
 // The executable as the client would name it: a Windows path (Wine keeps it in argv[0]) maps to
-// its drive folder; a native process names itself through /proc/<pid>/exe.
-std::string executable_path(const std::filesystem::path& process_folder, const std::string& argv0) {
-  if (auto host = windows_path_on_host(argv0)) return host->string();
-  std::error_code error;
-  const auto target = std::filesystem::read_symlink(process_folder / "exe", error);
-  if (!error) return target.string();
-  return argv0;
+// its drive folder; a native process names itself through its executable.
+std::string executable_path(long process_id, const std::string& argv0) {
+  const auto image = platform::process_image(process_id);
+  if (!image) return argv0;
+  if (auto host = platform::windows_path_on_host(*image)) return host->string();
+  return *image;
 }
 
 std::vector<long> process_ids() {
@@ -113,20 +101,18 @@ std::optional<ProcessQueryOutput> query_client_process() {
   if (!std::filesystem::is_directory("/proc", error)) return std::nullopt;
   for (const long id : process_ids()) {
     const std::filesystem::path folder = std::filesystem::path("/proc") / std::to_string(id);
-    auto raw_command_line = read_file(folder / "cmdline");
-    if (!raw_command_line || raw_command_line->empty()) continue;
-    const std::vector<std::string> arguments = split_arguments(*raw_command_line);
-    if (arguments.empty()) continue;
+    const auto arguments = platform::process_arguments(id);
+    if (!arguments || arguments->empty()) continue;
     auto comm = read_file(folder / "comm");
     const std::string_view comm_name = comm ? trim_line_end(*comm) : std::string_view();
-    if (!names_client_process(comm_name, arguments.front())) continue;
+    if (!names_client_process(comm_name, arguments->front())) continue;
 
     std::string command_line;
-    for (const auto& argument : arguments) {
+    for (const auto& argument : *arguments) {
       if (!command_line.empty()) command_line.push_back(' ');
       command_line += argument;
     }
-    return ProcessQueryOutput{0, executable_path(folder, arguments.front()) + "\n" + command_line + "\n"};
+    return ProcessQueryOutput{0, executable_path(id, arguments->front()) + "\n" + command_line + "\n"};
   }
   return ProcessQueryOutput{0, std::string()};
 }

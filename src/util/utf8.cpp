@@ -91,4 +91,46 @@ std::string replace_invalid(std::string_view bytes) {
   return out;
 }
 
+std::size_t next_code_point(std::string_view bytes, std::size_t at, char32_t& code_point) {
+  const auto lead = static_cast<unsigned char>(bytes[at]);
+  if (lead < 0x80) {
+    code_point = lead;
+    return 1;
+  }
+  std::size_t bad = 0;
+  const std::size_t length = sequence_length(bytes, at, bad);
+  if (length == 0) {
+    code_point = 0xFFFD;
+    return 1;
+  }
+  char32_t value = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+  for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (static_cast<unsigned char>(bytes[at + i]) & 0x3F);
+  code_point = value;
+  return length;
+}
+
+bool is_white_space(char32_t cp) {
+  return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
+         (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
+         cp == 0x3000;
+}
+
+std::string_view trim_white_space(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    char32_t cp = 0;
+    const std::size_t length = next_code_point(text, start, cp);
+    if (!is_white_space(cp)) break;
+    start += length;
+  }
+  std::size_t end = start;
+  std::size_t offset = start;
+  while (offset < text.size()) {
+    char32_t cp = 0;
+    offset += next_code_point(text, offset, cp);
+    if (!is_white_space(cp)) end = offset;
+  }
+  return text.substr(start, end - start);
+}
+
 }  // namespace lv::utf8

@@ -2,7 +2,7 @@
 
 #include "lcu/discovery.h"
 #include "lcu/process_probe.h"
-#include "lcu/wine_paths.h"
+#include "platform/wine_paths.h"
 #include "lcu_test_support.h"
 
 namespace lv::lcu {
@@ -35,8 +35,8 @@ TEST_F(Discovery, TenLockfilePathsUnderTheWinePrefixInOrder) {
 TEST_F(Discovery, WinePrefixDefaultsToHomeWine) {
   env.unset("WINEPREFIX");
   env.set("HOME", (env.root() / "home").string());
-  EXPECT_EQ(windows_path_on_host("C:\\Riot Games\\lockfile"), env.root() / "home" / ".wine" / "drive_c" / "Riot Games" / "lockfile");
-  EXPECT_EQ(windows_path_on_host("relative\\path"), std::nullopt);
+  EXPECT_EQ(platform::windows_path_on_host("C:\\Riot Games\\lockfile"), env.root() / "home" / ".wine" / "drive_c" / "Riot Games" / "lockfile");
+  EXPECT_EQ(platform::windows_path_on_host("relative\\path"), std::nullopt);
 }
 
 TEST_F(Discovery, SameContentInTwoPlacesIsOneCandidateAtTheFirstPlace) {

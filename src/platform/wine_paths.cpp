@@ -1,10 +1,10 @@
-#include "lcu/wine_paths.h"
+#include "platform/wine_paths.h"
 
 #include <string>
 
 #include "util/env.h"
 
-namespace lv::lcu {
+namespace lv::platform {
 
 std::filesystem::path wine_prefix() {
   if (auto prefix = env::get("WINEPREFIX"); prefix && !prefix->empty()) return *prefix;
@@ -12,13 +12,16 @@ std::filesystem::path wine_prefix() {
   return std::filesystem::path(home && !home->empty() ? *home : "/") / ".wine";
 }
 
+bool is_windows_drive_path(std::string_view path) {
+  if (path.size() < 3 || path[1] != ':' || (path[2] != '\\' && path[2] != '/')) return false;
+  const char drive = path[0];
+  return (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
+}
+
 std::optional<std::filesystem::path> windows_path_on_host(std::string_view windows_path) {
-  if (windows_path.size() < 3 || windows_path[1] != ':' || (windows_path[2] != '\\' && windows_path[2] != '/')) {
-    return std::nullopt;
-  }
+  if (!is_windows_drive_path(windows_path)) return std::nullopt;
   char drive = windows_path[0];
   if (drive >= 'A' && drive <= 'Z') drive = static_cast<char>(drive - 'A' + 'a');
-  if (drive < 'a' || drive > 'z') return std::nullopt;
   std::filesystem::path host = wine_prefix() / (std::string("drive_") + drive);
   std::size_t start = 3;
   while (start <= windows_path.size()) {
@@ -33,15 +36,4 @@ std::optional<std::filesystem::path> windows_path_on_host(std::string_view windo
   return host;
 }
 
-std::vector<std::filesystem::path> lockfile_paths() {
-  std::vector<std::filesystem::path> paths;
-  for (const char drive : {'C', 'D', 'E', 'F', 'G'}) {
-    for (const char* folder : {":\\Riot Games\\League of Legends\\lockfile",
-                               ":\\Program Files\\Riot Games\\League of Legends\\lockfile"}) {
-      if (auto host = windows_path_on_host(std::string(1, drive) + folder)) paths.push_back(std::move(*host));
-    }
-  }
-  return paths;
-}
-
-}  // namespace lv::lcu
+}  // namespace lv::platform

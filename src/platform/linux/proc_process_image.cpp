@@ -1,0 +1,42 @@
+// /proc stands in for the process queries: cmdline holds the arguments separated by NUL bytes,
+// exe links to the executed file.
+#include <filesystem>
+#include <string>
+
+#include "platform/process_image.h"
+#include "platform/wine_paths.h"
+#include "util/atomic_file.h"
+
+namespace lv::platform {
+namespace {
+
+std::filesystem::path process_folder(long process_id) { return std::filesystem::path("/proc") / std::to_string(process_id); }
+
+}  // namespace
+
+std::optional<std::vector<std::string>> process_arguments(long process_id) {
+  if (process_id <= 0) return std::nullopt;
+  auto raw = read_file(process_folder(process_id) / "cmdline");
+  if (!raw) return std::nullopt;
+  std::vector<std::string> arguments;
+  std::size_t start = 0;
+  while (start < raw->size()) {
+    std::size_t end = raw->find('\0', start);
+    if (end == std::string::npos) end = raw->size();
+    arguments.push_back(raw->substr(start, end - start));
+    start = end + 1;
+  }
+  return arguments;
+}
+
+std::optional<std::string> process_image(long process_id) {
+  auto arguments = process_arguments(process_id);
+  if (!arguments) return std::nullopt;
+  if (!arguments->empty() && is_windows_drive_path(arguments->front())) return arguments->front();
+  std::error_code error;
+  auto target = std::filesystem::read_symlink(process_folder(process_id) / "exe", error);
+  if (error) return std::nullopt;
+  return target.string();
+}
+
+}  // namespace lv::platform

@@ -1,0 +1,18 @@
+#pragma once
+// What a running process says about itself, as the client link and the game probe read it.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lv::platform {
+
+// The process's arguments, argv[0] first; nothing when the process is gone or its entry cannot
+// be read.
+std::optional<std::vector<std::string>> process_arguments(long process_id);
+
+// The executable the process runs, as the process itself names it: the Windows path Wine keeps in
+// argv[0] for a program it runs, else the file the process executes. Nothing when the process is
+// gone or neither can be read (as a process of another user that cannot be opened).
+std::optional<std::string> process_image(long process_id);
+
+}  // namespace lv::platform
