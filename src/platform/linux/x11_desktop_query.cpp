@@ -403,6 +403,8 @@ bool with_desktop(const std::function<void(DesktopQuery&)>& use) {
     open_desktop.reset();
     return false;
   }
+  // Reading what has arrived also notices a server that has gone away since the last probe.
+  if (open_desktop) open_desktop->drop_queued_events();
   if (open_desktop && (open_desktop->broken() || open_desktop->display_name() != *display)) open_desktop.reset();
   if (!open_desktop) open_desktop = XcbDesktop::open(*display);
   if (!open_desktop) return false;
