@@ -1,10 +1,14 @@
 #include "hud/game_logs.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "hud/game_window.h"
 #include "platform/wine_paths.h"
-#include "util/atomic_file.h"
 #include "util/utf8.h"
 
 namespace lv::hud {
@@ -39,6 +43,19 @@ std::optional<fs::path> logs_beside_executable(const std::string& image) {
   else if (fs::path(image).is_absolute()) executable = fs::path(image);
   if (!executable) return std::nullopt;
   return executable->parent_path().parent_path() / "Logs" / "GameLogs";
+}
+
+constexpr std::size_t FIRST_READ_BYTES = 64 * 1024;
+
+bool read_exactly(int descriptor, std::string& bytes, std::size_t at) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::pread(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(at + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
 }
 
 bool is_renderer_log_name(const std::string& name) {
@@ -118,10 +135,36 @@ std::optional<std::string> present_mode_in_text(std::string_view bytes) {
   return std::string(utf8::trim_white_space(value));
 }
 
+// Read backwards from the end, in pieces that double in size, until the last key line is whole:
+// the game writes the mode near the start of a session, but the log can grow long.
 std::optional<std::string> present_mode_in_log(const fs::path& log) {
-  auto bytes = read_file(log);
-  if (!bytes) return std::nullopt;
-  return present_mode_in_text(*bytes);
+  const int descriptor = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    return std::nullopt;
+  }
+  std::string tail;  // the file's bytes from `offset` to its end
+  auto offset = static_cast<std::size_t>(status.st_size);
+  std::size_t piece = FIRST_READ_BYTES;
+  std::optional<std::string> mode;
+  while (offset > 0) {
+    const std::size_t start = offset > piece ? offset - piece : 0;
+    std::string bytes(offset - start, '\0');
+    if (!read_exactly(descriptor, bytes, start)) break;
+    tail.insert(0, bytes);
+    offset = start;
+    piece *= 2;
+    const std::size_t last = tail.rfind(PRESENT_MODE_KEY);
+    if (last == std::string::npos) continue;
+    if (offset == 0 || (last > 0 && tail.rfind('\n', last - 1) != std::string::npos)) {
+      mode = present_mode_in_text(tail);
+      break;
+    }
+  }
+  ::close(descriptor);
+  return mode;
 }
 
 }  // namespace lv::hud

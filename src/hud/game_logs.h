@@ -26,6 +26,7 @@ std::optional<std::filesystem::path> newest_renderer_log(const std::vector<std::
 
 // The value of the last line holding the key, trimmed; invalid UTF-8 in it is repaired, so one bad
 // byte elsewhere in the file costs nothing. Nothing when the file cannot be read or has no such line.
+// The file is read from its end only as far as that line.
 std::optional<std::string> present_mode_in_log(const std::filesystem::path& log);
 std::optional<std::string> present_mode_in_text(std::string_view bytes);
 

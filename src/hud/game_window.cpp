@@ -21,9 +21,11 @@ std::size_t utf16_units(std::string_view text) {
   return units;
 }
 
+// The class and title are asked for only when they can matter: without an image path.
 bool is_game_candidate(DesktopQuery& desktop, NativeWindow window) {
-  return is_game_process_window(window_process_image(desktop, window), desktop.window_class(window),
-                                desktop.window_title(window));
+  const auto image = window_process_image(desktop, window);
+  if (image) return is_game_exe_name(*image);
+  return is_game_process_window(std::nullopt, desktop.window_class(window), desktop.window_title(window));
 }
 
 struct ChosenWindow {
@@ -37,9 +39,8 @@ std::optional<ChosenWindow> choose_game_window(DesktopQuery& desktop) {
   if (const auto foreground = desktop.foreground_window()) {
     const NativeWindow root = desktop.root_window(*foreground).value_or(*foreground);
     const NativeWindow owner = desktop.root_owner(*foreground).value_or(root);
-    for (const NativeWindow candidate : {owner, root}) {
-      if (candidate != 0 && is_game_candidate(desktop, candidate)) return ChosenWindow{candidate, true};
-    }
+    if (owner != 0 && is_game_candidate(desktop, owner)) return ChosenWindow{owner, true};
+    if (root != 0 && root != owner && is_game_candidate(desktop, root)) return ChosenWindow{root, true};
   }
   if (const auto titled = desktop.find_window_by_title(GAME_WINDOW_TITLE); titled && is_game_candidate(desktop, *titled))
     return ChosenWindow{*titled, false};

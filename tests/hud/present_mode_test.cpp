@@ -83,6 +83,38 @@ TEST_F(PresentMode, LogContents) {
   }
 }
 
+// Long logs are read from their end: the answer must not depend on where the pieces end.
+TEST_F(PresentMode, LongLogs) {
+  const std::string filler_line = "001234.567| ALWAYS| frame stats\r\n";
+  const auto filler = [&](std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) text += filler_line;
+    return text;
+  };
+  const std::string key_line = "0.1| PresentMode: Borderless\r\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"the key at the very start", key_line + filler(300'000), "Borderless"},
+      {"the key line across the first piece's start",
+       filler(200'000) + key_line + std::string(64 * 1024 - 10, 'x'), "Borderless"},
+      {"the key at the first piece's start",
+       filler(200'000) + "\nPresentMode: Windowed\n" + std::string(64 * 1024 - 22, 'y'), "Windowed"},
+      {"an earlier key line far before", "PresentMode: Windowed\n" + filler(500'000) + key_line, "Borderless"},
+      {"no key in a long log", filler(700'000), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto log = write_game_log(game_logs(), "2024-05-02T09-00-00", c.bytes);
+    EXPECT_EQ(present_mode_in_log(log), c.expected);
+    EXPECT_EQ(present_mode_in_text(c.bytes), c.expected);
+  }
+  EXPECT_EQ(present_mode_in_log(root_ / "missing_r3dlog.txt"), std::nullopt);
+}
+
 TEST_F(PresentMode, WhichLogIsRead) {
   // Only the latest session folder is searched, even when an older one holds a newer file.
   write_game_log(game_logs(), "2024-05-01T20-00-00", renderer_log_text("FullscreenExclusive"), "a_r3dlog.txt", 0);
