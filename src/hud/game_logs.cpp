@@ -135,7 +135,7 @@ std::optional<std::string> present_mode_in_text(std::string_view bytes) {
   return std::string(utf8::trim_white_space(value));
 }
 
-// Read backwards from the end, in pieces that double in size, until the last key line is whole:
+// Read backwards from the end, in chunks that double in size, until the last key line is whole:
 // the game writes the mode near the start of a session, but the log can grow long.
 std::optional<std::string> present_mode_in_log(const fs::path& log) {
   const int descriptor = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
@@ -147,15 +147,15 @@ std::optional<std::string> present_mode_in_log(const fs::path& log) {
   }
   std::string tail;  // the file's bytes from `offset` to its end
   auto offset = static_cast<std::size_t>(status.st_size);
-  std::size_t piece = FIRST_READ_BYTES;
+  std::size_t chunk = FIRST_READ_BYTES;
   std::optional<std::string> mode;
   while (offset > 0) {
-    const std::size_t start = offset > piece ? offset - piece : 0;
+    const std::size_t start = offset > chunk ? offset - chunk : 0;
     std::string bytes(offset - start, '\0');
     if (!read_exactly(descriptor, bytes, start)) break;
     tail.insert(0, bytes);
     offset = start;
-    piece *= 2;
+    chunk *= 2;
     const std::size_t last = tail.rfind(PRESENT_MODE_KEY);
     if (last == std::string::npos) continue;
     if (offset == 0 || (last > 0 && tail.rfind('\n', last - 1) != std::string::npos)) {

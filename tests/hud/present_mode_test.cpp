@@ -83,7 +83,7 @@ TEST_F(PresentMode, LogContents) {
   }
 }
 
-// Long logs are read from their end: the answer must not depend on where the pieces end.
+// Long logs are read from their end: the answer must not depend on where the chunks end.
 TEST_F(PresentMode, LongLogs) {
   const std::string filler_line = "001234.567| ALWAYS| frame stats\r\n";
   const auto filler = [&](std::size_t bytes) {
@@ -99,9 +99,9 @@ TEST_F(PresentMode, LongLogs) {
   };
   const std::vector<Case> cases = {
       {"the key at the very start", key_line + filler(300'000), "Borderless"},
-      {"the key line across the first piece's start",
+      {"the key line across the first chunk's start",
        filler(200'000) + key_line + std::string(64 * 1024 - 10, 'x'), "Borderless"},
-      {"the key at the first piece's start",
+      {"the key at the first chunk's start",
        filler(200'000) + "\nPresentMode: Windowed\n" + std::string(64 * 1024 - 22, 'y'), "Windowed"},
       {"an earlier key line far before", "PresentMode: Windowed\n" + filler(500'000) + key_line, "Borderless"},
       {"no key in a long log", filler(700'000), std::nullopt},
