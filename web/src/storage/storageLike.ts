@@ -1,0 +1,52 @@
+// The one seam for web storage: the browser's own storage, or any stand-in with the same three
+// methods. Reading it never throws; a storage that is switched off reads as missing.
+export interface StorageLike {
+  getItem(key: string): string | null;
+  setItem(key: string, value: string): void;
+  removeItem(key: string): void;
+}
+
+export function browserStorage(): StorageLike | null {
+  try {
+    return typeof window !== "undefined" && window.localStorage ? window.localStorage : null;
+  } catch {
+    return null;
+  }
+}
+
+export function readText(storage: StorageLike | null, key: string): string | null {
+  try {
+    return storage?.getItem(key) ?? null;
+  } catch {
+    return null;
+  }
+}
+
+/** True when the value was stored. */
+export function writeText(storage: StorageLike | null, key: string, value: string): boolean {
+  try {
+    if (!storage) return false;
+    storage.setItem(key, value);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export function removeKey(storage: StorageLike | null, key: string): void {
+  try {
+    storage?.removeItem(key);
+  } catch {
+    // A storage that refuses removal keeps its value; readers validate it anyway.
+  }
+}
+
+export function readJson(storage: StorageLike | null, key: string): unknown {
+  const text = readText(storage, key);
+  if (text === null) return undefined;
+  try {
+    return JSON.parse(text) as unknown;
+  } catch {
+    return undefined;
+  }
+}
