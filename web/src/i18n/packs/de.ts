@@ -1,8 +1,10 @@
 import type { LanguageTable } from "../en";
+import buildsDe from "../builds/de";
 import frameDe from "../frame/de";
 
 const de: LanguageTable = {
   ...frameDe,
+  ...buildsDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

@@ -1,8 +1,10 @@
 import type { LanguageTable } from "../en";
+import buildsEs from "../builds/es";
 import frameEs from "../frame/es";
 
 const es: LanguageTable = {
   ...frameEs,
+  ...buildsEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

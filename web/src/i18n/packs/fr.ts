@@ -1,8 +1,10 @@
 import type { LanguageTable } from "../en";
+import buildsFr from "../builds/fr";
 import frameFr from "../frame/fr";
 
 const fr: LanguageTable = {
   ...frameFr,
+  ...buildsFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

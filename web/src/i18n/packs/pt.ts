@@ -1,8 +1,10 @@
 import type { LanguageTable } from "../en";
+import buildsPt from "../builds/pt";
 import framePt from "../frame/pt";
 
 const pt: LanguageTable = {
   ...framePt,
+  ...buildsPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

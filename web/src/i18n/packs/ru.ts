@@ -1,8 +1,10 @@
 import type { LanguageTable } from "../en";
+import buildsRu from "../builds/ru";
 import frameRu from "../frame/ru";
 
 const ru: LanguageTable = {
   ...frameRu,
+  ...buildsRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

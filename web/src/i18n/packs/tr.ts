@@ -1,8 +1,10 @@
 import type { LanguageTable } from "../en";
+import buildsTr from "../builds/tr";
 import frameTr from "../frame/tr";
 
 const tr: LanguageTable = {
   ...frameTr,
+  ...buildsTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",
