@@ -4,6 +4,7 @@ import { DataSyncIndicator } from "../components/DataSyncIndicator";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { USER_PREFS_KEY, loadUserPrefs, type UserPrefs } from "../prefs/userPrefs";
+import { useFrameSharedRecords } from "../sharedRecords/useFrameSharedRecords";
 import { isDesktopShell } from "../shell/presence";
 import { subscribeDataSync } from "../staticData/syncStatus";
 import { maker_api } from "../stats/dataProviderInstance";
@@ -109,6 +110,13 @@ export function AppShell() {
       effectiveDraft({ liveDraft, clientState, desktop, patchVersion: dataPatch, selectedRole, youLabel }),
     [liveDraft, clientState, desktop, dataPatch, selectedRole, youLabel],
   );
+  useFrameSharedRecords({
+    playerRole: draft.playerRole,
+    clientState,
+    liveDraft,
+    phaseState,
+    sessionId: lobbySessionId,
+  });
   const liveActive = liveDraft !== null && (clientState === "champ-select" || clientState === "in-game");
   const inChampSelect = clientState === "champ-select";
   const snapshot = {

@@ -1,10 +1,13 @@
 // The draft page: the in-game companion during a match with a live draft, a waiting card during
 // a match without one, otherwise the draft room with the champion-select snapshot.
+import { lazy } from "react";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { PageIcon } from "./icons";
 import type { LiveClientState } from "./liveClient";
 import { PAGE_COMPONENTS } from "./pages";
+
+const FinalBuildPathPicker = lazy(() => import("../builds/FinalBuildPathPicker"));
 
 export interface DraftRoomSnapshot {
   draft: DraftState | null;
@@ -36,15 +39,18 @@ export function DraftPage({ clientState, liveActive, draft, snapshot }: DraftPag
   }
   const view = clientState === "in-game" ? "in-game-companion" : "draft-room";
   return (
-    <Slot
-      page="draft"
-      data={{
-        view,
-        "draft-mode": draft.mode,
-        "draft-source": draft.dataSource,
-        "player-role": draft.playerRole,
-        "snapshot-draft": snapshot.draft ? "live" : "none",
-      }}
-    />
+    <>
+      <Slot
+        page="draft"
+        data={{
+          view,
+          "draft-mode": draft.mode,
+          "draft-source": draft.dataSource,
+          "player-role": draft.playerRole,
+          "snapshot-draft": snapshot.draft ? "live" : "none",
+        }}
+      />
+      {view === "draft-room" ? <FinalBuildPathPicker draft={draft} lockedChampion={snapshot.lockedId} /> : null}
+    </>
   );
 }
