@@ -117,43 +117,45 @@ describe("generated build table", () => {
   });
 });
 
-function expectLegal(champion: string, build: GeneratedBuild) {
-  const label = `${champion} ${build.name}`;
+const QUEST_ITEMS = ["Dream Maker", "Zaz'Zak's Realmspike", "Celestial Opposition", "Bloodsong"];
+const RANGED_BLOCKED = ["tiamat", "ravenous hydra", "titanic hydra", "stridebreaker", "profane hydra"];
+
+// The rules every path keeps, as a list of broken ones (one assertion for thousands of paths).
+function brokenRules(champion: string, build: GeneratedBuild): string[] {
+  const broken: string[] = [];
   const atlas = build.startingItems.includes("World Atlas");
-  const quest = ["Dream Maker", "Zaz'Zak's Realmspike", "Celestial Opposition", "Bloodsong"];
-  const items = build.buildOrder.filter((item) => !quest.includes(item));
-  expect(items.length, label).toBeLessThanOrEqual(atlas ? 5 : 6);
-  expect(build.buildOrder.length - items.length, label).toBeLessThanOrEqual(atlas ? 1 : 0);
-  expect(new Set(build.buildOrder.map(itemNormalForm)).size, label).toBe(build.buildOrder.length);
-  expect(items.filter(isSurvivalItem).length, label).toBeLessThanOrEqual(2);
-  expect(items.filter(isBootsItem).length, label).toBeLessThanOrEqual(1);
-  for (const group of EXCLUSIVE_GROUPS) {
-    expect(items.filter((item) => group.has(itemNormalForm(item))).length, label).toBeLessThanOrEqual(1);
-  }
+  const items = build.buildOrder.filter((item) => !QUEST_ITEMS.includes(item));
   const normal = items.map(itemNormalForm);
-  if (isMelee(champion)) expect(normal, label).not.toContain("runaan's hurricane");
-  else {
-    for (const blocked of ["tiamat", "ravenous hydra", "titanic hydra", "stridebreaker", "profane hydra"]) {
-      expect(normal, label).not.toContain(blocked);
-    }
+  if (items.length > (atlas ? 5 : 6)) broken.push("length");
+  if (build.buildOrder.length - items.length > (atlas ? 1 : 0)) broken.push("quest item");
+  if (new Set(build.buildOrder.map(itemNormalForm)).size !== build.buildOrder.length) broken.push("repeat");
+  if (items.filter(isSurvivalItem).length > 2) broken.push("survival");
+  if (items.filter(isBootsItem).length > 1) broken.push("boots");
+  for (const group of EXCLUSIVE_GROUPS) if (normal.filter((item) => group.has(item)).length > 1) broken.push("group");
+  if (isMelee(champion) ? normal.includes("runaan's hurricane") : RANGED_BLOCKED.some((item) => normal.includes(item))) {
+    broken.push("range");
   }
-  expect(build.confidence).toBeGreaterThanOrEqual(0);
-  expect(build.confidence).toBeLessThanOrEqual(100);
+  if (!(build.confidence >= 0 && build.confidence <= 100)) broken.push("confidence");
+  return broken.map((rule) => `${champion} ${build.name}: ${rule}`);
 }
 
 describe("build path generator", () => {
   it("keeps every path legal for every champion, role and enemy", () => {
+    const broken: string[] = [];
     for (const row of CHAMPION_BUILD_TABLE) {
       for (const role of ROLE_ORDER) {
         for (const context of [null, THREE_TANKS, THREE_ASSASSINS]) {
           const builds = generateBuilds(row.slug, context, role);
-          expect(builds).toHaveLength(3);
-          for (const build of builds) expectLegal(row.slug, build);
+          if (builds.length !== 3) broken.push(`${row.slug} ${role}: ${builds.length} paths`);
+          for (const build of builds) broken.push(...brokenRules(row.slug, build));
           const confidences = builds.map((build) => build.confidence);
-          expect(confidences).toEqual([...confidences].sort((a, b) => b - a));
+          if (confidences.some((value, index) => index > 0 && value > confidences[index - 1]!)) {
+            broken.push(`${row.slug} ${role}: order`);
+          }
         }
       }
     }
+    expect(broken).toEqual([]);
   });
 
   it("puts Kraken Slayer first and Lord Dominik’s Regards second for jinx against three tanks", () => {

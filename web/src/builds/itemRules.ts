@@ -2,8 +2,17 @@
 // the survival set.
 
 /** Lower case with the typographic apostrophes made straight; the only place names are compared. */
+const normalForms = new Map<string, string>();
+
 export function itemNormalForm(name: string | null | undefined): string {
-  return typeof name === "string" ? name.toLowerCase().replace(/[\u2018\u2019]/g, "'") : "";
+  if (typeof name !== "string") return "";
+  let normal = normalForms.get(name);
+  if (normal === undefined) {
+    normal = name.toLowerCase().replace(/[\u2018\u2019]/g, "'");
+    // Item names are a small, fixed vocabulary; the cache only stops growing names from outside.
+    if (normalForms.size < 4096) normalForms.set(name, normal);
+  }
+  return normal;
 }
 
 export const sameItem = (a: string, b: string): boolean => itemNormalForm(a) === itemNormalForm(b);
