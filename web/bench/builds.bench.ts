@@ -19,6 +19,7 @@ describe("build learning over 5,000 records", () => {
 
 describe("build path generator", () => {
   bench("generateBuilds for every champion and role", () => {
-    for (const row of CHAMPION_BUILD_TABLE) for (const role of ROLE_ORDER) generateBuilds(row.slug, null, role);
+    for (const row of CHAMPION_BUILD_TABLE)
+      for (const role of ROLE_ORDER) generateBuilds(row.slug, null, role);
   });
 });

@@ -4,7 +4,11 @@ import { useMemo, useSyncExternalStore } from "react";
 import { ItemToken } from "../components/ItemToken";
 import type { DraftState } from "../draft/types";
 import { useI18n } from "../i18n/I18nContext";
-import { readFinalBuildPath, watchFinalBuildPath, writeFinalBuildPath } from "../sharedRecords/buildChoiceRecords";
+import {
+  readFinalBuildPath,
+  watchFinalBuildPath,
+  writeFinalBuildPath,
+} from "../sharedRecords/buildChoiceRecords";
 import { generateBuilds } from "./buildGenerator";
 import { draftEnemyContext, draftPlayerChampion } from "./draftEnemyContext";
 import { chooseFinalBuildPath, finalBuildPaths } from "./finalBuildPaths";

@@ -53,22 +53,39 @@ export function PatchNotesCard({ summary, inSync }: { summary: PatchNotesSummary
   if (nerfed.length + buffed.length + adjusted.length + newChampions.length + items.length === 0) return null;
   const limit = expanded ? EXPANDED_PORTRAITS : COLLAPSED_PORTRAITS;
   const readFull = (
-    <button type="button" className="patch-notes-read" title={t("patchNotes.localeHint")} disabled={opening} onClick={open}>
+    <button
+      type="button"
+      className="patch-notes-read"
+      title={t("patchNotes.localeHint")}
+      disabled={opening}
+      onClick={open}
+    >
       {t("patchNotes.readFull")}
     </button>
   );
   return (
-    <section className="patch-notes-card" data-testid="patch-notes-card" data-expanded={expanded ? "true" : "false"}>
+    <section
+      className="patch-notes-card"
+      data-testid="patch-notes-card"
+      data-expanded={expanded ? "true" : "false"}
+    >
       <header className="patch-notes-head">
         <h3>{t("patchNotes.title")}</h3>
         {summary.patch ? <span className="patch-notes-patch">{summary.patch}</span> : null}
         {summary.theme ? <span className="patch-notes-theme">{summary.theme}</span> : null}
         {version ? <span className="patch-notes-version">DD {version}</span> : null}
         {inSync === undefined ? null : (
-          <Badge tone={inSync ? "good" : "warn"}>{t(inSync ? "patch.pulse.sync" : "patch.pulse.drift")}</Badge>
+          <Badge tone={inSync ? "good" : "warn"}>
+            {t(inSync ? "patch.pulse.sync" : "patch.pulse.drift")}
+          </Badge>
         )}
         {readFull}
-        <button type="button" className="patch-notes-expand" title={t("patchNotes.detailHint")} onClick={() => setExpanded((value) => !value)}>
+        <button
+          type="button"
+          className="patch-notes-expand"
+          title={t("patchNotes.detailHint")}
+          onClick={() => setExpanded((value) => !value)}
+        >
           {expanded ? "−" : "+"}
         </button>
       </header>
@@ -82,15 +99,21 @@ export function PatchNotesCard({ summary, inSync }: { summary: PatchNotesSummary
             const name = BAKED_ITEM_NAMES[String(itemId)] ?? String(itemId);
             return <ItemToken key={String(itemId)} name={name} compact />;
           })}
-          {items.length > SHOWN_ITEMS ? <span className="patch-notes-more">+{items.length - SHOWN_ITEMS}</span> : null}
+          {items.length > SHOWN_ITEMS ? (
+            <span className="patch-notes-more">+{items.length - SHOWN_ITEMS}</span>
+          ) : null}
         </div>
       ) : null}
       <footer className="patch-notes-foot">
         {newChampions.length > 0 ? (
-          <span className="patch-notes-new">{fillTemplate(t("patchNotes.new"), { champs: newChampions.join(", ") })}</span>
+          <span className="patch-notes-new">
+            {fillTemplate(t("patchNotes.new"), { champs: newChampions.join(", ") })}
+          </span>
         ) : null}
         {!expanded && items.length > 0 ? (
-          <span className="patch-notes-systems">{fillTemplate(t("patchNotes.systems"), { n: items.length })}</span>
+          <span className="patch-notes-systems">
+            {fillTemplate(t("patchNotes.systems"), { n: items.length })}
+          </span>
         ) : null}
         {readFull}
         {failed ? (

@@ -37,7 +37,9 @@ function ItemDiffDetails() {
   return (
     <div className="patch-diff" data-testid="patch-diff">
       <h4>{t("patch.diff.title")}</h4>
-      <p className="muted-text">{fillTemplate(t("patch.diff.subtitle"), { from: diff.fromPatch, to: diff.toPatch })}</p>
+      <p className="muted-text">
+        {fillTemplate(t("patch.diff.subtitle"), { from: diff.fromPatch, to: diff.toPatch })}
+      </p>
       {empty ? <p>{t("patch.diff.empty")}</p> : null}
       <ul>
         {diff.changed.map((change) => (
@@ -66,7 +68,9 @@ function ChangelogDetails({ changelog }: { changelog: PatchChangelog }) {
       <p className="muted-text">{t("patch.changelog.subtitle")}</p>
       <ul className="patch-highlights">
         {changelog.highlightKeys.map((highlight) => (
-          <li key={highlight.key}>{fillTemplate(t(highlight.key), { n: highlight.n, patch: highlight.patch })}</li>
+          <li key={highlight.key}>
+            {fillTemplate(t(highlight.key), { n: highlight.n, patch: highlight.patch })}
+          </li>
         ))}
       </ul>
       <p className="patch-changelog-items">
@@ -115,12 +119,19 @@ export function PatchPulse({ changelog }: { changelog: PatchChangelog }) {
         <span className="patch-pulse-label">
           {t("patch.pulse.label")} {pulse.gamePatch} · DD {pulse.ddragonVersion}
         </span>
-        <Badge tone={pulse.inSync ? "good" : "warn"}>{t(pulse.inSync ? "patch.pulse.sync" : "patch.pulse.drift")}</Badge>
+        <Badge tone={pulse.inSync ? "good" : "warn"}>
+          {t(pulse.inSync ? "patch.pulse.sync" : "patch.pulse.drift")}
+        </Badge>
         <span className="patch-pulse-hint muted-text">{t("patch.pulse.hint")}</span>
         <button type="button" className="patch-pulse-read" disabled={notes.opening} onClick={notes.open}>
           {t("patchNotes.readFull")}
         </button>
-        <button type="button" className="patch-pulse-details" aria-expanded={open} onClick={() => setOpen((value) => !value)}>
+        <button
+          type="button"
+          className="patch-pulse-details"
+          aria-expanded={open}
+          onClick={() => setOpen((value) => !value)}
+        >
           {t("patch.pulse.details")}
         </button>
       </div>

@@ -1,20 +1,49 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { adaptBuildPath, type AdaptInput } from "./adaptiveBuildPath";
 import { enemyThreatCounts, situationalItemScore } from "./enemyThreats";
-import { chooseFinalBuildPath, finalBuildPaths, isFinalBuildPathId, sameHudBuildSummary, type HudBuildSummary } from "./finalBuildPaths";
+import {
+  chooseFinalBuildPath,
+  finalBuildPaths,
+  isFinalBuildPathId,
+  sameHudBuildSummary,
+  type HudBuildSummary,
+} from "./finalBuildPaths";
 import { resolveCompletedItem } from "./itemResolution";
 import { fetchPatchStrength, parsePatchStrength, resetPatchStrength } from "./patchStrength";
 
-const GOLD: Record<string, number> = { "6672": 3100, "3006": 1100, "3031": 3450, "3094": 2650, "3072": 3400, "3036": 3100, "3135": 3000, "3033": 3000 };
+const GOLD: Record<string, number> = {
+  "6672": 3100,
+  "3006": 1100,
+  "3031": 3450,
+  "3094": 2650,
+  "3072": 3400,
+  "3036": 3100,
+  "3135": 3000,
+  "3033": 3000,
+};
 const PLAN = {
   name: "Standard DPS",
-  buildOrder: ["Kraken Slayer", "Berserker’s Greaves", "Infinity Edge", "Rapid Firecannon", "Bloodthirster", "Mortal Reminder"],
+  buildOrder: [
+    "Kraken Slayer",
+    "Berserker’s Greaves",
+    "Infinity Edge",
+    "Rapid Firecannon",
+    "Bloodthirster",
+    "Mortal Reminder",
+  ],
   coreItems: ["Kraken Slayer", "Infinity Edge", "Rapid Firecannon"],
   draftAdaptedItems: [],
   situationalItems: ["Lord Dominik’s Regards", "Void Staff"],
 };
 const adapt = (input: Partial<AdaptInput>) =>
-  adaptBuildPath({ recommendedPlan: PLAN, purchasedItems: [], currentGold: null, catalog: { totalGoldById: GOLD }, enemyContext: {}, ...input });
+  adaptBuildPath({
+    recommendedPlan: PLAN,
+    purchasedItems: [],
+    currentGold: null,
+    catalog: { totalGoldById: GOLD },
+    enemyContext: {},
+    ...input,
+  });
 const TANKS = { tankCount: 3 };
 
 describe("adaptive build path", () => {
@@ -23,7 +52,11 @@ describe("adaptive build path", () => {
       name: "a second pair of boots is refused and the plan's boots drop",
       input: { purchasedItems: [3047, 3006] },
       expect: (result: ReturnType<typeof adapt>) => {
-        expect(result.rejected).toContainEqual({ item: "3006", reason: "exclusive-conflict", resolvedName: "Berserker's Greaves" });
+        expect(result.rejected).toContainEqual({
+          item: "3006",
+          reason: "exclusive-conflict",
+          resolvedName: "Berserker's Greaves",
+        });
         expect(result.conflicted).toContain("Berserker's Greaves");
         expect(result.remaining.some((item) => item.kind === "boots")).toBe(false);
       },
@@ -42,7 +75,11 @@ describe("adaptive build path", () => {
       input: { purchasedItems: [6672, 3006, 3031, 3094, 3072, 3036, 3135] },
       expect: (result: ReturnType<typeof adapt>) => {
         expect(result.committed).toHaveLength(6);
-        expect(result.rejected).toContainEqual({ item: "3135", reason: "inventory-cap", resolvedName: "Void Staff" });
+        expect(result.rejected).toContainEqual({
+          item: "3135",
+          reason: "inventory-cap",
+          resolvedName: "Void Staff",
+        });
         expect(result.nextPurchase).toBeNull();
       },
     },
@@ -97,7 +134,12 @@ describe("adaptive build path", () => {
       name: `mode ${modeKey} blocks the adaptation`,
       input: { enemyContext: { modeKey }, purchasedItems: [6672] },
       expect: (result: ReturnType<typeof adapt>) => {
-        expect(result).toMatchObject({ status: "blocked", blockedReason: "mode-content-unavailable", remaining: [], nextPurchase: null });
+        expect(result).toMatchObject({
+          status: "blocked",
+          blockedReason: "mode-content-unavailable",
+          remaining: [],
+          nextPurchase: null,
+        });
         expect(result.adaptedOrder).toEqual(["Kraken Slayer"]);
         expect(result.displaced).toEqual(PLAN.buildOrder);
       },
@@ -107,7 +149,11 @@ describe("adaptive build path", () => {
   });
 
   it("resolves references by id, name and record, refusing illegal items", () => {
-    expect(resolveCompletedItem("Lord Dominik’s Regards").value).toEqual({ id: 3036, name: "Lord Dominik's Regards", kind: "legendary" });
+    expect(resolveCompletedItem("Lord Dominik’s Regards").value).toEqual({
+      id: 3036,
+      name: "Lord Dominik's Regards",
+      kind: "legendary",
+    });
     expect(resolveCompletedItem({ id: 3006 }).value?.kind).toBe("boots");
     expect(resolveCompletedItem(-3).reason).toBe("unknown-item");
     expect(resolveCompletedItem(3036, { isLegalInMode: () => false }, "sr").reason).toBe("mode-illegal");
@@ -122,10 +168,21 @@ describe("final build paths", () => {
   ];
 
   it("falls back to the first option without build sets; only the custom path is no fallback", () => {
-    const paths = finalBuildPaths([{ id: "Anti-Tank", rank: 2 }, { id: "Mixed", rank: 1 }], []);
+    const paths = finalBuildPaths(
+      [
+        { id: "Anti-Tank", rank: 2 },
+        { id: "Mixed", rank: 1 },
+      ],
+      [],
+    );
     expect(paths.map((path) => path.option?.id)).toEqual(["Mixed", "Mixed", "Mixed", "Mixed"]);
     expect(paths.map((path) => path.fallback)).toEqual([true, true, true, false]);
-    expect(paths.map((path) => path.option?.label)).toEqual(["Draft Best", "Stable High WR", "Durable", "Your Set"]);
+    expect(paths.map((path) => path.option?.label)).toEqual([
+      "Draft Best",
+      "Stable High WR",
+      "Durable",
+      "Your Set",
+    ]);
     expect(paths.map((path) => path.option?.rank)).toEqual([0, 1, 2, 3]);
   });
 
@@ -135,7 +192,12 @@ describe("final build paths", () => {
       { setId: "draft_engine", option: options[0]! },
       { setId: "personal_choice", option: personal },
     ]);
-    expect(paths.map((path) => path.option?.id)).toEqual(["Anti-Tank", "Personal", "Survive Burst / Anti-Assassin", "Anti-Tank"]);
+    expect(paths.map((path) => path.option?.id)).toEqual([
+      "Anti-Tank",
+      "Personal",
+      "Survive Burst / Anti-Assassin",
+      "Anti-Tank",
+    ]);
     expect(paths[1]).toMatchObject({
       descriptionKey: "finalBuild.path.stable_wr.measured",
       evidence: { kind: "played-sequence", sourceSetId: "personal_choice", games: 12, wins: 8 },
@@ -176,20 +238,31 @@ describe("patch strength", () => {
   const snapshot = (count: number) => ({
     scale: "curated-50",
     patch: "16.16",
-    strength: Object.fromEntries([...Array.from({ length: count }, (_, index) => [`champion-${index}`, 50]), ["bad", 101], ["", 50]]),
+    strength: Object.fromEntries([
+      ...Array.from({ length: count }, (_, index) => [`champion-${index}`, 50]),
+      ["bad", 101],
+      ["", 50],
+    ]),
     source: "riot-match-v5",
   });
 
   it("needs 20 valid champions", () => {
     expect(parsePatchStrength(snapshot(19))).toBeNull();
-    expect(parsePatchStrength(snapshot(20))).toMatchObject({ patch: "16.16", source: "curated", snapshot: null });
+    expect(parsePatchStrength(snapshot(20))).toMatchObject({
+      patch: "16.16",
+      source: "curated",
+      snapshot: null,
+    });
     expect(Object.keys(parsePatchStrength(snapshot(20))!.strength)).toHaveLength(20);
     expect(parsePatchStrength({ ...snapshot(20), scale: "other" })).toBeNull();
   });
 
   it("holds one answer per patch and shares a request in flight", async () => {
     const fetcher = vi.fn(async () => snapshot(25));
-    const [a, b] = await Promise.all([fetchPatchStrength(fetcher, "16.16"), fetchPatchStrength(fetcher, "16.16")]);
+    const [a, b] = await Promise.all([
+      fetchPatchStrength(fetcher, "16.16"),
+      fetchPatchStrength(fetcher, "16.16"),
+    ]);
     expect(a).toBe(b);
     await fetchPatchStrength(fetcher, "16.16");
     expect(fetcher).toHaveBeenCalledTimes(1);

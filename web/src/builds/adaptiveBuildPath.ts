@@ -68,9 +68,13 @@ export interface AdaptInput {
 
 const names = (items: readonly ResolvedItem[]) => items.map((item) => item.name);
 const textList = (value: unknown): string[] =>
-  Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === "string" && entry !== "") : [];
+  Array.isArray(value)
+    ? value.filter((entry): entry is string => typeof entry === "string" && entry !== "")
+    : [];
 const unique = (list: readonly string[]) =>
-  list.filter((name, index) => list.findIndex((other) => itemNormalForm(other) === itemNormalForm(name)) === index);
+  list.filter(
+    (name, index) => list.findIndex((other) => itemNormalForm(other) === itemNormalForm(name)) === index,
+  );
 
 class Adaptation {
   readonly rejected: Rejection[] = [];
@@ -85,7 +89,11 @@ class Adaptation {
     const { value, reason } = resolveCompletedItem(reference, this.catalog, this.modeKey);
     if (value) return value;
     const label = referenceLabel(reference);
-    this.rejected.push({ item: label, reason: reason ?? "unknown-item", ...(withName ? { resolvedName: label } : {}) });
+    this.rejected.push({
+      item: label,
+      reason: reason ?? "unknown-item",
+      ...(withName ? { resolvedName: label } : {}),
+    });
     return null;
   }
 
@@ -124,11 +132,16 @@ function commitPurchases(work: Adaptation, purchases: readonly ItemReference[]):
   return committed;
 }
 
-function priorityWeights(plan: RecommendedPlan, context: ThreatContext | null | undefined): Map<string, number> {
+function priorityWeights(
+  plan: RecommendedPlan,
+  context: ThreatContext | null | undefined,
+): Map<string, number> {
   const listed = new Set(
-    [...textList(plan.buildOrder), ...textList(plan.draftAdaptedItems), ...textList(plan.situationalItems)].map(
-      itemNormalForm,
-    ),
+    [
+      ...textList(plan.buildOrder),
+      ...textList(plan.draftAdaptedItems),
+      ...textList(plan.situationalItems),
+    ].map(itemNormalForm),
   );
   const kept = textList(context?.priorityItems).filter((name) => listed.has(itemNormalForm(name)));
   return new Map(kept.map((name, index) => [itemNormalForm(name), 1000 - index]));
@@ -156,11 +169,15 @@ export function adaptBuildPath(input: AdaptInput): BuildPathAdaptation {
   const work = new Adaptation(catalog, modeKey);
   const committed = commitPurchases(work, Array.isArray(input.purchasedItems) ? input.purchasedItems : []);
   const buildOrder = textList(plan.buildOrder);
-  const planItems = buildOrder.map((name) => work.resolve(name, true)).filter((item): item is ResolvedItem => item !== null);
+  const planItems = buildOrder
+    .map((name) => work.resolve(name, true))
+    .filter((item): item is ResolvedItem => item !== null);
   const planNames = new Set(buildOrder.map(itemNormalForm));
   const committedOffPlan = committed.filter((item) => !planNames.has(itemNormalForm(item.name)));
   const satisfied = unique(
-    planItems.filter((item) => committed.some((owned) => sameResolvedItem(owned, item))).map((item) => item.name),
+    planItems
+      .filter((item) => committed.some((owned) => sameResolvedItem(owned, item)))
+      .map((item) => item.name),
   );
   const base = {
     planName: typeof plan.name === "string" ? plan.name : "",
@@ -192,7 +209,9 @@ export function adaptBuildPath(input: AdaptInput): BuildPathAdaptation {
   const situationalList = textList(plan.situationalItems);
   const situational = work
     .filter(
-      situationalList.map((name) => work.resolve(name, true)).filter((item): item is ResolvedItem => item !== null),
+      situationalList
+        .map((name) => work.resolve(name, true))
+        .filter((item): item is ResolvedItem => item !== null),
       committed,
     )
     .map((item, order) => {

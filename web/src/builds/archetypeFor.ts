@@ -1,11 +1,7 @@
 // Which archetype a champion plays on a role: the bot-lane and role tables first, then the
 // generated table's suggestion, then class heuristics over the champion catalogue.
 import { championInfo, type ChampionInfo, type Role } from "../data/champions/catalogue";
-import {
-  BOT_LANE_ARCHETYPES,
-  ROLE_ARCHETYPES,
-  type Archetype,
-} from "./archetypeTables";
+import { BOT_LANE_ARCHETYPES, ROLE_ARCHETYPES, type Archetype } from "./archetypeTables";
 import { championBuildRow } from "./championBuildTable";
 import { isMelee } from "./championRange.generated";
 
@@ -26,7 +22,8 @@ function traitsOf(champion: string): ChampionTraits {
 }
 
 const hasClass = (traits: ChampionTraits, name: string) => traits.classes.includes(name);
-const hasTag = (traits: ChampionTraits, ...names: string[]) => names.some((name) => traits.tags.includes(name));
+const hasTag = (traits: ChampionTraits, ...names: string[]) =>
+  names.some((name) => traits.tags.includes(name));
 const isAp = (traits: ChampionTraits) =>
   traits.damageType === "AP" || (traits.damageType === "Mixed" && hasClass(traits, "Mage"));
 const isTank = (traits: ChampionTraits) => hasClass(traits, "Tank") || hasTag(traits, "tanks");
@@ -53,7 +50,8 @@ function fromSuggestion(champion: string, role: Role, traits: ChampionTraits): A
   if (suggested === "marksman") return support ? "marksman_support" : botLaneArchetype(champion);
   if (support) {
     if (suggested === "tank_engage") return "engage_support";
-    if (suggested === "mage" || suggested === "battlemage" || suggested === "assassin_ap") return "support_mage";
+    if (suggested === "mage" || suggested === "battlemage" || suggested === "assassin_ap")
+      return "support_mage";
     if (suggested === "bruiser" || suggested === "juggernaut") return "catcher";
   }
   if (suggested === "catcher" || suggested === "enchanter") {

@@ -25,7 +25,12 @@ export type Archetype =
   | "support_mage"
   | "engage_support";
 
-export const AP_ARCHETYPES: ReadonlySet<Archetype> = new Set(["mage", "battlemage", "assassin_ap", "support_mage"]);
+export const AP_ARCHETYPES: ReadonlySet<Archetype> = new Set([
+  "mage",
+  "battlemage",
+  "assassin_ap",
+  "support_mage",
+]);
 export const SUPPORT_CLASS_ARCHETYPES: ReadonlySet<Archetype> = new Set([
   "tank_engage",
   "enchanter",
@@ -57,16 +62,47 @@ const entries = (rows: ReadonlyArray<readonly [Archetype, string]>): ReadonlyMap
 
 // 41 distinct entries (the table was once counted as 40).
 export const BOT_LANE_ARCHETYPES: ReadonlyMap<string, Archetype> = new Map<string, Archetype>([
-  ["jinx", "crit_as"], ["ashe", "crit_utility"], ["caitlyn", "crit_ad"], ["sivir", "crit_as"],
-  ["xayah", "crit_lethality"], ["zeri", "crit_ad"], ["lucian", "sheen_crit"], ["aphelios", "crit_ad"],
-  ["tristana", "crit_as"], ["jhin", "crit_lethality"], ["miss-fortune", "crit_lethality"],
-  ["draven", "crit_lethality"], ["samira", "crit_lethality"], ["varus", "onhit"], ["vayne", "onhit"],
-  ["kog-maw", "onhit"], ["kalista", "onhit"], ["twitch", "onhit"], ["ezreal", "sheen"], ["smolder", "sheen"],
-  ["kaisa", "hybrid"], ["azir", "battlemage"], ["kayle", "hybrid"], ["teemo", "mage"], ["twisted-fate", "mage"],
-  ["jayce", "assassin_ad"], ["ziggs", "mage"], ["seraphine", "mage"], ["brand", "mage"], ["swain", "mage"],
-  ["hwei", "mage"], ["karthus", "mage"], ["veigar", "mage"], ["cassiopeia", "mage"], ["syndra", "mage"],
-  ["heimerdinger", "mage"], ["mel", "mage"], ["corki", "sheen"], ["senna", "crit_lethality"],
-  ["yunara", "crit_as"], ["nilah", "melee_crit"],
+  ["jinx", "crit_as"],
+  ["ashe", "crit_utility"],
+  ["caitlyn", "crit_ad"],
+  ["sivir", "crit_as"],
+  ["xayah", "crit_lethality"],
+  ["zeri", "crit_ad"],
+  ["lucian", "sheen_crit"],
+  ["aphelios", "crit_ad"],
+  ["tristana", "crit_as"],
+  ["jhin", "crit_lethality"],
+  ["miss-fortune", "crit_lethality"],
+  ["draven", "crit_lethality"],
+  ["samira", "crit_lethality"],
+  ["varus", "onhit"],
+  ["vayne", "onhit"],
+  ["kog-maw", "onhit"],
+  ["kalista", "onhit"],
+  ["twitch", "onhit"],
+  ["ezreal", "sheen"],
+  ["smolder", "sheen"],
+  ["kaisa", "hybrid"],
+  ["azir", "battlemage"],
+  ["kayle", "hybrid"],
+  ["teemo", "mage"],
+  ["twisted-fate", "mage"],
+  ["jayce", "assassin_ad"],
+  ["ziggs", "mage"],
+  ["seraphine", "mage"],
+  ["brand", "mage"],
+  ["swain", "mage"],
+  ["hwei", "mage"],
+  ["karthus", "mage"],
+  ["veigar", "mage"],
+  ["cassiopeia", "mage"],
+  ["syndra", "mage"],
+  ["heimerdinger", "mage"],
+  ["mel", "mage"],
+  ["corki", "sheen"],
+  ["senna", "crit_lethality"],
+  ["yunara", "crit_as"],
+  ["nilah", "melee_crit"],
 ]);
 
 export const ROLE_ARCHETYPES: Readonly<Record<Exclude<Role, "ADC">, ReadonlyMap<string, Archetype>>> = {

@@ -30,7 +30,8 @@ export interface PersonalDiscovery {
 
 const bestLegendary = (options: readonly LearnedOption[]) =>
   options.find(
-    (option) => isLegendaryItem(option.value) && option.games >= 4 && option.freshWins >= 5 && option.winRate > 0.55,
+    (option) =>
+      isLegendaryItem(option.value) && option.games >= 4 && option.freshWins >= 5 && option.winRate > 0.55,
   ) ?? null;
 
 export function personalDiscoveries(
@@ -93,25 +94,43 @@ const SLOT_LISTS: ReadonlyArray<readonly [ItemSlot, "firstItems" | "secondItems"
 const LIST_MIN_GAMES = 100;
 
 const totals = (list: readonly ServiceOption[]) =>
-  list.reduce((sum, option) => ({ games: sum.games + option.games, wins: sum.wins + option.wins }), { games: 0, wins: 0 });
+  list.reduce((sum, option) => ({ games: sum.games + option.games, wins: sum.wins + option.wins }), {
+    games: 0,
+    wins: 0,
+  });
 
-function figures(option: ServiceOption, list: readonly ServiceOption[], minDenominator = 1): CommunityFigures | null {
+function figures(
+  option: ServiceOption,
+  list: readonly ServiceOption[],
+  minDenominator = 1,
+): CommunityFigures | null {
   const total = totals(list);
   if (!(total.games > 0)) return null;
   const base = total.wins / total.games;
   const winRate = shrinkRate(option.wins, option.games, base);
   const edge = winRate - base;
   const spread = Math.sqrt((base * (1 - base)) / Math.max(minDenominator, option.games));
-  return { games: option.games, winRate, edge, share: option.games / total.games, z: spread > 0 ? edge / spread : 0 };
+  return {
+    games: option.games,
+    winRate,
+    edge,
+    share: option.games / total.games,
+    z: spread > 0 ? edge / spread : 0,
+  };
 }
 
 const mostPlayed = (list: readonly ServiceOption[] | undefined, minGames: number) =>
-  [...(list ?? [])].filter((option) => option.games >= minGames).sort((a, b) => b.games - a.games)[0]?.value ?? null;
+  [...(list ?? [])].filter((option) => option.games >= minGames).sort((a, b) => b.games - a.games)[0]
+    ?.value ?? null;
 
 export function communityDiscoveries(
   community: CommunityAggregate | null | undefined,
   recommendedItems: RecommendedItems,
-  { minGames = 150, minZ = 2.5, maxShare = 0.25 }: { minGames?: number; minZ?: number; maxShare?: number } = {},
+  {
+    minGames = 150,
+    minZ = 2.5,
+    maxShare = 0.25,
+  }: { minGames?: number; minZ?: number; maxShare?: number } = {},
 ): CommunityDiscovery[] {
   const found: CommunityDiscovery[] = [];
   for (const [champion, entry] of Object.entries(community?.byChampion ?? {})) {
@@ -122,7 +141,8 @@ export function communityDiscoveries(
         if (totals(list).games < LIST_MIN_GAMES) continue;
         let best: { option: ServiceOption; figures: CommunityFigures } | null = null;
         for (const option of list) {
-          if (!isLegendaryItem(option.value) || recommended.has(option.value) || option.games < minGames) continue;
+          if (!isLegendaryItem(option.value) || recommended.has(option.value) || option.games < minGames)
+            continue;
           const result = figures(option, list);
           if (!result || !(result.share < maxShare) || !(result.edge > 0)) continue;
           if (!best || result.z > best.figures.z) best = { option, figures: result };
@@ -148,7 +168,9 @@ export function communityDiscoveries(
 }
 
 /** Adds the community's figures to discoveries whose item the community role bucket lists. */
-export function annotateWithCommunity<T extends { champion: string; role: string | null; slot: ItemSlot; itemId: number }>(
+export function annotateWithCommunity<
+  T extends { champion: string; role: string | null; slot: ItemSlot; itemId: number },
+>(
   discoveries: readonly T[],
   community: CommunityAggregate | null | undefined,
 ): Array<T & { community?: CommunityFigures }> {

@@ -19,7 +19,13 @@ import {
 } from "./buildLists";
 import { templatesFor, type BuildTemplate, type PathName } from "./buildTemplates";
 import { isMelee } from "./championRange.generated";
-import { chooseBoots, contextSummary, normalizeContext, type EnemyContext, type ReadContext } from "./enemyContext";
+import {
+  chooseBoots,
+  contextSummary,
+  normalizeContext,
+  type EnemyContext,
+  type ReadContext,
+} from "./enemyContext";
 import { firstRecallFor } from "./firstRecall";
 import { clashesWithAny, includesItem, isBootsItem, isSurvivalItem, sameItem } from "./itemRules";
 import { situationalItemsFor } from "./situationalAnswers";
@@ -92,7 +98,8 @@ function laneStart(state: PathState, role: Role | null): void {
     state.startingItems = ["World Atlas", "Health Potion"];
     state.explanationSuffix = " Support economy starts from World Atlas.";
   } else if (role && state.startingItems.some((item) => sameItem(item, "World Atlas"))) {
-    const doran = AP_ARCHETYPES.has(archetype) || archetype === "enchanter" ? "Doran’s Ring" : "Doran’s Shield";
+    const doran =
+      AP_ARCHETYPES.has(archetype) || archetype === "enchanter" ? "Doran’s Ring" : "Doran’s Shield";
     state.startingItems = state.startingItems.map((item) => (sameItem(item, "World Atlas") ? doran : item));
     state.explanationSuffix = " Lane context replaces support economy with a Doran start.";
   }
@@ -117,7 +124,12 @@ function apShortage(champion: string, context: ReadContext, state: PathState): v
   state.apSwap = true;
 }
 
-function meleeAgainstRanged(champion: string, role: Role | null, context: ReadContext, state: PathState): void {
+function meleeAgainstRanged(
+  champion: string,
+  role: Role | null,
+  context: ReadContext,
+  state: PathState,
+): void {
   if ((role !== "Top" && role !== "Mid") || !context.laneOpponent || !isMelee(champion)) return;
   const opponent = context.laneOpponent;
   if (isMelee(opponent) && opponent !== "gnar" && opponent !== "jayce") return;
@@ -137,7 +149,8 @@ function coreAdaptation(context: ReadContext, state: PathState): void {
   const ap = state.apPlan;
   const tanks = context.tankCount;
   const focus = Math.max(context.burstCount, context.diveCount - tanks);
-  const pick = (onSb: number, onAt: number, otherwise: number) => (path === SB ? onSb : path === AT ? onAt : otherwise);
+  const pick = (onSb: number, onAt: number, otherwise: number) =>
+    path === SB ? onSb : path === AT ? onAt : otherwise;
   const before = [...state.items];
   let items = [...state.items];
   if (tanks >= 1) {
@@ -203,7 +216,11 @@ function capSurvival(items: readonly string[], limit: number): string[] {
   });
 }
 
-function fillUp(items: readonly string[], sources: readonly string[], options: { skipSurvival: boolean }): string[] {
+function fillUp(
+  items: readonly string[],
+  sources: readonly string[],
+  options: { skipSurvival: boolean },
+): string[] {
   const list = [...items];
   for (const item of sources) {
     if (list.length >= MAX_BUILD_ITEMS) break;
@@ -243,10 +260,14 @@ function supportAdaptation(context: ReadContext, state: PathState): void {
       if (context.magicThreats >= 3) put("Abyssal Mask", 3);
     }
   }
-  state.items = items.filter((item, index) => items.findIndex((other) => sameItem(other, item)) === index).slice(0, 6);
+  state.items = items
+    .filter((item, index) => items.findIndex((other) => sameItem(other, item)) === index)
+    .slice(0, 6);
 }
 
-const EXTRA_PAIRS: Readonly<Record<PathName, readonly [readonly string[], readonly string[], readonly string[]]>> = {
+const EXTRA_PAIRS: Readonly<
+  Record<PathName, readonly [readonly string[], readonly string[], readonly string[]]>
+> = {
   "Anti-Tank": [
     ["Void Staff", "Cryptbloom"],
     ["Serylda’s Grudge", "Blade of the Ruined King"],
@@ -314,10 +335,18 @@ function isRelevant(path: PathName, archetype: Archetype, context: ReadContext):
   return !tanky && !threatened;
 }
 
-function confidenceOf(path: PathName, archetype: Archetype, context: ReadContext, relevant: boolean, base: number) {
+function confidenceOf(
+  path: PathName,
+  archetype: Archetype,
+  context: ReadContext,
+  relevant: boolean,
+  base: number,
+) {
   const known = context.filledEnemy;
   const tanks = context.tankCount;
-  const dive = SUPPORT_CLASS_ARCHETYPES.has(archetype) ? Math.max(0, context.diveCount - tanks) : context.diveCount;
+  const dive = SUPPORT_CLASS_ARCHETYPES.has(archetype)
+    ? Math.max(0, context.diveCount - tanks)
+    : context.diveCount;
   let bonus: number;
   if (path === AT) {
     if (archetype === "tank_engage") bonus = 2 * context.physicalThreats + tanks;
@@ -339,15 +368,18 @@ function confidenceOf(path: PathName, archetype: Archetype, context: ReadContext
 const RELEVANT_WHEN: Readonly<Record<PathName, string>> = {
   "Standard DPS": "Rakip kompozisyon dengeli; standart hasar yolu en verimli seçim.",
   "Anti-Tank": "Rakipte birden fazla tank var; zırh delme erken gelmeli.",
-  "Survive Burst / Anti-Assassin": "Rakipte ani hasar ve dalış tehdidi yüksek; hayatta kalma eşyası öne alındı.",
+  "Survive Burst / Anti-Assassin":
+    "Rakipte ani hasar ve dalış tehdidi yüksek; hayatta kalma eşyası öne alındı.",
 };
 const RELEVANT_EXPLANATION: Readonly<Record<PathName, (item: string) => string>> = {
   "Standard DPS": (item) => `Dengeli rakibe karşı ${item} ile hasar ritmi korunur.`,
   "Anti-Tank": (item) => `Tanklara karşı ${item} öne alındı; ön hattı eritmek için erken tamamlanır.`,
-  "Survive Burst / Anti-Assassin": (item) => `Ani hasara karşı ${item} öne alındı; ilk dalışı atlatmak için erken tamamlanır.`,
+  "Survive Burst / Anti-Assassin": (item) =>
+    `Ani hasara karşı ${item} öne alındı; ilk dalışı atlatmak için erken tamamlanır.`,
 };
 const AP_SWAP_WHEN = "Takımda AP hasar eksik; bu yol büyü hasarına geçerek dengeyi kurar.";
-const AP_SWAP_EXPLANATION = (item: string) => `Takım AP eksikliği nedeniyle ${item} ile büyü hasarı yoluna geçildi.`;
+const AP_SWAP_EXPLANATION = (item: string) =>
+  `Takım AP eksikliği nedeniyle ${item} ile büyü hasarı yoluna geçildi.`;
 
 function promotedItem(order: readonly string[]): string {
   const second = order[1];
@@ -365,7 +397,12 @@ function insertQuestItem(state: PathState, order: string[]): string[] {
   return result;
 }
 
-function generatePath(champion: string, role: Role | null, context: ReadContext, template: BuildTemplate): GeneratedBuild {
+function generatePath(
+  champion: string,
+  role: Role | null,
+  context: ReadContext,
+  template: BuildTemplate,
+): GeneratedBuild {
   const archetype = template.archetype;
   const state: PathState = {
     template,
@@ -404,7 +441,14 @@ function generatePath(champion: string, role: Role | null, context: ReadContext,
   const draftAdaptedItems = order.filter((item, index) => baseList.indexOf(item) !== index);
   const core = nonBootsItems(order).slice(0, 3);
   const boots = order.find(isBootsItem) ?? state.chosenBoots;
-  const situationalItems = situationalItemsFor(champion, archetype, state.apPlan, context, state.situational, order);
+  const situationalItems = situationalItemsFor(
+    champion,
+    archetype,
+    state.apPlan,
+    context,
+    state.situational,
+    order,
+  );
   const relevant = isRelevant(template.name, archetype, context);
   const summary = contextSummary(context);
   const promoted = promotedItem(order);

@@ -18,7 +18,13 @@ import {
   skillStartCode,
   spellPairCode,
 } from "./learningFeatures";
-import { finiteNumber, isRecordObject, numberList, positiveInteger, type LearningRecord } from "./learningRecord";
+import {
+  finiteNumber,
+  isRecordObject,
+  numberList,
+  positiveInteger,
+  type LearningRecord,
+} from "./learningRecord";
 import {
   BucketTally,
   FRESH_PATCH_WEIGHT,
@@ -180,8 +186,14 @@ function finishTimings(tally: ChampionTally, prior: number): ItemTiming[] {
       itemId,
       medianMinute,
       samples: samples.length,
-      fastWinRate: sideRate(samples.filter((sample) => sample.minute <= medianMinute), prior),
-      slowWinRate: sideRate(samples.filter((sample) => sample.minute > medianMinute), prior),
+      fastWinRate: sideRate(
+        samples.filter((sample) => sample.minute <= medianMinute),
+        prior,
+      ),
+      slowWinRate: sideRate(
+        samples.filter((sample) => sample.minute > medianMinute),
+        prior,
+      ),
     });
   }
   return timings.sort((a, b) => b.samples - a.samples);
@@ -199,7 +211,10 @@ function mostFrequent(counts: ReadonlyMap<string, number>): string | null {
   return best;
 }
 
-function finishMap(map: ReadonlyMap<string, BucketTally>, prior: LearnedBucket): Record<string, LearnedBucket> {
+function finishMap(
+  map: ReadonlyMap<string, BucketTally>,
+  prior: LearnedBucket,
+): Record<string, LearnedBucket> {
   const priors = priorsFrom(prior);
   const result: Record<string, LearnedBucket> = {};
   for (const [key, tally] of map) result[key] = finishBucket(tally, prior.winRate, priors);
@@ -286,7 +301,8 @@ export class BuildLearner {
     const win = record.win === true;
     const add = (tally: BucketTally) => tally.add(values, weight, win, fresh);
     const context = enemyCompContext(record.enemies);
-    const opponent = typeof record.laneOpponent === "string" && record.laneOpponent !== "" ? record.laneOpponent : null;
+    const opponent =
+      typeof record.laneOpponent === "string" && record.laneOpponent !== "" ? record.laneOpponent : null;
     const { partner, enemyPartner } = lanePartners(record);
     add(champion.overall);
     add(tallyIn(champion.byContext, context));
@@ -299,7 +315,13 @@ export class BuildLearner {
       add(nestedTallyIn(champion.byContextPartner, context, partner));
     }
     if (opponent && enemyPartner) {
-      add(nestedTallyIn(champion.byContextBotLane2v2, context, JSON.stringify([partner, opponent, enemyPartner])));
+      add(
+        nestedTallyIn(
+          champion.byContextBotLane2v2,
+          context,
+          JSON.stringify([partner, opponent, enemyPartner]),
+        ),
+      );
     }
     if (typeof record.role === "string" && record.role !== "") {
       champion.roles.set(record.role, (champion.roles.get(record.role) ?? 0) + 1);

@@ -27,7 +27,11 @@ describe("build learning edge cases", () => {
     ["a 299 s record is ignored", matchRecord({ duration: 299 }), { learned: 0, trinkets: null }],
     ["a 1,199 s record adds no trinket", matchRecord({ duration: 1199 }), { learned: 1, trinkets: 0 }],
     ["a 1,200 s record adds its trinket", matchRecord({ duration: 1200 }), { learned: 1, trinkets: 1 }],
-    ["a record outside any weighted queue is ignored", matchRecord({ queueId: 9999 }), { learned: 0, trinkets: null }],
+    [
+      "a record outside any weighted queue is ignored",
+      matchRecord({ queueId: 9999 }),
+      { learned: 0, trinkets: null },
+    ],
   ])("%s", (_name, record, expected) => {
     const learned = learnOne(record);
     expect(learned.learnedGames).toBe(expected.learned);
@@ -157,7 +161,9 @@ describe("local community aggregate", () => {
     expect(aggregate.byChampion.Teemo).toBeUndefined();
     expect(aggregate.byChampion.Jinx?.topRole).toBe("ADC");
     expect(aggregate.bannedMatches).toBeGreaterThan(0);
-    expect(aggregate.banCohort?.cohortId).toBe(`archive|16.16|exact-patch|sr-draft|overall|n=${aggregate.bannedMatches}`);
+    expect(aggregate.banCohort?.cohortId).toBe(
+      `archive|16.16|exact-patch|sr-draft|overall|n=${aggregate.bannedMatches}`,
+    );
     const first = aggregate.byChampion.Jinx?.firstItems ?? [];
     expect(first.length).toBeLessThanOrEqual(6);
     expect(first.reduce((sum, option) => sum + option.share, 0)).toBeLessThanOrEqual(1 + 1e-9);

@@ -74,7 +74,9 @@ export function capBuildLength(
   startingItems: readonly string[],
   baseItems: readonly string[],
 ): string[] {
-  const cap = startingItems.some((item) => sameItem(item, "World Atlas")) ? MAX_BUILD_ITEMS - 1 : MAX_BUILD_ITEMS;
+  const cap = startingItems.some((item) => sameItem(item, "World Atlas"))
+    ? MAX_BUILD_ITEMS - 1
+    : MAX_BUILD_ITEMS;
   const list = [...items];
   const protectedItems = baseItems.slice(0, 3);
   for (let index = list.length - 1; index >= 0 && list.length > cap; index -= 1) {

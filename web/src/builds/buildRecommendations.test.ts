@@ -20,7 +20,11 @@ const KEYSTONE_B = 8021;
 // Records on one champion: `wins` of `games` with keystone A, the rest with keystone B losing.
 function keystoneRecords(aWins: number, aGames: number, bWins: number, bGames: number, extra = {}) {
   const make = (keystone: number, win: boolean) =>
-    matchRecord({ win, perks: { subTree: 8100, selected: [keystone, 9111, 9104, 8014, 8139, 8135] }, ...extra });
+    matchRecord({
+      win,
+      perks: { subTree: 8100, selected: [keystone, 9111, 9104, 8014, 8139, 8135] },
+      ...extra,
+    });
   return [
     ...Array.from({ length: aGames }, (_, index) => make(KEYSTONE_A, index < aWins)),
     ...Array.from({ length: bGames }, (_, index) => make(KEYSTONE_B, index < bWins)),
@@ -83,7 +87,14 @@ describe("slot recommendations", () => {
     const withCommunity: CommunityAggregate = {
       ...community,
       byChampion: {
-        Jinx: { games: 500, wins: 260, keystones: [{ value: KEYSTONE_B, games: 300, wins: 170 }, { value: KEYSTONE_A, games: 200, wins: 90 }] },
+        Jinx: {
+          games: 500,
+          wins: 260,
+          keystones: [
+            { value: KEYSTONE_B, games: 300, wins: 170 },
+            { value: KEYSTONE_A, games: 200, wins: 90 },
+          ],
+        },
       },
     };
     const learned = learnBuilds(keystoneRecords(20, 20, 0, 0), { currentPatch: "16.16" });
@@ -108,7 +119,9 @@ describe("community aggregate", () => {
         games: 1000,
         wins: 500,
         firstItems: [{ value: IDS.krakenSlayer, games: 900, wins: 450 }],
-        byRole: { ADC: { games: 40, wins: 22, firstItems: [{ value: IDS.infinityEdge, games: 40, wins: 22 }] } },
+        byRole: {
+          ADC: { games: 40, wins: 22, firstItems: [{ value: IDS.infinityEdge, games: 40, wins: 22 }] },
+        },
       },
     },
     totalRows: 1000,
@@ -117,16 +130,30 @@ describe("community aggregate", () => {
   };
 
   it("scopes to a role with enough games and empties in strict mode without", () => {
-    expect(scopeCommunityToRole(aggregate, "jinx", "ADC")?.byChampion.Jinx?.firstItems?.[0]?.value).toBe(IDS.infinityEdge);
+    expect(scopeCommunityToRole(aggregate, "jinx", "ADC")?.byChampion.Jinx?.firstItems?.[0]?.value).toBe(
+      IDS.infinityEdge,
+    );
     expect(scopeCommunityToRole(aggregate, "Jinx", "Support")).toBe(aggregate);
     expect(scopeCommunityToRole(aggregate, "Jinx", "Support", 30, true)?.byChampion.Jinx?.games).toBe(0);
   });
 
   it("merges the service's lists for the same champion, role and patch only", () => {
-    const service = { championId: 222, role: "ADC", patch: "16.16", games: 80, wins: 44, keystones: [{ id: KEYSTONE_A, games: 80, wins: 44 }, { id: -1, games: 5, wins: 1 }] };
+    const service = {
+      championId: 222,
+      role: "ADC",
+      patch: "16.16",
+      games: 80,
+      wins: 44,
+      keystones: [
+        { id: KEYSTONE_A, games: 80, wins: 44 },
+        { id: -1, games: 5, wins: 1 },
+      ],
+    };
     const context = { patch: "16.16", championRiotId: "Jinx", role: "ADC", championId: 222, tierRole: "ADC" };
     const merged = mergeServiceBuildStats(aggregate, service, context);
-    expect(merged.byChampion.Jinx?.keystones).toEqual([{ value: KEYSTONE_A, games: 80, wins: 44, rawGames: 80 }]);
+    expect(merged.byChampion.Jinx?.keystones).toEqual([
+      { value: KEYSTONE_A, games: 80, wins: 44, rawGames: 80 },
+    ]);
     expect(merged.byChampion.Jinx?.byRole?.ADC?.games).toBe(80);
     const other = mergeServiceBuildStats(aggregate, { ...service, patch: "16.15" }, context);
     expect(other.byChampion.Jinx?.keystones).toBeUndefined();
@@ -147,7 +174,12 @@ describe("discoveries", () => {
           games: 2000,
           wins: 1000,
           byRole: {
-            ADC: { games: 2000, wins: 1000, firstItems: [filler, { value: IDS.lordDominiks, games, wins }], keystones: [{ value: KEYSTONE_A, games: 2000, wins: 1000 }] },
+            ADC: {
+              games: 2000,
+              wins: 1000,
+              firstItems: [filler, { value: IDS.lordDominiks, games, wins }],
+              keystones: [{ value: KEYSTONE_A, games: 2000, wins: 1000 }],
+            },
           },
         },
       },
@@ -158,7 +190,12 @@ describe("discoveries", () => {
     const found_ = communityDiscoveries(community, () => [IDS.krakenSlayer]);
     expect(found_.length > 0).toBe(found);
     if (found) {
-      expect(found_[0]).toMatchObject({ itemId: IDS.lordDominiks, slot: "firstItem", keystone: KEYSTONE_A, source: "community" });
+      expect(found_[0]).toMatchObject({
+        itemId: IDS.lordDominiks,
+        slot: "firstItem",
+        keystone: KEYSTONE_A,
+        source: "community",
+      });
       expect(found_[0]!.z).toBeGreaterThanOrEqual(2.5);
       const annotated = annotateWithCommunity(
         [{ champion: "Jinx", role: "ADC", slot: "firstItem" as const, itemId: IDS.lordDominiks }],

@@ -38,7 +38,11 @@ export function bestOption<T extends EvidenceOption>(options: readonly T[], minS
   let best: T | null = null;
   for (const option of options) {
     if (!atLeast(option.share ?? 0, minShare)) continue;
-    if (!best || option.winRate > best.winRate || (option.winRate === best.winRate && (option.share ?? 0) > (best.share ?? 0))) {
+    if (
+      !best ||
+      option.winRate > best.winRate ||
+      (option.winRate === best.winRate && (option.share ?? 0) > (best.share ?? 0))
+    ) {
       best = option;
     }
   }
@@ -52,8 +56,10 @@ const laneContext: { partner: string | null; enemyPartner: string | null; confid
 };
 
 export const setLanePartner = (champion: string | null) => void (laneContext.partner = champion || null);
-export const setEnemyLanePartner = (champion: string | null) => void (laneContext.enemyPartner = champion || null);
-export const setLaneConfidence = (confidence: LaneConfidence = "confirmed") => void (laneContext.confidence = confidence);
+export const setEnemyLanePartner = (champion: string | null) =>
+  void (laneContext.enemyPartner = champion || null);
+export const setLaneConfidence = (confidence: LaneConfidence = "confirmed") =>
+  void (laneContext.confidence = confidence);
 
 export interface RecommendOptions {
   context?: string | null;
@@ -103,9 +109,12 @@ function pickFrom(
     confidence: candidate.confidence,
   };
   const current = options.heuristic;
-  if (current === null || current === undefined || candidate.value === current) return { ...result, changed: false };
+  if (current === null || current === undefined || candidate.value === current)
+    return { ...result, changed: false };
   const currentRate = allowed.find((option) => option.value === current)?.winRate ?? 0.5;
-  return atLeast(candidate.winRate - currentRate, options.minEdge ?? 0.03) ? { ...result, changed: true } : null;
+  return atLeast(candidate.winRate - currentRate, options.minEdge ?? 0.03)
+    ? { ...result, changed: true }
+    : null;
 }
 
 const COMMUNITY_FIELD: Record<LearnSlot, CommunityListField | null> = {
@@ -141,7 +150,10 @@ function communityCandidates(champion: string, slot: LearnSlot, options: Recomme
       value: option.value,
       games: option.games,
       winRate: (option.wins + 3) / (option.games + 6),
-      confidence: Math.min(0.6, (option.games / (option.games + 20)) * Math.sqrt(all > 0 ? option.games / all : 0)),
+      confidence: Math.min(
+        0.6,
+        (option.games / (option.games + 20)) * Math.sqrt(all > 0 ? option.games / all : 0),
+      ),
     }))
     .sort((a, b) => b.winRate - a.winRate || b.games - a.games);
 }
@@ -150,12 +162,17 @@ function localCandidates(champion: string, slot: LearnSlot, options: RecommendOp
   const entry = options.localCommunity?.byChampion?.[champion];
   if (!entry) return [];
   const bucket = (options.role && entry.byRole[options.role]) || entry;
-  const minors: Partial<Record<LearnSlot, 0 | 1 | 2>> = { primaryMinor1: 0, primaryMinor2: 1, primaryMinor3: 2 };
+  const minors: Partial<Record<LearnSlot, 0 | 1 | 2>> = {
+    primaryMinor1: 0,
+    primaryMinor2: 1,
+    primaryMinor3: 2,
+  };
   const minorIndex = minors[slot];
   const field = COMMUNITY_FIELD[slot];
   let list: readonly CommunityOption[] = [];
   if (minorIndex !== undefined) list = bucket.primaryMinors[minorIndex] ?? [];
-  else if (field && field in bucket) list = (bucket as unknown as Record<string, CommunityOption[]>)[field] ?? [];
+  else if (field && field in bucket)
+    list = (bucket as unknown as Record<string, CommunityOption[]>)[field] ?? [];
   return list
     .filter((option) => option.rows >= 4)
     .map((option) => ({
@@ -169,10 +186,20 @@ function localCandidates(champion: string, slot: LearnSlot, options: RecommendOp
     .sort((a, b) => b.winRate - a.winRate || b.games - a.games);
 }
 
-const learnedCandidates = (bucket: LearnedBucket | undefined, slot: LearnSlot, minGames: number): Candidate[] =>
+const learnedCandidates = (
+  bucket: LearnedBucket | undefined,
+  slot: LearnSlot,
+  minGames: number,
+): Candidate[] =>
   (bucket?.[SLOT_FIELDS[slot]] ?? [])
     .filter((option: LearnedOption) => option.games >= minGames)
-    .map((option) => ({ value: option.value, games: option.games, winRate: option.winRate, weight: option.weight, confidence: option.confidence }));
+    .map((option) => ({
+      value: option.value,
+      games: option.games,
+      winRate: option.winRate,
+      weight: option.weight,
+      confidence: option.confidence,
+    }));
 
 function personalPick(
   learnedChampion: LearnedChampion | undefined,
@@ -193,11 +220,19 @@ function personalPick(
       const key = JSON.stringify([partner, opponent, enemyPartner]);
       tries.push([learnedChampion.byContextBotLane2v2[context]?.[key], laneGames, laneConfidence, "context"]);
     }
-    if (opponent) tries.push([learnedChampion.byContextLaneOpponent[context]?.[opponent], laneGames, laneConfidence, "context"]);
-    if (partner) tries.push([learnedChampion.byContextPartner[context]?.[partner], 8, minConfidence, "context"]);
+    if (opponent)
+      tries.push([
+        learnedChampion.byContextLaneOpponent[context]?.[opponent],
+        laneGames,
+        laneConfidence,
+        "context",
+      ]);
+    if (partner)
+      tries.push([learnedChampion.byContextPartner[context]?.[partner], 8, minConfidence, "context"]);
     tries.push([learnedChampion.byContext[context], 0, minConfidence, "context"]);
   } else {
-    if (opponent) tries.push([learnedChampion.byLaneOpponent[opponent], laneGames, laneConfidence, "context"]);
+    if (opponent)
+      tries.push([learnedChampion.byLaneOpponent[opponent], laneGames, laneConfidence, "context"]);
     if (partner) tries.push([learnedChampion.byPartner[partner], laneGames, laneConfidence, "context"]);
   }
   tries.push([learnedChampion, 0, minConfidence, "champion"]);
@@ -221,7 +256,10 @@ export function recommendSlot(
   const personal = personalPick(learned?.byChampion?.[champion], slot, options, minConfidence);
   if (!community) return personal;
   if (personal && personal.value !== community.value) {
-    return { ...community, personalStyle: { value: personal.value, games: personal.games, winRate: personal.winRate } };
+    return {
+      ...community,
+      personalStyle: { value: personal.value, games: personal.games, winRate: personal.winRate },
+    };
   }
   return community;
 }

@@ -51,17 +51,21 @@ const SUGGESTED: ReadonlyArray<readonly [SuggestedArchetype, string]> = [
     "juggernaut",
     "darius dr-mundo garen illaoi mordekaiser nasus sett shyvana trundle udyr urgot volibear yorick",
   ],
-  [
-    "battlemage",
-    "anivia aurelion-sol cassiopeia karthus malzahar rumble ryze swain taliyah viktor vladimir",
-  ],
+  ["battlemage", "anivia aurelion-sol cassiopeia karthus malzahar rumble ryze swain taliyah viktor vladimir"],
   ["enchanter", "ivern janna karma lulu milio nami renata seraphine sona soraka yuumi"],
   ["catcher", "bard blitzcrank morgana nautilus neeko pyke rakan rell thresh zyra"],
   ["assassin_ad", "kayn khazix naafiri nocturne qiyana rengar shaco talon zed"],
 ];
 
 // Bot-lane table champions that are not played in the bot lane: the top and mid picks and azir.
-const NOT_BOTLANE: ReadonlySet<string> = new Set(["azir", "kayle", "teemo", "twisted-fate", "jayce", "corki"]);
+const NOT_BOTLANE: ReadonlySet<string> = new Set([
+  "azir",
+  "kayle",
+  "teemo",
+  "twisted-fate",
+  "jayce",
+  "corki",
+]);
 
 function suggestedBySlug(): Map<string, SuggestedArchetype> {
   const table = new Map<string, SuggestedArchetype>();

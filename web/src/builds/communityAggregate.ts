@@ -41,7 +41,9 @@ export interface CommunityAggregate {
 }
 
 const listGames = (list: readonly ServiceOption[] | undefined): number =>
-  Array.isArray(list) ? list.reduce((sum, option) => sum + (Number.isFinite(option?.games) ? option.games : 0), 0) : 0;
+  Array.isArray(list)
+    ? list.reduce((sum, option) => sum + (Number.isFinite(option?.games) ? option.games : 0), 0)
+    : 0;
 
 function championKey(aggregate: CommunityAggregate | null | undefined, champion: string): string | null {
   const byChampion = aggregate?.byChampion;
@@ -73,7 +75,13 @@ export function scopeCommunityToRole(
   const bucket = role ? entry.byRole?.[role] : undefined;
   if (!bucket || !(bucket.games >= minimum)) {
     if (!strict) return aggregate;
-    return { ...aggregate, byChampion: { ...aggregate.byChampion, [key]: { games: 0, wins: 0, rawGames: 0, byRole: entry.byRole } } };
+    return {
+      ...aggregate,
+      byChampion: {
+        ...aggregate.byChampion,
+        [key]: { games: 0, wins: 0, rawGames: 0, byRole: entry.byRole },
+      },
+    };
   }
   const scoped: CommunityChampionEntry = {
     ...entry,
@@ -135,7 +143,8 @@ function serviceList(value: unknown, minimum: number, sample: number): ServiceOp
     const games = record.games;
     const wins = record.wins;
     if (typeof id !== "number" || !Number.isInteger(id) || id <= 0) continue;
-    if (typeof games !== "number" || !(games > 0) || typeof wins !== "number" || wins < 0 || wins > games) continue;
+    if (typeof games !== "number" || !(games > 0) || typeof wins !== "number" || wins < 0 || wins > games)
+      continue;
     list.push({ value: id, games, wins, rawGames: games });
   }
   return listGames(list) >= minimum && sample >= minimum ? list : null;
@@ -149,7 +158,9 @@ export function mergeServiceBuildStats(
 ): CommunityAggregate {
   const minimum = context.minGames ?? 30;
   const samePatch = !community?.patch || community.patch === context.patch;
-  const scoped = samePatch ? scopeCommunityToRole(community, context.championRiotId, context.role, minimum) : null;
+  const scoped = samePatch
+    ? scopeCommunityToRole(community, context.championRiotId, context.role, minimum)
+    : null;
   const base: CommunityAggregate = {
     byChampion: { ...(scoped?.byChampion ?? {}) },
     totalRows: scoped?.totalRows ?? 0,
@@ -172,7 +183,8 @@ export function mergeServiceBuildStats(
     const key = championKey(base, context.championRiotId) ?? context.championRiotId;
     const previous = base.byChampion[key] ?? { games: 0, wins: 0 };
     const byRole = { ...(previous.byRole ?? {}) };
-    if (context.role) byRole[context.role] = { ...(byRole[context.role] ?? {}), games, wins, rawGames: games, ...lists };
+    if (context.role)
+      byRole[context.role] = { ...(byRole[context.role] ?? {}), games, wins, rawGames: games, ...lists };
     base.byChampion[key] = { ...previous, games, wins, rawGames: games, ...lists, byRole };
     if (!(base.totalRows > 0)) base.totalRows = games;
   }

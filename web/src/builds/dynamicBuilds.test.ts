@@ -131,8 +131,13 @@ function brokenRules(champion: string, build: GeneratedBuild): string[] {
   if (new Set(build.buildOrder.map(itemNormalForm)).size !== build.buildOrder.length) broken.push("repeat");
   if (items.filter(isSurvivalItem).length > 2) broken.push("survival");
   if (items.filter(isBootsItem).length > 1) broken.push("boots");
-  for (const group of EXCLUSIVE_GROUPS) if (normal.filter((item) => group.has(item)).length > 1) broken.push("group");
-  if (isMelee(champion) ? normal.includes("runaan's hurricane") : RANGED_BLOCKED.some((item) => normal.includes(item))) {
+  for (const group of EXCLUSIVE_GROUPS)
+    if (normal.filter((item) => group.has(item)).length > 1) broken.push("group");
+  if (
+    isMelee(champion)
+      ? normal.includes("runaan's hurricane")
+      : RANGED_BLOCKED.some((item) => normal.includes(item))
+  ) {
     broken.push("range");
   }
   if (!(build.confidence >= 0 && build.confidence <= 100)) broken.push("confidence");
@@ -218,7 +223,14 @@ describe("build path generator", () => {
     expect(firstRecallFor("Infinity Edge")).toBe("B.F. Sword or Pickaxe");
     expect(firstRecallFor("Something New")).toBe("Core Component");
     const items = ["A", "Boots", "B", "C", "D", "E", "F"];
-    expect(capBuildLength(items, ["Doran’s Blade"], ["A", "B", "C"])).toEqual(["A", "Boots", "B", "C", "D", "E"]);
+    expect(capBuildLength(items, ["Doran’s Blade"], ["A", "B", "C"])).toEqual([
+      "A",
+      "Boots",
+      "B",
+      "C",
+      "D",
+      "E",
+    ]);
     expect(capBuildLength(items, ["World Atlas"], ["A", "B", "C"])).toEqual(["A", "Boots", "B", "C", "D"]);
   });
 });

@@ -67,7 +67,8 @@ export function normalizeContext(context: Partial<EnemyContext> | null | undefin
     laneCc: count(source.laneCc),
     laneBurst: source.laneBurst === true || count(source.laneBurst) > 0,
     laneDamageAp: source.laneDamage === "AP",
-    laneOpponent: typeof source.laneOpponent === "string" && source.laneOpponent !== "" ? source.laneOpponent : null,
+    laneOpponent:
+      typeof source.laneOpponent === "string" && source.laneOpponent !== "" ? source.laneOpponent : null,
     teamTenacity: source.teamTenacity !== false,
     teamQuicksilver: source.teamQuicksilver === true,
     laneQuicksilver: source.laneQuicksilver === true,
@@ -82,7 +83,13 @@ const STEELCAPS = "Plated Steelcaps";
 /** Boots against the enemy damage once two enemies are known, else the template's. */
 export function chooseBoots(archetype: Archetype, templateBoots: string, context: ReadContext): string {
   if (context.filledEnemy < 2) return templateBoots;
-  const { physicalThreats: physical, magicThreats: magic, burstCount: burst, diveCount: dive, ccIndex: cc } = context;
+  const {
+    physicalThreats: physical,
+    magicThreats: magic,
+    burstCount: burst,
+    diveCount: dive,
+    ccIndex: cc,
+  } = context;
   if (cc >= 6 && context.teamTenacity) return MERCURY;
   const physicalPressure = physical >= 3 || (physical >= 2 && (burst >= 1 || dive >= 1));
   const magicPressure = magic >= 3 || (magic >= 2 && (burst >= 1 || cc >= 5));

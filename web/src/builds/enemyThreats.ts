@@ -31,7 +31,9 @@ const explicit = (value: unknown): number | null =>
 
 export function enemyThreatCounts(context: ThreatContext | null | undefined): EnemyThreatCounts {
   const counts: EnemyThreatCounts = { tanks: 0, burst: 0, dive: 0, sustain: 0, cc: 0, physical: 0, magic: 0 };
-  const enemies = new Set((context?.enemyChampions ?? []).filter((id): id is string => typeof id === "string" && id !== ""));
+  const enemies = new Set(
+    (context?.enemyChampions ?? []).filter((id): id is string => typeof id === "string" && id !== ""),
+  );
   for (const id of enemies) {
     const info = championInfo(id);
     const tags = info.tags ?? [];
@@ -87,7 +89,13 @@ const SURVIVAL = set(
   "jak'sho, the protean",
   "randuin's omen",
 );
-const ANTI_CONTROL = set("mercurial scimitar", "banshee's veil", "edge of night", "mikael's blessing", "mercury's treads");
+const ANTI_CONTROL = set(
+  "mercurial scimitar",
+  "banshee's veil",
+  "edge of night",
+  "mikael's blessing",
+  "mercury's treads",
+);
 const ARMOUR = set(
   "guardian angel",
   "zhonya's hourglass",
@@ -114,7 +122,9 @@ export function situationalItemScore(name: string, counts: EnemyThreatCounts): n
   const focus = counts.burst + counts.dive;
   if (focus >= 3 && SURVIVAL.has(item)) score += 18 + 3 * Math.min(5, focus);
   if (counts.cc >= 6 && ANTI_CONTROL.has(item)) score += 24 + Math.min(12, counts.cc);
-  if (counts.physical >= 3 && counts.physical > counts.magic && ARMOUR.has(item)) score += 18 + 3 * counts.physical;
-  if (counts.magic >= 3 && counts.magic >= counts.physical && MAGIC_RESIST.has(item)) score += 18 + 3 * counts.magic;
+  if (counts.physical >= 3 && counts.physical > counts.magic && ARMOUR.has(item))
+    score += 18 + 3 * counts.physical;
+  if (counts.magic >= 3 && counts.magic >= counts.physical && MAGIC_RESIST.has(item))
+    score += 18 + 3 * counts.magic;
   return score;
 }

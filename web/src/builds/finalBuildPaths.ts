@@ -42,7 +42,9 @@ export function finalBuildPaths(
   options: readonly BuildOption[] | null | undefined,
   sets: readonly BuildSet[] | null | undefined,
 ): FinalBuildPath[] {
-  const ranked = [...(options ?? [])].filter((option) => option && typeof option === "object").sort((a, b) => a.rank - b.rank);
+  const ranked = [...(options ?? [])]
+    .filter((option) => option && typeof option === "object")
+    .sort((a, b) => a.rank - b.rank);
   const setOption = (setId: string) => (sets ?? []).find((set) => set?.setId === setId)?.option ?? null;
   const byId = (id: string) => ranked.find((option) => option.id === id) ?? null;
   const first = ranked[0] ?? null;
@@ -135,7 +137,12 @@ export interface HudBuildSummary {
   contextualResponses: readonly string[];
   displaced: readonly string[];
   remainingOrder: readonly string[];
-  nextPurchase: { name: string; totalGold: number | null; affordable: boolean | null; goldNeeded: number | null } | null;
+  nextPurchase: {
+    name: string;
+    totalGold: number | null;
+    affordable: boolean | null;
+    goldNeeded: number | null;
+  } | null;
 }
 
 const LIST_FIELDS = [
@@ -149,7 +156,10 @@ const LIST_FIELDS = [
 
 const joined = (list: readonly string[] | undefined) => (Array.isArray(list) ? list.join("\u0000") : "");
 
-export function sameHudBuildSummary(a: HudBuildSummary | null | undefined, b: HudBuildSummary | null | undefined): boolean {
+export function sameHudBuildSummary(
+  a: HudBuildSummary | null | undefined,
+  b: HudBuildSummary | null | undefined,
+): boolean {
   if (a === b) return true;
   if (!a || !b) return false;
   const scalars = ["source", "pathId", "pathLabel", "adapted", "adaptationReason", "currentGold"] as const;
@@ -158,5 +168,10 @@ export function sameHudBuildSummary(a: HudBuildSummary | null | undefined, b: Hu
   const x = a.nextPurchase;
   const y = b.nextPurchase;
   if (!x || !y) return x === y || (!x && !y);
-  return x.name === y.name && x.totalGold === y.totalGold && x.affordable === y.affordable && x.goldNeeded === y.goldNeeded;
+  return (
+    x.name === y.name &&
+    x.totalGold === y.totalGold &&
+    x.affordable === y.affordable &&
+    x.goldNeeded === y.goldNeeded
+  );
 }

@@ -37,8 +37,7 @@ const own = <T>(record: Readonly<Record<string, T>> | undefined, key: string): T
 
 function idForName(name: string, catalog: ItemCatalog): number | null {
   const key = itemNameKey(name);
-  const found =
-    own(catalog.idsByName, name) ?? own(catalog.idsByName, key) ?? BAKED_NAME_KEYS.get(key);
+  const found = own(catalog.idsByName, name) ?? own(catalog.idsByName, key) ?? BAKED_NAME_KEYS.get(key);
   const id = Number(found);
   return Number.isInteger(id) && id > 0 ? id : null;
 }
@@ -49,9 +48,14 @@ export function resolveCompletedItem(
   modeKey: string | null = null,
 ): { value: ResolvedItem | null; reason: RejectReason | null } {
   const record = typeof reference === "object" && reference !== null ? reference : null;
-  const givenId = typeof reference === "number" ? reference : record && typeof record.id === "number" ? record.id : null;
+  const givenId =
+    typeof reference === "number" ? reference : record && typeof record.id === "number" ? record.id : null;
   const givenName =
-    typeof reference === "string" ? reference : record && typeof record.name === "string" ? record.name : null;
+    typeof reference === "string"
+      ? reference
+      : record && typeof record.name === "string"
+        ? record.name
+        : null;
   const id = givenId ?? (givenName ? idForName(givenName, catalog) : null);
   if (id === null || !Number.isInteger(id) || id <= 0) return { value: null, reason: "unknown-item" };
   const boots = BOOTS.has(id) || (catalog.bootsItemIds ?? []).includes(id);
@@ -59,7 +63,8 @@ export function resolveCompletedItem(
   if (!boots && !legendary) return { value: null, reason: "not-completed-item" };
   const name = own(catalog.namesById, String(id)) ?? own(BAKED_ITEM_NAMES, String(id)) ?? givenName;
   if (!name) return { value: null, reason: "unknown-item" };
-  if (catalog.isLegalInMode && !catalog.isLegalInMode(id, name, modeKey)) return { value: null, reason: "mode-illegal" };
+  if (catalog.isLegalInMode && !catalog.isLegalInMode(id, name, modeKey))
+    return { value: null, reason: "mode-illegal" };
   return { value: { id, name, kind: boots ? "boots" : "legendary" }, reason: null };
 }
 

@@ -26,7 +26,8 @@ const yieldToPage = () => new Promise<void>((resolve) => setTimeout(resolve, 0))
 // The browser's own reason for a plain abort() says nothing to the person reading the log.
 function cancelled(signal: AbortSignal): unknown {
   const reason: unknown = signal.reason;
-  const name = typeof reason === "object" && reason !== null ? (reason as { name?: unknown }).name : undefined;
+  const name =
+    typeof reason === "object" && reason !== null ? (reason as { name?: unknown }).name : undefined;
   if (reason === undefined || name === "AbortError") {
     return new Error("Build learning cancelled");
   }
@@ -38,7 +39,8 @@ export async function learnBuildsInBatches(
   options: LearnOptions & BatchOptions = {},
 ): Promise<LearnedBuilds> {
   const batch = options;
-  const size = Number.isInteger(batch.batchSize) && (batch.batchSize ?? 0) > 0 ? batch.batchSize! : DEFAULT_LEARN_BATCH;
+  const size =
+    Number.isInteger(batch.batchSize) && (batch.batchSize ?? 0) > 0 ? batch.batchSize! : DEFAULT_LEARN_BATCH;
   const signal = batch.signal ?? null;
   const check = () => {
     if (signal?.aborted) throw cancelled(signal);

@@ -66,7 +66,17 @@ export class BucketTally {
       if (!slotOptions) this.options.set(slot, (slotOptions = new Map()));
       let option = slotOptions.get(value);
       if (!option) {
-        option = { value, games: 0, weight: 0, wins: 0, rawWins: 0, freshWins: 0, rawWinRate: 0, winRate: 0, confidence: 0 };
+        option = {
+          value,
+          games: 0,
+          weight: 0,
+          wins: 0,
+          rawWins: 0,
+          freshWins: 0,
+          rawWinRate: 0,
+          winRate: 0,
+          confidence: 0,
+        };
         slotOptions.set(value, option);
       }
       option.games += 1;
@@ -86,7 +96,8 @@ export class BucketTally {
 
 export type OptionPrior = (slot: LearnSlot, value: number) => number;
 
-const byWinRateThenWeight = (a: LearnedOption, b: LearnedOption) => b.winRate - a.winRate || b.weight - a.weight;
+const byWinRateThenWeight = (a: LearnedOption, b: LearnedOption) =>
+  b.winRate - a.winRate || b.weight - a.weight;
 
 /** Shrinks the bucket's win rate towards `prior` and each option towards `optionPrior`. */
 export function finishBucket(tally: BucketTally, prior: number, optionPrior: OptionPrior): LearnedBucket {

@@ -86,12 +86,18 @@ export const majorMinorOf = (patch: unknown): string | null => {
   return parsed ? `${parsed.major}.${parsed.minor}` : null;
 };
 
-export function shrinkRate(wins: number, games: number, prior: number, priorWeight = SHRINK_PRIOR_WEIGHT): number {
+export function shrinkRate(
+  wins: number,
+  games: number,
+  prior: number,
+  priorWeight = SHRINK_PRIOR_WEIGHT,
+): number {
   if (!(games > 0)) return prior;
   return (wins + priorWeight * prior) / (games + priorWeight);
 }
 
-export const optionConfidence = (weight: number): number => (weight > 0 ? weight / (weight + CONFIDENCE_WEIGHT) : 0);
+export const optionConfidence = (weight: number): number =>
+  weight > 0 ? weight / (weight + CONFIDENCE_WEIGHT) : 0;
 
 export interface RecordBuild {
   starter: number | null;
@@ -116,7 +122,15 @@ export function buildFromRecord(record: LearningRecord): RecordBuild {
   const inventoryBoots = numberList(record.items).find(isBootsItemId) ?? null;
   const purchases = purchasesOf(record);
   if (purchases.length === 0) {
-    return { starter: null, firstItem: null, secondItem: null, thirdItem: null, boots: inventoryBoots, ordered: false, timings: [] };
+    return {
+      starter: null,
+      firstItem: null,
+      secondItem: null,
+      thirdItem: null,
+      boots: inventoryBoots,
+      ordered: false,
+      timings: [],
+    };
   }
   const timings: Array<{ itemId: number; minute: number }> = [];
   const seen = new Set<number>();
@@ -259,7 +273,8 @@ export function lanePartners(record: LearningRecord): LanePartners {
   const own = roster.find((entry) => record.ownPid != null && entry.p === record.ownPid);
   const side = typeof own?.w === "boolean" ? own.w : record.win === true;
   const partner = roster.find(
-    (entry) => entry.w === side && entry.r === other && typeof entry.c === "string" && entry.c !== record.champion,
+    (entry) =>
+      entry.w === side && entry.r === other && typeof entry.c === "string" && entry.c !== record.champion,
   );
   const enemy = roster.find((entry) => entry.w !== side && entry.r === other && typeof entry.c === "string");
   return { partner: partner?.c ?? null, enemyPartner: enemy?.c ?? null };

@@ -23,7 +23,12 @@ export function matchRecord(overrides: Partial<LearningRecord> = {}): LearningRe
     items: [IDS.krakenSlayer, IDS.berserkers, IDS.infinityEdge],
     trinket: 3363,
     spells: [IDS.flash, IDS.heal],
-    perks: { primaryTree: 8000, subTree: 8100, selected: [8008, 9111, 9104, 8014, 8139, 8135], shards: [5005, 5008, 5011] },
+    perks: {
+      primaryTree: 8000,
+      subTree: 8100,
+      selected: [8008, 9111, 9104, 8014, 8139, 8135],
+      shards: [5005, 5008, 5011],
+    },
     enemies: ["Garen", "Zed", "Ahri", "Ezreal", "Thresh"],
     laneOpponent: "Ezreal",
     ownPid: 4,
@@ -42,7 +47,18 @@ export function matchRecord(overrides: Partial<LearningRecord> = {}): LearningRe
 
 /** A seeded archive: deterministic records over many champions, roles and patches. */
 export function generatedArchive(count: number): LearningRecord[] {
-  const champions = ["Jinx", "Ashe", "Thresh", "Ahri", "Garen", "LeeSin", "Lulu", "Zed", "Caitlyn", "Nautilus"];
+  const champions = [
+    "Jinx",
+    "Ashe",
+    "Thresh",
+    "Ahri",
+    "Garen",
+    "LeeSin",
+    "Lulu",
+    "Zed",
+    "Caitlyn",
+    "Nautilus",
+  ];
   const roles = ["ADC", "ADC", "Support", "Mid", "Top", "Jungle", "Support", "Mid", "ADC", "Support"];
   const firstItems = [6672, 3031, 3071, 6653, 3078, 6692];
   const records: LearningRecord[] = [];

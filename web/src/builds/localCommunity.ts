@@ -222,7 +222,12 @@ export function localCommunityAggregate(
     let topRole: string | null = null;
     for (const [role, roleTally] of tally.roles) {
       const roleRate = shrinkRate(roleTally.wins, roleTally.weight, winRate);
-      byRole[role] = { games: roleTally.rows, wins: roleTally.wins, winRate: roleRate, ...roleTally.lists(roleRate) };
+      byRole[role] = {
+        games: roleTally.rows,
+        wins: roleTally.wins,
+        winRate: roleRate,
+        ...roleTally.lists(roleRate),
+      };
       if (topRole === null || roleTally.rows > (byRole[topRole]?.games ?? 0)) topRole = role;
     }
     byChampion[name] = {
@@ -242,7 +247,9 @@ export function localCommunityAggregate(
   const banCohort: BanCohort | null =
     sourcePatch && bannedMatches > 0
       ? {
-          cohortId: ["archive", sourcePatch, "exact-patch", "sr-draft", "overall", `n=${bannedMatches}`].join("|"),
+          cohortId: ["archive", sourcePatch, "exact-patch", "sr-draft", "overall", `n=${bannedMatches}`].join(
+            "|",
+          ),
           source: "archive",
           sourcePatch,
           window: "exact-patch",

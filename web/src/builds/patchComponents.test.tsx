@@ -51,7 +51,9 @@ describe("patch-notes card", () => {
     expect(card.querySelector(".badge")?.getAttribute("data-tone")).toBe("warn");
     expect(card.querySelectorAll("[data-testid=item-token]").length).toBe(0);
     await click(card.querySelector(".patch-notes-expand"));
-    expect(card.querySelectorAll(".patch-notes-row")[0]?.querySelectorAll(".champion-avatar").length).toBe(10);
+    expect(card.querySelectorAll(".patch-notes-row")[0]?.querySelectorAll(".champion-avatar").length).toBe(
+      10,
+    );
     expect(card.querySelectorAll("[data-testid=item-token]").length).toBe(12);
     expect(card.querySelector("[data-testid=item-token]")?.getAttribute("title")).toBe("Infinity Edge");
   });

@@ -1,5 +1,11 @@
 import { describe, expect, it } from "vitest";
-import { builtinItemDiff, diffItemTables, itemChangeSummary, itemChangeWeight, itemDirectionsById } from "./itemPatchDiff";
+import {
+  builtinItemDiff,
+  diffItemTables,
+  itemChangeSummary,
+  itemChangeWeight,
+  itemDirectionsById,
+} from "./itemPatchDiff";
 import { CURRENT_ITEM_TABLE } from "./itemTables.current";
 import { PREVIOUS_ITEM_TABLE } from "./itemTables.previous";
 import { patchChangelog, patchNotesUrl, patchPulse } from "./patchPulse";
@@ -9,7 +15,13 @@ describe("built-in item tables", () => {
     expect(PREVIOUS_ITEM_TABLE).toHaveLength(254);
     expect(CURRENT_ITEM_TABLE.map(([id]) => id)).toEqual(PREVIOUS_ITEM_TABLE.map(([id]) => id));
     for (const table of [PREVIOUS_ITEM_TABLE, CURRENT_ITEM_TABLE]) {
-      expect(table.find(([id]) => id === "1001")).toEqual(["1001", "Boots", 300, { FlatMovementSpeedMod: 25 }, expect.any(String)]);
+      expect(table.find(([id]) => id === "1001")).toEqual([
+        "1001",
+        "Boots",
+        300,
+        { FlatMovementSpeedMod: 25 },
+        expect.any(String),
+      ]);
       expect(table.find(([id]) => id === "667666")?.slice(1, 4)).toEqual([
         "The Collector",
         3000,
@@ -50,8 +62,19 @@ describe("built-in item tables", () => {
   });
 
   it("weighs changes, ignores regeneration and treats less death time as a buff", () => {
-    expect([itemChangeWeight("buff"), itemChangeWeight("nerf"), itemChangeWeight("adjusted"), itemChangeWeight("changed")]).toEqual([0.6, 0.6, 0.8, 1]);
-    const entry = (stats: Record<string, number>, gold = 1000) => ({ id: "1", name: "X", gold, stats, text: "a" });
+    expect([
+      itemChangeWeight("buff"),
+      itemChangeWeight("nerf"),
+      itemChangeWeight("adjusted"),
+      itemChangeWeight("changed"),
+    ]).toEqual([0.6, 0.6, 0.8, 1]);
+    const entry = (stats: Record<string, number>, gold = 1000) => ({
+      id: "1",
+      name: "X",
+      gold,
+      stats,
+      text: "a",
+    });
     const diff = (before: Record<string, number>, after: Record<string, number>, gold?: number) =>
       diffItemTables([entry(before)], [entry(after, gold)], "1", "2").changed[0]?.direction ?? null;
     expect(diff({ FlatHPRegenMod: 5 }, { FlatHPRegenMod: 9 })).toBeNull();
@@ -62,8 +85,16 @@ describe("built-in item tables", () => {
 
 describe("patch pulse and notes", () => {
   it.each([
-    ["en", "16.16.1", "https://www.leagueoflegends.com/en-us/news/game-updates/league-of-legends-patch-26-16-notes/"],
-    ["it", "16.16.1", "https://www.leagueoflegends.com/en-us/news/game-updates/league-of-legends-patch-26-16-notes/"],
+    [
+      "en",
+      "16.16.1",
+      "https://www.leagueoflegends.com/en-us/news/game-updates/league-of-legends-patch-26-16-notes/",
+    ],
+    [
+      "it",
+      "16.16.1",
+      "https://www.leagueoflegends.com/en-us/news/game-updates/league-of-legends-patch-26-16-notes/",
+    ],
     ["tr", "15.24.1", "https://www.leagueoflegends.com/tr-tr/news/game-updates/patch-25-24-notes/"],
     ["ko", "25.3b", "https://www.leagueoflegends.com/ko-kr/news/game-updates/patch-25-3-notes/"],
     ["de", "unknown", "https://www.leagueoflegends.com/de-de/news/tags/patch-notes/"],
@@ -73,13 +104,20 @@ describe("patch pulse and notes", () => {
   });
 
   it("is in sync for the built-in version and its own patch, not for another", () => {
-    expect(patchPulse()).toEqual({ ddragonVersion: "16.16.1", gamePatch: "26.16", catalogPatch: "26.16", inSync: true });
+    expect(patchPulse()).toEqual({
+      ddragonVersion: "16.16.1",
+      gamePatch: "26.16",
+      catalogPatch: "26.16",
+      inSync: true,
+    });
     expect(patchPulse("16.16.3").inSync).toBe(true);
     expect(patchPulse("16.17.1")).toMatchObject({ gamePatch: "26.17", inSync: false });
   });
 
   it("keeps the curated meta list below 30 games and uses live rows above", () => {
-    const thin = patchChangelog("16.16.1", [{ championName: "Jinx", sampleSize: 29, winRate: 0.6, pickRate: 0.2 }]);
+    const thin = patchChangelog("16.16.1", [
+      { championName: "Jinx", sampleSize: 29, winRate: 0.6, pickRate: 0.2 },
+    ]);
     expect(thin).toMatchObject({ metaLive: true, metaPatch: "26.14" });
     expect(thin.metaTop[0]).toEqual({ champion: "jinx", tier: "C", score: 59 });
     expect(thin.highlightKeys.map((entry) => entry.key)).toEqual([

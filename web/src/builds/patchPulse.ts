@@ -42,10 +42,30 @@ export interface ChampionStatsRow {
 
 // The fallback meta list of patch 16.14, ADC only, every entry tier C.
 const CURATED_META: ReadonlyArray<readonly [string, number]> = [
-  ["jinx", 59], ["kaisa", 59], ["caitlyn", 57], ["ashe", 55], ["ezreal", 53], ["miss-fortune", 52],
-  ["jhin", 51], ["smolder", 50], ["varus", 49], ["tristana", 49], ["draven", 49], ["samira", 49],
-  ["xayah", 48], ["seraphine", 48], ["sivir", 47], ["vayne", 47], ["lucian", 46], ["twitch", 46],
-  ["kog-maw", 46], ["nilah", 46], ["aphelios", 45], ["zeri", 45], ["ziggs", 44], ["kalista", 41],
+  ["jinx", 59],
+  ["kaisa", 59],
+  ["caitlyn", 57],
+  ["ashe", 55],
+  ["ezreal", 53],
+  ["miss-fortune", 52],
+  ["jhin", 51],
+  ["smolder", 50],
+  ["varus", 49],
+  ["tristana", 49],
+  ["draven", 49],
+  ["samira", 49],
+  ["xayah", 48],
+  ["seraphine", 48],
+  ["sivir", 47],
+  ["vayne", 47],
+  ["lucian", 46],
+  ["twitch", 46],
+  ["kog-maw", 46],
+  ["nilah", 46],
+  ["aphelios", 45],
+  ["zeri", 45],
+  ["ziggs", 44],
+  ["kalista", 41],
 ];
 
 const majorMinor = (version: string): string | null => {
@@ -57,7 +77,8 @@ export function patchPulse(version?: string | null): PatchPulse {
   const given = typeof version === "string" && version.trim() !== "" ? version.trim() : null;
   const ddragonVersion = given ?? BUILTIN_DATA_VERSION;
   // Another version is in sync when its major.minor is the built-in tables' one.
-  const inSync = given === null || given === BUILTIN_DATA_VERSION || majorMinor(given) === BUILTIN_MAJOR_MINOR;
+  const inSync =
+    given === null || given === BUILTIN_DATA_VERSION || majorMinor(given) === BUILTIN_MAJOR_MINOR;
   return {
     ddragonVersion,
     gamePatch: gamePatchLabel(ddragonVersion),
@@ -78,7 +99,9 @@ function tierOf(score: number): MetaTier {
   return "C";
 }
 
-function liveMeta(rows: readonly ChampionStatsRow[]): Array<{ champion: string; tier: MetaTier; score: number }> {
+function liveMeta(
+  rows: readonly ChampionStatsRow[],
+): Array<{ champion: string; tier: MetaTier; score: number }> {
   const meta: Array<{ champion: string; tier: MetaTier; score: number }> = [];
   for (const row of rows) {
     if (!row || typeof row !== "object") continue;
@@ -102,7 +125,9 @@ export function patchChangelog(
   const pulse = patchPulse(version);
   const live = liveMeta(Array.isArray(statistics) ? statistics : []);
   const meta =
-    live.length > 0 ? live : CURATED_META.map(([champion, score]) => ({ champion, tier: "C" as const, score }));
+    live.length > 0
+      ? live
+      : CURATED_META.map(([champion, score]) => ({ champion, tier: "C" as const, score }));
   const metaLive = meta.length > 0;
   const metaPatch = live.length > 0 ? pulse.gamePatch : gamePatchLabel(CURATED_META_PATCH);
   const strength =
@@ -120,10 +145,16 @@ export function patchChangelog(
   const highlightKeys: PatchChangelog["highlightKeys"] = [
     { key: "patch.hl.assets", patch: pulse.gamePatch },
     { key: "patch.hl.items", n: itemCount, patch: BUILTIN_DATA_VERSION },
-    metaLive ? { key: "patch.hl.meta", patch: metaPatch || pulse.gamePatch, n: meta.length } : { key: "patch.hl.metaOff" },
+    metaLive
+      ? { key: "patch.hl.meta", patch: metaPatch || pulse.gamePatch, n: meta.length }
+      : { key: "patch.hl.metaOff" },
   ];
   if (botlaneWatch.length > 0) {
-    highlightKeys.push({ key: "patch.hl.botlane", n: botlaneWatch.length, patch: gamePatchLabel(BUILTIN_DATA_VERSION) });
+    highlightKeys.push({
+      key: "patch.hl.botlane",
+      n: botlaneWatch.length,
+      patch: gamePatchLabel(BUILTIN_DATA_VERSION),
+    });
   }
   return {
     pulse,
@@ -151,7 +182,8 @@ const NOTES_LOCALES: Readonly<Record<string, string>> = {
 
 /** The publisher's notes page of the version's patch, else the patch-notes index page. */
 export function patchNotesUrl(locale: string | null | undefined, version: string | null | undefined): string {
-  const path = (typeof locale === "string" && Object.hasOwn(NOTES_LOCALES, locale) && NOTES_LOCALES[locale]) || "en-us";
+  const path =
+    (typeof locale === "string" && Object.hasOwn(NOTES_LOCALES, locale) && NOTES_LOCALES[locale]) || "en-us";
   const label = gamePatchLabel(typeof version === "string" ? version.trim() : "");
   const [majorText = "", minorText = ""] = label.split(".");
   const major = /^\d+$/.test(majorText) ? Number(majorText) : NaN;
@@ -160,9 +192,14 @@ export function patchNotesUrl(locale: string | null | undefined, version: string
     return `${PUBLISHER_SITE_PREFIX}${path}/news/tags/patch-notes/`;
   }
   const slug =
-    major >= 26 ? `league-of-legends-patch-${major}-${Number(minor)}-notes` : `patch-${major}-${Number(minor)}-notes`;
+    major >= 26
+      ? `league-of-legends-patch-${major}-${Number(minor)}-notes`
+      : `patch-${major}-${Number(minor)}-notes`;
   return `${PUBLISHER_SITE_PREFIX}${path}/news/game-updates/${slug}/`;
 }
 
 export const twoPartPatch = (version: string | null | undefined): string =>
-  gamePatchLabel(typeof version === "string" ? version : "").split(".").slice(0, 2).join(".");
+  gamePatchLabel(typeof version === "string" ? version : "")
+    .split(".")
+    .slice(0, 2)
+    .join(".");

@@ -23,13 +23,15 @@ export function parsePatchStrength(value: unknown): PatchStrength | null {
   if (!isRecord(value) || value.scale !== "curated-50" || !isRecord(value.strength)) return null;
   const strength: Record<string, number> = {};
   for (const [champion, score] of Object.entries(value.strength)) {
-    if (champion === "" || typeof score !== "number" || !Number.isFinite(score) || score < 0 || score > 100) continue;
+    if (champion === "" || typeof score !== "number" || !Number.isFinite(score) || score < 0 || score > 100)
+      continue;
     strength[champion] = score;
   }
   if (Object.keys(strength).length < MIN_CHAMPIONS) return null;
-  const snapshot = isRecord(value.snapshot) && Array.isArray(value.snapshot.entries) && value.snapshot.entries.length > 0
-    ? value.snapshot
-    : null;
+  const snapshot =
+    isRecord(value.snapshot) && Array.isArray(value.snapshot.entries) && value.snapshot.entries.length > 0
+      ? value.snapshot
+      : null;
   return {
     patch: typeof value.patch === "string" ? value.patch : "",
     strength,
@@ -42,7 +44,8 @@ export function parsePatchStrength(value: unknown): PatchStrength | null {
       : [],
     snapshot,
     source: value.source === "riot-match-v5+curated" ? "riot-match-v5+curated" : "curated",
-    generatedAt: typeof value.generatedAt === "number" && Number.isFinite(value.generatedAt) ? value.generatedAt : null,
+    generatedAt:
+      typeof value.generatedAt === "number" && Number.isFinite(value.generatedAt) ? value.generatedAt : null,
     ddragonVersion: typeof value.ddragonVersion === "string" ? value.ddragonVersion : null,
   };
 }
@@ -56,7 +59,8 @@ export function fetchPatchStrength(
   fetcher: PatchMetaFetcher | null | undefined,
   patch: string | null | undefined,
 ): Promise<PatchStrength | null> {
-  if (typeof fetcher !== "function" || typeof patch !== "string" || patch === "") return Promise.resolve(null);
+  if (typeof fetcher !== "function" || typeof patch !== "string" || patch === "")
+    return Promise.resolve(null);
   let pending = held.get(patch);
   if (!pending) {
     pending = (async () => {

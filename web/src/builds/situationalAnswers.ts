@@ -22,7 +22,8 @@ function threatAnswers(archetype: Archetype, apPlan: boolean, context: ReadConte
           : "Mortal Reminder",
     );
   }
-  if (context.burstCount >= 1 || context.diveCount >= 1) answers.push(apPlan ? "Zhonya’s Hourglass" : "Guardian Angel");
+  if (context.burstCount >= 1 || context.diveCount >= 1)
+    answers.push(apPlan ? "Zhonya’s Hourglass" : "Guardian Angel");
   if (context.ccIndex === 4 || context.ccIndex === 5) {
     if (apPlan) answers.push("Banshee’s Veil");
     else if (context.teamQuicksilver) answers.push("Mercurial Scimitar");
@@ -30,7 +31,9 @@ function threatAnswers(archetype: Archetype, apPlan: boolean, context: ReadConte
   if (context.laneCc >= 3 && apPlan) answers.push("Banshee’s Veil");
   if (context.laneQuicksilver && !apPlan) answers.push("Mercurial Scimitar");
   if (context.laneBurst) {
-    answers.push(apPlan ? "Zhonya’s Hourglass" : context.laneDamageAp ? "Maw of Malmortius" : "Guardian Angel");
+    answers.push(
+      apPlan ? "Zhonya’s Hourglass" : context.laneDamageAp ? "Maw of Malmortius" : "Guardian Angel",
+    );
   }
   return answers;
 }

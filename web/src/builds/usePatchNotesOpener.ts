@@ -16,7 +16,10 @@ export function usePatchNotesOpener(version: string, patch: string | null | unde
     setOpening(true);
     setFailed(false);
     try {
-      const result = await openPatchNotes(url, fillTemplate(t("patchNotes.windowTitle"), { patch: shownPatch }));
+      const result = await openPatchNotes(
+        url,
+        fillTemplate(t("patchNotes.windowTitle"), { patch: shownPatch }),
+      );
       if (!result.ok) {
         await openExternalLink(url);
         // A blocked pop-up already fell back to the browser; nothing went wrong to report.

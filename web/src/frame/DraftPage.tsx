@@ -50,7 +50,9 @@ export function DraftPage({ clientState, liveActive, draft, snapshot }: DraftPag
           "snapshot-draft": snapshot.draft ? "live" : "none",
         }}
       />
-      {view === "draft-room" ? <FinalBuildPathPicker draft={draft} lockedChampion={snapshot.lockedId} /> : null}
+      {view === "draft-room" ? (
+        <FinalBuildPathPicker draft={draft} lockedChampion={snapshot.lockedId} />
+      ) : null}
     </>
   );
 }

@@ -1,6 +1,13 @@
 // The chosen final build path and the draft room's active loadout, shared with the main window.
 import { isFinalBuildPathId, type FinalBuildPathId } from "../builds/finalBuildPaths";
-import { browserStorage, readJson, readText, removeKey, writeText, type StorageLike } from "../storage/storageLike";
+import {
+  browserStorage,
+  readJson,
+  readText,
+  removeKey,
+  writeText,
+  type StorageLike,
+} from "../storage/storageLike";
 import { dispatchChange, isRecord, watchKey } from "./windowSignals";
 
 export const FINAL_BUILD_PATH_KEY = "lumenvault-final-build-path-v1";
@@ -69,7 +76,13 @@ export function readActiveLoadout(
   if (!isRecord(record) || record.v !== 1) return null;
   if (!sessionId || !champion || record.sessionId !== sessionId || record.champion !== champion) return null;
   const option = record.option;
-  if (!isRecord(option) || !("build" in option) || !("rune" in option) || option.build == null || option.rune == null) {
+  if (
+    !isRecord(option) ||
+    !("build" in option) ||
+    !("rune" in option) ||
+    option.build == null ||
+    option.rune == null
+  ) {
     return null;
   }
   return record as unknown as ActiveLoadoutRecord;

@@ -73,7 +73,10 @@ export const DEFAULT_OVERLAY_PREFS: Readonly<OverlayPrefs> = Object.freeze({
   corner: "top-right",
   cardPosition: null,
   skillPosition: null,
-  nudge: Object.fromEntries(NUDGE_PANELS.map((panel) => [panel, { x: 0, y: 0 }])) as Record<NudgePanel, PanelPosition>,
+  nudge: Object.fromEntries(NUDGE_PANELS.map((panel) => [panel, { x: 0, y: 0 }])) as Record<
+    NudgePanel,
+    PanelPosition
+  >,
   scale: { card: 100, skill: 100, timers: 100 },
   fixedLayout: true,
 });
@@ -81,13 +84,16 @@ export const DEFAULT_OVERLAY_PREFS: Readonly<OverlayPrefs> = Object.freeze({
 const freshDefaults = (): OverlayPrefs => JSON.parse(JSON.stringify(DEFAULT_OVERLAY_PREFS)) as OverlayPrefs;
 
 const clampedNumber = (value: unknown, low: number, high: number, fallback: number): number =>
-  typeof value === "number" && Number.isFinite(value) ? Math.min(high, Math.max(low, Math.round(value))) : fallback;
+  typeof value === "number" && Number.isFinite(value)
+    ? Math.min(high, Math.max(low, Math.round(value)))
+    : fallback;
 
 const MAX_POSITION = 100_000;
 export function validPosition(value: unknown): PanelPosition | null {
   if (!isRecord(value)) return null;
   const { x, y } = value;
-  if (typeof x !== "number" || typeof y !== "number" || !Number.isFinite(x) || !Number.isFinite(y)) return null;
+  if (typeof x !== "number" || typeof y !== "number" || !Number.isFinite(x) || !Number.isFinite(y))
+    return null;
   if (Math.abs(x) > MAX_POSITION || Math.abs(y) > MAX_POSITION) return null;
   return { x, y };
 }
@@ -117,7 +123,9 @@ function readPrefs(stored: Record<string, unknown>): OverlayPrefs {
     loadingScreen: on("loadingScreen"),
     jungleStartBuff: stored.jungleStartBuff === "blue" ? "blue" : "red",
     mapSide: stored.mapSide === "left" ? "left" : "right",
-    mapScale: (MAP_SCALES as readonly unknown[]).includes(stored.mapScale) ? (stored.mapScale as OverlayPrefs["mapScale"]) : 100,
+    mapScale: (MAP_SCALES as readonly unknown[]).includes(stored.mapScale)
+      ? (stored.mapScale as OverlayPrefs["mapScale"])
+      : 100,
     scoreboardFirstRow: clampedNumber(stored.scoreboardFirstRow, 60, 420, 354),
     scoreboardRowPitch: clampedNumber(stored.scoreboardRowPitch, 40, 170, 76),
     skillStyle: stored.skillStyle === "static" ? "static" : "animated",

@@ -1,7 +1,14 @@
 // Records of the current game session: the role the HUD shows, the loading-screen snapshot of
 // the finished draft and the player's champion pool.
 import type { ChampSelectPhaseState, DraftState } from "../draft/types";
-import { browserStorage, readJson, readText, removeKey, writeText, type StorageLike } from "../storage/storageLike";
+import {
+  browserStorage,
+  readJson,
+  readText,
+  removeKey,
+  writeText,
+  type StorageLike,
+} from "../storage/storageLike";
 import { LANES, isLane, isRecord, type LaneName } from "./windowSignals";
 
 export const HUD_ROLE_KEY = "lumenvault-hud-role";
@@ -10,7 +17,10 @@ export const CHAMPION_POOL_KEY = "lumenvault-champion-pool";
 export const SNAPSHOT_LIFETIME_MS = 1_800_000;
 export const POOL_LANE_SIZE = 6;
 
-export function writeHudRole(role: string | null | undefined, storage: StorageLike | null = browserStorage()): void {
+export function writeHudRole(
+  role: string | null | undefined,
+  storage: StorageLike | null = browserStorage(),
+): void {
   if (!role) {
     removeKey(storage, HUD_ROLE_KEY);
     return;
@@ -39,7 +49,8 @@ function validTeam(value: unknown): boolean {
     Array.isArray(value) &&
     value.length > 0 &&
     value.every(
-      (slot) => isRecord(slot) && isLane(slot.lane) && (slot.champion === null || typeof slot.champion === "string"),
+      (slot) =>
+        isRecord(slot) && isLane(slot.lane) && (slot.champion === null || typeof slot.champion === "string"),
     )
   );
 }
@@ -69,7 +80,13 @@ export function saveLoadingScreenSnapshot(
 ): void {
   const session = typeof sessionId === "string" ? sessionId.trim() : "";
   if (phase?.phase !== "finalization" || !phase.localLocked || session === "" || !isLiveDraft(draft)) return;
-  const snapshot: LoadingScreenSnapshot = { schemaVersion: 2, finalized: true, draft, sessionId: session, createdAt: now() };
+  const snapshot: LoadingScreenSnapshot = {
+    schemaVersion: 2,
+    finalized: true,
+    draft,
+    sessionId: session,
+    createdAt: now(),
+  };
   writeText(storage, LOADING_SNAPSHOT_KEY, JSON.stringify(snapshot));
 }
 
@@ -112,7 +129,10 @@ export function loadChampionPool(storage: StorageLike | null = browserStorage())
   if (!isRecord(stored)) return pool;
   for (const lane of LANES) {
     const list = stored[lane];
-    if (Array.isArray(list)) pool[lane] = list.filter((entry): entry is string => typeof entry === "string").slice(0, POOL_LANE_SIZE);
+    if (Array.isArray(list))
+      pool[lane] = list
+        .filter((entry): entry is string => typeof entry === "string")
+        .slice(0, POOL_LANE_SIZE);
   }
   return pool;
 }
@@ -134,7 +154,12 @@ export function toggleChampionPoolEntry(pool: ChampionPool, lane: LaneName, cham
   return next;
 }
 
-export function moveChampionPoolEntry(pool: ChampionPool, lane: LaneName, champion: string, step: number): ChampionPool {
+export function moveChampionPoolEntry(
+  pool: ChampionPool,
+  lane: LaneName,
+  champion: string,
+  step: number,
+): ChampionPool {
   const next = copyPool(pool);
   const list = next[lane];
   const from = list.indexOf(champion);

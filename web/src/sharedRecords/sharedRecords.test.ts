@@ -43,14 +43,54 @@ const MARKERS = { [BENCH_CORNER_MARKER]: "1", [OBJECTIVES_MARKER]: "1" };
 
 describe("overlay preferences", () => {
   it.each([
-    ["no record: defaults and both markers", {}, { cs: true, corner: "top-right", objectives: true }, [BENCH_CORNER_MARKER, OBJECTIVES_MARKER]],
-    ["top-left without the bench marker moves right once", { [OVERLAY_PREFS_KEY]: '{"corner":"top-left","objectives":true}', [OBJECTIVES_MARKER]: "1" }, { corner: "top-right" }, [BENCH_CORNER_MARKER, OVERLAY_PREFS_KEY]],
-    ["top-left with the marker stays", { [OVERLAY_PREFS_KEY]: '{"corner":"top-left"}', ...MARKERS }, { corner: "top-left" }, []],
-    ["objectives off without the marker come on once", { [OVERLAY_PREFS_KEY]: '{"objectives":false}', [BENCH_CORNER_MARKER]: "1" }, { objectives: true }, [OBJECTIVES_MARKER, OVERLAY_PREFS_KEY]],
-    ["objectives off with the marker stay off", { [OVERLAY_PREFS_KEY]: '{"objectives":false}', ...MARKERS }, { objectives: false }, []],
-    ["a record without cs has cs off", { [OVERLAY_PREFS_KEY]: "{}", ...MARKERS }, { cs: false, winProb: true, fixedLayout: true }, []],
-    ["mapScale 95 reads 100, scoreboardFirstRow 500 reads 420", { [OVERLAY_PREFS_KEY]: '{"mapScale":95,"scoreboardFirstRow":500,"scale":{"card":20}}', ...MARKERS }, { mapScale: 100, scoreboardFirstRow: 420, scale: { card: 60, skill: 100, timers: 100 } }, []],
-    ["a damaged record reads as the defaults", { [OVERLAY_PREFS_KEY]: "{oops", ...MARKERS }, { cs: true, mapScale: 100 }, []],
+    [
+      "no record: defaults and both markers",
+      {},
+      { cs: true, corner: "top-right", objectives: true },
+      [BENCH_CORNER_MARKER, OBJECTIVES_MARKER],
+    ],
+    [
+      "top-left without the bench marker moves right once",
+      { [OVERLAY_PREFS_KEY]: '{"corner":"top-left","objectives":true}', [OBJECTIVES_MARKER]: "1" },
+      { corner: "top-right" },
+      [BENCH_CORNER_MARKER, OVERLAY_PREFS_KEY],
+    ],
+    [
+      "top-left with the marker stays",
+      { [OVERLAY_PREFS_KEY]: '{"corner":"top-left"}', ...MARKERS },
+      { corner: "top-left" },
+      [],
+    ],
+    [
+      "objectives off without the marker come on once",
+      { [OVERLAY_PREFS_KEY]: '{"objectives":false}', [BENCH_CORNER_MARKER]: "1" },
+      { objectives: true },
+      [OBJECTIVES_MARKER, OVERLAY_PREFS_KEY],
+    ],
+    [
+      "objectives off with the marker stay off",
+      { [OVERLAY_PREFS_KEY]: '{"objectives":false}', ...MARKERS },
+      { objectives: false },
+      [],
+    ],
+    [
+      "a record without cs has cs off",
+      { [OVERLAY_PREFS_KEY]: "{}", ...MARKERS },
+      { cs: false, winProb: true, fixedLayout: true },
+      [],
+    ],
+    [
+      "mapScale 95 reads 100, scoreboardFirstRow 500 reads 420",
+      { [OVERLAY_PREFS_KEY]: '{"mapScale":95,"scoreboardFirstRow":500,"scale":{"card":20}}', ...MARKERS },
+      { mapScale: 100, scoreboardFirstRow: 420, scale: { card: 60, skill: 100, timers: 100 } },
+      [],
+    ],
+    [
+      "a damaged record reads as the defaults",
+      { [OVERLAY_PREFS_KEY]: "{oops", ...MARKERS },
+      { cs: true, mapScale: 100 },
+      [],
+    ],
   ] as const)("%s", (_name, entries, expected, writes) => {
     const memory = memoryStorage({ ...entries });
     expect(loadOverlayPrefs(memory.storage)).toMatchObject(expected);
@@ -65,7 +105,10 @@ describe("overlay preferences", () => {
     const refusing = memoryStorage({ [OVERLAY_PREFS_KEY]: '{"corner":"top-left"}' }, true);
     expect(loadOverlayPrefs(refusing.storage).corner).toBe("top-left");
     const memory = memoryStorage({ ...MARKERS });
-    expect(saveOverlayPanelPosition("skill", { x: 10, y: 20 }, memory.storage).skillPosition).toEqual({ x: 10, y: 20 });
+    expect(saveOverlayPanelPosition("skill", { x: 10, y: 20 }, memory.storage).skillPosition).toEqual({
+      x: 10,
+      y: 20,
+    });
     expect(saveOverlayPanelPosition("card", { x: 1e9, y: 0 }, memory.storage).cardPosition).toBeNull();
   });
 });
@@ -111,9 +154,12 @@ describe("session records", () => {
   });
 
   it("keeps a pool lane at six and moves within it", () => {
-    let pool = loadChampionPool(memoryStorage({ "lumenvault-champion-pool": '{"ADC":["jinx",4,"ashe"],"Top":"x"}' }).storage);
+    let pool = loadChampionPool(
+      memoryStorage({ "lumenvault-champion-pool": '{"ADC":["jinx",4,"ashe"],"Top":"x"}' }).storage,
+    );
     expect(pool).toEqual({ Top: [], Jungle: [], Mid: [], ADC: ["jinx", "ashe"], Support: [] });
-    for (const champion of ["kaisa", "varus", "ezreal", "xayah"]) pool = toggleChampionPoolEntry(pool, "ADC", champion);
+    for (const champion of ["kaisa", "varus", "ezreal", "xayah"])
+      pool = toggleChampionPoolEntry(pool, "ADC", champion);
     expect(pool.ADC).toHaveLength(6);
     expect(toggleChampionPoolEntry(pool, "ADC", "draven")).toEqual(pool);
     expect(toggleChampionPoolEntry(pool, "ADC", "jinx").ADC).not.toContain("jinx");
@@ -145,12 +191,24 @@ describe("build choice records", () => {
     expect(calls).toBe(1);
     expect(readFinalBuildPath("jinx", memory.storage)).toBe("custom");
     expect(readFinalBuildPath("ashe", memory.storage)).toBeNull();
-    expect(readFinalBuildPath("jinx", memoryStorage({ "lumenvault-final-build-path-v1": '{"champion":"jinx","pathId":"best"}' }).storage)).toBeNull();
+    expect(
+      readFinalBuildPath(
+        "jinx",
+        memoryStorage({ "lumenvault-final-build-path-v1": '{"champion":"jinx","pathId":"best"}' }).storage,
+      ),
+    ).toBeNull();
   });
 
   it("reads the active loadout only for its session and champion", () => {
     const memory = memoryStorage();
-    const record = { sessionId: "s1", champion: "jinx", setId: null, pathId: "durable", fingerprint: null, option: { build: {}, rune: {} } };
+    const record = {
+      sessionId: "s1",
+      champion: "jinx",
+      setId: null,
+      pathId: "durable",
+      fingerprint: null,
+      option: { build: {}, rune: {} },
+    };
     writeActiveLoadout(record, memory.storage);
     writeActiveLoadout(record, memory.storage);
     expect(memory.writes).toHaveLength(1);

@@ -12,7 +12,13 @@ export interface FrameRecordsInput {
   sessionId: string | null;
 }
 
-export function useFrameSharedRecords({ playerRole, clientState, liveDraft, phaseState, sessionId }: FrameRecordsInput) {
+export function useFrameSharedRecords({
+  playerRole,
+  clientState,
+  liveDraft,
+  phaseState,
+  sessionId,
+}: FrameRecordsInput) {
   useEffect(() => writeHudRole(playerRole), [playerRole]);
   const previous = useRef<string | null>(null);
   useEffect(() => {
@@ -21,5 +27,8 @@ export function useFrameSharedRecords({ playerRole, clientState, liveDraft, phas
     const newChampSelect = clientState === "champ-select" && before !== "champ-select";
     if (newChampSelect || clientState === "waiting") clearLoadingScreenSnapshot();
   }, [clientState]);
-  useEffect(() => saveLoadingScreenSnapshot(liveDraft, sessionId, phaseState), [liveDraft, sessionId, phaseState]);
+  useEffect(
+    () => saveLoadingScreenSnapshot(liveDraft, sessionId, phaseState),
+    [liveDraft, sessionId, phaseState],
+  );
 }

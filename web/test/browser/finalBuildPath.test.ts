@@ -53,7 +53,9 @@ describe("final build path between two windows", () => {
     await expect.poll(() => selected(second.page), POLL).toBe("durable");
     expect(await selected(first.page)).toBe("durable");
     expect(await keysSeen(second.page)).toContain(KEY);
-    expect(JSON.parse((await first.page.evaluate((key) => localStorage.getItem(key), KEY)) ?? "null")).toEqual({
+    expect(
+      JSON.parse((await first.page.evaluate((key) => localStorage.getItem(key), KEY)) ?? "null"),
+    ).toEqual({
       champion,
       pathId: "durable",
     });

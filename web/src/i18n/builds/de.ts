@@ -61,7 +61,8 @@ const buildsDe: Readonly<Record<keyof typeof buildsEn, string>> = {
   "finalBuild.path.durable.label": "Robust",
   "finalBuild.path.custom.label": "Dein Set",
   "finalBuild.path.draft_best.description": "Der Pfad, der am besten zu diesem Draft passt.",
-  "finalBuild.path.stable_wr.measured": "Die Reihenfolge, mit der du auf diesem Champion am meisten gewonnen hast.",
+  "finalBuild.path.stable_wr.measured":
+    "Die Reihenfolge, mit der du auf diesem Champion am meisten gewonnen hast.",
   "finalBuild.path.stable_wr.fallback": "Noch zu wenige eigene Spiele: der Standardpfad springt ein.",
   "finalBuild.path.durable.description": "Zusätzliche Sicherheit gegen Burst und Dive.",
   "finalBuild.path.custom.description": "Das Set, das du für diesen Champion behältst.",

@@ -34,7 +34,8 @@ const buildsEs: Readonly<Record<keyof typeof buildsEn, string>> = {
   "patch.changelog.meta": "Meta",
   "patch.changelog.metaEmpty": "Aún no hay lista meta",
   "patch.changelog.watch": "Vigilancia de la línea inferior",
-  "patch.changelog.foot": "Las estadísticas en vivo reemplazan la lista elegida cuando hay suficientes partidas.",
+  "patch.changelog.foot":
+    "Las estadísticas en vivo reemplazan la lista elegida cuando hay suficientes partidas.",
   "patch.hl.assets": "Recursos del juego del parche {patch}",
   "patch.hl.items": "{n} nombres de objetos de {patch}",
   "patch.hl.meta": "Lista meta del parche {patch}: {n} campeones",

@@ -34,7 +34,8 @@ const buildsFr: Readonly<Record<keyof typeof buildsEn, string>> = {
   "patch.changelog.meta": "Méta",
   "patch.changelog.metaEmpty": "Pas encore de liste méta",
   "patch.changelog.watch": "Suivi de la bot lane",
-  "patch.changelog.foot": "Les statistiques en direct remplacent la liste choisie dès qu'il y a assez de parties.",
+  "patch.changelog.foot":
+    "Les statistiques en direct remplacent la liste choisie dès qu'il y a assez de parties.",
   "patch.hl.assets": "Ressources du jeu pour le patch {patch}",
   "patch.hl.items": "{n} noms d'objets de {patch}",
   "patch.hl.meta": "Liste méta du patch {patch} : {n} champions",
