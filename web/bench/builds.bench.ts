@@ -3,7 +3,7 @@
 import { bench, describe } from "vitest";
 import { learnBuildsInBatches, localCommunityAggregate } from "../src/builds/buildLearning";
 import { CHAMPION_BUILD_TABLE, generateBuilds } from "../src/builds/dynamicBuilds";
-import { generatedArchive } from "../src/builds/learningFixtures";
+import { generatedArchive } from "../test/builds/learningFixtures";
 import { ROLE_ORDER } from "../src/data/champions/catalogue";
 
 const ARCHIVE = generatedArchive(5000);

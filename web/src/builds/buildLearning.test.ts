@@ -16,7 +16,7 @@ import {
   primaryMinorsFromPerks,
 } from "./buildLearning";
 import { itemDirectionsById } from "./itemPatchDiff";
-import { IDS, generatedArchive, matchRecord } from "./learningFixtures";
+import { IDS, generatedArchive, matchRecord } from "../../test/builds/learningFixtures";
 import type { LearningRecord } from "./learningRecord";
 
 const learnOne = (record: LearningRecord, options = {}) =>

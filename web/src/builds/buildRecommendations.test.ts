@@ -12,7 +12,7 @@ import {
   timingInsight,
   type CommunityAggregate,
 } from "./buildLearning";
-import { IDS, generatedArchive, matchRecord } from "./learningFixtures";
+import { IDS, generatedArchive, matchRecord } from "../../test/builds/learningFixtures";
 
 const KEYSTONE_A = 8008;
 const KEYSTONE_B = 8021;

@@ -1,5 +1,5 @@
 // Small archive records for the learning tests and benchmarks.
-import type { LearningRecord } from "./learningRecord";
+import type { LearningRecord } from "../../src/builds/learningRecord";
 
 export const IDS = {
   krakenSlayer: 6672,
