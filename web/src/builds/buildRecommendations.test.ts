@@ -76,7 +76,9 @@ describe("slot recommendations", () => {
 
   it("ignores a 3-game community option and takes the local community one", () => {
     const community: CommunityAggregate = {
-      byChampion: { Jinx: { games: 500, wins: 260, keystones: [{ value: KEYSTONE_B, games: 3, wins: 3 }] } },
+      byChampion: {
+        Jinx: { games: 500, wins: 260, firstItems: [{ value: IDS.lordDominiks, games: 3, wins: 3 }] },
+      },
       totalRows: 500,
       mode: "sr",
       patch: "16.16",
@@ -84,6 +86,19 @@ describe("slot recommendations", () => {
     const local = localCommunityAggregate(generatedArchive(200), { currentPatch: "16.16" });
     const pick = recommendSlot(null, "Jinx", "firstItem", { community, localCommunity: local });
     expect(pick?.source).toBe("local-community");
+    expect(pick?.value).not.toBe(IDS.lordDominiks);
+    const four = {
+      ...community,
+      byChampion: {
+        Jinx: { games: 500, wins: 260, firstItems: [{ value: IDS.lordDominiks, games: 40, wins: 30 }] },
+      },
+    };
+    expect(
+      recommendSlot(null, "Jinx", "firstItem", { community: four, localCommunity: local }),
+    ).toMatchObject({
+      value: IDS.lordDominiks,
+      source: "community",
+    });
     const withCommunity: CommunityAggregate = {
       ...community,
       byChampion: {
