@@ -29,16 +29,18 @@ function chunkName(id: string): string | undefined {
   return NAMED_SOURCES.find(([pattern]) => pattern.test(path))?.[1];
 }
 
-// The statistics service's address and token are build settings taken from the environment, the
-// same names the native build uses; never committed. Empty means "not configured".
-const statsSetting = (name: string) => JSON.stringify(process.env[name] ?? "");
+// The statistics service's address and token and the static-data CDN are build settings taken from
+// the environment, the same names the native build uses; the first two are never committed. Empty
+// means "not configured" (for the CDN: the public one).
+const buildSetting = (name: string) => JSON.stringify(process.env[name] ?? "");
 
 export default defineConfig({
   base: "/",
   plugins: [react()],
   define: {
-    __LV_STATS_URL__: statsSetting("LV_STATS_URL"),
-    __LV_STATS_TOKEN__: statsSetting("LV_STATS_TOKEN"),
+    __LV_STATS_URL__: buildSetting("LV_STATS_URL"),
+    __LV_STATS_TOKEN__: buildSetting("LV_STATS_TOKEN"),
+    __LV_STATIC_DATA_CDN__: buildSetting("LV_STATIC_DATA_CDN"),
   },
   // The static-data parse worker is a module worker from our own origin.
   worker: { format: "es" },

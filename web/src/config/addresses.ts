@@ -11,24 +11,37 @@ export interface StaticDataAddresses {
   mirror: string;
 }
 
-let staticDataAddresses: StaticDataAddresses = {
-  cdn: DEFAULT_STATIC_DATA_CDN,
-  mirror: DEFAULT_COMMUNITY_MIRROR,
-};
+declare const __LV_STATIC_DATA_CDN__: string | undefined;
 
-const withoutTrailingSlash = (base: string) => base.replace(/\/+$/, "");
+const withoutTrailingSlash = (base: string) => base.trim().replace(/\/+$/, "");
+
+// The build setting (LV_STATIC_DATA_CDN when Vite builds); `typeof` keeps Vitest, which has no
+// definition, on the default.
+const BUILT_CDN =
+  typeof __LV_STATIC_DATA_CDN__ === "string" ? withoutTrailingSlash(__LV_STATIC_DATA_CDN__) : "";
+
+// Inside the desktop shell the native side's setting wins: its run-time override points a whole
+// program at a loopback CDN.
+function shellCdn(): string {
+  if (typeof window === "undefined") return "";
+  const value = window.__LUMENVAULT__?.staticDataCdn;
+  return typeof value === "string" ? withoutTrailingSlash(value) : "";
+}
+
+let replaced: StaticDataAddresses | null = null;
 
 export function getStaticDataAddresses(): StaticDataAddresses {
-  return staticDataAddresses;
+  if (replaced) return replaced;
+  return { cdn: shellCdn() || BUILT_CDN || DEFAULT_STATIC_DATA_CDN, mirror: DEFAULT_COMMUNITY_MIRROR };
 }
 
 /** Replaces the CDN and mirror bases (tests); a missing field keeps its default. */
 export function setStaticDataAddresses(next: Partial<StaticDataAddresses>): void {
-  staticDataAddresses = {
+  replaced = {
     cdn: withoutTrailingSlash(next.cdn ?? DEFAULT_STATIC_DATA_CDN),
     mirror: withoutTrailingSlash(next.mirror ?? DEFAULT_COMMUNITY_MIRROR),
   };
 }
 
-export const staticDataUrl = (path: string): string => staticDataAddresses.cdn + path;
-export const communityMirrorUrl = (path: string): string => staticDataAddresses.mirror + path;
+export const staticDataUrl = (path: string): string => getStaticDataAddresses().cdn + path;
+export const communityMirrorUrl = (path: string): string => getStaticDataAddresses().mirror + path;

@@ -1,11 +1,13 @@
 // The main window: all page state lives here; pages get what they need as properties.
 import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { DataSyncIndicator } from "../components/DataSyncIndicator";
+import { gamePatchLabel } from "../data/gamePatch";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { USER_PREFS_KEY, loadUserPrefs, type UserPrefs } from "../prefs/userPrefs";
 import { useFrameSharedRecords } from "../sharedRecords/useFrameSharedRecords";
 import { isDesktopShell } from "../shell/presence";
+import { bootChampionData } from "../staticData/championSync";
 import { subscribeDataSync } from "../staticData/syncStatus";
 import { maker_api } from "../stats/dataProviderInstance";
 import { UpdateBanner } from "../update/UpdateBanner";
@@ -71,7 +73,21 @@ export function AppShell() {
     return () => window.removeEventListener("storage", onStorage);
   }, []);
 
-  // The champion data sync (started by the data feeds) reports each new data version here.
+  // The champion data sync starts with the frame: its boot answers the version in use (cache or
+  // built-in) and starts the download check; each later champion update reports its version.
+  useEffect(() => {
+    let mounted = true;
+    bootChampionData().then(
+      (state) => {
+        if (mounted) updateDataPatch(state.version);
+      },
+      (error: unknown) => console.warn("[App] static data did not start", error),
+    );
+    return () => {
+      mounted = false;
+    };
+  }, [updateDataPatch]);
+
   useEffect(
     () =>
       subscribeDataSync((status) => {
@@ -163,7 +179,7 @@ export function AppShell() {
                     snapshot={snapshot}
                   />
                 ) : (
-                  <Page page={page} />
+                  <Page page={page} data={{ patch: gamePatchLabel(dataPatch) }} />
                 )}
               </Suspense>
             </div>

@@ -1,6 +1,7 @@
 // The draft page: the in-game companion during a match with a live draft, a waiting card during
 // a match without one, otherwise the draft room with the champion-select snapshot.
 import { lazy } from "react";
+import { gamePatchLabel } from "../data/gamePatch";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { PageIcon } from "./icons";
@@ -45,6 +46,7 @@ export function DraftPage({ clientState, liveActive, draft, snapshot }: DraftPag
         data={{
           view,
           "draft-mode": draft.mode,
+          patch: gamePatchLabel(draft.patchVersion),
           "draft-source": draft.dataSource,
           "player-role": draft.playerRole,
           "snapshot-draft": snapshot.draft ? "live" : "none",

@@ -186,6 +186,40 @@ describe("client poll", () => {
     expect(recorded.phases).toHaveLength(1);
   });
 
+  it("goes on after a round that throws, logging the run of failures once", async () => {
+    bridge = installFakeBridge({ answers: {} });
+    const warnings: unknown[] = [];
+    const warn = console.warn;
+    console.warn = (...args: unknown[]) => void warnings.push(args[0]);
+    const recorded: Recorded = { states: [], pages: [], drafts: [], phases: [] };
+    let throwsLeft = 3;
+    const delays: number[] = [];
+    let finish: () => void = () => {};
+    const finished = new Promise<void>((resolve) => (finish = resolve));
+    const stop = startLiveClientPoll(
+      {
+        ...sink(recorded),
+        setClientState: (state) => {
+          if (throwsLeft-- > 0) throw new Error("page state unavailable");
+          recorded.states.push(state);
+        },
+      },
+      {
+        sleep: async (ms) => {
+          delays.push(ms);
+          if (delays.length >= 5) finish();
+          await new Promise((resolve) => setTimeout(resolve, 0));
+        },
+      },
+    );
+    await finished;
+    stop();
+    console.warn = warn;
+    expect(recorded.states).toEqual(["client-closed"]);
+    expect(warnings).toEqual(["[App] client poll round failed"]);
+    expect(delays.slice(0, 5)).toEqual([6_000, 6_000, 6_000, 6_000, 6_000]);
+  });
+
   it("reads a closed client and leaves the page alone", async () => {
     bridge = installFakeBridge({ answers: {} });
     const recorded: Recorded = { states: [], pages: [], drafts: [], phases: [] };

@@ -140,9 +140,19 @@ export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptio
     return connected ? 4_000 : 6_000;
   }
 
+  // One failed round must not end the loop: it is logged once per run of failures, and the next
+  // round comes at the cadence of the last state that was read.
+  let delay = 6_000;
+  let failing = false;
   void (async () => {
     while (!stopped) {
-      const delay = await round();
+      try {
+        delay = await round();
+        failing = false;
+      } catch (error) {
+        if (!failing) console.warn("[App] client poll round failed", error);
+        failing = true;
+      }
       if (stopped) break;
       await sleep(delay);
     }

@@ -1,6 +1,8 @@
 // The object the desktop shell injects into every page of our own origin.
 export interface DesktopBridge {
   readonly windowLabel: string;
+  /** The static-data CDN's address as the native settings give it. */
+  readonly staticDataCdn?: string;
   invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
   listen(event: string, handler: (payload: unknown) => void): Promise<() => Promise<void>>;
   __dispatch(event: string, payload: unknown): void;

@@ -37,6 +37,7 @@ export const BAKED_ITEM_NAMES: Readonly<Record<string, string>> = {
   "1103": "Mosstomper Seedling",
   "1104": "Eye of the Herald",
   "2003": "Health Potion",
+  "2009": "Total Biscuit of Rejuvenation",
   "2010": "Total Biscuit of Everlasting Will",
   "2015": "Kircheis Shard",
   "2019": "Steel Sigil",
@@ -140,6 +141,7 @@ export const BAKED_ITEM_NAMES: Readonly<Record<string, string>> = {
   "3109": "Knight's Vow",
   "3110": "Frozen Heart",
   "3111": "Mercury's Treads",
+  "3112": "Guardian's Orb",
   "3113": "Aether Wisp",
   "3114": "Forbidden Idol",
   "3115": "Nashor's Tooth",
@@ -175,8 +177,10 @@ export const BAKED_ITEM_NAMES: Readonly<Record<string, string>> = {
   "3173": "Chainlaced Crushers",
   "3174": "Armored Advance",
   "3175": "Spellslinger's Shoes",
+  "3177": "Guardian's Blade",
   "3179": "Umbral Glaive",
   "3181": "Hullbreaker",
+  "3184": "Guardian's Hammer",
   "3190": "Locket of the Iron Solari",
   "3211": "Spectre's Cowl",
   "3222": "Mikael's Blessing",
@@ -185,9 +189,12 @@ export const BAKED_ITEM_NAMES: Readonly<Record<string, string>> = {
   "3340": "Stealth Ward",
   "3363": "Farsight Alteration",
   "3364": "Oracle Lens",
+  "3400": "Your Cut",
   "3504": "Ardent Censer",
   "3508": "Essence Reaver",
   "3513": "Eye of the Herald",
+  "3599": "Kalista's Black Spear",
+  "3600": "Kalista's Black Spear",
   "3742": "Dead Man's Plate",
   "3748": "Titanic Hydra",
   "3801": "Crystalline Bracer",
@@ -214,10 +221,14 @@ export const BAKED_ITEM_NAMES: Readonly<Record<string, string>> = {
   "3871": "Zaz'Zak's Realmspike",
   "3876": "Solstice Sleigh",
   "3877": "Bloodsong",
+  "3901": "Fire at Will",
+  "3902": "Death's Daughter",
+  "3903": "Raise Morale",
   "3916": "Oblivion Orb",
   "4005": "Imperial Mandate",
   "4401": "Force of Nature",
   "4402": "Innervating Locket",
+  "4403": "The Golden Spatula",
   "4628": "Horizon Focus",
   "4629": "Cosmic Drive",
   "4630": "Blighting Jewel",
@@ -274,13 +285,13 @@ export const BAKED_ITEM_NAMES: Readonly<Record<string, string>> = {
 };
 
 export const BAKED_LEGENDARY_ITEMS: readonly number[] = [
-  2065, 2501, 2502, 2503, 2504, 2520, 2522, 2523, 2530, 3001, 3002, 3003, 3004, 3026, 3031, 3032, 3033, 3036,
-  3040, 3041, 3042, 3046, 3050, 3053, 3065, 3068, 3071, 3072, 3073, 3074, 3075, 3078, 3083, 3084, 3085, 3087,
-  3089, 3091, 3094, 3100, 3102, 3107, 3109, 3110, 3115, 3116, 3118, 3119, 3121, 3124, 3135, 3137, 3139, 3142,
-  3143, 3152, 3153, 3156, 3157, 3161, 3165, 3179, 3181, 3190, 3222, 3302, 3504, 3508, 3742, 3748, 3814, 3869,
-  3870, 3871, 3876, 3877, 4005, 4401, 4628, 4629, 4633, 4645, 4646, 6035, 6333, 6609, 6610, 6616, 6617, 6620,
-  6621, 6653, 6655, 6657, 6662, 6664, 6665, 6672, 6673, 6675, 6676, 6692, 6694, 6695, 6696, 6697, 6698, 6699,
-  6701, 8001, 8010, 8020,
+  2065, 2501, 2502, 2503, 2504, 2510, 2520, 2522, 2523, 2524, 2525, 2530, 3001, 3002, 3003, 3004, 3011, 3026,
+  3031, 3032, 3033, 3036, 3040, 3041, 3042, 3046, 3050, 3053, 3065, 3068, 3071, 3072, 3073, 3074, 3075, 3078,
+  3083, 3084, 3085, 3087, 3089, 3091, 3094, 3095, 3100, 3102, 3107, 3109, 3110, 3115, 3116, 3118, 3119, 3121,
+  3124, 3135, 3137, 3139, 3142, 3143, 3146, 3152, 3153, 3156, 3157, 3161, 3165, 3172, 3179, 3181, 3190, 3222,
+  3302, 3504, 3508, 3742, 3748, 3814, 3869, 3870, 3871, 3876, 3877, 4005, 4401, 4402, 4628, 4629, 4633, 4636,
+  4637, 4644, 4645, 4646, 6035, 6333, 6609, 6610, 6616, 6617, 6620, 6621, 6653, 6655, 6656, 6657, 6662, 6664,
+  6665, 6671, 6672, 6673, 6675, 6676, 6692, 6694, 6695, 6696, 6697, 6698, 6699, 6701, 8001, 8010, 8020,
 ];
 
 export const BAKED_BOOTS: readonly number[] = [
@@ -292,6 +303,6 @@ export const BAKED_LETHALITY_ITEMS: readonly number[] = [
 ];
 
 export const BAKED_CONSUMABLES: readonly number[] = [
-  1104, 2003, 2010, 2031, 2033, 2052, 2055, 2056, 2138, 2139, 2140, 2141, 2142, 2143, 2144, 2150, 2151, 2152,
-  2403, 3330, 3340, 3363, 3364, 3513,
+  1104, 2003, 2031, 2033, 2055, 2056, 2138, 2139, 2140, 2141, 2142, 2143, 2144, 2150, 2151, 2152, 2403, 3330,
+  3340, 3363, 3364, 3513,
 ];

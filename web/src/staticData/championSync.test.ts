@@ -12,6 +12,7 @@ import { memoryCacheBackend, type CacheBackend } from "./cacheBackends";
 import { createChampionSync, REFRESH_LEASE_TTL_MS, type RefreshLease } from "./championSync";
 import { setCurrentDataVersion } from "./dataVersion";
 import { resetItemTables } from "./itemTables";
+import { parseChampions } from "./ddragonParse";
 import { createStaticDataLoader, MANIFEST_FILE, SLICE_FILES } from "./loader";
 import { createDataSyncChannel, type DataSyncStatus } from "./syncStatus";
 
@@ -82,6 +83,13 @@ function openWindow({ backend, lease, owner, gate, failing = {} }: WindowOptions
   });
   return { sync, loader, requested, steps, applied, status };
 }
+
+// Records as the parser makes them, the way a window stores them in the cache.
+const parsedRecord = (id: string) => {
+  const record = parseChampions(championDocument("16.16.1")).find((entry) => entry.id === id);
+  if (!record) throw new Error(`no ${id} in the test document`);
+  return record;
+};
 
 const championSteps = (steps: Step[]) => steps.filter((step) => step.slice === "champions");
 
@@ -176,10 +184,7 @@ describe("champion data sync", () => {
         slices: { champions: { version: "16.16.1", at: 1 } },
       }),
     );
-    await native.backend.write(
-      SLICE_FILES.champions,
-      JSON.stringify([{ id: "jinx", name: "Jinx", riotId: "Jinx", key: "222" }]),
-    );
+    await native.backend.write(SLICE_FILES.champions, JSON.stringify([parsedRecord("jinx")]));
     const page = openWindow({ ...native, owner: "webview:late" });
     const refresh = page.sync.refreshChampionData();
     await vi.advanceTimersByTimeAsync(44_900);
@@ -207,7 +212,10 @@ describe("champion data sync", () => {
         slices: { champions: { version: "16.15.1", at: 1 } },
       }),
     );
-    await native.backend.write(SLICE_FILES.champions, JSON.stringify([{ id: "jinx", name: "Old Jinx" }]));
+    await native.backend.write(
+      SLICE_FILES.champions,
+      JSON.stringify([{ ...parsedRecord("jinx"), name: "Old Jinx" }]),
+    );
     const page = openWindow({ ...native, owner: "webview:a", failing: { "/api/versions.json": 503 } });
     expect(await page.sync.bootChampionData()).toEqual({
       version: "16.16.1",
@@ -215,6 +223,36 @@ describe("champion data sync", () => {
       source: "baked",
     });
     expect(page.applied).toEqual([]);
+  });
+
+  it("drops cached records that the parser would not have made and keeps the built-in ones", async () => {
+    const native = sharedNative();
+    await native.backend.write(
+      MANIFEST_FILE,
+      JSON.stringify({
+        v: 3,
+        version: "16.16.1",
+        checkedAt: 0,
+        slices: { champions: { version: "16.16.1", at: 1 } },
+      }),
+    );
+    const jinx = parsedRecord("jinx");
+    const damaged = [
+      { ...jinx, role: "Support" },
+      { ...jinx, color: "#000000" },
+      { ...jinx, tags: ["tanks"] },
+      { ...jinx, id: "lux" },
+      { ...jinx, damageType: "True" },
+      { ...jinx, botlaneViable: false },
+      { ...jinx, riotTags: "Marksman" },
+      { ...jinx, name: 7 },
+      "jinx",
+      null,
+    ];
+    await native.backend.write(SLICE_FILES.champions, JSON.stringify([...damaged, parsedRecord("lux")]));
+    const page = openWindow({ ...native, owner: "webview:a", failing: { "/api/versions.json": 503 } });
+    expect(await page.sync.bootChampionData()).toMatchObject({ championCount: 1, source: "cache" });
+    expect(page.applied).toEqual([[parsedRecord("lux")]]);
   });
 
   it("ends in the error phase with the network down and keeps the catalogue", async () => {

@@ -3,6 +3,7 @@
 import { releaseRefreshLease, tryAcquireRefreshLease } from "../api/stores";
 import { mergeChampionData, type ChampionInfo } from "../data/champions/catalogue";
 import { FALLBACK_DATA_VERSION, compareDataVersions, isDataVersionAtLeast } from "./dataVersion";
+import { checkChampionRecord, type ChampionRecord } from "./ddragonParse";
 import { pageStaticDataLoader, type StaticDataLoader } from "./loader";
 import type { DataSyncPatch, DataSyncSource } from "./syncStatus";
 
@@ -42,12 +43,11 @@ function randomOwner(): string {
 
 const sleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
+// Cached and downloaded records pass the same check; a record that fails it is dropped, so the
+// built-in one stays in use.
 const championList = (payload: unknown): ChampionInfo[] =>
   Array.isArray(payload)
-    ? payload.filter(
-        (record): record is ChampionInfo =>
-          typeof record === "object" && record !== null && typeof (record as ChampionInfo).id === "string",
-      )
+    ? payload.map(checkChampionRecord).filter((record): record is ChampionRecord => record !== null)
     : [];
 
 export function createChampionSync(options: ChampionSyncOptions = {}) {

@@ -324,6 +324,42 @@ function championRecord(entry: Json): ChampionRecord | null {
   };
 }
 
+const ROLES: ReadonlySet<string> = new Set<Role>(["Top", "Jungle", "Mid", "ADC", "Support"]);
+const DAMAGE_TYPES: ReadonlySet<string> = new Set<DamageType>(["AD", "AP", "Utility", "Mixed"]);
+const sameList = (a: readonly string[], b: readonly string[]) =>
+  a.length === b.length && a.every((value, index) => value === b[index]);
+
+/**
+ * A champion record read back from the cache or a worker reply, held to what the parser itself
+ * makes of the record's game id and tags: a damaged record could otherwise move a champion to
+ * another role, colour or archetype. Null when anything differs.
+ */
+export function checkChampionRecord(value: unknown): ChampionRecord | null {
+  if (!isRecord(value)) return null;
+  const { id, name, riotId, key, role, damageType: damage, tags, riotTags, botlaneViable, color } = value;
+  if (typeof riotId !== "string" || riotId === "" || id !== championCatalogueId(riotId)) return null;
+  if (typeof name !== "string" || name === "" || typeof key !== "string") return null;
+  if (!Array.isArray(riotTags) || !riotTags.every((tag) => typeof tag === "string")) return null;
+  if (!Array.isArray(tags) || !tags.every((tag) => typeof tag === "string")) return null;
+  if (typeof role !== "string" || !ROLES.has(role) || role !== championRole(riotId, riotTags)) return null;
+  if (typeof damage !== "string" || !DAMAGE_TYPES.has(damage)) return null;
+  if (!sameList(tags, archetypeTags(riotTags))) return null;
+  if (botlaneViable !== (riotTags.includes("Marksman") || BOTLANE_CASTERS.has(riotId))) return null;
+  if (color !== championColor(id)) return null;
+  return {
+    id,
+    name,
+    riotId,
+    key,
+    role: role as Role,
+    damageType: damage as DamageType,
+    tags: [...(tags as CompositionTag[])],
+    riotTags: [...riotTags],
+    botlaneViable: botlaneViable as boolean,
+    color,
+  };
+}
+
 export function parseChampions(document: unknown): ChampionRecord[] {
   const data = isRecord(document) && isRecord(document.data) ? document.data : {};
   const entries = Object.values(data).filter(isRecord);

@@ -1,7 +1,13 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { itemDocument } from "../../test/cdn/documents";
 import { setStaticDataAddresses } from "../config/addresses";
-import { BAKED_BOOTS, BAKED_DATA_VERSION, BAKED_LETHALITY_ITEMS } from "./bakedItems";
+import {
+  BAKED_BOOTS,
+  BAKED_CONSUMABLES,
+  BAKED_DATA_VERSION,
+  BAKED_LEGENDARY_ITEMS,
+  BAKED_LETHALITY_ITEMS,
+} from "./bakedItems";
 import { setCurrentDataVersion } from "./dataVersion";
 import { parseItems, type ItemIndex } from "./ddragonParse";
 import { applyItemIndex, resetItemTables } from "./itemTables";
@@ -59,6 +65,15 @@ describe("baked tables", () => {
     expect(isConsumable(2003)).toBe(true);
     expect(hasGoldTable()).toBe(false);
     expect(itemUpgrades()).toEqual([]);
+  });
+
+  it("list only named items, each once, in id order", () => {
+    for (const list of [BAKED_LEGENDARY_ITEMS, BAKED_CONSUMABLES, BAKED_BOOTS, BAKED_LETHALITY_ITEMS]) {
+      expect([...list].sort((a, b) => a - b)).toEqual([...new Set(list)]);
+      for (const id of list) expect(itemName(id), String(id)).not.toBeNull();
+    }
+    expect(BAKED_LEGENDARY_ITEMS).toHaveLength(125);
+    expect(BAKED_CONSUMABLES.slice(0, 7)).toEqual([1104, 2003, 2031, 2033, 2055, 2056, 2138]);
   });
 
   it("resolve every curated name to an item", () => {

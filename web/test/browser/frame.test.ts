@@ -86,6 +86,55 @@ describe("app frame in Chromium", () => {
     await page.close();
   });
 
+  // From the smallest window the main window allows up to a full-HD screen, on the narrow and on
+  // the wide rail.
+  it.each([
+    [1100, 720],
+    [1440, 900],
+    [1920, 1080],
+  ])("fits the header and the rail into a %i×%i window without overlaps", async (width, height) => {
+    const { page, errors } = await open("", { storage: { "lumenvault-last-seen-version": "0.1.160" } });
+    await page.setViewportSize({ width, height });
+    await page.waitForSelector(".lv-rail-account", POLL);
+    const controls = await page.$$eval(
+      [
+        ".lv-rail-logo",
+        ".lv-rail-brand-text",
+        ".lv-rail-heading",
+        ".lv-rail-item",
+        ".lv-rail-account",
+        ".lv-page-header-title",
+        ".lv-page-search",
+        ".lv-page-header button",
+      ].join(", "),
+      (elements) =>
+        elements
+          .filter((element) => getComputedStyle(element).display !== "none")
+          .map((element) => {
+            const box = element.getBoundingClientRect();
+            const name = `${element.className} ${element.getAttribute("data-page") ?? ""}`.trim();
+            return { name, left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+          }),
+    );
+    expect(controls.length).toBeGreaterThanOrEqual(16);
+    const outside = controls.filter(
+      (box) => box.left < 0 || box.top < 0 || box.right > width || box.bottom > height,
+    );
+    expect(outside).toEqual([]);
+    const overlaps: string[] = [];
+    controls.forEach((a, index) => {
+      for (const b of controls.slice(index + 1)) {
+        const across = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+        const down = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+        if (across > 0.5 && down > 0.5) overlaps.push(`${a.name} / ${b.name}`);
+      }
+    });
+    expect(overlaps).toEqual([]);
+    expect(errors).toEqual([]);
+    await clearStorage(page);
+    await page.close();
+  });
+
   it.each(["overlay", "loading", "draft", "meta", "skins", "relics"])(
     "shows the %s view by its address",
     async (view) => {

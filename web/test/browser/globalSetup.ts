@@ -7,6 +7,7 @@ import { extname, join, normalize, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import type { TestProject } from "vitest/node";
 import { build } from "vite";
+import { TEST_CDN_BASE } from "./chromium";
 
 const webRoot = resolve(fileURLToPath(new URL("../..", import.meta.url)));
 
@@ -70,12 +71,19 @@ declare module "vitest" {
 
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {
   const outDir = mkdtempSync(join(tmpdir(), "lumenvault-web-dist-"));
-  await build({
-    root: webRoot,
-    configFile: join(webRoot, "vite.config.ts"),
-    logLevel: "warn",
-    build: { outDir, emptyOutDir: true },
-  });
+  const builtCdn = process.env.LV_STATIC_DATA_CDN;
+  process.env.LV_STATIC_DATA_CDN = TEST_CDN_BASE;
+  try {
+    await build({
+      root: webRoot,
+      configFile: join(webRoot, "vite.config.ts"),
+      logLevel: "warn",
+      build: { outDir, emptyOutDir: true },
+    });
+  } finally {
+    if (builtCdn === undefined) delete process.env.LV_STATIC_DATA_CDN;
+    else process.env.LV_STATIC_DATA_CDN = builtCdn;
+  }
   const server = await serve(outDir);
   const { port } = server.address() as AddressInfo;
   project.provide("pageBase", `http://127.0.0.1:${port}/`);

@@ -9,6 +9,8 @@ export interface FakeCdn {
   requests: string[];
   /** Answers this status for the path from now on (0 restores the normal answer). */
   failPath(path: string, status: number): void;
+  /** Answers this status for every path from now on (0 restores the normal answers). */
+  failAll(status: number): void;
   setVersions(list: unknown): void;
   close(): Promise<void>;
 }
@@ -29,11 +31,12 @@ export async function startFakeCdn(): Promise<FakeCdn> {
   const requests: string[] = [];
   const failures = new Map<string, number>();
   let versions: unknown = CDN_VERSIONS;
+  let everyPath = 0;
   const server: Server = createServer((request, response) => {
     const path = new URL(request.url ?? "/", "http://127.0.0.1").pathname;
     requests.push(path);
     const headers = { "Access-Control-Allow-Origin": "*" };
-    const failure = failures.get(path);
+    const failure = failures.get(path) ?? everyPath;
     if (failure) {
       response.writeHead(failure, headers).end();
       return;
@@ -57,6 +60,9 @@ export async function startFakeCdn(): Promise<FakeCdn> {
     failPath: (path, status) => {
       if (status === 0) failures.delete(path);
       else failures.set(path, status);
+    },
+    failAll: (status) => {
+      everyPath = status;
     },
     setVersions: (list) => {
       versions = list;

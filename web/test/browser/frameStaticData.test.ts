@@ -1,0 +1,88 @@
+// The whole frame in Chromium against the loopback static-data CDN: the sync starts with the
+// frame, the data patch follows it, a later window reuses what the first one stored, and a CDN
+// that fails leaves the built-in data in use.
+import type { Page } from "playwright-core";
+import { afterEach, beforeAll, afterAll, describe, expect, inject, it } from "vitest";
+import { startFakeCdn, type FakeCdn } from "../cdn/fakeCdn";
+import { POLL, cdnHostRule, openChromium, type ChromiumSession } from "./chromium";
+
+const VERSION_LIST = "/api/versions.json";
+const CHAMPIONS_NEWEST = "/cdn/16.17.1/data/en_US/champion.json";
+const CHAMPIONS_BUILT_IN = "/cdn/16.16.1/data/en_US/champion.json";
+
+describe("static-data sync of the frame", () => {
+  let cdn: FakeCdn;
+  let session: ChromiumSession | null = null;
+  const base = inject("pageBase");
+
+  beforeAll(async () => {
+    cdn = await startFakeCdn();
+  });
+  afterEach(async () => {
+    await session?.close();
+    session = null;
+    cdn.failAll(0);
+    cdn.requests.length = 0;
+  });
+  afterAll(async () => {
+    await cdn?.close();
+  });
+
+  // Each case gets a fresh profile, so the browser database that caches the data starts empty.
+  async function openFrame() {
+    session ??= await openChromium([cdnHostRule(cdn.base)]);
+    const page = await session.context.newPage();
+    const errors: string[] = [];
+    const warnings: string[] = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    page.on("console", (message) => {
+      if (message.type() === "warning") warnings.push(message.text());
+    });
+    await page.addInitScript(() => localStorage.setItem("lumenvault-last-seen-version", "0.1.160"));
+    await page.goto(base);
+    await page.waitForSelector(".lv-rail", POLL);
+    return { page, errors, warnings };
+  }
+
+  const patchLabel = (page: Page) => page.getAttribute(".lv-page-slot[data-page=home]", "data-patch");
+  const requestsOf = (path: string) => cdn.requests.filter((request) => request === path).length;
+  const dataRequests = () => cdn.requests.filter((request) => !request.endsWith(".png"));
+
+  it("downloads the newest champions once, shows their patch, and a second window downloads nothing", async () => {
+    const first = await openFrame();
+    await expect.poll(() => patchLabel(first.page), POLL).toBe("26.17");
+    expect(await first.page.textContent("[data-testid=data-sync]")).toContain("Game data updated");
+    expect(requestsOf(VERSION_LIST)).toBe(1);
+    expect(requestsOf(CHAMPIONS_NEWEST)).toBe(1);
+    expect(cdn.requests.filter((request) => request.endsWith("champion.json"))).toEqual([CHAMPIONS_NEWEST]);
+
+    await first.page.click(".lv-rail-item[data-page=draft]");
+    await expect
+      .poll(() => first.page.getAttribute(".lv-page-slot[data-page=draft]", "data-patch"), POLL)
+      .toBe("26.17");
+
+    const seen = dataRequests();
+    const second = await openFrame();
+    await expect.poll(() => patchLabel(second.page), POLL).toBe("26.17");
+    // The second window's check ends on the stored manifest; give it the time a download would take.
+    await second.page.waitForTimeout(1_500);
+    expect(dataRequests()).toEqual(seen);
+    expect([...first.errors, ...second.errors]).toEqual([]);
+  });
+
+  it("keeps the built-in data when the CDN answers 503", async () => {
+    cdn.failAll(503);
+    const { page, errors, warnings } = await openFrame();
+    await expect
+      .poll(() => warnings.includes("[ddragon] champion.json request failed (503)"), POLL)
+      .toBe(true);
+    expect(warnings).toContain("[ddragon] versions.json request failed (503)");
+    expect(await patchLabel(page)).toBe("26.16");
+    expect(requestsOf(VERSION_LIST)).toBe(1);
+    expect(cdn.requests.filter((request) => request.endsWith("champion.json"))).toEqual([CHAMPIONS_BUILT_IN]);
+    // A failed background refresh is not critical: the page goes on with the built-in data and the
+    // indicator stays quiet.
+    expect(await page.locator("[data-testid=data-sync]").count()).toBe(0);
+    expect(errors).toEqual([]);
+  });
+});
