@@ -2,23 +2,23 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium, type BrowserContext } from "playwright-core";
+import { inject } from "vitest";
+import { TEST_CDN_HOST } from "./testCdn";
 
 export interface ChromiumSession {
   context: BrowserContext;
   close(): Promise<void>;
 }
 
-// The static-data CDN the test build of the page uses. No such host exists, so a page never leaves
-// the machine; a test that wants the CDN maps the name to its loopback fake (`cdnHostRule`).
-export const TEST_CDN_HOST = "static-data.test";
-export const TEST_CDN_BASE = `http://${TEST_CDN_HOST}`;
-
-export const cdnHostRule = (fakeBase: string): string =>
-  `--host-resolver-rules=MAP ${TEST_CDN_HOST} ${new URL(fakeBase).host}`;
+export interface ChromiumOptions {
+  /** The fake CDN the page's CDN name leads to; the one the global setup started unless given. */
+  cdnBase?: string;
+}
 
 // Debian's Chromium, headless, in a throwaway profile; tests run as root, hence --no-sandbox.
-export async function openChromium(extraArgs: readonly string[] = []): Promise<ChromiumSession> {
+export async function openChromium(options: ChromiumOptions = {}): Promise<ChromiumSession> {
   const profile = mkdtempSync(join(tmpdir(), "lumenvault-chromium-"));
+  const cdn = new URL(options.cdnBase ?? inject("cdnBase"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: "/usr/bin/chromium",
     headless: true,
@@ -29,7 +29,7 @@ export async function openChromium(extraArgs: readonly string[] = []): Promise<C
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
-      ...extraArgs,
+      `--host-resolver-rules=MAP ${TEST_CDN_HOST} ${cdn.host}`,
     ],
   });
   return {

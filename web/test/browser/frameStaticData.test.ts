@@ -4,7 +4,7 @@
 import type { Page } from "playwright-core";
 import { afterEach, beforeAll, afterAll, describe, expect, inject, it } from "vitest";
 import { startFakeCdn, type FakeCdn } from "../cdn/fakeCdn";
-import { POLL, cdnHostRule, openChromium, type ChromiumSession } from "./chromium";
+import { POLL, openChromium, type ChromiumSession } from "./chromium";
 
 const VERSION_LIST = "/api/versions.json";
 const CHAMPIONS_NEWEST = "/cdn/16.17.1/data/en_US/champion.json";
@@ -30,7 +30,7 @@ describe("static-data sync of the frame", () => {
 
   // Each case gets a fresh profile, so the browser database that caches the data starts empty.
   async function openFrame() {
-    session ??= await openChromium([cdnHostRule(cdn.base)]);
+    session ??= await openChromium({ cdnBase: cdn.base });
     const page = await session.context.newPage();
     const errors: string[] = [];
     const warnings: string[] = [];

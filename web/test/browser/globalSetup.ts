@@ -7,7 +7,8 @@ import { extname, join, normalize, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import type { TestProject } from "vitest/node";
 import { build } from "vite";
-import { TEST_CDN_BASE } from "./chromium";
+import { startFakeCdn } from "../cdn/fakeCdn";
+import { TEST_CDN_BASE } from "./testCdn";
 
 const webRoot = resolve(fileURLToPath(new URL("../..", import.meta.url)));
 
@@ -66,6 +67,7 @@ declare module "vitest" {
   export interface ProvidedContext {
     pageBase: string;
     distFolder: string;
+    cdnBase: string;
   }
 }
 
@@ -86,9 +88,13 @@ export default async function setup(project: TestProject): Promise<() => Promise
   }
   const server = await serve(outDir);
   const { port } = server.address() as AddressInfo;
+  // Serves the frame's start-up sync in every test that does not bring its own CDN.
+  const cdn = await startFakeCdn();
   project.provide("pageBase", `http://127.0.0.1:${port}/`);
   project.provide("distFolder", outDir);
+  project.provide("cdnBase", cdn.base);
   return async () => {
+    await cdn.close();
     await new Promise<void>((done) => server.close(() => done()));
     rmSync(outDir, { recursive: true, force: true });
   };
