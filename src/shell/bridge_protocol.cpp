@@ -82,7 +82,13 @@ constexpr std::string_view PAGE_SCRIPT = R"JS((function () {
   }
 
   Object.defineProperty(window, "__LUMENVAULT__", {
-    value: Object.freeze({ windowLabel: __LABEL__, invoke: invoke, listen: listen, __dispatch: dispatch }),
+    value: Object.freeze({
+      windowLabel: __LABEL__,
+      staticDataCdn: __STATIC_DATA_CDN__,
+      invoke: invoke,
+      listen: listen,
+      __dispatch: dispatch
+    }),
     writable: false,
     enumerable: false,
     configurable: false
@@ -145,11 +151,14 @@ std::string reply_envelope(const Result<Json>& result) {
 
 bool is_builtin_key(std::string_view cmd) { return cmd.starts_with("plugin:"); }
 
-std::string page_script(std::string_view window_label) {
+std::string page_script(std::string_view window_label, std::string_view static_data_cdn) {
   std::string script(PAGE_SCRIPT);
-  const std::string placeholder = "__LABEL__";
-  const auto at = script.find(placeholder);
-  script.replace(at, placeholder.size(), js_literal(Json(std::string(window_label))));
+  const auto fill = [&script](std::string_view placeholder, std::string_view value) {
+    const auto at = script.find(placeholder);
+    script.replace(at, placeholder.size(), js_literal(Json(std::string(value))));
+  };
+  fill("__LABEL__", window_label);
+  fill("__STATIC_DATA_CDN__", static_data_cdn);
   return script;
 }
 

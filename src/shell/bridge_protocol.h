@@ -38,8 +38,9 @@ std::string reply_envelope(const Result<Json>& result);
 bool is_builtin_key(std::string_view cmd);
 
 // The script injected at document start into every frame; it defines window.__LUMENVAULT__ only
-// in pages of the app's origin.
-std::string page_script(std::string_view window_label);
+// in pages of the app's origin. The page takes the static-data CDN's address from it, so a run-time
+// setting reaches the web interface.
+std::string page_script(std::string_view window_label, std::string_view static_data_cdn);
 
 // The call that hands one event to a page's listeners.
 std::string event_script(std::string_view event, const Json& payload);

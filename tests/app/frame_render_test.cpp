@@ -1,15 +1,21 @@
-// The main window under an X display of the test's own shows the web interface's frame. The screenshot is
-// kept beside the test in the build folder, so a CI run can publish what the window looked like.
+// The main window under an X display of the test's own shows the web interface's frame and keeps the
+// game's static data in the data folder. The screenshot is kept beside the test in the build folder, so a
+// CI run can publish what the window looked like.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "app/child_process.h"
 #include "app/private_display.h"
 #include "app/x11_probe.h"
+#include "fakes/cdn/fake_static_data_cdn.h"
 #include "smoke/scratch.h"
 
 namespace lv::app {
@@ -18,6 +24,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing_support::Child;
 using testing_support::environment_with;
+using fakes::FakeStaticDataCdn;
 using testing_support::eventually;
 using testing_support::PrivateDisplay;
 using testing_support::ScratchFolder;
@@ -59,7 +66,7 @@ class FrameRender : public ::testing::Test {
     if (!fs::exists("/usr/bin/import")) GTEST_SKIP() << "needs imagemagick's import";
     if (display_.name().empty() || !x11_.usable()) GTEST_SKIP() << "Xvfb could not start";
   }
-  std::vector<std::string> environment() const {
+  std::vector<std::string> environment(std::optional<std::string> cdn = std::nullopt) const {
     std::map<std::string, std::optional<std::string>> changes;
     for (const auto* sub : {"local", "run", "tmp", "home", "config", "cache", "data"}) {
       fs::create_directories(home_.path() / sub);
@@ -77,11 +84,26 @@ class FrameRender : public ::testing::Test {
     changes.emplace("LUMENVAULT_RELEASE_SMOKE", std::nullopt);
     changes.emplace("WEBKIT_DISABLE_DMABUF_RENDERER", "1");
     changes.emplace("LIBGL_ALWAYS_SOFTWARE", "1");
+    changes.emplace("LUMENVAULT_STATIC_DATA_CDN", std::move(cdn));
     return environment_with(changes);
   }
 
+  // Waits for the program's main window; 0 when it never showed.
+  ::Window main_window_of(Child& app) {
+    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    while (app.running() && std::chrono::steady_clock::now() < deadline) {
+      const auto windows = x11_.visible_windows_of(app.pid());
+      if (!windows.empty()) return windows.front();
+      std::this_thread::sleep_for(100ms);
+    }
+    return 0;
+  }
+
+  fs::path ddragon_folder() const { return home_.path() / "local" / "Lumenvault" / "ddragon"; }
+
   ScratchFolder home_;
-  PrivateDisplay display_;
+  // Larger than the 1440×900 main window, so the screenshot shows all of it.
+  PrivateDisplay display_{"1920x1080x24"};
   X11Probe x11_{display_.name().c_str()};
 };
 
@@ -89,14 +111,7 @@ TEST_F(FrameRender, MainWindowShowsTheFrame) {
   const fs::path program = program_path();
   ASSERT_TRUE(fs::exists(program)) << program;
   Child app(program.string(), {}, environment());
-
-  ::Window main = 0;
-  const auto window_deadline = std::chrono::steady_clock::now() + 90s;
-  while (main == 0 && app.running() && std::chrono::steady_clock::now() < window_deadline) {
-    const auto windows = x11_.visible_windows_of(app.pid());
-    if (!windows.empty()) main = windows.front();
-    else std::this_thread::sleep_for(100ms);
-  }
+  const ::Window main = main_window_of(app);
   ASSERT_NE(main, 0u) << app.so_far().err;
 
   // The page paints after its modules load; keep taking pictures until the frame is there.
@@ -111,6 +126,57 @@ TEST_F(FrameRender, MainWindowShowsTheFrame) {
   EXPECT_GE(colours, FRAME_COLOURS) << "screenshot: " << shot << "\n" << app.so_far().err;
   EXPECT_TRUE(app.running());
   EXPECT_FALSE(x11_.visible_windows_of(app.pid()).empty());
+
+  x11_.request_close(main);
+  const auto result = app.wait(30s);
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+}
+
+std::optional<nlohmann::json> read_json(const fs::path& file) {
+  std::ifstream in(file);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  if (parsed.is_discarded()) return std::nullopt;
+  return parsed;
+}
+
+// The frame starts the static-data sync at start-up: with the CDN setting on a loopback stand-in, the
+// manifest and the downloaded slices land in the data folder.
+TEST_F(FrameRender, StartUpStoresTheNewestStaticDataInTheDataFolder) {
+  const auto cdn = FakeStaticDataCdn::start();
+  ASSERT_TRUE(cdn);
+  const fs::path program = program_path();
+  ASSERT_TRUE(fs::exists(program)) << program;
+  Child app(program.string(), {}, environment(cdn->base()));
+  const ::Window main = main_window_of(app);
+  ASSERT_NE(main, 0u) << app.so_far().err;
+
+  const std::string newest = FakeStaticDataCdn::NEWEST_VERSION;
+  const bool stored = eventually(
+      [&] {
+        const auto manifest = read_json(ddragon_folder() / "ddragon-manifest-v1.json");
+        return manifest && manifest->value("version", "") == newest &&
+               manifest->contains("slices") && (*manifest)["slices"].contains("champions") &&
+               (*manifest)["slices"]["champions"].value("version", "") == newest;
+      },
+      90s);
+  std::string requested;
+  for (const auto& path : cdn->requested_paths()) requested += path + "\n";
+  ASSERT_TRUE(stored) << "requested:\n" << requested << app.so_far().err;
+
+  const auto manifest = read_json(ddragon_folder() / "ddragon-manifest-v1.json");
+  EXPECT_EQ((*manifest)["slices"]["items"].value("version", ""), newest);
+  const auto champions = read_json(ddragon_folder() / "ddragon-champions-v1.json");
+  ASSERT_TRUE(champions && champions->is_array());
+  EXPECT_EQ(champions->size(), 3u);
+  EXPECT_EQ((*champions)[1].value("id", ""), "monkey-king");
+  const auto items = read_json(ddragon_folder() / "ddragon-items-v1.json");
+  ASSERT_TRUE(items && items->is_object());
+  EXPECT_EQ((*items)["byName"].value("infinityedge", ""), "3031");
+  const auto paths = cdn->requested_paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/cdn/" + newest + "/data/en_US/champion.json"), 1);
 
   x11_.request_close(main);
   const auto result = app.wait(30s);

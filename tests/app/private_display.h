@@ -23,8 +23,9 @@ bool eventually(Check check, std::chrono::milliseconds limit) {
 
 class PrivateDisplay {
  public:
-  PrivateDisplay()
-      : server_("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+  // `screen` is Xvfb's WIDTHxHEIGHTxDEPTH.
+  explicit PrivateDisplay(const std::string& screen = "1280x800x24")
+      : server_("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"},
                 environment_with({})) {
     eventually(
         [&] {

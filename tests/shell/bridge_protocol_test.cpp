@@ -84,10 +84,12 @@ TEST(ReplyEnvelope, CarriesTheValueOrTheRawErrorText) {
   EXPECT_NO_THROW(reply_envelope(fail("bad \xff byte")));
 }
 
-TEST(PageScript, EmbedsTheLabelAsAStringLiteral) {
-  const std::string script = page_script("overlay-map");
+TEST(PageScript, EmbedsTheLabelAndTheCdnAsStringLiterals) {
+  const std::string script = page_script("overlay-map", "http://127.0.0.1:8080\"+alert(1)+\"");
   EXPECT_NE(script.find("windowLabel: \"overlay-map\""), std::string::npos);
+  EXPECT_NE(script.find("staticDataCdn: \"http://127.0.0.1:8080\\\"+alert(1)+\\\"\""), std::string::npos);
   EXPECT_EQ(script.find("__LABEL__"), std::string::npos);
+  EXPECT_EQ(script.find("__STATIC_DATA_CDN__"), std::string::npos);
   EXPECT_NE(script.find("location.protocol !== \"lumenvault:\""), std::string::npos);
 }
 

@@ -59,10 +59,25 @@ const char* reason_phrase(int status) {
   }
 }
 
-bool write_all(SSL* ssl, const std::string& bytes) {
+// One accepted connection: through TLS, or plain when the server speaks plain HTTP.
+struct Channel {
+  SSL* ssl = nullptr;
+  int socket = -1;
+
+  long read(char* into, std::size_t size) const {
+    if (ssl) return SSL_read(ssl, into, static_cast<int>(size));
+    return ::recv(socket, into, size, 0);
+  }
+  long write(const char* from, std::size_t size) const {
+    if (ssl) return SSL_write(ssl, from, static_cast<int>(size));
+    return ::send(socket, from, size, MSG_NOSIGNAL);
+  }
+};
+
+bool write_all(const Channel& channel, const std::string& bytes) {
   std::size_t sent = 0;
   while (sent < bytes.size()) {
-    const int n = SSL_write(ssl, bytes.data() + sent, static_cast<int>(bytes.size() - sent));
+    const long n = channel.write(bytes.data() + sent, bytes.size() - sent);
     if (n <= 0) return false;
     sent += static_cast<std::size_t>(n);
   }
@@ -138,12 +153,14 @@ struct LoopbackTlsServer::State {
   }
 
   void serve(int socket) {
-    SslPtr ssl(SSL_new(context.get()));
-    if (ssl && SSL_set_fd(ssl.get(), socket) == 1 && SSL_accept(ssl.get()) == 1) {
+    SslPtr ssl(context ? SSL_new(context.get()) : nullptr);
+    const bool ready = !context || (ssl && SSL_set_fd(ssl.get(), socket) == 1 && SSL_accept(ssl.get()) == 1);
+    if (ready) {
+      const Channel channel{ssl.get(), socket};
       std::string buffer;
       while (!stopping) {
         SeenRequest request;
-        if (!read_request(ssl.get(), buffer, request)) break;
+        if (!read_request(channel, buffer, request)) break;
         const ScriptedReply reply = handler(request);
         if (reply.kind == ScriptedReply::Kind::drop) break;
         if (reply.kind == ScriptedReply::Kind::hang) {
@@ -151,7 +168,7 @@ struct LoopbackTlsServer::State {
           break;
         }
         if (reply.delay.count() > 0 && wait_or_stop(reply.delay)) break;
-        if (!write_all(ssl.get(), format_reply(reply))) break;
+        if (!write_all(channel, format_reply(reply))) break;
         if (request.header("connection") == "close") break;
       }
     }
@@ -176,18 +193,18 @@ struct LoopbackTlsServer::State {
     return out;
   }
 
-  static bool read_more(SSL* ssl, std::string& buffer) {
+  static bool read_more(const Channel& channel, std::string& buffer) {
     char chunk[16384];
-    const int n = SSL_read(ssl, chunk, sizeof chunk);
+    const long n = channel.read(chunk, sizeof chunk);
     if (n <= 0) return false;
     buffer.append(chunk, static_cast<std::size_t>(n));
     return true;
   }
 
-  static bool read_request(SSL* ssl, std::string& buffer, SeenRequest& request) {
+  static bool read_request(const Channel& channel, std::string& buffer, SeenRequest& request) {
     std::size_t header_end;
     while ((header_end = buffer.find("\r\n\r\n")) == std::string::npos) {
-      if (buffer.size() > 1 << 20 || !read_more(ssl, buffer)) return false;
+      if (buffer.size() > 1 << 20 || !read_more(channel, buffer)) return false;
     }
     const std::string head = buffer.substr(0, header_end);
     buffer.erase(0, header_end + 4);
@@ -218,7 +235,7 @@ struct LoopbackTlsServer::State {
       length = static_cast<std::size_t>(std::stoull(found->second));
     }
     while (buffer.size() < length) {
-      if (!read_more(ssl, buffer)) return false;
+      if (!read_more(channel, buffer)) return false;
     }
     request.body = buffer.substr(0, length);
     buffer.erase(0, length);
@@ -229,24 +246,37 @@ struct LoopbackTlsServer::State {
 LoopbackTlsServer::LoopbackTlsServer(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 std::unique_ptr<LoopbackTlsServer> LoopbackTlsServer::start(RequestHandler handler, std::uint16_t port) {
+  return start_with(std::move(handler), port, true);
+}
+
+std::unique_ptr<LoopbackTlsServer> LoopbackTlsServer::start_plain(RequestHandler handler, std::uint16_t port) {
+  return start_with(std::move(handler), port, false);
+}
+
+std::unique_ptr<LoopbackTlsServer> LoopbackTlsServer::start_with(RequestHandler handler, std::uint16_t port,
+                                                                 bool tls) {
   // A client that hangs up mid-answer must not kill the test process.
   std::signal(SIGPIPE, SIG_IGN);
   auto state = std::make_unique<State>();
   state->handler = std::move(handler);
+  if (tls && !set_up_tls(*state)) return nullptr;
+  return listen_on(std::move(state), port);
+}
 
+bool LoopbackTlsServer::set_up_tls(State& state) {
   const TlsCertificate certificate = make_self_signed_certificate();
-  if (certificate.certificate_pem.empty()) return nullptr;
-  state->context.reset(SSL_CTX_new(TLS_server_method()));
-  if (!state->context) return nullptr;
+  if (certificate.certificate_pem.empty()) return false;
+  state.context.reset(SSL_CTX_new(TLS_server_method()));
+  if (!state.context) return false;
   BioPtr cert_bio(BIO_new_mem_buf(certificate.certificate_pem.data(), static_cast<int>(certificate.certificate_pem.size())));
   BioPtr key_bio(BIO_new_mem_buf(certificate.private_key_pem.data(), static_cast<int>(certificate.private_key_pem.size())));
   CertPtr cert(PEM_read_bio_X509(cert_bio.get(), nullptr, nullptr, nullptr));
   KeyPtr key(PEM_read_bio_PrivateKey(key_bio.get(), nullptr, nullptr, nullptr));
-  if (!cert || !key || SSL_CTX_use_certificate(state->context.get(), cert.get()) != 1 ||
-      SSL_CTX_use_PrivateKey(state->context.get(), key.get()) != 1) {
-    return nullptr;
-  }
+  return cert && key && SSL_CTX_use_certificate(state.context.get(), cert.get()) == 1 &&
+         SSL_CTX_use_PrivateKey(state.context.get(), key.get()) == 1;
+}
 
+std::unique_ptr<LoopbackTlsServer> LoopbackTlsServer::listen_on(std::unique_ptr<State> state, std::uint16_t port) {
   state->listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (state->listener < 0) return nullptr;
   const int on = 1;

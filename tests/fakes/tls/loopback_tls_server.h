@@ -73,6 +73,9 @@ class LoopbackTlsServer {
  public:
   // Port 0 picks a free port. Nothing when the port cannot be bound or TLS cannot be set up.
   static std::unique_ptr<LoopbackTlsServer> start(RequestHandler handler, std::uint16_t port = 0);
+  // The same server speaking plain HTTP, for peers a web view must reach without trusting a
+  // certificate of ours (the static-data CDN's stand-in).
+  static std::unique_ptr<LoopbackTlsServer> start_plain(RequestHandler handler, std::uint16_t port = 0);
   ~LoopbackTlsServer();
   LoopbackTlsServer(const LoopbackTlsServer&) = delete;
   LoopbackTlsServer& operator=(const LoopbackTlsServer&) = delete;
@@ -88,6 +91,9 @@ class LoopbackTlsServer {
 
  private:
   explicit LoopbackTlsServer(std::unique_ptr<State> state);
+  static std::unique_ptr<LoopbackTlsServer> start_with(RequestHandler handler, std::uint16_t port, bool tls);
+  static bool set_up_tls(State& state);
+  static std::unique_ptr<LoopbackTlsServer> listen_on(std::unique_ptr<State> state, std::uint16_t port);
   std::unique_ptr<State> state_;
 };
 
