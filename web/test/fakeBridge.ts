@@ -7,6 +7,8 @@ export type FakeAnswer =
 
 export interface FakeBridgeOptions {
   windowLabel?: string;
+  /** The static-data CDN the shell's settings name; none unless given. */
+  staticDataCdn?: string;
   /** Command name → answer; a command without an entry rejects like the shell's unknown-command text. */
   answers?: Record<string, FakeAnswer>;
 }
@@ -41,6 +43,7 @@ export function installFakeBridge(options: FakeBridgeOptions = {}): FakeBridgeHa
 
   const bridge = Object.freeze({
     windowLabel: options.windowLabel ?? "main",
+    ...(options.staticDataCdn === undefined ? {} : { staticDataCdn: options.staticDataCdn }),
     invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown> {
       const sent = (roundTrip(args ?? {}) ?? {}) as Record<string, unknown>;
       calls.push({ cmd, args: sent });

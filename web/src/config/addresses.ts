@@ -35,8 +35,12 @@ export function getStaticDataAddresses(): StaticDataAddresses {
   return { cdn: shellCdn() || BUILT_CDN || DEFAULT_STATIC_DATA_CDN, mirror: DEFAULT_COMMUNITY_MIRROR };
 }
 
-/** Replaces the CDN and mirror bases (tests); a missing field keeps its default. */
+/** Replaces the CDN and mirror bases (tests); a missing field keeps its default, none at all goes back to the settings. */
 export function setStaticDataAddresses(next: Partial<StaticDataAddresses>): void {
+  if (next.cdn === undefined && next.mirror === undefined) {
+    replaced = null;
+    return;
+  }
   replaced = {
     cdn: withoutTrailingSlash(next.cdn ?? DEFAULT_STATIC_DATA_CDN),
     mirror: withoutTrailingSlash(next.mirror ?? DEFAULT_COMMUNITY_MIRROR),

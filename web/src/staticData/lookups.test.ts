@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { itemDocument } from "../../test/cdn/documents";
+import { installFakeBridge } from "../../test/fakeBridge";
 import { setStaticDataAddresses } from "../config/addresses";
 import {
   BAKED_BOOTS,
@@ -143,6 +144,21 @@ describe("a cached item index", () => {
 });
 
 describe("image addresses", () => {
+  it("use the desktop shell's CDN setting unless a test replaced the bases", () => {
+    setStaticDataAddresses({});
+    expect(championSquareUrl("jinx")).toBe(
+      "https://ddragon.leagueoflegends.com/cdn/16.17.1/img/champion/Jinx.png",
+    );
+    const bridge = installFakeBridge({ staticDataCdn: "http://127.0.0.1:7/ " });
+    try {
+      expect(championSquareUrl("jinx")).toBe("http://127.0.0.1:7/cdn/16.17.1/img/champion/Jinx.png");
+      setStaticDataAddresses({ cdn: CDN });
+      expect(championSquareUrl("jinx")).toBe(`${CDN}/cdn/16.17.1/img/champion/Jinx.png`);
+    } finally {
+      bridge.uninstall();
+    }
+  });
+
   it.each<[string, () => string | null, string | null]>([
     [
       "champion square",
