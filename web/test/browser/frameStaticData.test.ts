@@ -46,12 +46,17 @@ describe("static-data sync of the frame", () => {
 
   const patchLabel = (page: Page) => page.getAttribute(".lv-page-slot[data-page=home]", "data-patch");
   const requestsOf = (path: string) => cdn.requests.filter((request) => request === path).length;
-  const dataRequests = () => cdn.requests.filter((request) => !request.endsWith(".png"));
+  // Downloads of data documents; a window may still ask for the version list once the shared
+  // check is older than 30 s.
+  const downloads = () => cdn.requests.filter((request) => /\/data\/en_US\/\w+\.json$/.test(request));
 
   it("downloads the newest champions once, shows their patch, and a second window downloads nothing", async () => {
     const first = await openFrame();
-    await expect.poll(() => patchLabel(first.page), POLL).toBe("26.17");
-    expect(await first.page.textContent("[data-testid=data-sync]")).toContain("Game data updated");
+    // The updated notice shows for 4 s, the patch label stays.
+    await expect
+      .poll(() => first.page.locator("[data-testid=data-sync]").allTextContents(), POLL)
+      .toEqual([expect.stringContaining("Game data updated")]);
+    expect(await patchLabel(first.page)).toBe("26.17");
     expect(requestsOf(VERSION_LIST)).toBe(1);
     expect(requestsOf(CHAMPIONS_NEWEST)).toBe(1);
     expect(cdn.requests.filter((request) => request.endsWith("champion.json"))).toEqual([CHAMPIONS_NEWEST]);
@@ -61,12 +66,12 @@ describe("static-data sync of the frame", () => {
       .poll(() => first.page.getAttribute(".lv-page-slot[data-page=draft]", "data-patch"), POLL)
       .toBe("26.17");
 
-    const seen = dataRequests();
+    const seen = downloads();
     const second = await openFrame();
     await expect.poll(() => patchLabel(second.page), POLL).toBe("26.17");
     // The second window's check ends on the stored manifest; give it the time a download would take.
     await second.page.waitForTimeout(1_500);
-    expect(dataRequests()).toEqual(seen);
+    expect(downloads()).toEqual(seen);
     expect([...first.errors, ...second.errors]).toEqual([]);
   });
 
