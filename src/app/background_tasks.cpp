@@ -4,11 +4,6 @@
 
 namespace lv::app {
 
-std::vector<std::function<void()>> saved_state_loaders() {
-  return {
-  };
-}
-
 std::vector<std::function<void(shell::Shell&)>> lifetime_tasks() {
   return {
   };

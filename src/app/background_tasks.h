@@ -5,13 +5,11 @@
 #include <functional>
 #include <vector>
 
+#include "app/saved_state_loaders.h"
 #include "shell/shell.h"
 
 namespace lv::app {
 
-// Loaders of saved state, called once on the main thread outside the self-test mode. They
-// report nothing back: a missing or damaged file leaves the defaults.
-std::vector<std::function<void()>> saved_state_loaders();
 // Started once, in this order, and never awaited or cancelled.
 std::vector<std::function<void(shell::Shell&)>> lifetime_tasks();
 // Run on the main thread when the main window closes, after the companion windows are gone and

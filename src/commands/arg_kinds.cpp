@@ -47,6 +47,14 @@ Result<std::int64_t> I64::read(const Json& value) {
   return invalid_type(value, "i64");
 }
 
+Result<std::int32_t> I32::read(const Json& value) {
+  if (!value.is_number_integer()) return invalid_type(value, "i32");
+  auto number = I64::read(value);
+  if (!number || *number < std::numeric_limits<std::int32_t>::min() || *number > std::numeric_limits<std::int32_t>::max())
+    return invalid_value(value, "i32");
+  return static_cast<std::int32_t>(*number);
+}
+
 static Result<std::uint64_t> read_unsigned(const Json& value, std::uint64_t max, std::string_view expected) {
   if (value.is_number_unsigned()) {
     const auto number = value.get<std::uint64_t>();

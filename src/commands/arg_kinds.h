@@ -30,6 +30,10 @@ struct I64 {
   using type = std::int64_t;
   static Result<type> read(const Json& value);
 };
+struct I32 {
+  using type = std::int32_t;
+  static Result<type> read(const Json& value);
+};
 struct U64 {
   using type = std::uint64_t;
   static Result<type> read(const Json& value);
@@ -106,6 +110,14 @@ class RecordReader {
   Result<typename Kind::type> defaulted_field(std::string_view key) {
     const Json* found = locate(key);
     if (found == nullptr) return typename Kind::type{};
+    return Kind::read(*found);
+  }
+
+  // A field that takes `fallback` when absent; a present null is read (and refused by most kinds).
+  template <class Kind>
+  Result<typename Kind::type> defaulted_field(std::string_view key, typename Kind::type fallback) {
+    const Json* found = locate(key);
+    if (found == nullptr) return fallback;
     return Kind::read(*found);
   }
 

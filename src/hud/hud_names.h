@@ -9,6 +9,12 @@
 //   draw_hud_text              = hud_font_cache                     (text.h)
 //   drag_layout_offset         = nudge_hud_layout                   (hud_state.h)
 //   step_layout_scale          = step_hud_scale                     (hud_state.h)
+//   HUD_ITEM_UPGRADES          = HUD_UPGRADES                       (build_feed.h)
+//   store_item_upgrades        = store_hud_upgrades                 (build_feed.h)
+//   is_build_item_owned        = item_step_owned                    (build_feed.h)
+//   build_has_pending_step     = build_step_missing                 (build_feed.h)
+#include "hud/build_feed.h"
+#include "hud/coaching_feeds.h"
 #include "hud/hud_state.h"
 #include "hud/panel_windows.h"
 #include "hud/raster.h"
@@ -18,5 +24,13 @@
 namespace lv::hud {
 
 inline Locked<PanelKeys>& PANEL_SIGNATURES() { return HUD_PANEL_KEYS(); }
+inline Locked<ItemUpgrades>& HUD_ITEM_UPGRADES() { return HUD_UPGRADES(); }
+inline Status store_item_upgrades(const std::vector<std::pair<std::int64_t, std::vector<std::int64_t>>>& rows) {
+  return store_hud_upgrades(rows);
+}
+inline bool is_build_item_owned(std::int64_t id, std::span<const std::int64_t> held) {
+  return item_step_owned(id, held);
+}
+inline bool build_has_pending_step(std::span<const std::int64_t> held) { return build_step_missing(held); }
 
 }  // namespace lv::hud

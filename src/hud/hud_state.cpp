@@ -9,6 +9,9 @@
 namespace lv::hud {
 namespace {
 
+constexpr const char* POISONED_MODULES = "the HUD module switches are unavailable (a holder of their lock failed)";
+constexpr const char* POISONED_LAYOUT = "the HUD layout is unavailable (a holder of its lock failed)";
+
 std::string trimmed_lower(const char* variable) {
   const std::string value = env::get(variable).value_or("");
   const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -64,6 +67,16 @@ HudModules read_hud_modules() {
   return **guard;
 }
 
+Status store_hud_modules(const HudModules& modules) {
+  {
+    auto guard = HUD_MODULES().lock();
+    if (!guard) return fail(POISONED_MODULES);
+    **guard = modules;
+  }
+  clear_last_frame_key();
+  return {};
+}
+
 void clear_last_frame_key() {
   auto guard = HUD_RENDER_STATE().lock();
   if (guard) (*guard)->last_frame_key.clear();
@@ -96,7 +109,7 @@ LayoutEntry layout_entry_for(int entry) {
   }
 }
 
-void apply_hud_layout(const HudLayout& requested) {
+Status apply_hud_layout(const HudLayout& requested) {
   HudLayout layout = requested;
   layout[LAYOUT_CS] = clamp_nudge(layout[LAYOUT_CS]);
   layout[LAYOUT_SKILL] = clamp_nudge(layout[LAYOUT_SKILL]);
@@ -104,10 +117,12 @@ void apply_hud_layout(const HudLayout& requested) {
   layout[LAYOUT_TIMERS] = clamp_nudge(layout[LAYOUT_TIMERS]);
   {
     auto guard = HUD_LAYOUT().lock();
-    if (guard) **guard = layout;
+    if (!guard) return fail(POISONED_LAYOUT);
+    **guard = layout;
   }
   clear_last_frame_key();
-  (void)write_layout_file(layout);
+  request_layout_save();
+  return {};
 }
 
 void nudge_hud_layout(int entry, std::int32_t dx, std::int32_t dy) {
@@ -129,7 +144,7 @@ void step_hud_scale(int entry, std::int32_t step) {
       std::clamp<std::int64_t>(static_cast<std::int64_t>(nudge.scale) + step, LAYOUT_SCALE_MIN, LAYOUT_SCALE_MAX));
   if (scaled == nudge.scale) return;
   nudge.scale = scaled;
-  apply_hud_layout(layout);
+  (void)apply_hud_layout(layout);
 }
 
 }  // namespace lv::hud

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "util/locked.h"
+#include "util/result.h"
 
 namespace lv::hud {
 
@@ -58,6 +59,9 @@ inline std::atomic<bool> HUD_ALT_HELD{false};
 // Copies; the start values when the lock is poisoned.
 HudLayout read_hud_layout();
 HudModules read_hud_modules();
+// Replaces the module switches and clears the frame key; a poisoned lock changes nothing and is
+// answered as an error.
+Status store_hud_modules(const HudModules& modules);
 
 // Empties last_frame_key so that the next frame repaints every panel (skipped when poisoned).
 void clear_last_frame_key();
@@ -71,8 +75,9 @@ bool hud_force_enabled();
 bool hud_calibrate_enabled();
 
 // Clamps offsets and scales, pins the tab entry to 0, 0, 100, stores the layout, clears the frame
-// key, then writes hud-layout.json (its failure is dropped).
-void apply_hud_layout(const HudLayout& layout);
+// key, then saves hud-layout.json in the background (its failure is dropped). A poisoned layout
+// lock changes nothing and is answered as an error.
+Status apply_hud_layout(const HudLayout& layout);
 // Adds to one entry's offsets (0 cs, 1 skill, 2 timers), clamped; no file write.
 void nudge_hud_layout(int entry, std::int32_t dx, std::int32_t dy);
 // Adds a step to one entry's scale, clamped; applies the layout only when the value changed.

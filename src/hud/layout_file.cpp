@@ -1,20 +1,48 @@
 #include "hud/layout_file.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <asio/post.hpp>
+#include <condition_variable>
+#include <mutex>
 
+#include "runtime/background_work.h"
+#include "runtime/runtime.h"
 #include "util/atomic_file.h"
 #include "util/paths.h"
 
 namespace lv::hud {
 namespace {
 
-std::string pair_text(const LayoutNudge& nudge) {
-  return "[\n    " + std::to_string(nudge.dx) + ",\n    " + std::to_string(nudge.dy) + "\n  ]";
+// Serialises the whole-file replacements of hud-layout.json.
+std::mutex& file_lock() {
+  static std::mutex lock;
+  return lock;
 }
 
-std::string scale_text(const LayoutNudge& nudge) {
-  return std::to_string(std::clamp(nudge.scale, LAYOUT_SCALE_MIN, LAYOUT_SCALE_MAX));
+struct SaveQueue {
+  std::mutex mutex;
+  std::condition_variable idle;
+  bool pending = false;
+  bool running = false;
+};
+
+SaveQueue& save_queue() {
+  static SaveQueue queue;
+  return queue;
+}
+
+// Runs on the blocking pool until no request is left. The layout is read when the save starts,
+// after the request, so a change made during a save leads to one more save of the newer layout.
+void run_saves(runtime::BackgroundWork) {
+  SaveQueue& queue = save_queue();
+  std::unique_lock<std::mutex> lock(queue.mutex);
+  while (queue.pending) {
+    queue.pending = false;
+    lock.unlock();
+    (void)write_layout_file(read_hud_layout());
+    lock.lock();
+  }
+  queue.running = false;
+  queue.idle.notify_all();
 }
 
 }  // namespace
@@ -25,26 +53,39 @@ std::optional<std::filesystem::path> layout_file_path() {
   return *folder / "hud-layout.json";
 }
 
-std::string layout_file_text(const HudLayout& layout) {
-  return "{\n  \"version\": 4,\n  \"cs\": " + pair_text(layout[LAYOUT_CS]) + ",\n  \"skill\": " +
-         pair_text(layout[LAYOUT_SKILL]) + ",\n  \"tab\": " + pair_text(layout[LAYOUT_TAB]) +
-         ",\n  \"cs_scale\": " + scale_text(layout[LAYOUT_CS]) + ",\n  \"skill_scale\": " +
-         scale_text(layout[LAYOUT_SKILL]) + ",\n  \"timers\": " + pair_text(layout[LAYOUT_TIMERS]) +
-         ",\n  \"timers_scale\": " + scale_text(layout[LAYOUT_TIMERS]) + "\n}";
-}
-
 Status write_layout_file(const HudLayout& layout) {
   const auto path = layout_file_path();
   if (!path) return fail("no LOCALAPPDATA");
+  const std::string text = layout_file_text(layout);
+  std::lock_guard<std::mutex> lock(file_lock());
   std::error_code error;
   std::filesystem::create_directories(path->parent_path(), error);
-  const std::string text = layout_file_text(layout);
-  std::FILE* out = std::fopen(path->c_str(), "wb");
-  if (out == nullptr) return fail(system_error_text(errno));
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  const bool closed = std::fclose(out) == 0;
-  if (!written || !closed) return fail(system_error_text(errno));
-  return {};
+  return write_file_atomic(*path, text);
+}
+
+void request_layout_save() {
+  SaveQueue& queue = save_queue();
+  std::lock_guard<std::mutex> lock(queue.mutex);
+  queue.pending = true;
+  if (queue.running) return;
+  queue.running = true;
+  asio::post(runtime::blocking_pool(), [work = runtime::begin_background_work()]() mutable { run_saves(std::move(work)); });
+}
+
+bool wait_for_layout_saves(std::chrono::milliseconds limit) {
+  SaveQueue& queue = save_queue();
+  std::unique_lock<std::mutex> lock(queue.mutex);
+  return queue.idle.wait_for(lock, limit, [&] { return !queue.pending && !queue.running; });
+}
+
+void load_layout_file() {
+  const auto path = layout_file_path();
+  if (!path) return;
+  const auto text = read_file(*path);
+  if (!text) return;
+  const auto file = parse_layout_file(*text);
+  if (!file || !layout_file_version_readable(file->version)) return;
+  (void)apply_hud_layout(layout_from_file(*file));
 }
 
 }  // namespace lv::hud

@@ -70,8 +70,9 @@ int movable_entry(NativeWindow window) {
 
 bool calibration_moves_panels() { return hud_calibrate_enabled() && !HUD_FIXED.load(); }
 
+// The save runs on the blocking pool: the main loop never waits for the disk.
 void save_after_drag() {
-  (void)write_layout_file(read_hud_layout());
+  request_layout_save();
   clear_last_frame_key();
 }
 

@@ -72,6 +72,18 @@ class DesktopRun : public ::testing::Test {
     EXPECT_EQ(result.exit_code, 0) << result.err;
   }
 
+  // A version-2 layout file as an earlier version left it.
+  std::string put_hud_layout() const {
+    const std::string text = R"({"version":2,"cs":[10,20],"skill":[0,0],"tab":[5,5]})";
+    fs::create_directories(local() / "Lumenvault");
+    std::ofstream(local() / "Lumenvault" / "hud-layout.json") << text;
+    return text;
+  }
+  static std::string layout_answer(int cs_dx, int cs_dy) {
+    return R"({"cs":{"dx":)" + std::to_string(cs_dx) + R"(,"dy":)" + std::to_string(cs_dy) +
+           R"(,"scale":100},"skill":{"dx":0,"dy":0,"scale":100},"timers":{"dx":0,"dy":0,"scale":100}})";
+  }
+
   ScratchFolder home_;
   PrivateDisplay display_;
   X11Probe x11_{display_.name().c_str()};
@@ -125,6 +137,7 @@ TEST_F(DesktopRun, InvalidSelfTestEnvironmentStopsBeforeAnyWindow) {
 }
 
 TEST_F(DesktopRun, SelfTestWritesItsBootMarkerAndTheBridgeRefusesWrites) {
+  const std::string saved_layout = put_hud_layout();
   Child run(LUMENVAULT_PROBE_PATH, {}, environment(self_test()));
   const ::Window main = wait_for_main(run);
   ASSERT_NE(main, 0u) << run.so_far().err;
@@ -143,6 +156,8 @@ TEST_F(DesktopRun, SelfTestWritesItsBootMarkerAndTheBridgeRefusesWrites) {
   EXPECT_NE(log.find(" switch resolved true\n"), std::string::npos) << log;
   EXPECT_NE(log.find(" mistyped rejected invalid args `payload` for command `log_hud_metrics`: "), std::string::npos) << log;
   EXPECT_NE(log.find(" unknown rejected Command release_smoke_enabled  not found\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" layout resolved " + layout_answer(0, 0)), std::string::npos) << "the saved layout is not loaded\n" << log;
+  EXPECT_EQ(read_file(local() / "Lumenvault" / "hud-layout.json").value_or(""), saved_layout);
   EXPECT_FALSE(fs::exists(home_.path() / "config" / "autostart"));
   close_and_expect_zero(run, main);
 
@@ -151,6 +166,25 @@ TEST_F(DesktopRun, SelfTestWritesItsBootMarkerAndTheBridgeRefusesWrites) {
   const auto refused = again.wait(WINDOW_LIMIT);
   EXPECT_EQ(refused.exit_code, 101);
   EXPECT_NE(refused.err.find("release smoke result already exists: boot.json"), std::string::npos) << refused.err;
+}
+
+TEST_F(DesktopRun, StartUpLoadsTheSavedHudLayoutAndRewritesItInTheCurrentForm) {
+  put_hud_layout();
+  Child run(LUMENVAULT_PROBE_PATH, {}, environment());
+  const ::Window main = wait_for_main(run);
+  ASSERT_NE(main, 0u) << run.so_far().err;
+  const fs::path probe_log = local() / "Lumenvault" / "hud-probe.log";
+  ASSERT_TRUE(eventually(
+      [&] { return read_file(probe_log).value_or("").find("probe done in main") != std::string::npos; }, 60s))
+      << run.so_far().err;
+  const std::string log = *read_file(probe_log);
+  EXPECT_NE(log.find(" layout resolved " + layout_answer(10, 20) + "\n"), std::string::npos) << log;
+  EXPECT_TRUE(eventually(
+      [&] {
+        return read_file(local() / "Lumenvault" / "hud-layout.json").value_or("").starts_with("{\n  \"version\": 4,");
+      },
+      10s));
+  close_and_expect_zero(run, main);
 }
 
 }  // namespace

@@ -80,6 +80,32 @@ TEST_F(LvInvoke, Failures) {
   EXPECT_EQ(invoke({}).exit_code, 2);
 }
 
+TEST_F(LvInvoke, AnAppliedHudLayoutIsTheNextRunsStartLayout) {
+  const fs::path file = local_.path() / "Lumenvault" / "hud-layout.json";
+  const auto set = invoke({"set_native_hud_layout",
+                           R"({"layout":{"cs":{"dx":1200,"dy":-5,"scale":20},"skill":[3,4],"tab":[30,40]}})"});
+  EXPECT_EQ(set.exit_code, 0) << set.err;
+  EXPECT_EQ(set.out, "null\n");
+  const std::string applied = R"({"cs":{"dx":800,"dy":-5,"scale":60},"skill":{"dx":3,"dy":4,"scale":100},)"
+                              R"("timers":{"dx":0,"dy":0,"scale":100}})";
+  EXPECT_EQ(invoke({"get_native_hud_layout"}).out, applied + "\n");
+  const std::string text = read_file(file).value_or("");
+  EXPECT_EQ(text,
+            "{\n  \"version\": 4,\n  \"cs\": [\n    800,\n    -5\n  ],\n  \"skill\": [\n    3,\n    4\n  ],\n"
+            "  \"tab\": [\n    0,\n    0\n  ],\n  \"cs_scale\": 60,\n  \"skill_scale\": 100,\n"
+            "  \"timers\": [\n    0,\n    0\n  ],\n  \"timers_scale\": 100\n}");
+
+  // Self-test mode neither loads the saved layout nor changes it.
+  const auto refused = invoke({"set_native_hud_layout", R"({"layout":{"cs":[1,1],"skill":[1,1],"tab":[1,1]}})"},
+                              self_test());
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.err, "blocked: release smoke is read-only\n");
+  EXPECT_EQ(invoke({"get_native_hud_layout"}, self_test()).out,
+            R"({"cs":{"dx":0,"dy":0,"scale":100},"skill":{"dx":0,"dy":0,"scale":100},)"
+            R"("timers":{"dx":0,"dy":0,"scale":100}})" "\n");
+  EXPECT_EQ(read_file(file).value_or(""), text);
+}
+
 TEST(BackgroundWork, WaitIsBounded) {
   EXPECT_TRUE(runtime::wait_for_background_work(0ms));
   auto work = std::make_unique<runtime::BackgroundWork>(runtime::begin_background_work());

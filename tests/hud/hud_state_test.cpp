@@ -30,6 +30,7 @@ class HudState : public ::testing::Test {
     HUD_ALT_HELD.store(false);
     if (auto layout = HUD_LAYOUT().lock()) **layout = HudLayout{};
   }
+  void TearDown() override { EXPECT_TRUE(wait_for_layout_saves(std::chrono::seconds(5))); }
   TempDataFolder folder;
 };
 
@@ -105,16 +106,19 @@ TEST_F(HudState, ScaleStepsStopAtTheirLimitsAndWriteOnlyOnChange) {
   if (auto layout = HUD_LAYOUT().lock()) (**layout)[LAYOUT_CS].scale = 140;
   step_hud_scale(0, 5);
   EXPECT_EQ(read_hud_layout()[LAYOUT_CS].scale, 140);
+  ASSERT_TRUE(wait_for_layout_saves(std::chrono::seconds(5)));
   EXPECT_FALSE(std::filesystem::exists(folder.file("hud-layout.json")));
   if (auto layout = HUD_LAYOUT().lock()) (**layout)[LAYOUT_CS].scale = 135;
   step_hud_scale(0, 5);
   EXPECT_EQ(read_hud_layout()[LAYOUT_CS].scale, 140);
+  ASSERT_TRUE(wait_for_layout_saves(std::chrono::seconds(5)));
   EXPECT_TRUE(std::filesystem::exists(folder.file("hud-layout.json")));
   EXPECT_TRUE(HUD_RENDER_STATE().lock().value()->last_frame_key.empty());
   std::filesystem::remove(folder.file("hud-layout.json"));
   if (auto layout = HUD_LAYOUT().lock()) (**layout)[LAYOUT_SKILL].scale = 60;
   step_hud_scale(1, -5);
   EXPECT_EQ(read_hud_layout()[LAYOUT_SKILL].scale, 60);
+  ASSERT_TRUE(wait_for_layout_saves(std::chrono::seconds(5)));
   EXPECT_FALSE(std::filesystem::exists(folder.file("hud-layout.json")));
 }
 
@@ -124,7 +128,8 @@ TEST_F(HudState, AppliedLayoutPinsTheTabAndIsWrittenInItsFileForm) {
   layout[LAYOUT_SKILL] = {3, 4, 105};
   layout[LAYOUT_TAB] = {30, 40, 120};
   layout[LAYOUT_TIMERS] = {-7, 0, 200};
-  apply_hud_layout(layout);
+  ASSERT_TRUE(apply_hud_layout(layout));
+  ASSERT_TRUE(wait_for_layout_saves(std::chrono::seconds(5)));
   const HudLayout stored = read_hud_layout();
   EXPECT_EQ(stored[LAYOUT_CS], (LayoutNudge{800, -5, 60}));
   EXPECT_EQ(stored[LAYOUT_TAB], LayoutNudge{});

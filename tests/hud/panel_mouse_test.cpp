@@ -35,6 +35,7 @@ class PanelMouse : public ::testing::Test {
   void TearDown() override {
     if (drag_window() != 0) hud_window_proc({PanelEventKind::left_release, drag_window(), {}, 0});
     destroy_all_panels();
+    EXPECT_TRUE(wait_for_layout_saves(std::chrono::seconds(5)));
   }
 
   NativeWindow shown(PanelSlot slot, std::int32_t x, std::int32_t y) {
@@ -60,7 +61,19 @@ class PanelMouse : public ::testing::Test {
     system->pump_events();
   }
 
-  bool layout_file_exists() const { return std::filesystem::exists(folder.file("hud-layout.json")); }
+  // Saves run on the blocking pool: each look at the file first lets them finish.
+  bool layout_file_exists() const {
+    EXPECT_TRUE(wait_for_layout_saves(std::chrono::seconds(5)));
+    return std::filesystem::exists(folder.file("hud-layout.json"));
+  }
+  void remove_layout_file() const {
+    EXPECT_TRUE(wait_for_layout_saves(std::chrono::seconds(5)));
+    std::filesystem::remove(folder.file("hud-layout.json"));
+  }
+  std::string saved_layout_text() const {
+    EXPECT_TRUE(wait_for_layout_saves(std::chrono::seconds(5)));
+    return folder.text("hud-layout.json");
+  }
 
   TempDataFolder folder;
   X11Probe probe;
@@ -87,10 +100,10 @@ TEST_F(PanelMouse, XdotoolDragMovesTheBenchPanelAcrossTicks) {
   ASSERT_TRUE(rect);
   EXPECT_EQ(rect->left, 1520);
   EXPECT_EQ(rect->top, 540);
-  EXPECT_EQ(folder.text("hud-layout.json"), layout_file_text(read_hud_layout()));
+  EXPECT_EQ(saved_layout_text(), layout_file_text(read_hud_layout()));
   EXPECT_TRUE(HUD_RENDER_STATE().lock().value()->last_frame_key.empty());
   // The drop saves once: nothing arrives later that saves again.
-  std::filesystem::remove(folder.file("hud-layout.json"));
+  remove_layout_file();
   xdotool("mousemove 1600 700");
   EXPECT_FALSE(layout_file_exists());
   EXPECT_EQ(read_hud_layout()[LAYOUT_CS], (LayoutNudge{120, 40, 100}));
@@ -104,7 +117,7 @@ TEST_F(PanelMouse, WheelOverTheSkillPanelScalesItByFive) {
   EXPECT_TRUE(layout_file_exists());
   for (int notch = 0; notch < 10; ++notch) hud_window_proc({PanelEventKind::wheel, skill, {}, 120});
   EXPECT_EQ(read_hud_layout()[LAYOUT_SKILL].scale, 140);
-  std::filesystem::remove(folder.file("hud-layout.json"));
+  remove_layout_file();
   hud_window_proc({PanelEventKind::wheel, skill, {}, 120});
   EXPECT_FALSE(layout_file_exists()) << "no change, no write";
   hud_window_proc({PanelEventKind::wheel, skill, {}, -120});
@@ -129,7 +142,7 @@ TEST_F(PanelMouse, ADragOf900PixelsMovesTheWindowFullyButStoresAtMost800) {
   EXPECT_EQ(drag_window(), 0u);
   EXPECT_EQ(system->window_rect(map)->left, 920);
   EXPECT_EQ(read_hud_layout()[LAYOUT_TIMERS], (LayoutNudge{800, 0, 100}));
-  EXPECT_EQ(folder.text("hud-layout.json"), layout_file_text(read_hud_layout()));
+  EXPECT_EQ(saved_layout_text(), layout_file_text(read_hud_layout()));
 }
 
 TEST_F(PanelMouse, LosingTheCaptureEndsTheDragAndSavesOnce) {
@@ -139,7 +152,7 @@ TEST_F(PanelMouse, LosingTheCaptureEndsTheDragAndSavesOnce) {
   hud_window_proc({PanelEventKind::capture_lost, skill, {320, 305}, 0});
   EXPECT_EQ(drag_window(), 0u);
   EXPECT_TRUE(layout_file_exists());
-  std::filesystem::remove(folder.file("hud-layout.json"));
+  remove_layout_file();
   hud_window_proc({PanelEventKind::left_release, skill, {320, 305}, 0});
   EXPECT_FALSE(layout_file_exists());
   EXPECT_EQ(read_hud_layout()[LAYOUT_SKILL], (LayoutNudge{10, -5, 100}));

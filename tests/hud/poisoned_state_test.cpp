@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
+#include "hud/build_feed.h"
+#include "hud/coaching_feeds.h"
+#include "hud/hud_settings.h"
 #include "hud/hud_state.h"
 #include "hud/layout_file.h"
 #include "hud/panel_windows.h"
 #include "hud_test_support.h"
 
-// Each case poisons one process-wide lock for good; CTest runs every case in its own process.
+// Each case poisons process-wide locks for good, and only locks that no other case here uses, so
+// the cases pass in one process in any order as well as one by one.
 namespace lv::hud {
 namespace {
 
@@ -22,18 +27,26 @@ void poison(Locked<T>& lock) {
   ASSERT_TRUE(lock.poisoned());
 }
 
-TEST(PoisonedHudState, LayoutReadsAsTheStartLayoutAndIsNotChanged) {
+TEST(PoisonedHudState, LayoutReadsAsTheStartLayoutAndRefusesChanges) {
   testing::TempDataFolder folder;
   poison(HUD_LAYOUT());
   EXPECT_EQ(read_hud_layout(), HudLayout{});
   nudge_hud_layout(0, 10, 10);
   EXPECT_EQ(read_hud_layout(), HudLayout{});
-  if (auto frame = HUD_RENDER_STATE().lock()) (*frame)->last_frame_key = "frame";
   HudLayout layout;
   layout[LAYOUT_CS] = {5, 5, 90};
-  apply_hud_layout(layout);
-  EXPECT_TRUE(HUD_RENDER_STATE().lock().value()->last_frame_key.empty());
-  EXPECT_TRUE(std::filesystem::exists(folder.file("hud-layout.json"))) << "the file is still written";
+  const auto applied = apply_hud_layout(layout);
+  ASSERT_FALSE(applied);
+  EXPECT_EQ(applied.error(), "the HUD layout is unavailable (a holder of its lock failed)");
+  EXPECT_FALSE(set_native_hud_layout(NativeHudLayoutPayload{}));
+  step_hud_scale(0, 5);
+  const std::string saved = R"({"version":4,"cs":[10,20],"skill":[0,0],"tab":[0,0]})";
+  std::filesystem::create_directories(folder.data_folder());
+  std::ofstream(folder.file("hud-layout.json")) << saved;
+  load_layout_file();
+  ASSERT_TRUE(wait_for_layout_saves(std::chrono::seconds(5)));
+  EXPECT_EQ(read_hud_layout(), HudLayout{});
+  EXPECT_EQ(folder.text("hud-layout.json"), saved) << "a refused change writes no file";
 }
 
 TEST(PoisonedHudState, ModulesReadAsEverySwitchOnButTheWardReminder) {
@@ -43,6 +56,39 @@ TEST(PoisonedHudState, ModulesReadAsEverySwitchOnButTheWardReminder) {
   EXPECT_FALSE(modules.ward_reminder);
   EXPECT_TRUE(modules.relics);
   EXPECT_EQ(modules.bench_corner, 1);
+  NativeHudModulesPayload payload;
+  payload.ward_reminder = true;
+  EXPECT_FALSE(set_native_hud_modules(payload));
+  EXPECT_FALSE(read_hud_modules().ward_reminder);
+}
+
+TEST(PoisonedHudState, BuildStoresAnswerNothingAndRefuseAPush) {
+  const BuildPush with_upgrades{{{3031, "Infinity Edge"}}, {}, {{{1001, {3006}}}}, {}, {}, {}};
+  const BuildPush without_upgrades{{{3031, "Infinity Edge"}}, {}, {}, {}, {}, {}};
+  poison(HUD_UPGRADES());
+  EXPECT_TRUE(item_step_owned(1001, std::vector<std::int64_t>{1001}));
+  EXPECT_FALSE(item_step_owned(1001, std::vector<std::int64_t>{3006})) << "no upgrades";
+  EXPECT_FALSE(set_native_hud_build(with_upgrades));
+  EXPECT_EQ(next_build_step(std::vector<std::int64_t>{1}), std::nullopt) << "a refused push stores no build";
+  EXPECT_TRUE(set_native_hud_build(without_upgrades));
+  EXPECT_EQ(next_build_step(std::vector<std::int64_t>{1}).value().id, 3031);
+
+  poison(HUD_BUILD());
+  EXPECT_FALSE(set_native_hud_build(without_upgrades));
+  EXPECT_EQ(next_build_step(std::vector<std::int64_t>{1}), std::nullopt);
+  EXPECT_FALSE(build_step_missing(std::vector<std::int64_t>{1}));
+}
+
+TEST(PoisonedHudState, FeedsAnswerTheirEmptyValueAndRefuseNewOnes) {
+  poison(HUD_ROUTE());
+  poison(HUD_RELICS());
+  poison(HUD_CS_BASELINE());
+  EXPECT_FALSE(set_native_hud_route({{"Blue", 95}}));
+  EXPECT_FALSE(set_native_hud_relics({{"Cosmic", true, false}}));
+  EXPECT_FALSE(set_native_hud_cs_baseline(5.0, 1.0));
+  EXPECT_EQ(route_step_text(0), std::nullopt);
+  EXPECT_TRUE(read_hud_relics().empty());
+  EXPECT_EQ(read_cs_baseline(), std::nullopt);
 }
 
 TEST(PoisonedHudState, ForceIsStoredWithoutTheFrameKey) {

@@ -10,10 +10,12 @@
 #include <string_view>
 
 #include "app/command_registration.h"
+#include "app/saved_state_loaders.h"
 #include "commands/command_table.h"
 #include "commands/dispatcher.h"
 #include "runtime/background_work.h"
 #include "runtime/runtime.h"
+#include "smoke/release_smoke_guard.h"
 #include "smoke/release_smoke_root.h"
 
 namespace {
@@ -61,6 +63,10 @@ int main(int argc, char** argv) {
   }
   if (const auto* entry = lv::commands::find_command(name); entry != nullptr && needs_window(*entry)) {
     finish(1, "", "command " + name + " needs a desktop window; lv-invoke runs without one");
+  }
+  // As in the app: the saved state of the last run is this run's start state.
+  if (!lv::smoke::release_smoke_enabled()) {
+    for (const auto& load : lv::app::saved_state_loaders()) load();
   }
 
   std::promise<lv::Result<lv::Json>> answer;

@@ -20,6 +20,7 @@ if (bridge) {
     await attempt("switch", "release_smoke_enabled", {});
     await attempt("mistyped", "log_hud_metrics", { payload: 7 });
     await attempt("unknown", "release_smoke_enabled ", {});
+    await attempt("layout", "get_native_hud_layout", {});
     await report(`probe done in ${bridge.windowLabel}`);
   })();
 }

@@ -48,7 +48,7 @@ export interface NativeHudRouteStep {
 
 export interface NativeHudRelicRow {
   label: string;
-  augment: string;
+  augment: boolean;
   picked: boolean;
 }
 

@@ -54,8 +54,8 @@ describe("HUD setters", () => {
 
   it("drops relic rows without a label", async () => {
     inside({ set_native_hud_relics: null });
-    const kept = { label: "Cosmic", augment: "a", picked: true };
-    await setNativeHudRelics([kept, { label: "  ", augment: "b", picked: false }]);
+    const kept = { label: "Cosmic", augment: true, picked: true };
+    await setNativeHudRelics([kept, { label: "  ", augment: false, picked: false }]);
     expect(argsOf("set_native_hud_relics")).toEqual([{ rows: [kept] }]);
   });
 
