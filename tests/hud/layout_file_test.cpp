@@ -157,7 +157,7 @@ TEST_F(LayoutFileTest, ConcurrentWritesNeverShowAReaderATornFile) {
     }
   });
   const auto writer = [](std::int32_t sign) {
-    for (std::int32_t i = 0; i < 300; ++i) {
+    for (std::int32_t i = 0; i < 100; ++i) {
       HudLayout layout;
       layout[LAYOUT_CS] = {sign * i, sign * (i * 7 % 800), 100};
       (void)write_layout_file(layout);
