@@ -86,8 +86,10 @@ TEST_F(CoachingFeeds, EdgeCases) {
 }
 
 TEST_F(CoachingFeeds, BothNamesOfTheBuildQuestionsAgree) {
-  build({{1036, "Long Sword"}, {3031, "Infinity Edge"}}, {{1036, {6672, 3031}}, {0, {1}}, {1001, {}}});
-  EXPECT_EQ(**HUD_ITEM_UPGRADES().lock(), (ItemUpgrades{{1036, {6672, 3031}}}));
+  build({{1036, "Long Sword"}, {3031, "Infinity Edge"}},
+        {{1036, {1}}, {1036, {6672, 3031}}, {0, {1}}, {1001, {}}});
+  EXPECT_EQ(**HUD_ITEM_UPGRADES().lock(), (ItemUpgrades{{1036, {6672, 3031}}}))
+      << "a later row of the same item replaces the earlier one; ids of 0 and empty lists are dropped";
   const Held upgraded = {3031};
   EXPECT_TRUE(item_step_owned(1036, upgraded)) << "held through what it builds into";
   EXPECT_TRUE(is_build_item_owned(1036, upgraded));

@@ -11,7 +11,7 @@ namespace lv::hud::testing {
 
 inline void reset_hud_state() {
   unsetenv("LUMENVAULT_RELEASE_SMOKE");
-  // A save still running from the previous case would write into this case's folder.
+  // Cases wait for their saves when they end; this only makes sure none is still running.
   wait_for_layout_saves(std::chrono::seconds(5));
   HUD_FIXED.store(true);
   HUD_FORCE.store(false);

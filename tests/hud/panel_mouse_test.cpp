@@ -28,6 +28,7 @@ class PanelMouse : public ::testing::Test {
     unsetenv("LUMENVAULT_NATIVE_HUD_CALIBRATE");
     HUD_CALIBRATE.store(true);
     HUD_FIXED.store(false);
+    if (auto layout = HUD_LAYOUT().lock()) **layout = HudLayout{};
     ASSERT_TRUE(probe.ok()) << "these tests need an X display (DISPLAY)";
     system = platform::panel_window_system();
     ASSERT_NE(system, nullptr);
