@@ -9,7 +9,8 @@
 namespace lv::hud {
 namespace {
 
-constexpr std::array<std::string_view, 8> KEYS = {"version", "cs",     "skill",  "tab",
+// The record's keys in declaration order, which is also the element order of the array form.
+constexpr std::array<std::string_view, 8> KEYS = {"version",  "cs",          "skill",  "tab",
                                                   "cs_scale", "skill_scale", "timers", "timers_scale"};
 constexpr std::size_t REQUIRED_FIELDS = 4;
 
