@@ -1,5 +1,6 @@
 // The main window: all page state lives here; pages get what they need as properties.
 import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useArchive } from "../archive/useArchive";
 import { DataSyncIndicator } from "../components/DataSyncIndicator";
 import { gamePatchLabel } from "../data/gamePatch";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
@@ -9,7 +10,7 @@ import { useFrameSharedRecords } from "../sharedRecords/useFrameSharedRecords";
 import { isDesktopShell } from "../shell/presence";
 import { bootChampionData } from "../staticData/championSync";
 import { subscribeDataSync } from "../staticData/syncStatus";
-import { maker_api } from "../stats/dataProviderInstance";
+import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import { UpdateBanner } from "../update/UpdateBanner";
 import { WhatsNewDialog } from "../update/WhatsNewDialog";
 import { APP_VERSION } from "../update/updateClient";
@@ -20,6 +21,7 @@ import { startLiveClientPoll, type LiveClientState } from "./liveClient";
 import type { PageId } from "./navGroups";
 import { PAGE_COMPONENTS, PageLoadingFallback } from "./pages";
 import { ShellLayout } from "./ShellLayout";
+import { useOwnPuuid } from "./useOwnPuuid";
 
 export const INITIAL_DATA_PATCH = "26.13";
 
@@ -134,6 +136,14 @@ export function AppShell() {
     sessionId: lobbySessionId,
   });
   const liveActive = liveDraft !== null && (clientState === "champ-select" || clientState === "in-game");
+  const ownPuuid = useOwnPuuid(desktop, clientState);
+  const archive = useArchive({
+    provider: maker_api,
+    puuid: ownPuuid,
+    enabled: !liveActive && (!statsServiceConfigured || ownPuuid !== null),
+    paced: statsServiceConfigured,
+    retainData: !liveActive && page !== "draft",
+  });
   const inChampSelect = clientState === "champ-select";
   const snapshot = {
     draft: inChampSelect ? liveDraft : null,
@@ -162,7 +172,12 @@ export function AppShell() {
         versionLabel={`APP V.${APP_VERSION}`}
         railProfileSlot={railProfile}
       >
-        <div className="lv-shell" data-section={page} data-client-state={clientState}>
+        <div
+          className="lv-shell"
+          data-section={page}
+          data-client-state={clientState}
+          data-archive-matches={archive.matches.length}
+        >
           <div className="lv-sync-strip">
             <DataSyncIndicator />
           </div>
