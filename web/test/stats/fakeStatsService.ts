@@ -27,6 +27,12 @@ export interface FakeStatsService {
   calls(): RecordedRequest[];
   /** Replies this way to every request of the path from now on; null restores the normal answer. */
   script(path: string, reply: ScriptedReply | null): void;
+  /** Replies this way to the next request of the path only (queued, before any `script`). */
+  scriptOnce(path: string, reply: ScriptedReply): void;
+  /** An account's match ids, newest first, served page by page. */
+  setHistory(puuid: string, ids: readonly string[]): void;
+  setMatch(matchId: string, document: unknown): void;
+  setTimeline(matchId: string, document: unknown): void;
   /** Resolves with the next request that arrives (preflights included). */
   nextRequest(): Promise<RecordedRequest>;
   reset(): void;
@@ -54,7 +60,15 @@ const rowsOf = (body: unknown, key: string): unknown[] => {
   return Array.isArray(list) ? list : [];
 };
 
-function routes(state: { prefs: unknown; tokens: Set<string> }) {
+interface ServiceState {
+  prefs: unknown;
+  tokens: Set<string>;
+  histories: Map<string, readonly string[]>;
+  matches: Map<string, unknown>;
+  timelines: Map<string, unknown>;
+}
+
+function routes(state: ServiceState) {
   const uploadAck =
     (key: string): Route =>
     (_m, _p, body, headers) => {
@@ -99,21 +113,24 @@ function routes(state: { prefs: unknown; tokens: Set<string> }) {
     [
       "GET",
       /^\/riot\/matches\/([^/]+)$/,
-      (_m, p) =>
-        Array.from(
-          { length: Math.min(Number(p.get("count")) || 0, 5) },
-          (_, i) => `TR1_${1000 + i + (Number(p.get("start")) || 0)}`,
-        ),
+      (m, p) => {
+        const count = Number(p.get("count")) || 0;
+        const start = Number(p.get("start")) || 0;
+        const history = state.histories.get(decode(m[1]));
+        if (history) return history.slice(start, start + count);
+        return Array.from({ length: Math.min(count, 5) }, (_, i) => `TR1_${1000 + i + start}`);
+      },
     ],
     [
       "GET",
       /^\/riot\/match\/([^/]+)$/,
-      (m) => ({ metadata: { matchId: decode(m[1]) }, info: { participants: [] } }),
+      (m) =>
+        state.matches.get(decode(m[1])) ?? { metadata: { matchId: decode(m[1]) }, info: { participants: [] } },
     ],
     [
       "GET",
       /^\/riot\/timeline\/([^/]+)$/,
-      (m) => ({ metadata: { matchId: decode(m[1]) }, info: { frames: [] } }),
+      (m) => state.timelines.get(decode(m[1])) ?? { metadata: { matchId: decode(m[1]) }, info: { frames: [] } },
     ],
     ["GET", /^\/stats\/champions\/([^/]+)$/, () => []],
     ["GET", /^\/stats\/tier-list\/([^/]+)$/, (_m, p) => ({ rows: [], metadata: { patch: p.get("patch") } })],
@@ -204,8 +221,15 @@ function sendJson(
 export async function startFakeStatsService(): Promise<FakeStatsService> {
   const requests: RecordedRequest[] = [];
   const scripts = new Map<string, ScriptedReply>();
+  const onceScripts = new Map<string, ScriptedReply[]>();
   const waiters: Array<(request: RecordedRequest) => void> = [];
-  const state = { prefs: null as unknown, tokens: new Set<string>() };
+  const state: ServiceState = {
+    prefs: null,
+    tokens: new Set<string>(),
+    histories: new Map(),
+    matches: new Map(),
+    timelines: new Map(),
+  };
   const table = routes(state);
 
   const server = createServer(async (request, response) => {
@@ -232,7 +256,7 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
       response.writeHead(204, CORS_HEADERS).end();
       return;
     }
-    const scripted = scripts.get(parsed.pathname);
+    const scripted = onceScripts.get(parsed.pathname)?.shift() ?? scripts.get(parsed.pathname);
     if (scripted && "drop" in scripted) {
       request.socket.destroy();
       return;
@@ -291,10 +315,26 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
       if (reply === null) scripts.delete(path);
       else scripts.set(path, reply);
     },
+    scriptOnce: (path, reply) => {
+      onceScripts.set(path, [...(onceScripts.get(path) ?? []), reply]);
+    },
+    setHistory: (puuid, ids) => {
+      state.histories.set(puuid, [...ids]);
+    },
+    setMatch: (matchId, document) => {
+      state.matches.set(matchId, document);
+    },
+    setTimeline: (matchId, document) => {
+      state.timelines.set(matchId, document);
+    },
     nextRequest: () => new Promise((resolve) => waiters.push(resolve)),
     reset: () => {
       requests.length = 0;
       scripts.clear();
+      onceScripts.clear();
+      state.histories.clear();
+      state.matches.clear();
+      state.timelines.clear();
       state.prefs = null;
       state.tokens.clear();
     },

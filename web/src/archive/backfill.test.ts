@@ -1,0 +1,190 @@
+// The match sync with the real statistics client against the fake service on loopback; the clock
+// and its sleeps are the test's own, so waits cost nothing.
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
+import { DUO_PLAYERS, matchDocument, purchase, timelineDocument } from "../../test/archive/matchDocuments";
+import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
+import { RiotDataProvider } from "../stats/RiotDataProvider";
+import { backfillMatches, type BackfillOptions, type BackfillProvider, type SyncClock } from "./backfill";
+import { archiveBackend } from "./backends";
+import { MATCHES_FILE, STATE_FILE } from "./files";
+import { clearArchive } from "./front";
+import { loadArchiveSnapshot } from "./matchStore";
+
+let fake: FakeStatsService;
+let window_: ArchiveWindow;
+let provider: RiotDataProvider;
+let clock: SyncClock & { sleeps: number[] };
+
+beforeAll(async () => {
+  fake = await startFakeStatsService();
+});
+afterAll(async () => {
+  await fake.close();
+});
+beforeEach(() => {
+  fake.reset();
+  window_ = openArchiveWindow("indexeddb");
+  provider = new RiotDataProvider(fake.base, "0123456789abcdef".repeat(4));
+  let now = 1_000_000;
+  const sleeps: number[] = [];
+  clock = {
+    sleeps,
+    now: () => now,
+    sleep: async (ms: number) => {
+      sleeps.push(ms);
+      now += ms;
+    },
+  };
+  vi.spyOn(console, "warn").mockImplementation(() => undefined);
+});
+afterEach(() => {
+  window_.close();
+  vi.restoreAllMocks();
+});
+
+const ids = (count: number, prefix = "TR1_") => Array.from({ length: count }, (_, index) => `${prefix}${count - index}`);
+
+/** Match documents of the player for every id, two minutes apart, newest first. */
+function serveMatches(matchIds: readonly string[], withTimelines = false): void {
+  matchIds.forEach((matchId, index) => {
+    fake.setMatch(matchId, matchDocument(matchId, { creation: 1_760_000_000_000 - index * 120_000 }));
+    if (withTimelines) fake.setTimeline(matchId, timelineDocument(matchId, [purchase(1, 3153, 12)]));
+  });
+}
+
+const run = (options: Partial<BackfillOptions> = {}) =>
+  backfillMatches({ provider, puuid: "me", minIntervalMs: 0, timelineBudget: 0, upgradeBudget: 0, clock, ...options });
+const matchRequests = () => fake.calls().filter((call) => call.path.startsWith("/riot/match/"));
+const pageRequests = () => fake.calls().filter((call) => call.path === "/riot/matches/me");
+const storedState = async () => JSON.parse((await archiveBackend().read(STATE_FILE)) || "{}").byOwner?.me;
+
+describe("match sync", () => {
+  it("fills the archive from the client and the service, with timelines and enriched rosters", async () => {
+    fake.setHistory("me", ids(3));
+    serveMatches(ids(3), true);
+    const clientGame = {
+      gameId: 77,
+      platformId: "TR1",
+      participantIdentities: [{ participantId: 1, player: { puuid: "me" } }],
+      participants: [{ participantId: 1, teamId: 100, championId: 222, stats: { win: true } }],
+    };
+    const phases: string[] = [];
+    const result = await run({
+      timelineBudget: undefined,
+      fetchLcuHistory: async () => ({ games: { games: [clientGame] } }),
+      onProgress: (progress) => phases.push(progress.phase),
+    });
+    expect(result).toMatchObject({ stop: "complete", added: 4, exhausted: true, withTimeline: 3 });
+    expect([...new Set(phases)]).toEqual(["idle", "lcu", "forward", "deep", "timeline", "upgrade", "done"]);
+    const snapshot = await loadArchiveSnapshot("me");
+    expect(snapshot?.matches.map((record) => record.matchId)).toEqual(["TR1_3", "TR1_2", "TR1_1", "TR1_77"]);
+    expect(snapshot?.matches[0]?.tl?.purchases).toEqual([[3153, 12]]);
+    expect(snapshot?.matches[0]?.roster?.[0]).toMatchObject({ c: "Jinx", i: 3153 });
+    expect(snapshot?.state).toMatchObject({ deepOffset: 3, exhausted: true, lastSyncAt: clock.now() });
+  });
+
+  it("upgrades a client record with the service's roster and timeline", async () => {
+    fake.setHistory("me", []);
+    serveMatches(["TR1_77"], true);
+    const clientGame = {
+      gameId: 77,
+      platformId: "TR1",
+      participantIdentities: [{ participantId: 1, player: { puuid: "me" } }],
+      participants: [{ participantId: 1, teamId: 100, championId: 222, stats: { win: true } }],
+    };
+    const result = await run({ upgradeBudget: undefined, fetchLcuHistory: async () => [clientGame] });
+    expect(result).toMatchObject({ stop: "complete", added: 1, withRoster: 1, withTimeline: 1 });
+    const [upgraded] = (await loadArchiveSnapshot("me"))?.matches ?? [];
+    expect(upgraded?.roster?.[0]).toMatchObject({ c: "Jinx", i: 3153, pk: [8008, 9111, 8139] });
+    expect(Object.keys(upgraded ?? {}).slice(-2)).toEqual(["roster", "tl"]);
+  });
+
+  it("waits out a 429 with Retry-After 20 once; a second 429 stops the run", async () => {
+    fake.setHistory("me", ids(3));
+    serveMatches(ids(3));
+    const limited = { status: 429, headers: { "Retry-After": "20" } };
+    fake.scriptOnce("/riot/match/TR1_3", limited);
+    fake.scriptOnce("/riot/match/TR1_2", limited);
+    const result = await run({ minIntervalMs: 1300 });
+    expect(result.stop).toBe("rate-limit");
+    expect(result.message).toBe("Riot istek limiti — 20 sn sonra devam edilecek.");
+    expect(clock.sleeps.filter((ms) => ms === 20_000)).toHaveLength(1);
+    expect(matchRequests().map((call) => call.path)).toEqual(["/riot/match/TR1_3", "/riot/match/TR1_3", "/riot/match/TR1_2"]);
+    const snapshot = await loadArchiveSnapshot("me");
+    expect(snapshot?.matches.map((record) => record.matchId)).toEqual(["TR1_3"]);
+    expect(snapshot?.state.skipped).toEqual([]);
+  });
+
+  it("stops at once on a 429 that asks for more than 30 s", async () => {
+    fake.setHistory("me", ids(1));
+    fake.scriptOnce("/riot/matches/me", { status: 429, headers: { "Retry-After": "45" } });
+    const result = await run();
+    expect([result.stop, result.message]).toEqual(["rate-limit", "Riot istek limiti — 45 sn sonra devam edilecek."]);
+    expect(clock.sleeps).toEqual([]);
+  });
+
+  it("probes once after three auth failures; the next three stop the run", async () => {
+    fake.setHistory("me", ids(7));
+    serveMatches(ids(7));
+    for (const matchId of ["TR1_7", "TR1_6", "TR1_5", "TR1_3", "TR1_2", "TR1_1"]) {
+      fake.scriptOnce(`/riot/match/${matchId}`, { status: 403 });
+    }
+    const result = await run();
+    expect([result.stop, result.message]).toEqual(["auth", "Riot anahtarı geçersiz/süresi dolmuş — sonra devam edilecek."]);
+    const probes = pageRequests().filter((call) => call.url.includes("count=1&"));
+    expect(probes).toHaveLength(1);
+    expect((await loadArchiveSnapshot("me"))?.matches.map((record) => record.matchId)).toEqual(["TR1_4"]);
+  });
+
+  it("a page shorter than 100 ends the deep walk; the next run walks only the newest page", async () => {
+    fake.setHistory("me", ids(37));
+    serveMatches(ids(37));
+    expect(await run()).toMatchObject({ stop: "complete", exhausted: true, added: 37 });
+    expect(await storedState()).toMatchObject({ deepOffset: 37, exhausted: true });
+    fake.reset();
+    fake.setHistory("me", ids(38));
+    serveMatches(ids(38));
+    expect(await run()).toMatchObject({ stop: "complete", added: 1 });
+    expect(pageRequests().map((call) => new URL(call.url, fake.base).searchParams.get("start"))).toEqual(["0"]);
+  });
+
+  it("skips a match for good only when the service does not have it or no record can be built", async () => {
+    fake.setHistory("me", ["TR1_5", "TR1_4", "TR1_3", "TR1_2"]);
+    serveMatches(["TR1_5"]);
+    fake.setMatch("TR1_2", matchDocument("TR1_2", { players: DUO_PLAYERS.slice(1) }));
+    fake.scriptOnce("/riot/match/TR1_4", { status: 503 });
+    fake.scriptOnce("/riot/match/TR1_3", { status: 404 });
+    fake.scriptOnce("/riot/match/TR1_5", { drop: true });
+    expect(await run()).toMatchObject({ stop: "complete", added: 0 });
+    expect((await storedState()).skipped).toEqual(["TR1_3", "TR1_2"]);
+
+    fake.reset();
+    fake.setHistory("me", ["TR1_5", "TR1_4", "TR1_3", "TR1_2"]);
+    serveMatches(["TR1_5", "TR1_4"]);
+    expect(await run()).toMatchObject({ added: 2 });
+    expect(matchRequests().map((call) => call.path)).toEqual(["/riot/match/TR1_5", "/riot/match/TR1_4"]);
+  });
+
+  it("drops its buffer and writes no checkpoint when the archive is cleared during the run", async () => {
+    fake.setHistory("me", ids(2));
+    serveMatches(ids(2));
+    let cleared = false;
+    const clearing: BackfillProvider = {
+      getRecentMatchIds: (puuid, count, start) => provider.getRecentMatchIds(puuid, count, start),
+      getMatchTimeline: (matchId) => provider.getMatchTimeline(matchId),
+      async getMatch(matchId) {
+        const answer = await provider.getMatch(matchId);
+        if (!cleared) {
+          cleared = true;
+          await clearArchive();
+        }
+        return answer;
+      },
+    };
+    const result = await run({ provider: clearing });
+    expect(result.added).toBe(2);
+    expect(await archiveBackend().read(MATCHES_FILE)).toBe("");
+    expect(await archiveBackend().read(STATE_FILE)).toBe("");
+  });
+});
