@@ -43,7 +43,8 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-const ids = (count: number, prefix = "TR1_") => Array.from({ length: count }, (_, index) => `${prefix}${count - index}`);
+const ids = (count: number, prefix = "TR1_") =>
+  Array.from({ length: count }, (_, index) => `${prefix}${count - index}`);
 
 /** Match documents of the player for every id, two minutes apart, newest first. */
 function serveMatches(matchIds: readonly string[], withTimelines = false): void {
@@ -54,7 +55,15 @@ function serveMatches(matchIds: readonly string[], withTimelines = false): void 
 }
 
 const run = (options: Partial<BackfillOptions> = {}) =>
-  backfillMatches({ provider, puuid: "me", minIntervalMs: 0, timelineBudget: 0, upgradeBudget: 0, clock, ...options });
+  backfillMatches({
+    provider,
+    puuid: "me",
+    minIntervalMs: 0,
+    timelineBudget: 0,
+    upgradeBudget: 0,
+    clock,
+    ...options,
+  });
 const matchRequests = () => fake.calls().filter((call) => call.path.startsWith("/riot/match/"));
 const pageRequests = () => fake.calls().filter((call) => call.path === "/riot/matches/me");
 const storedState = async () => JSON.parse((await archiveBackend().read(STATE_FILE)) || "{}").byOwner?.me;
@@ -110,7 +119,11 @@ describe("match sync", () => {
     expect(result.stop).toBe("rate-limit");
     expect(result.message).toBe("Riot istek limiti — 20 sn sonra devam edilecek.");
     expect(clock.sleeps.filter((ms) => ms === 20_000)).toHaveLength(1);
-    expect(matchRequests().map((call) => call.path)).toEqual(["/riot/match/TR1_3", "/riot/match/TR1_3", "/riot/match/TR1_2"]);
+    expect(matchRequests().map((call) => call.path)).toEqual([
+      "/riot/match/TR1_3",
+      "/riot/match/TR1_3",
+      "/riot/match/TR1_2",
+    ]);
     const snapshot = await loadArchiveSnapshot("me");
     expect(snapshot?.matches.map((record) => record.matchId)).toEqual(["TR1_3"]);
     expect(snapshot?.state.skipped).toEqual([]);
@@ -120,7 +133,10 @@ describe("match sync", () => {
     fake.setHistory("me", ids(1));
     fake.scriptOnce("/riot/matches/me", { status: 429, headers: { "Retry-After": "45" } });
     const result = await run();
-    expect([result.stop, result.message]).toEqual(["rate-limit", "Riot istek limiti — 45 sn sonra devam edilecek."]);
+    expect([result.stop, result.message]).toEqual([
+      "rate-limit",
+      "Riot istek limiti — 45 sn sonra devam edilecek.",
+    ]);
     expect(clock.sleeps).toEqual([]);
   });
 
@@ -131,7 +147,10 @@ describe("match sync", () => {
       fake.scriptOnce(`/riot/match/${matchId}`, { status: 403 });
     }
     const result = await run();
-    expect([result.stop, result.message]).toEqual(["auth", "Riot anahtarı geçersiz/süresi dolmuş — sonra devam edilecek."]);
+    expect([result.stop, result.message]).toEqual([
+      "auth",
+      "Riot anahtarı geçersiz/süresi dolmuş — sonra devam edilecek.",
+    ]);
     const probes = pageRequests().filter((call) => call.url.includes("count=1&"));
     expect(probes).toHaveLength(1);
     expect((await loadArchiveSnapshot("me"))?.matches.map((record) => record.matchId)).toEqual(["TR1_4"]);
@@ -146,7 +165,9 @@ describe("match sync", () => {
     fake.setHistory("me", ids(38));
     serveMatches(ids(38));
     expect(await run()).toMatchObject({ stop: "complete", added: 1 });
-    expect(pageRequests().map((call) => new URL(call.url, fake.base).searchParams.get("start"))).toEqual(["0"]);
+    expect(pageRequests().map((call) => new URL(call.url, fake.base).searchParams.get("start"))).toEqual([
+      "0",
+    ]);
   });
 
   it("skips a match for good only when the service does not have it or no record can be built", async () => {

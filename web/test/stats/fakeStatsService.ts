@@ -125,12 +125,16 @@ function routes(state: ServiceState) {
       "GET",
       /^\/riot\/match\/([^/]+)$/,
       (m) =>
-        state.matches.get(decode(m[1])) ?? { metadata: { matchId: decode(m[1]) }, info: { participants: [] } },
+        state.matches.get(decode(m[1])) ?? {
+          metadata: { matchId: decode(m[1]) },
+          info: { participants: [] },
+        },
     ],
     [
       "GET",
       /^\/riot\/timeline\/([^/]+)$/,
-      (m) => state.timelines.get(decode(m[1])) ?? { metadata: { matchId: decode(m[1]) }, info: { frames: [] } },
+      (m) =>
+        state.timelines.get(decode(m[1])) ?? { metadata: { matchId: decode(m[1]) }, info: { frames: [] } },
     ],
     ["GET", /^\/stats\/champions\/([^/]+)$/, () => []],
     ["GET", /^\/stats\/tier-list\/([^/]+)$/, (_m, p) => ({ rows: [], metadata: { patch: p.get("patch") } })],

@@ -1,0 +1,108 @@
+import { act, useEffect } from "react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
+import { DUO_PLAYERS, matchDocument } from "../../test/archive/matchDocuments";
+import { render, waitFor, type Rendered } from "../../test/render";
+import { realClock } from "./backfill";
+import { archiveBackend } from "./backends";
+import { MATCHES_FILE } from "./files";
+import { clearArchive } from "./front";
+import type { MatchRecord } from "./recordTypes";
+import { accountsKeyOf, useArchive, type ArchiveSyncProvider, type UseArchiveResult } from "./useArchive";
+
+let window_: ArchiveWindow;
+let rendered: Rendered | null = null;
+let latest: UseArchiveResult | null = null;
+
+beforeEach(() => {
+  window_ = openArchiveWindow("indexeddb");
+  vi.spyOn(console, "info").mockImplementation(() => undefined);
+  vi.spyOn(console, "warn").mockImplementation(() => undefined);
+});
+afterEach(() => {
+  rendered?.unmount();
+  rendered = null;
+  window_.close();
+  vi.restoreAllMocks();
+});
+
+function fakeProvider(history: Record<string, string[]>, calls: string[] = []): ArchiveSyncProvider {
+  const provider: ArchiveSyncProvider = {
+    getRegion: () => "euw1",
+    forRegion: (region) => {
+      calls.push(`region:${region}`);
+      return provider;
+    },
+    getRecentMatchIds: async (puuid, count, start = 0) => (history[puuid] ?? []).slice(start, start + count),
+    getMatch: async (matchId) => {
+      calls.push(`match:${matchId}`);
+      await new Promise((resolve) => setTimeout(resolve, 5));
+      const owner = Object.keys(history).find((puuid) => history[puuid]?.includes(matchId)) ?? "me";
+      return matchDocument(matchId, {
+        players: DUO_PLAYERS.map((p, i) => (i === 0 ? { ...p, puuid: owner } : p)),
+      });
+    },
+    getMatchTimeline: async () => ({ info: { frames: [] } }),
+  };
+  return provider;
+}
+
+function Probe(props: Parameters<typeof useArchive>[0]) {
+  const result = useArchive({ syncDelayMs: 20, fetchLcuHistory: null, clock: realClock, paced: false, ...props });
+  useEffect(() => {
+    latest = result;
+  });
+  return null;
+}
+
+const idsOf = (records: MatchRecord[] | undefined) => (records ?? []).map((record) => record.matchId);
+
+describe("archive hook", () => {
+  it("shows the synced matches, and nothing once any window clears the archive", async () => {
+    const provider = fakeProvider({ me: ["TR1_2", "TR1_1"] });
+    rendered = await render(<Probe provider={provider} puuid="me" enabled />);
+    await waitFor(() => expect(idsOf(latest?.matches)).toEqual(["TR1_2", "TR1_1"]));
+    expect(latest?.result?.stop).toBe("complete");
+    const before = latest?.clearToken ?? -1;
+    await act(() => clearArchive());
+    await waitFor(() => expect(latest?.matches).toEqual([]));
+    expect(latest?.clearToken).toBeGreaterThan(before);
+  });
+
+  it("adopts a raw client account's records and purges demo records on load", async () => {
+    const lines = [
+      { v: 6, matchId: "TR1_5", owner: "lcu_77", ts: 5 },
+      { v: 6, matchId: "TR1_MOCK_1", owner: "lcu_77", ts: 6 },
+    ].map((row) => `${JSON.stringify(row)}\n`);
+    await archiveBackend().write(MATCHES_FILE, lines.join(""), null);
+    rendered = await render(<Probe provider={null} puuid="me" enabled={false} />);
+    await waitFor(() => expect(idsOf(latest?.matches)).toEqual(["TR1_5"]));
+    await waitFor(async () => expect(await archiveBackend().read(MATCHES_FILE)).not.toContain("MOCK"));
+    expect(latest?.matches[0]?.owner).toBe("me");
+  });
+
+  it("syncs the other accounts with their own region after the player", async () => {
+    const calls: string[] = [];
+    const provider = fakeProvider({ me: ["TR1_1"], second: ["EUW1_9"] }, calls);
+    const accounts = [
+      { puuid: "me", region: "euw1" },
+      { puuid: "second", region: "kr" },
+    ];
+    rendered = await render(<Probe provider={provider} puuid="me" enabled accounts={accounts} />);
+    await waitFor(() =>
+      expect(latest?.allMatches.map((record) => record.owner).sort()).toEqual(["me", "second"]),
+    );
+    expect(calls).toEqual(["region:kr", "match:TR1_1", "match:EUW1_9"]);
+    expect(accountsKeyOf(accounts, "me")).toBe("me:euw1|second:kr");
+  });
+
+  it("a clear aborts a running sync", async () => {
+    const provider = fakeProvider({ me: Array.from({ length: 40 }, (_, index) => `TR1_${index + 1}`) });
+    rendered = await render(<Probe provider={provider} puuid="me" enabled />);
+    await waitFor(() => expect(latest?.syncing).toBe(true));
+    await act(() => clearArchive());
+    await waitFor(() => expect(latest?.syncing).toBe(false));
+    expect(latest?.result?.stop).toBe("cancelled");
+    expect(await archiveBackend().read(MATCHES_FILE)).toBe("");
+  });
+});
