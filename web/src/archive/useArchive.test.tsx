@@ -48,7 +48,13 @@ function fakeProvider(history: Record<string, string[]>, calls: string[] = []): 
 }
 
 function Probe(props: Parameters<typeof useArchive>[0]) {
-  const result = useArchive({ syncDelayMs: 20, fetchLcuHistory: null, clock: realClock, paced: false, ...props });
+  const result = useArchive({
+    syncDelayMs: 20,
+    fetchLcuHistory: null,
+    clock: realClock,
+    paced: false,
+    ...props,
+  });
   useEffect(() => {
     latest = result;
   });
