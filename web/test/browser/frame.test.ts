@@ -361,4 +361,46 @@ describe("app frame in Chromium", () => {
     await overlay.page.close();
     await first.page.close();
   });
+  it("archives the client's recent games through the frame's archive hook", async () => {
+    const clientGame = {
+      gameId: 77,
+      platformId: "TR1",
+      gameCreation: 1_760_000_000_000,
+      participantIdentities: [{ participantId: 1, player: { puuid: "frame-player" } }],
+      participants: [{ participantId: 1, teamId: 100, championId: 222, stats: { win: true } }],
+    };
+    const { page, errors } = await open("", {
+      storage: { "lumenvault-last-seen-version": "0.1.160" },
+      bridge: {
+        answers: {
+          get_gameflow_phase: { value: "Lobby" },
+          get_current_summoner: {
+            value: { game_name: "Frame", tag_line: "TR1", puuid: "frame-player", summoner_id: 1 },
+          },
+          get_own_match_history: { value: { games: { games: [clientGame] } } },
+          archive_begin: { value: { id: 1, generation: 1 } },
+          archive_release: { value: null },
+          archive_stat: { value: { exists: false, bytes: 0, path: "/archive/x" } },
+          archive_read: { value: "" },
+          archive_read_chunk: { value: { text: "", nextOffset: 0, eof: true } },
+          archive_append: { value: null },
+          archive_write: { value: null },
+        },
+      },
+    });
+    const appended = () =>
+      page.evaluate(() =>
+        (
+          window as unknown as {
+            __LUMENVAULT_FAKE__: { calls: Array<{ cmd: string; args: { text?: string } }> };
+          }
+        ).__LUMENVAULT_FAKE__.calls
+          .filter((call) => call.cmd === "archive_append")
+          .map((call) => JSON.parse(call.args.text ?? "{}").matchId),
+      );
+    await expect.poll(appended, POLL).toEqual(["TR1_77"]);
+    expect(errors).toEqual([]);
+    await clearStorage(page);
+    await page.close();
+  });
 });
