@@ -12,6 +12,7 @@ import {
 import { communityChannelOf, poolChannelOf } from "./channels";
 import { buildClientMatchRecord, recordsFromClientHistory } from "./clientRecord";
 import { recordFromMatch } from "./matchRecord";
+import { patchWeight } from "./patchWeight";
 import { enrichRoster, skillMaxCodeOfSlots, timelineForOwner } from "./timeline";
 
 const withPlayer = (index: number, change: Partial<PlayerSpec>) =>
@@ -270,6 +271,21 @@ describe("client history records", () => {
     });
     expect(buildClientMatchRecord(unknown, "me")?.champion).toBe("Champ9999");
     expect(buildClientMatchRecord(game({ participantIdentities: [] }), "me")).toBeNull();
+  });
+});
+
+describe("patch weight", () => {
+  it.each([
+    ["16.16", "16.16", 1],
+    ["16.17", "16.16", 1],
+    ["16.14", "16.16", 0.85],
+    ["16.11", "16.16", 0.6],
+    ["16.1", "16.16", 0.35],
+    ["15.24", "16.16", 0.3],
+    ["14.1", "16.1", 0.1],
+    ["unknown", "16.1", 0.6],
+  ])("a record of %s against %s weighs %f", (record, current, weight) => {
+    expect(patchWeight(record, current)).toBe(weight);
   });
 });
 
