@@ -81,13 +81,20 @@ describe("batches", () => {
     const gate = new Promise<void>((resolve) => {
       openGate = resolve;
     });
+    let entered: () => void = () => undefined;
+    const inside = new Promise<void>((resolve) => {
+      entered = resolve;
+    });
     const batch = runArchiveBatch(async (write) => {
+      entered();
       await gate;
       return write((backend, ticket) => backend.append(MATCHES_FILE, line("TR1_1"), ticket));
     }, "fallback");
-    await new Promise((resolve) => setTimeout(resolve, 20));
+    await inside;
     const clear = clearArchive();
-    await new Promise((resolve) => setTimeout(resolve, 20));
+    for (let wait = 0; wait < 400 && localStorage.getItem(CLEAR_PENDING_KEY) === null; wait += 1) {
+      await new Promise((resolve) => setTimeout(resolve, 5));
+    }
     openGate();
     expect(await batch).toBe("cancelled");
     await clear;

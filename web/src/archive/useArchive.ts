@@ -132,6 +132,8 @@ export function useArchive(options: UseArchiveOptions): UseArchiveResult {
   const [syncing, setSyncing] = useState(false);
   const [syncingPuuid, setSyncingPuuid] = useState<string | null>(null);
   const syncedKeys = useRef(new Set<string>());
+  // Loads may overlap (a reload signal during the sync's own reload): only the latest one shows.
+  const loadSequence = useRef(0);
   const accountsRef = useRef(accounts);
   useEffect(() => {
     accountsRef.current = accounts;
@@ -173,7 +175,10 @@ export function useArchive(options: UseArchiveOptions): UseArchiveResult {
 
   useEffect(() => {
     if (!puuid || !retainData) return;
-    const setView = (next: ArchiveView) => setLoadedView({ owner: puuid, view: next });
+    const sequence = ++loadSequence.current;
+    const setView = (next: ArchiveView) => {
+      if (sequence === loadSequence.current) setLoadedView({ owner: puuid, view: next });
+    };
     const controller = new AbortController();
     let live = true;
     (async () => {
@@ -259,8 +264,11 @@ export function useArchive(options: UseArchiveOptions): UseArchiveResult {
           }
         }
         try {
+          const sequence = ++loadSequence.current;
           const loaded = await loadGuardedBundle(puuid);
-          setLoadedView({ owner: puuid, view: loaded === null ? emptyView() : viewOf(loaded) });
+          if (sequence === loadSequence.current) {
+            setLoadedView({ owner: puuid, view: loaded === null ? emptyView() : viewOf(loaded) });
+          }
         } catch (error) {
           console.warn("[archive] senkron sonrası okuma:", error);
         }
