@@ -118,7 +118,8 @@ describe("archive front in Chromium", () => {
     const [a, b] = await Promise.all([race(pageA), race(pageB)]);
     expect(a.started && b.started && a.ended && b.ended).toBeTruthy();
     expect(a.ended <= b.started || b.ended <= a.started).toBe(true);
-    expect(await lifecycleOf(pageA)).not.toBeNull();
+    // Web storage reaches the other page's process a moment later; the marker's removal too.
+    await expect.poll(() => lifecycleOf(pageA), POLL).not.toBeNull();
     expect(
       await pageA.evaluate(() => localStorage.getItem("lumenvault-archive-clear-pending-v1")),
     ).toBeNull();
