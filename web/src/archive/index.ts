@@ -11,7 +11,6 @@ export * from "./lifecycle";
 export * from "./lpLedger";
 export * from "./matchRecord";
 export * from "./matchStore";
-export * from "./patchWeight";
 export * from "./recordTypes";
 export * from "./syncState";
 export * from "./timeline";

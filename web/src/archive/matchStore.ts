@@ -1,11 +1,11 @@
 // Loading and keeping the match file and the sync checkpoints: loads, appends, compaction, moving
 // records between accounts, demo purge and export. Every writer gives up quietly across a clear.
 import { isStaleGenerationError } from "../api/stores";
+import { patchWeight } from "../builds/learningFeatures";
 import { archiveBackend, type ArchiveBackend, type Ticket } from "./backends";
 import { EXPORT_FILE, MATCHES_FILE, STATE_FILE } from "./files";
 import { queueArchiveWrite, runArchiveBatch, scanMatchLines, withArchiveTicket } from "./front";
 import { currentArchiveLifecycle, type CurrentLifecycle } from "./lifecycle";
-import { patchWeight } from "./patchWeight";
 import type { ArchiveExport, MatchRecord, SyncState } from "./recordTypes";
 import { isDemoMatchId } from "./recordTypes";
 import { checkpointsOf, defaultSyncState, parseSyncState, stateFileText } from "./syncState";

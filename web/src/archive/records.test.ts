@@ -12,8 +12,7 @@ import {
 import { communityChannelOf, poolChannelOf } from "./channels";
 import { buildClientMatchRecord, recordsFromClientHistory } from "./clientRecord";
 import { recordFromMatch } from "./matchRecord";
-import { patchWeight } from "./patchWeight";
-import { enrichRoster, skillMaxCodeOfSlots, timelineForOwner } from "./timeline";
+import { enrichRoster, timelineForOwner } from "./timeline";
 
 const withPlayer = (index: number, change: Partial<PlayerSpec>) =>
   DUO_PLAYERS.map((player, at) => (at === index ? { ...player, ...change } : player));
@@ -179,15 +178,6 @@ describe("timelines", () => {
     const roster = recordFromMatch(matchDocument("TR1_1"), "me")?.roster ?? [];
     expect(enrichRoster(roster, timelineDocument("TR1_1", []))).toEqual(roster);
   });
-
-  it.each([
-    [[1, 2, 1, 3, 1, 4, 1, 2, 3], 123],
-    [[3, 3, 1, 2, 3, 2], 321],
-    [[1, 2, 1, 2], null],
-    [[1, 2, 1, 2, 1, 2, 1, 2, 1], null],
-  ])("skill max code of %j is %s", (slots, code) => {
-    expect(skillMaxCodeOfSlots(slots)).toBe(code);
-  });
 });
 
 describe("client history records", () => {
@@ -271,21 +261,6 @@ describe("client history records", () => {
     });
     expect(buildClientMatchRecord(unknown, "me")?.champion).toBe("Champ9999");
     expect(buildClientMatchRecord(game({ participantIdentities: [] }), "me")).toBeNull();
-  });
-});
-
-describe("patch weight", () => {
-  it.each([
-    ["16.16", "16.16", 1],
-    ["16.17", "16.16", 1],
-    ["16.14", "16.16", 0.85],
-    ["16.11", "16.16", 0.6],
-    ["16.1", "16.16", 0.35],
-    ["15.24", "16.16", 0.3],
-    ["14.1", "16.1", 0.1],
-    ["unknown", "16.1", 0.6],
-  ])("a record of %s against %s weighs %f", (record, current, weight) => {
-    expect(patchWeight(record, current)).toBe(weight);
   });
 });
 

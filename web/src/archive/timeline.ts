@@ -1,5 +1,6 @@
 // What a match timeline adds to a record: the owner's purchases, skill order, per-frame creep
 // score and gold and killers, and the first items, boots and skill max of every roster player.
+import { skillMaxCode } from "../builds/learningFeatures";
 import { BAKED_BOOTS, BAKED_LEGENDARY_ITEMS } from "../staticData/bakedItems";
 import { listOf, numberOf, objectOf } from "./matchRecord";
 import type { MatchTimeline, RosterEntry } from "./recordTypes";
@@ -51,19 +52,6 @@ function skillsOf(events: Doc[], participant: number): number[] {
     .filter((event) => event.type === "SKILL_LEVEL_UP" && event.participantId === participant)
     .map((event) => numberOf(event.skillSlot))
     .filter((slot) => slot >= 1 && slot <= 4);
-}
-
-/**
- * The skill max code: of the first nine level-ups without the ultimate, the distinct skills by
- * count (ties by first appearance) as a three-digit number; null with fewer than five level-ups.
- */
-export function skillMaxCodeOfSlots(slots: readonly number[]): number | null {
-  const early = slots.filter((slot) => slot !== 4).slice(0, 9);
-  if (early.length < 5) return null;
-  const counts = new Map<number, number>();
-  for (const slot of early) counts.set(slot, (counts.get(slot) ?? 0) + 1);
-  const order = [...counts.keys()].sort((a, b) => (counts.get(b) ?? 0) - (counts.get(a) ?? 0));
-  return order.length >= 3 ? Number(order.slice(0, 3).join("")) : null;
 }
 
 export function timelineForOwner(
@@ -128,7 +116,7 @@ export function enrichRoster(roster: readonly RosterEntry[], timeline: unknown):
     if (completed[2] !== undefined) extra.i3 = completed[2];
     const boots = bought.find((item) => BOOTS.has(item));
     if (boots !== undefined) extra.b = boots;
-    const skillMax = skillMaxCodeOfSlots(skillsOf(events, participant));
+    const skillMax = skillMaxCode(skillsOf(events, participant));
     if (skillMax !== null) extra.s = skillMax;
     extras.set(participant, extra);
   }
