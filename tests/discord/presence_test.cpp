@@ -188,6 +188,9 @@ TEST_F(DiscordPresence, OversizedReplyDropsTheConnection) {
 }
 
 TEST_F(DiscordPresence, WithoutDiscordAnswersNullAndLeavesNoThread) {
+  // The dispatcher's command thread lives as long as the process: a refused request starts it
+  // before the count, and no presence worker.
+  EXPECT_FALSE(call("update_discord_presence", Json::object()).ok());
   const std::size_t threads_before = thread_count();
   send_update(update("In Game", "Ahri"));
   send_clear();
