@@ -108,6 +108,7 @@ TEST_F(LvInvoke, AnAppliedHudLayoutIsTheNextRunsStartLayout) {
             R"({"cs":{"dx":0,"dy":0,"scale":100},"skill":{"dx":0,"dy":0,"scale":100},)"
             R"("timers":{"dx":0,"dy":0,"scale":100}})" "\n");
   EXPECT_EQ(read_file(file).value_or(""), text);
+}
 
 // Drives `lv-invoke --script` line by line, as an outside check does: each answer is read before
 // the next line is written.
