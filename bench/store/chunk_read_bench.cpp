@@ -1,10 +1,12 @@
-// Reading a 200 MB match archive piece by piece through archive_read_chunk, as the web interface
-// does (262,144-byte pieces), against a plain sequential read of the same file in the same run.
+// Reading a 200 MB match archive piece by piece through archive_read_chunk (1 MiB pieces, the
+// largest a call gives), against a plain sequential read of the same file in the same run. The run
+// ends with each chunked walk's speed as a share of the plain read's.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -21,7 +23,7 @@
 namespace {
 
 constexpr std::uint64_t FILE_BYTES = 200ULL * 1024 * 1024;
-constexpr std::uint64_t PIECE_BYTES = 262'144;
+constexpr std::uint64_t PIECE_BYTES = 1'048'576;
 
 struct MatchFile {
   std::filesystem::path local_app_data;
@@ -124,12 +126,41 @@ BENCHMARK(BM_PlainSequentialRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArchiveReadChunkCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArchiveReadChunkDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The console report plus, at the end, each walk's MB/s as a share of the plain read's.
+class ShareOfPlainReadReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      const auto rate = run.counters.find("MB/s");
+      if (rate != run.counters.end()) rates_.emplace_back(run.benchmark_name(), rate->second.value);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    double plain = 0;
+    for (const auto& [name, rate] : rates_) {
+      if (name.rfind("BM_PlainSequentialRead", 0) == 0) plain = rate;
+    }
+    if (plain <= 0) return;
+    for (const auto& [name, rate] : rates_) {
+      if (name.rfind("BM_PlainSequentialRead", 0) == 0) continue;
+      std::printf("%s: %.0f %% of the plain sequential read\n", name.c_str(), 100.0 * rate / plain);
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, double>> rates_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  ShareOfPlainReadReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   lv::runtime::shutdown();
   return 0;

@@ -62,6 +62,8 @@ shell::Plugin named_plugin(const char* name) {
 }  // namespace
 
 int run(const RunOptions& options) {
+  // Taken before anything can replace the executable (an update renames over it).
+  (void)paths::startup_executable();
   if (auto prepared = smoke::prepare_release_smoke(); !prepared) {
     return fatal("invalid Lumenvault release smoke environment: " + prepared.error());
   }

@@ -3,11 +3,55 @@
 #include "commands/registry.h"
 #include "runtime/runtime.h"
 
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace lv::commands {
 namespace {
+
+// Synchronous bodies run here, one at a time in the order their requests arrived, so that file
+// writes (fsync, the archive lock) never hold the thread that delivers requests: the shell's main
+// loop keeps running while a body waits on the disk.
+class CommandThread {
+ public:
+  CommandThread() : worker_([this] { serve(); }) {}
+
+  void post(std::function<void()> job) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    queued_.notify_one();
+  }
+
+ private:
+  [[noreturn]] void serve() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        queued_.wait(lock, [this] { return !jobs_.empty(); });
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable queued_;
+  std::deque<std::function<void()>> jobs_;
+  std::thread worker_;
+};
+
+CommandThread& command_thread() {
+  // Never destroyed: the process ends while the thread waits for work.
+  static CommandThread* instance = new CommandThread();
+  return *instance;
+}
 
 struct Store {
   std::mutex mutex;
@@ -58,14 +102,16 @@ bool dispatch_command(CommandRequest& request) {
   const Registered* glue = registry().find(request.name);
   if (glue == nullptr) return false;
   if (glue->run == Run::sync) {
-    Result<Json> result = [&]() -> Result<Json> {
-      try {
-        return glue->sync(request);
-      } catch (const std::exception& error) {
-        return fail(std::string("internal error: ") + error.what());
-      }
-    }();
-    request.reply(std::move(result));
+    command_thread().post([glue, request = std::move(request)] {
+      Result<Json> result = [&]() -> Result<Json> {
+        try {
+          return glue->sync(request);
+        } catch (const std::exception& error) {
+          return fail(std::string("internal error: ") + error.what());
+        }
+      }();
+      request.reply(std::move(result));
+    });
     return true;
   }
   runtime::spawn([glue, request = std::move(request)]() mutable -> asio::awaitable<void> {

@@ -30,8 +30,9 @@ struct CommandRequest {
   Reply reply;
 };
 
-// True when the name is one of the registered commands (the request is then answered, now or
-// from a task); false otherwise, with the request untouched so the shell can answer
+// True when the name is one of the registered commands (the request is then answered later:
+// synchronous bodies on the one command thread, in arrival order, asynchronous ones as tasks on
+// the runtime); false otherwise, with the request untouched so the shell can answer
 // "Command <name> not found".
 bool dispatch_command(CommandRequest& request);
 

@@ -15,6 +15,7 @@ std::string overridable(const char* variable, const char* built_value) {
 std::string update_endpoint() { return overridable("LUMENVAULT_UPDATE_ENDPOINT", built::update_endpoint); }
 std::string updater_public_key() { return built::updater_public_key; }
 bool updates_enabled() { return !updater_public_key().empty(); }
+std::uint64_t update_max_package_bytes() { return built::update_max_package_bytes; }
 
 std::string static_data_cdn() { return overridable("LUMENVAULT_STATIC_DATA_CDN", built::static_data_cdn); }
 std::string built_static_data_cdn() { return built::static_data_cdn; }

@@ -4,6 +4,7 @@
 // Build-time values come from CMake cache variables (set with -D<NAME>=...):
 //   LV_UPDATE_ENDPOINT      update manifest address (default https://lumenvault.app/updates/latest.json)
 //   LV_UPDATER_PUBKEY       base64 minisign public key file; empty = updates disabled
+//   LV_UPDATE_MAX_BYTES     largest update package downloaded, in bytes (default 536870912, 512 MiB)
 //   LV_STATIC_DATA_CDN      game static-data CDN (default https://ddragon.leagueoflegends.com)
 //   LV_COMMUNITY_MIRROR     community game-asset mirror (default https://raw.communitydragon.org)
 //   LV_MEDIA_CDN            media CDN for ability videos (default https://d28xe8vt774jo5.cloudfront.net)
@@ -16,6 +17,7 @@
 //   LUMENVAULT_UPDATE_ENDPOINT   replaces update_endpoint()
 //   LUMENVAULT_STATIC_DATA_CDN   replaces static_data_cdn()
 // An override that is set but empty is ignored.
+#include <cstdint>
 #include <string>
 
 namespace lv::config::settings {
@@ -23,6 +25,7 @@ namespace lv::config::settings {
 std::string update_endpoint();
 std::string updater_public_key();
 bool updates_enabled();  // a public key is configured
+std::uint64_t update_max_package_bytes();
 
 std::string static_data_cdn();
 std::string community_asset_mirror();

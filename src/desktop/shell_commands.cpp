@@ -8,6 +8,7 @@
 #include "lcu/scoreboard_key.h"
 #include "platform/key_state.h"
 #include "smoke/release_smoke_guard.h"
+#include "util/paths.h"
 
 namespace lv::desktop {
 namespace {
@@ -17,10 +18,10 @@ using commands::arg;
 using commands::args;
 namespace kind = commands::kind;
 
+// The path the program was started from: after an update /proc/self/exe names the replaced file.
 Result<std::filesystem::path> running_executable() {
-  std::error_code error;
-  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return fail("autostart unavailable: " + error.message());
+  const auto& path = paths::startup_executable();
+  if (path.empty()) return fail("autostart unavailable: the program's own path is unknown");
   return path;
 }
 

@@ -7,6 +7,7 @@
 
 #include "config/settings.h"
 #include "discord/discord_ipc.h"
+#include "runtime/background_work.h"
 #include "util/locked.h"
 
 namespace lv::discord {
@@ -81,7 +82,8 @@ Status submit_presence_request(PresenceRequest request) {
   (*pending)->worker_running = true;
   LIVE_WORKERS.fetch_add(1);
   try {
-    std::thread(run_presence_worker).detach();
+    // Counted as background work, so a one-shot tool waits for the frame to reach Discord.
+    std::thread([work = runtime::begin_background_work()] { run_presence_worker(); }).detach();
   } catch (const std::system_error& error) {
     LIVE_WORKERS.fetch_sub(1);
     (*pending)->worker_running = false;

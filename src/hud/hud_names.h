@@ -3,7 +3,8 @@
 // commands. Some things are known under two names by different parts of the HUD; both names
 // reach the one store or function here, so nothing is kept twice:
 //   PANEL_SIGNATURES / store_panel_signature / clear_panel_signature
-//       = HUD_PANEL_KEYS / panel_key_changed / drop_panel_key      (panel_windows.h)
+//       = HUD_PANEL_KEYS / panel_key_changed / drop_panel_key      (panel_windows.h; only a new
+//         empty signature differs: store_panel_signature counts it as changed)
 //   draw_line                  = stroke_segment                     (raster.h)
 //   draw_text_shadowed         = draw_shadowed_text                 (text.h)
 //   draw_hud_text              = hud_font_cache                     (text.h)

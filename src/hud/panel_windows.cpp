@@ -209,14 +209,30 @@ void apply_calibration_mode() {
   });
 }
 
-bool panel_key_changed(std::string_view panel_key, std::string_view content_key) {
+namespace {
+
+// `new_key_changed`: whether a key seen for the first time counts as changed even when empty.
+bool remember_panel_key(std::string_view panel_key, std::string_view content_key, bool new_key_changed) {
   auto keys = HUD_PANEL_KEYS().lock();
   if (!keys) return true;
   auto found = (*keys)->find(panel_key);
-  if (found == (*keys)->end()) found = (*keys)->emplace(std::string(panel_key), std::string()).first;
+  if (found == (*keys)->end()) {
+    (*keys)->emplace(std::string(panel_key), std::string(content_key));
+    return new_key_changed || !content_key.empty();
+  }
   if (found->second == content_key) return false;
   found->second.assign(content_key);
   return true;
+}
+
+}  // namespace
+
+bool panel_key_changed(std::string_view panel_key, std::string_view content_key) {
+  return remember_panel_key(panel_key, content_key, false);
+}
+
+bool store_panel_signature(std::string_view panel_key, std::string_view signature) {
+  return remember_panel_key(panel_key, signature, true);
 }
 
 void drop_panel_key(std::string_view panel_key) {

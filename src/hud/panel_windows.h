@@ -72,9 +72,9 @@ void apply_calibration_mode();
 // True when the panel must be painted: its content key differs from the one remembered.
 bool panel_key_changed(std::string_view panel_key, std::string_view content_key);
 void drop_panel_key(std::string_view panel_key);
-inline bool store_panel_signature(std::string_view panel_key, std::string_view signature) {
-  return panel_key_changed(panel_key, signature);
-}
+// The same memory for the render pass's signatures; a panel never stored before counts as changed,
+// whatever its signature (an empty one included).
+bool store_panel_signature(std::string_view panel_key, std::string_view signature);
 inline void clear_panel_signature(std::string_view panel_key) { drop_panel_key(panel_key); }
 
 // Mouse and close events of the panel windows: the calibration drag, the wheel scale, the

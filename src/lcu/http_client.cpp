@@ -41,15 +41,26 @@ struct Transfer {
   std::unique_ptr<CURL, EasyDeleter> easy;
   std::unique_ptr<curl_slist, ListDeleter> headers;
   std::string response;
+  std::size_t body_limit = LCU_ANSWER_MAX_BYTES;
+  bool too_large = false;
   Completion done;
 };
 
+// A peer on loopback could stream without end inside the time-outs; past the limit the transfer
+// stops and counts as no answer.
 std::size_t collect_body(char* data, std::size_t size, std::size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
+  auto* transfer = static_cast<Transfer*>(target);
+  const std::size_t length = size * count;
+  if (length > transfer->body_limit - transfer->response.size()) {
+    transfer->too_large = true;
+    return 0;
+  }
+  transfer->response.append(data, length);
+  return length;
 }
 
 std::atomic<bool> fail_next_build{false};
+std::atomic<std::size_t> answer_body_limit{LCU_ANSWER_MAX_BYTES};
 
 bool path_is_sendable(std::string_view path) {
   if (path.empty() || path.front() != '/') return false;
@@ -122,8 +133,9 @@ Result<std::unique_ptr<Transfer>> prepare_transfer(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
   }
 
+  transfer->body_limit = answer_body_limit.load();
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect_body);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
   return transfer;
 }
@@ -182,6 +194,10 @@ class LcuHttpClient {
       if (found == active_.end()) continue;
       std::unique_ptr<Transfer> transfer = std::move(found->second);
       active_.erase(found);
+      if (transfer->too_large) {
+        transfer->done(fail("the answer is larger than " + std::to_string(transfer->body_limit) + " bytes"));
+        continue;
+      }
       if (code != CURLE_OK) {
         transfer->done(fail(curl_easy_strerror(code)));
         continue;
@@ -232,6 +248,7 @@ LcuHttpClient* shared_client() {
 
 namespace testing {
 void fail_next_http_client_build() { fail_next_build = true; }
+void set_answer_body_limit(std::size_t bytes) { answer_body_limit = bytes == 0 ? LCU_ANSWER_MAX_BYTES : bytes; }
 }  // namespace testing
 
 bool is_valid_lcu_port(std::string_view port) {

@@ -8,6 +8,7 @@
 // on its own executor when the answer (or its absence) is known.
 #include <asio/awaitable.hpp>
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ namespace lv::lcu {
 
 inline constexpr std::chrono::milliseconds LCU_CONNECT_TIMEOUT{800};
 inline constexpr std::chrono::milliseconds LCU_REQUEST_TIMEOUT{2000};
+// An answer body longer than this (the League client's or the live endpoint's) is no answer.
+inline constexpr std::size_t LCU_ANSWER_MAX_BYTES = 16 * 1024 * 1024;
 
 enum class HttpMethod { get, put, post, patch, del };
 
@@ -41,8 +44,9 @@ struct HttpResponse {
   bool success() const { return status >= 200 && status <= 299; }
 };
 
-// An error means "no answer": refused connection, TLS failure, time-out, a port or path that is
-// refused before sending, or a client that could not be built. Any HTTP status is an answer.
+// An error means "no answer": refused connection, TLS failure, time-out, a body past
+// LCU_ANSWER_MAX_BYTES, a port or path that is refused before sending, or a client that could not
+// be built. Any HTTP status is an answer.
 asio::awaitable<Result<HttpResponse>> lcu_http_send(HttpRequest request);
 
 asio::awaitable<Result<HttpResponse>> lcu_http_get(std::string_view port, std::string_view path,

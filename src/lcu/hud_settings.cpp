@@ -219,6 +219,7 @@ void reset_caches() {
   reset_verified_credentials();
   reset_hud_settings_cache();
   reset_champ_select_queue_cache();
+  set_answer_body_limit(0);
   SCOREBOARD_KEY.store(DEFAULT_SCOREBOARD_KEY);
 }
 

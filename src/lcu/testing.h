@@ -1,6 +1,7 @@
 #pragma once
 // Hooks for the client link's tests: a fake monotonic clock, a stand-in for the process query, a
 // client that fails to build, and a way back to the start state of every cache.
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -15,6 +16,9 @@ void set_monotonic_clock(std::function<MonotonicTime()> clock);
 void set_client_process_query(std::function<std::optional<ProcessQueryOutput>()> query);
 // The next first use of LCU_HTTP_CLIENT fails as if the client could not be built.
 void fail_next_http_client_build();
+// Answer bodies past `bytes` count as no answer, for requests made from now on; 0 restores
+// LCU_ANSWER_MAX_BYTES.
+void set_answer_body_limit(std::size_t bytes);
 
 void reset_client_process_probe();
 void reset_verified_credentials();

@@ -1,5 +1,8 @@
 #include "store/archive_chunk.h"
 
+#include <asio/bind_executor.hpp>
+#include <asio/post.hpp>
+#include <asio/use_awaitable.hpp>
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -12,12 +15,6 @@
 
 namespace lv::store {
 namespace {
-
-struct ChunkRequest {
-  std::filesystem::path path;
-  std::uint64_t offset;
-  std::uint64_t max_bytes;
-};
 
 // Builds the chunk's text in place: file bytes are read straight into its tail, and each line
 // is checked once its end is seen. `line_start` marks the first byte of the line not yet ended;
@@ -138,19 +135,17 @@ asio::awaitable<Result<ArchiveChunk>> archive_read_chunk(std::string_view name, 
                                                          std::uint64_t max_bytes) {
   auto path = archive_file_path(name);
   if (!path) co_return std::move(path).take_error();
-  // The request stays in this frame and the task captures only its address: GCC 12 destroys the
-  // captures of a lambda inside a co_await expression twice, which a plain pointer survives.
-  const ChunkRequest request{std::move(*path), offset, max_bytes};
-  auto chunk = co_await runtime::run_blocking([request = &request]() -> Result<ArchiveChunk> {
-    try {
-      return read_archive_chunk_task(request->path, request->offset, request->max_bytes);
-    } catch (const std::exception& error) {
-      return fail(std::string("archive read task failed: ") + error.what());
-    } catch (...) {
-      return fail("archive read task failed: unknown failure");
-    }
-  });
-  co_return chunk;
+  // The task moves itself to the blocking pool once and answers from there: a reader walking a
+  // large file calls this for every piece, and each thread hand-off costs about as much as
+  // reading a piece from the page cache.
+  co_await asio::post(asio::bind_executor(runtime::blocking_pool().get_executor(), asio::use_awaitable));
+  try {
+    co_return read_archive_chunk_task(*path, offset, max_bytes);
+  } catch (const std::exception& error) {
+    co_return fail(std::string("archive read task failed: ") + error.what());
+  } catch (...) {
+    co_return fail("archive read task failed: unknown failure");
+  }
 }
 
 }  // namespace lv::store

@@ -1,5 +1,6 @@
 #pragma once
-// Line-aligned pieces of a large archive file, read on the runtime's blocking pool.
+// Line-aligned pieces of a large archive file, read on the runtime's blocking pool (the command's
+// task continues there and answers from there).
 #include <asio/awaitable.hpp>
 #include <cstdint>
 #include <filesystem>

@@ -93,10 +93,7 @@ Status commit_entries(const std::vector<StagedEntry>& staged) {
     }
     return fail(std::move(error));
   }
-  if (!staged.empty()) {
-    if (const IoStatus synced = file_ops().sync_dir(staged.front().target.parent_path()); !synced.ok())
-      return fail("archive transaction commit failed: " + synced.text());
-  }
+  if (!staged.empty()) sync_committed_folder(staged.front().target.parent_path());
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <random>
 
 #include "store/file_io.h"
 #include "store/file_ops.h"
@@ -24,7 +25,34 @@ bool is_valid_owner(std::string_view owner) {
   });
 }
 
-// Writers of one name share its temp file, so two writes in flight at once would mix their bytes.
+// Temporary files live where no valid cache name can: a leading dot, the target's name, then a
+// mark with "~" (never allowed in a cache name) and a random suffix.
+constexpr std::string_view TEMP_MARK = "~tmp-";
+
+std::string temp_prefix_of(std::string_view name) { return "." + std::string(name) + std::string(TEMP_MARK); }
+
+std::string random_suffix() {
+  static std::mutex mutex;
+  static std::mt19937_64 generator{std::random_device{}()};
+  std::lock_guard<std::mutex> lock(mutex);
+  constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string suffix(10, '0');
+  for (char& c : suffix) c = digits[generator() % (sizeof digits - 1)];
+  return suffix;
+}
+
+// Temp files of `name` left by a write that never finished (a crash); nothing else is touched.
+void remove_leftover_temps(const std::filesystem::path& folder, std::string_view name) {
+  auto listing = file_ops().list(folder);
+  if (!listing.ok()) return;
+  const std::string prefix = temp_prefix_of(name);
+  for (const auto& entry : listing.value) {
+    if (entry.type == EntryType::regular && entry.name.starts_with(prefix)) file_ops().remove(folder / entry.name);
+  }
+}
+
+// One write of a name at a time in this process, so a write's clean-up never meets the temp
+// file of another write of the same name in flight.
 std::mutex& write_mutex() {
   static std::mutex mutex;
   return mutex;
@@ -77,8 +105,9 @@ Status ddragon_cache_write(std::string_view name, std::string_view text) {
     return fail("ddragon cache dir create failed: " + created.text());
   auto target = validate_ddragon_cache_name(name);
   if (!target) return std::move(target).take_error();
-  const auto temp = target->parent_path() / temp_name_for(name);
   std::lock_guard<std::mutex> serialised(write_mutex());
+  remove_leftover_temps(*folder, name);
+  const auto temp = *folder / (temp_prefix_of(name) + random_suffix());
   if (auto failed = replace_file(*target, temp, text)) {
     const char* prefix = failed->step == ReplaceFailure::Step::write ? "ddragon cache write failed: "
                                                                      : "ddragon cache commit failed: ";

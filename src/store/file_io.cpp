@@ -1,6 +1,7 @@
 #include "store/file_io.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include "store/utf8.h"
 
@@ -43,9 +44,17 @@ std::optional<ReplaceFailure> replace_file(const std::filesystem::path& target, 
     ops.remove(temp);
     return ReplaceFailure{ReplaceFailure::Step::commit, renamed};
   }
-  if (auto synced = ops.sync_dir(target.parent_path()); !synced.ok())
-    return ReplaceFailure{ReplaceFailure::Step::commit, synced};
+  sync_committed_folder(target.parent_path());
   return std::nullopt;
+}
+
+void sync_committed_folder(const std::filesystem::path& folder) {
+  // The rename already put the new bytes in place: a failed folder sync only weakens how long
+  // the rename survives a power cut, so the write still succeeded.
+  if (auto synced = file_ops().sync_dir(folder); !synced.ok()) {
+    std::fprintf(stderr, "store: folder sync after a write failed in %s: %s\n", display_path(folder).c_str(),
+                 synced.text().c_str());
+  }
 }
 
 std::string temp_name_for(std::string_view name) {

@@ -19,9 +19,13 @@ struct ReplaceFailure {
 };
 
 // Temp file → write → fsync → close → rename over the target → fsync of the folder. A failed step
-// removes the temp file, so the target is either its old whole self or the new whole text.
+// up to the rename removes the temp file, so the target is either its old whole self or the new
+// whole text; once the rename is done the write has succeeded.
 std::optional<ReplaceFailure> replace_file(const std::filesystem::path& target, const std::filesystem::path& temp,
                                            std::string_view bytes);
+
+// The folder fsync after a committed rename: a failure is logged, never reported to the writer.
+void sync_committed_folder(const std::filesystem::path& folder);
 
 // "name.ext" → "name.tmp"; a name without an extension (or whose only dot leads) gets ".tmp".
 std::string temp_name_for(std::string_view name);

@@ -1,8 +1,14 @@
 #include "updater/updater.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <memory>
+#include <random>
 
 #include "updater/minisign.h"
 #include "util/atomic_file.h"
@@ -19,43 +25,73 @@ struct HeaderListDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
+// Where the body goes: a string (the manifest) or a file (the package), never past `limit`.
 struct Transfer {
+  // How an answer past the limit is named in the error: "update check failed: the manifest".
+  std::string limited_answer;
+  std::uint64_t limit = 0;
+  std::uint64_t received = 0;
+  bool too_large = false;
   std::string body;
+  int file = -1;
+  int write_error = 0;
   const ProgressSink* progress = nullptr;
   CURL* handle = nullptr;
   bool started = false;
 };
 
+bool write_all(int fd, const char* data, std::size_t length, int& error) {
+  while (length > 0) {
+    const ssize_t written = ::write(fd, data, length);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    data += written;
+    length -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
 size_t collect(char* data, size_t size, size_t count, void* context) {
   auto* transfer = static_cast<Transfer*>(context);
   const size_t length = size * count;
-  if (transfer->progress != nullptr) {
-    if (!transfer->started) {
-      transfer->started = true;
-      curl_off_t expected = -1;
-      curl_easy_getinfo(transfer->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+  if (!transfer->started) {
+    transfer->started = true;
+    curl_off_t expected = -1;
+    curl_easy_getinfo(transfer->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    // A server that announces too much is stopped before any of it is stored.
+    if (expected >= 0 && static_cast<std::uint64_t>(expected) > transfer->limit) {
+      transfer->too_large = true;
+      return 0;
+    }
+    if (transfer->progress != nullptr) {
       ProgressEvent started{ProgressKind::started, std::nullopt, 0};
       if (expected >= 0) started.content_length = static_cast<std::uint64_t>(expected);
       (*transfer->progress)(started);
     }
-    (*transfer->progress)(ProgressEvent{ProgressKind::progress, std::nullopt, length});
   }
-  transfer->body.append(data, length);
+  if (length > transfer->limit - transfer->received) {
+    transfer->too_large = true;
+    return 0;
+  }
+  transfer->received += length;
+  if (transfer->file >= 0) {
+    if (!write_all(transfer->file, data, length, transfer->write_error)) return 0;
+  } else {
+    transfer->body.append(data, length);
+  }
+  if (transfer->progress != nullptr) (*transfer->progress)(ProgressEvent{ProgressKind::progress, std::nullopt, length});
   return length;
 }
 
-struct HttpAnswer {
-  long status = 0;
-  std::string body;
-};
-
-Result<HttpAnswer> https_get(const UpdaterSettings& settings, const std::string& url, const char* accept,
-                             const ProgressSink* progress) {
+// Sends one GET and feeds the body to `transfer`; answers the HTTP status.
+Result<long> https_get(const UpdaterSettings& settings, const std::string& url, const char* accept,
+                       Transfer& transfer) {
   if (!is_https(url)) return fail("update refused: " + url + " is not an https address");
   std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
   if (!handle) return fail("update failed: no HTTP client");
-  Transfer transfer;
-  transfer.progress = progress;
   transfer.handle = handle.get();
   std::unique_ptr<curl_slist, HeaderListDeleter> headers;
   if (accept != nullptr) headers.reset(curl_slist_append(nullptr, (std::string("Accept: ") + accept).c_str()));
@@ -75,33 +111,98 @@ Result<HttpAnswer> https_get(const UpdaterSettings& settings, const std::string&
   if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
   if (settings.extra_ca_file) curl_easy_setopt(h, CURLOPT_CAINFO, settings.extra_ca_file->c_str());
   const CURLcode code = curl_easy_perform(h);
+  if (transfer.too_large)
+    return fail(transfer.limited_answer + " is larger than the limit of " + std::to_string(transfer.limit) + " bytes");
+  if (transfer.write_error != 0) return fail("update download failed: " + system_error_text(transfer.write_error));
   if (code != CURLE_OK) return fail(std::string("update failed: ") + curl_easy_strerror(code));
-  HttpAnswer answer;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.status);
-  answer.body = std::move(transfer.body);
-  if (progress != nullptr && !transfer.started) (*progress)(ProgressEvent{ProgressKind::started, 0, 0});
-  return answer;
+  long status = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  if (transfer.progress != nullptr && !transfer.started) (*transfer.progress)(ProgressEvent{ProgressKind::started, 0, 0});
+  return status;
 }
+
+// The download's temporary file: beside the executable (so the final rename stays on one file
+// system), hidden, with a name no other writer uses. Removed unless committed.
+class StagedPackage {
+ public:
+  static Result<std::unique_ptr<StagedPackage>> create(const std::filesystem::path& executable) {
+    std::random_device random;
+    const auto path = executable.parent_path() / ("." + executable.filename().string() + ".update-" +
+                                                  std::to_string(::getpid()) + "-" + std::to_string(random()));
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return fail("update download failed: " + system_error_text(errno));
+    return std::unique_ptr<StagedPackage>(new StagedPackage(path, fd));
+  }
+  ~StagedPackage() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_) ::unlink(path_.c_str());
+  }
+  StagedPackage(const StagedPackage&) = delete;
+  StagedPackage& operator=(const StagedPackage&) = delete;
+
+  int fd() const { return fd_; }
+
+  // Checks the signature over the file's bytes, mapped rather than read into memory.
+  Status verify(std::uint64_t length, std::string_view signature, std::string_view public_key) const {
+    if (length == 0) return verify_minisign("", signature, public_key);
+    void* mapped = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd_, 0);
+    if (mapped == MAP_FAILED) return fail("update download failed: " + system_error_text(errno));
+    auto verified = verify_minisign(std::string_view(static_cast<const char*>(mapped), length), signature, public_key);
+    ::munmap(mapped, length);
+    return verified;
+  }
+
+  Status install_as(const std::filesystem::path& executable) {
+    if (::fchmod(fd_, 0755) != 0 || ::fsync(fd_) != 0) return fail("update install failed: " + system_error_text(errno));
+    const int closing = fd_;
+    fd_ = -1;
+    if (::close(closing) != 0) return fail("update install failed: " + system_error_text(errno));
+    if (::rename(path_.c_str(), executable.c_str()) != 0) return fail("update install failed: " + system_error_text(errno));
+    committed_ = true;
+    const auto folder = executable.parent_path();
+    if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+    return {};
+  }
+
+ private:
+  StagedPackage(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+
+  std::filesystem::path path_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
 
 }  // namespace
 
 Result<std::optional<UpdateOffer>> check_for_update(const UpdaterSettings& settings) {
   if (settings.public_key.empty()) return fail("updates are not configured");
-  auto answer = https_get(settings, settings.endpoint, "application/json", nullptr);
-  if (!answer) return std::move(answer).take_error();
-  return read_update_manifest(answer->status, answer->body, settings.current_version);
+  Transfer transfer;
+  transfer.limited_answer = "update check failed: the manifest";
+  transfer.limit = MAX_MANIFEST_BYTES;
+  auto status = https_get(settings, settings.endpoint, "application/json", transfer);
+  if (!status) return std::move(status).take_error();
+  return read_update_manifest(*status, transfer.body, settings.current_version);
 }
 
 Status download_and_install(const UpdaterSettings& settings, const UpdateOffer& offer, const ProgressSink& progress) {
   if (settings.public_key.empty()) return fail("updates are not configured");
-  auto answer = https_get(settings, offer.url, nullptr, &progress);
-  if (!answer) return std::move(answer).take_error();
-  if (answer->status < 200 || answer->status > 299)
-    return fail("update download failed: server answered " + std::to_string(answer->status));
-  if (auto verified = verify_minisign(answer->body, offer.signature, settings.public_key); !verified)
+  if (!is_https(offer.url)) return fail("update refused: " + offer.url + " is not an https address");
+  auto staged = StagedPackage::create(settings.executable);
+  if (!staged) return std::move(staged).take_error();
+  Transfer transfer;
+  transfer.limited_answer = "update download failed: the package";
+  transfer.limit = settings.max_package_bytes;
+  transfer.file = (*staged)->fd();
+  transfer.progress = &progress;
+  auto status = https_get(settings, offer.url, nullptr, transfer);
+  if (!status) return std::move(status).take_error();
+  if (*status < 200 || *status > 299) return fail("update download failed: server answered " + std::to_string(*status));
+  if (auto verified = (*staged)->verify(transfer.received, offer.signature, settings.public_key); !verified)
     return verified;
-  if (auto written = write_file_atomic(settings.executable, answer->body, 0755); !written)
-    return fail("update install failed: " + written.error());
+  if (auto installed = (*staged)->install_as(settings.executable); !installed) return installed;
   progress(ProgressEvent{ProgressKind::finished, std::nullopt, 0});
   return {};
 }

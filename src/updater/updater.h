@@ -12,6 +12,10 @@
 
 namespace lv::updater {
 
+inline constexpr std::uint64_t DEFAULT_MAX_PACKAGE_BYTES = 512ULL * 1024 * 1024;
+// The manifest is a small JSON document; a longer answer is refused.
+inline constexpr std::uint64_t MAX_MANIFEST_BYTES = 16ULL * 1024 * 1024;
+
 struct UpdaterSettings {
   std::string endpoint;    // must be https
   std::string public_key;  // base64 of the minisign public-key file; empty disables updates
@@ -20,6 +24,8 @@ struct UpdaterSettings {
   // Extra trust anchors for the TLS check. Only test code sets this; the program always uses the
   // system's certificate store.
   std::optional<std::filesystem::path> extra_ca_file;
+  // A download that grows past this stops with an error and leaves nothing behind.
+  std::uint64_t max_package_bytes = DEFAULT_MAX_PACKAGE_BYTES;
 };
 
 enum class ProgressKind { started, progress, finished };
@@ -32,7 +38,9 @@ using ProgressSink = std::function<void(const ProgressEvent&)>;
 
 Result<std::optional<UpdateOffer>> check_for_update(const UpdaterSettings& settings);
 
-// Nothing on disk changes unless the whole package arrived and its signature verified.
+// The package streams to a temporary file beside the executable, is verified there and then
+// renamed over the executable. Nothing else on disk changes unless the whole package arrived
+// within the size limit and its signature verified.
 Status download_and_install(const UpdaterSettings& settings, const UpdateOffer& offer, const ProgressSink& progress);
 
 }  // namespace lv::updater

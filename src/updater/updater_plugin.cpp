@@ -8,10 +8,10 @@
 #include "config/application_context.h"
 #include "config/settings.h"
 #include "runtime/runtime.h"
+#include "util/paths.h"
 
 namespace lv::updater {
 namespace {
-
 
 // The offer of the last successful check; download_and_install installs exactly that one.
 struct PendingOffer {
@@ -22,10 +22,9 @@ struct PendingOffer {
 }  // namespace
 
 UpdaterSettings configured_updater_settings() {
-  std::error_code error;
-  auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
   return UpdaterSettings{config::settings::update_endpoint(), config::settings::updater_public_key(),
-                         std::string(config::kAppVersion), executable, std::nullopt};
+                         std::string(config::kAppVersion), paths::startup_executable(), std::nullopt,
+                         config::settings::update_max_package_bytes()};
 }
 
 Json offer_to_json(const UpdateOffer& offer) {

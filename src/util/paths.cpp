@@ -17,6 +17,15 @@ std::optional<std::filesystem::path> data_folder() {
   return *root / "Lumenvault";
 }
 
+const std::filesystem::path& startup_executable() {
+  static const std::filesystem::path path = [] {
+    std::error_code error;
+    auto resolved = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : resolved;
+  }();
+  return path;
+}
+
 std::filesystem::path temp_folder() {
   if (auto value = env::get("TMPDIR"); value && !value->empty()) return std::filesystem::path(*value);
   return "/tmp";

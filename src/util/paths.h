@@ -12,5 +12,9 @@ std::optional<std::filesystem::path> local_app_data();
 std::optional<std::filesystem::path> data_folder();
 // $TMPDIR or /tmp.
 std::filesystem::path temp_folder();
+// The path of this program's executable as it was when first asked (call it at start-up). An
+// update renames a new file over that path, after which /proc/self/exe names the old, deleted
+// file; this path names the new one. Empty when the system cannot tell.
+const std::filesystem::path& startup_executable();
 
 }  // namespace lv::paths

@@ -40,15 +40,20 @@ inline std::vector<std::string> environment_with(const std::map<std::string, std
 
 class Child {
  public:
-  Child(const std::string& program, const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+  // With `piped_input` the child reads what send() writes; otherwise it shares this process's input.
+  Child(const std::string& program, const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+        bool piped_input = false) {
     int out_pipe[2];
     int err_pipe[2];
+    int in_pipe[2] = {-1, -1};
     ::pipe2(out_pipe, O_CLOEXEC);
     ::pipe2(err_pipe, O_CLOEXEC);
+    if (piped_input) ::pipe2(in_pipe, O_CLOEXEC);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+    if (piped_input) posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -59,6 +64,10 @@ class Child {
     posix_spawn_file_actions_destroy(&actions);
     ::close(out_pipe[1]);
     ::close(err_pipe[1]);
+    if (piped_input) {
+      ::close(in_pipe[0]);
+      in_fd_ = in_pipe[1];
+    }
     out_fd_ = out_pipe[0];
     err_fd_ = err_pipe[0];
     ::fcntl(out_fd_, F_SETFL, O_NONBLOCK);
@@ -69,6 +78,7 @@ class Child {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
+    close_input();
     ::close(out_fd_);
     ::close(err_fd_);
   }
@@ -76,6 +86,20 @@ class Child {
   Child& operator=(const Child&) = delete;
 
   pid_t pid() const { return pid_; }
+
+  // Writes to the child's input (piped_input only); blocks until the pipe took it all.
+  void send(const std::string& text) {
+    for (std::size_t sent = 0; in_fd_ >= 0 && sent < text.size();) {
+      const ssize_t wrote = ::write(in_fd_, text.data() + sent, text.size() - sent);
+      if (wrote <= 0) break;
+      sent += static_cast<std::size_t>(wrote);
+    }
+  }
+  // The child then reads the end of its input.
+  void close_input() {
+    if (in_fd_ >= 0) ::close(in_fd_);
+    in_fd_ = -1;
+  }
 
   // Waits up to `limit` for the child to end; the result's exit code stays -1 if it did not.
   ChildResult wait(std::chrono::milliseconds limit) {
@@ -123,6 +147,7 @@ class Child {
   }
 
   pid_t pid_ = -1;
+  int in_fd_ = -1;
   int out_fd_ = -1;
   int err_fd_ = -1;
   bool finished_ = false;

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "app/child_process.h"
+#include "commands/json.h"
+#include "fakes/discord/fake_discord.h"
 #include "runtime/background_work.h"
 #include "smoke/scratch.h"
 #include "util/atomic_file.h"
@@ -12,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing_support::ChildResult;
+using lv::Json;
 using testing_support::environment_with;
 using testing_support::ScratchFolder;
 
@@ -62,8 +65,9 @@ TEST_F(LvInvoke, Failures) {
       {{"log_hud_metrics", R"({"payload":3})"}, {}, "invalid args `payload` for command `log_hud_metrics`: "},
       {{"log_hud_metrics", "{}"}, {}, "invalid args `payload` for command `log_hud_metrics`: command log_hud_metrics missing required key payload"},
       {{"Log_hud_metrics"}, {}, "Command Log_hud_metrics not found"},
-      {{"open_meta_window"}, {}, "command open_meta_window needs a desktop window"},
-      {{"release_smoke_report", "{}"}, {}, "command release_smoke_report needs a desktop window"},
+      // Window commands that are not built yet are unknown before they are refused for want of a window.
+      {{"open_meta_window"}, {}, "Command open_meta_window not found"},
+      {{"release_smoke_report", "{}"}, {}, "Command release_smoke_report not found"},
       {{"log_hud_metrics", "{not json"}, {}, "lv-invoke: the arguments are not valid JSON"},
       {{"release_smoke_enabled"},
        {{"LUMENVAULT_RELEASE_SMOKE", "1"}, {"LUMENVAULT_RELEASE_SMOKE_ROOT", std::nullopt}},
@@ -104,6 +108,75 @@ TEST_F(LvInvoke, AnAppliedHudLayoutIsTheNextRunsStartLayout) {
             R"({"cs":{"dx":0,"dy":0,"scale":100},"skill":{"dx":0,"dy":0,"scale":100},)"
             R"("timers":{"dx":0,"dy":0,"scale":100}})" "\n");
   EXPECT_EQ(read_file(file).value_or(""), text);
+}
+
+// Drives `lv-invoke --script` line by line, as an outside check does: each answer is read before
+// the next line is written.
+class LvInvokeScript : public LvInvoke {
+ protected:
+  std::unique_ptr<testing_support::Child> start(std::map<std::string, std::optional<std::string>> changes = {}) {
+    changes.emplace("LOCALAPPDATA", local_.path().string());
+    changes.emplace("TMPDIR", temp_.path().string());
+    changes.emplace("XDG_RUNTIME_DIR", (temp_.path() / "run").string());
+    changes.emplace("LUMENVAULT_RELEASE_SMOKE", std::nullopt);
+    fs::create_directories(temp_.path() / "run");
+    return std::make_unique<testing_support::Child>(LV_INVOKE_PATH, std::vector<std::string>{"--script"},
+                                                    environment_with(changes), true);
+  }
+  // Sends one line and answers the JSON line it produced.
+  Json ask(testing_support::Child& child, const std::string& line) {
+    child.send(line + "\n");
+    ++asked_;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    std::vector<std::string> lines;
+    while (std::chrono::steady_clock::now() < deadline) {
+      lines = output_lines(child.so_far().out);
+      if (lines.size() >= asked_) return Json::parse(lines[asked_ - 1], nullptr, false);
+      std::this_thread::sleep_for(5ms);
+    }
+    ADD_FAILURE() << "no answer to " << line << "; stderr: " << child.so_far().err;
+    return Json();
+  }
+  static std::vector<std::string> output_lines(const std::string& out) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+      lines.push_back(out.substr(start, end - start));
+    return lines;
+  }
+
+  std::size_t asked_ = 0;
+};
+
+TEST_F(LvInvokeScript, KeepsTheArchiveLeaseAcrossLines) {
+  auto child = start();
+  const Json begun = ask(*child, "archive_begin");
+  ASSERT_EQ(begun["ok"], true) << begun.dump();
+  const Json write = {{"name", "matches-v1.ndjson"}, {"text", "one\ntwo\n"}, {"ticket", begun["value"]}};
+  EXPECT_EQ(ask(*child, "archive_write " + write.dump()).dump(), R"({"ok":true,"value":null})");
+  EXPECT_EQ(ask(*child, R"(archive_read_chunk {"name":"matches-v1.ndjson","offset":0,"maxBytes":4})").dump(),
+            R"({"ok":true,"value":{"text":"one\n","nextOffset":4,"eof":false}})");
+  EXPECT_EQ(ask(*child, "release_smoke_enabled").dump(), R"({"ok":true,"value":false})");
+  EXPECT_EQ(ask(*child, "open_meta_window {}").dump(), R"({"ok":false,"error":"Command open_meta_window not found"})");
+  EXPECT_EQ(ask(*child, "log_hud_metrics {not json").dump(),
+            R"({"ok":false,"error":"lv-invoke: the arguments are not valid JSON"})");
+  child->close_input();
+  const auto ended = child->wait(30s);
+  EXPECT_EQ(ended.exit_code, 0) << ended.err;
+  EXPECT_EQ(output_lines(ended.out).size(), 6u) << ended.out;
+}
+
+TEST_F(LvInvokeScript, APresenceUpdateReachesDiscordBeforeTheToolEnds) {
+  auto child = start();
+  auto discord = fakes::FakeDiscord::start(temp_.path() / "run" / "discord-ipc-0");
+  ASSERT_NE(discord, nullptr);
+  const Json update = {{"state", "In Champion Select"}, {"details", "Ahri"}};
+  EXPECT_EQ(ask(*child, "update_discord_presence " + update.dump()).dump(), R"({"ok":true,"value":null})");
+  child->close_input();
+  const auto ended = child->wait(30s);
+  EXPECT_EQ(ended.exit_code, 0) << ended.err;
+  const auto activities = discord->activity_requests();
+  ASSERT_EQ(activities.size(), 1u);
+  EXPECT_EQ(activities.front()["args"]["activity"]["state"], "In Champion Select") << activities.front().dump();
 }
 
 TEST(BackgroundWork, WaitIsBounded) {

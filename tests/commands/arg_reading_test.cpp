@@ -5,6 +5,7 @@
 #include "commands/registry.h"
 #include "runtime/runtime.h"
 #include "smoke/release_smoke_guard.h"
+#include "support/dispatch_call.h"
 
 namespace lv::commands {
 namespace {
@@ -23,12 +24,7 @@ struct Sample {
 };
 
 Result<Json> call(const std::string& name, std::optional<Json> payload) {
-  std::promise<Result<Json>> answer;
-  auto future = answer.get_future();
-  CommandRequest request{name, std::move(payload), Caller{"main", nullptr},
-                         [&answer](Result<Json> result) { answer.set_value(std::move(result)); }};
-  if (!dispatch_command(request)) return fail(command_not_found(name));
-  return future.get();
+  return testing_support::dispatch_and_wait(name, std::move(payload));
 }
 
 class ArgReading : public ::testing::Test {

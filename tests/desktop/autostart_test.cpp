@@ -7,6 +7,7 @@
 #include "desktop/shell_commands.h"
 #include "util/atomic_file.h"
 #include "util/env.h"
+#include "support/dispatch_call.h"
 
 namespace lv::desktop {
 namespace {
@@ -30,10 +31,7 @@ class AutostartTest : public ::testing::Test {
   fs::path entry() const { return folder / "autostart" / "com.quindel.lumenvault.desktop"; }
 
   Result<Json> call(const std::string& name, Json payload) {
-    std::optional<Result<Json>> answer;
-    commands::CommandRequest request{name, std::move(payload), {}, [&](Result<Json> r) { answer = std::move(r); }};
-    EXPECT_TRUE(commands::dispatch_command(request));
-    return std::move(*answer);
+    return testing_support::dispatch_and_wait(name, std::move(payload), {});
   }
 };
 

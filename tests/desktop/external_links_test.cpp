@@ -11,6 +11,7 @@
 #include "desktop/shell_commands.h"
 #include "util/atomic_file.h"
 #include "util/env.h"
+#include "support/dispatch_call.h"
 
 namespace lv::desktop {
 namespace {
@@ -62,19 +63,15 @@ TEST(ExternalLinks, HandlerGetsTheUrlAsItsOneArgument) {
   ASSERT_TRUE(register_commands());
 
   const std::string url = "https://lumenvault.app/a b;$(touch /tmp/lv-pwned)&x='1'";
-  std::optional<Result<Json>> answer;
-  commands::CommandRequest request{"open_external_url", Json{{"url", url}}, {}, [&](Result<Json> r) { answer = r; }};
-  ASSERT_TRUE(commands::dispatch_command(request));
-  ASSERT_TRUE(answer && answer->ok()) << (answer ? answer->error() : "no answer");
+  auto answer = testing_support::dispatch_and_wait("open_external_url", Json{{"url", url}}, {});
+  ASSERT_TRUE(answer.ok()) << answer.error();
   for (int i = 0; i < 500 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(*read_file(record), url + "\n");
   EXPECT_FALSE(fs::exists("/tmp/lv-pwned"));
 
-  commands::CommandRequest blocked{"open_external_url", Json{{"url", "https://example.org/"}}, {},
-                                   [&](Result<Json> r) { answer = r; }};
-  ASSERT_TRUE(commands::dispatch_command(blocked));
-  ASSERT_FALSE(answer->ok());
-  EXPECT_EQ(answer->error(), refusal);
+  auto blocked = testing_support::dispatch_and_wait("open_external_url", Json{{"url", "https://example.org/"}}, {});
+  ASSERT_FALSE(blocked.ok());
+  EXPECT_EQ(blocked.error(), refusal);
   env::set("PATH", old_path);
   fs::remove_all(folder);
 }

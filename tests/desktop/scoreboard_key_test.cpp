@@ -6,16 +6,15 @@
 #include "desktop/shell_commands.h"
 #include "lcu/scoreboard_key.h"
 #include "util/env.h"
+#include "support/dispatch_call.h"
 
 namespace lv::desktop {
 namespace {
 
 bool held() {
-  std::optional<Result<Json>> answer;
-  commands::CommandRequest request{"is_scoreboard_key_held", Json::object(), {}, [&](Result<Json> r) { answer = r; }};
-  EXPECT_TRUE(commands::dispatch_command(request));
-  EXPECT_TRUE(answer && answer->ok());
-  return answer && answer->ok() && (*answer)->get<bool>();
+  auto answer = testing_support::dispatch_and_wait("is_scoreboard_key_held", Json::object(), {});
+  EXPECT_TRUE(answer.ok());
+  return answer.ok() && answer->get<bool>();
 }
 
 int xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()); }

@@ -6,6 +6,7 @@
 #include "diag/hud_probe_log.h"
 #include "smoke/scratch.h"
 #include "util/atomic_file.h"
+#include "support/dispatch_call.h"
 
 namespace lv::diag {
 namespace {
@@ -81,11 +82,8 @@ TEST_F(HudProbeLog, OpenFailureIsReported) {
 TEST_F(HudProbeLog, CommandAnswersNullOrTheError) {
   ASSERT_TRUE(register_commands().ok());
   const auto call = [](Json payload) {
-    std::string answer;
-    commands::CommandRequest request{"log_hud_metrics", std::move(payload), {"overlay", nullptr},
-                                     [&](Result<Json> result) { answer = result ? result->dump() : "error:" + result.error(); }};
-    EXPECT_TRUE(commands::dispatch_command(request));
-    return answer;
+    auto result = testing_support::dispatch_and_wait("log_hud_metrics", std::move(payload), {"overlay", nullptr});
+    return result ? result->dump() : "error:" + result.error();
   };
   EXPECT_EQ(call(Json{{"payload", "{\"zone\":\"tab\"}"}}), "null");
   EXPECT_EQ(message_of(text().substr(0, text().size() - 1)), "{\"zone\":\"tab\"}");

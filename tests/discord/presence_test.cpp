@@ -10,6 +10,7 @@
 #include "discord/presence_commands.h"
 #include "discord_test_support.h"
 #include "fakes/discord/fake_discord.h"
+#include "support/dispatch_call.h"
 
 namespace lv::discord {
 namespace {
@@ -20,13 +21,7 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 Result<Json> call(const std::string& name, Json payload) {
-  std::optional<Result<Json>> answer;
-  commands::CommandRequest request{name, std::move(payload), commands::Caller{"main", nullptr},
-                                   [&answer](Result<Json> result) { answer.emplace(std::move(result)); }};
-  if (!commands::dispatch_command(request)) return fail(commands::command_not_found(name));
-  // Both commands are synchronous: the answer is there when dispatch returns.
-  if (!answer) return fail("no answer");
-  return std::move(*answer);
+  return testing_support::dispatch_and_wait(name, std::move(payload));
 }
 
 Json update(const std::string& state, const std::string& details, Json small_icon = nullptr, Json large_image = nullptr,
@@ -193,6 +188,9 @@ TEST_F(DiscordPresence, OversizedReplyDropsTheConnection) {
 }
 
 TEST_F(DiscordPresence, WithoutDiscordAnswersNullAndLeavesNoThread) {
+  // The dispatcher's command thread lives as long as the process: a refused request starts it
+  // before the count, and no presence worker.
+  EXPECT_FALSE(call("update_discord_presence", Json::object()).ok());
   const std::size_t threads_before = thread_count();
   send_update(update("In Game", "Ahri"));
   send_clear();

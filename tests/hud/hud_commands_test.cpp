@@ -11,6 +11,7 @@
 #include "hud/layout_file.h"
 #include "hud_state_reset.h"
 #include "hud_test_support.h"
+#include "support/dispatch_call.h"
 
 namespace lv::hud {
 namespace {
@@ -18,11 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 
 Result<Json> call(const std::string& name, const std::string& payload) {
-  std::optional<Result<Json>> answer;
-  commands::CommandRequest request{name, Json::parse(payload), {}, [&](Result<Json> result) { answer = std::move(result); }};
-  EXPECT_TRUE(commands::dispatch_command(request)) << name;
-  if (!answer) return fail("no answer");
-  return std::move(*answer);
+  return testing_support::dispatch_and_wait(name, Json::parse(payload), {});
 }
 
 void expect_null_answer(const std::string& name, const std::string& payload) {

@@ -12,6 +12,7 @@
 #include "hud/panel_windows.h"
 #include "hud/render_log.h"
 #include "hud_test_support.h"
+#include "support/dispatch_call.h"
 
 namespace lv::hud {
 namespace {
@@ -29,6 +30,7 @@ class HudState : public ::testing::Test {
     HUD_CALIBRATE.store(false);
     HUD_ALT_HELD.store(false);
     if (auto layout = HUD_LAYOUT().lock()) **layout = HudLayout{};
+    if (auto keys = HUD_PANEL_KEYS().lock()) (*keys)->clear();
   }
   void TearDown() override { EXPECT_TRUE(wait_for_layout_saves(std::chrono::seconds(5))); }
   TempDataFolder folder;
@@ -85,6 +87,8 @@ TEST_F(HudState, PanelKeysRememberTheLastContent) {
 
 TEST_F(HudState, BothNamesOfThePanelKeysReachOneStore) {
   EXPECT_TRUE(store_panel_signature("map", "rows"));
+  EXPECT_TRUE(store_panel_signature("buff", "")) << "a new empty signature counts as changed";
+  EXPECT_FALSE(store_panel_signature("buff", ""));
   auto keys = PANEL_SIGNATURES().lock();
   ASSERT_TRUE(keys);
   EXPECT_EQ((*keys)->at("map"), "rows");
@@ -168,11 +172,7 @@ TEST_F(HudState, RenderLogStartsAnOverlongFileAnew) {
 }
 
 Result<Json> call(const std::string& name, Json payload) {
-  std::optional<Result<Json>> answer;
-  commands::CommandRequest request{name, std::move(payload), {}, [&](Result<Json> result) { answer = std::move(result); }};
-  EXPECT_TRUE(commands::dispatch_command(request)) << name;
-  if (!answer) return fail("no answer");
-  return std::move(*answer);
+  return testing_support::dispatch_and_wait(name, std::move(payload), {});
 }
 
 TEST_F(HudState, SwitchCommands) {

@@ -95,6 +95,21 @@ TEST_F(HttpClient, HungPeerIsNoAnswerAfterTheRequestTimeout) {
   EXPECT_LT(waited, std::chrono::seconds(10));
 }
 
+TEST_F(HttpClient, AnAnswerPastTheBodyLimitIsNoAnswer) {
+  auto client = start_client();
+  testing::set_answer_body_limit(64 * 1024);
+  const std::string at_limit = "\"" + std::string(64 * 1024 - 2, 'a') + "\"";
+  client->reply_json("/at-limit", at_limit);
+  client->reply_json("/past-limit", "\"" + std::string(64 * 1024 - 1, 'a') + "\"");
+  auto kept = run(lcu_http_get(client->port(), "/at-limit", client->password()));
+  ASSERT_TRUE(kept.ok()) << kept.error();
+  EXPECT_EQ(kept->body, at_limit);
+  auto refused = run(lcu_http_get(client->port(), "/past-limit", client->password()));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error(), "the answer is larger than 65536 bytes");
+  EXPECT_EQ(LCU_ANSWER_MAX_BYTES, 16u * 1024 * 1024);
+}
+
 TEST_F(HttpClient, DroppedConnectionIsNoAnswer) {
   auto client = start_client();
   client->set_mode(ScriptedReply::dropped());

@@ -10,6 +10,7 @@
 #include "live_test_support.h"
 #include "not_in_game_forms.h"
 #include "util/env.h"
+#include "support/dispatch_call.h"
 
 // These tests stand in for the game on its fixed port 2999.
 namespace lv::live {
@@ -19,15 +20,7 @@ using fakes::FakeLiveEndpoint;
 
 constexpr const char* SMOKE = "LUMENVAULT_RELEASE_SMOKE";
 
-Result<Json> invoke(const std::string& name) {
-  auto promise = std::make_shared<std::promise<Result<Json>>>();
-  auto future = promise->get_future();
-  commands::CommandRequest request{name, Json::object(), {}, [promise](Result<Json> result) {
-                                     promise->set_value(std::move(result));
-                                   }};
-  if (!commands::dispatch_command(request)) return fail("not registered: " + name);
-  return future.get();
-}
+Result<Json> invoke(const std::string& name) { return testing_support::dispatch_and_wait(name, Json::object(), {}); }
 
 std::string answer_text(const std::string& name) {
   auto answer = invoke(name);

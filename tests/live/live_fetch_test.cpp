@@ -4,6 +4,7 @@
 #include <asio/system_error.hpp>
 
 #include "fakes/live/fake_live_endpoint.h"
+#include "lcu/testing.h"
 #include "live/parse_live_game.h"
 #include "live_test_support.h"
 
@@ -76,6 +77,16 @@ TEST_F(LiveFetch, FreshnessLimitsAreInclusive) {
     fetch();
     EXPECT_EQ(endpoint->requests(), before + 2);
   }
+}
+
+TEST_F(LiveFetch, ADocumentPastTheBodyLimitCountsAsNoAnswer) {
+  const std::string document = FakeLiveEndpoint::fixture_text("dragon_taken");
+  lcu::testing::set_answer_body_limit(document.size() + 16);
+  endpoint->serve_document(document + std::string(17, ' '));
+  const LiveGameSnapshot snapshot = fetch();
+  lcu::testing::set_answer_body_limit(0);
+  EXPECT_EQ(snapshot, not_in_game_snapshot());
+  EXPECT_EQ(endpoint->requests(), 1u);
 }
 
 TEST_F(LiveFetch, EveryFailureGivesTheNotInGameSnapshotCachedForOneSecond) {

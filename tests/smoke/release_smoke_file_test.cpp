@@ -8,6 +8,7 @@
 #include "smoke/scratch.h"
 #include "smoke/smoke_commands.h"
 #include "util/atomic_file.h"
+#include "support/dispatch_call.h"
 
 namespace lv::smoke {
 namespace {
@@ -136,11 +137,8 @@ TEST_F(SmokeFile, EnabledCommandAnswersTheSwitch) {
   ASSERT_TRUE(register_commands().ok());
   for (const auto& [value, expected] : std::vector<std::pair<std::string, std::string>>{{"1", "true"}, {"1 ", "false"}}) {
     env_.set("LUMENVAULT_RELEASE_SMOKE", value);
-    std::string answer;
-    commands::CommandRequest request{"release_smoke_enabled", Json::object(), {"main", nullptr},
-                                     [&](Result<Json> result) { answer = result ? result->dump() : result.error(); }};
-    ASSERT_TRUE(commands::dispatch_command(request));
-    EXPECT_EQ(answer, expected);
+    auto result = testing_support::dispatch_and_wait("release_smoke_enabled");
+    EXPECT_EQ(result ? result->dump() : result.error(), expected);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 #include "store/faulty_file_ops.h"
 #include "store/file_ops.h"
@@ -112,6 +113,34 @@ TEST_F(ArchiveWriteTest, AFailedWriteStepLeavesTheOldTargetWholeAndNoTempFile) {
     EXPECT_EQ(answer.error(), c.prefix + std::strerror(ENOSPC)) << c.label;
     EXPECT_EQ(read_bytes(archive_folder() / "matches-v1.ndjson"), "old line\n") << c.label;
     EXPECT_EQ(folder_names(), std::vector<std::string>{"matches-v1.ndjson"}) << c.label;
+  }
+}
+
+// After the rename the new bytes are in place: a failed folder sync is logged, not an error.
+TEST_F(ArchiveWriteTest, ACommittedWriteSucceedsWhenTheFolderSyncFails) {
+  const Json ticket = ticket_.to_json();
+  const std::vector<std::tuple<std::string, Json, std::filesystem::path, std::string>> cases = {
+      {"archive_write", Json{{"name", "state-v1.json"}, {"text", "w"}, {"ticket", ticket}},
+       archive_folder() / "state-v1.json", "w"},
+      {"archive_transaction",
+       Json{{"writes", Json::array({Json{{"name", "lp-v1.ndjson"}, {"text", "t"}}})}, {"ticket", ticket}},
+       archive_folder() / "lp-v1.ndjson", "t"},
+      {"marks_write", Json{{"contents", "{}"}}, data_folder() / "marks.json", "{}"},
+      {"ddragon_cache_write", Json{{"name", "ddragon-runes-v1.json"}, {"text", "d"}},
+       data_folder() / "ddragon" / "ddragon-runes-v1.json", "d"},
+  };
+  for (const auto& [command, payload, path, text] : cases) {
+    FaultyFileOps faulty;
+    faulty.plant({Op::sync_dir, 1, Action::fail, EIO});
+    set_file_ops(&faulty);
+    ::testing::internal::CaptureStderr();
+    auto answer = call(command, payload);
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    set_file_ops(nullptr);
+    ASSERT_TRUE(answer) << command << ": " << answer.error();
+    EXPECT_EQ(read_bytes(path), text) << command;
+    EXPECT_EQ(faulty.calls(Op::sync_dir), 1) << command;
+    EXPECT_NE(logged.find(std::strerror(EIO)), std::string::npos) << command << ": " << logged;
   }
 }
 

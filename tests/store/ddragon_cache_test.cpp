@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -16,6 +17,13 @@ using namespace std::chrono_literals;
 class DdragonCacheTest : public StoreTest {
  protected:
   std::filesystem::path cache_folder() const { return data_folder() / "ddragon"; }
+  std::vector<std::string> folder_names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(cache_folder()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 };
 
 TEST_F(DdragonCacheTest, NameRules) {
@@ -49,7 +57,7 @@ TEST_F(DdragonCacheTest, WriteReadStatRoundTripWithoutLeftoverTemp) {
   auto stat = call("ddragon_cache_stat", Json{{"name", "ddragon-items-v1.json"}});
   EXPECT_EQ((*stat)["exists"], true);
   EXPECT_EQ((*stat)["bytes"], 7);
-  EXPECT_FALSE(std::filesystem::exists(cache_folder() / "ddragon-items-v1.tmp"));
+  EXPECT_EQ(folder_names(), std::vector<std::string>{"ddragon-items-v1.json"});
 }
 
 TEST_F(DdragonCacheTest, PayloadLimitIsEightMebibytes) {
@@ -87,14 +95,39 @@ TEST_F(DdragonCacheTest, FailedWriteKeepsTheOldFileWhole) {
   }
 }
 
-TEST_F(DdragonCacheTest, TempNamesReplaceTheLastExtension) {
+TEST_F(DdragonCacheTest, TempFilesNeverMeetValidNames) {
+  // Names that the old "extension replaced by tmp" scheme staged over or truncated.
+  write_bytes(cache_folder() / "a.tmp", "entry a.tmp");
+  write_bytes(cache_folder() / "b.tmp", "old b");
+  ASSERT_TRUE(call("ddragon_cache_write", Json{{"name", "a.json"}, {"text", "a"}}));
+  EXPECT_EQ(read_bytes(cache_folder() / "a.tmp"), "entry a.tmp");
+
+  FaultyFileOps faulty;
+  faulty.plant({Op::write, 1, Action::fail, ENOSPC, 2});
+  set_file_ops(&faulty);
+  auto failed = call("ddragon_cache_write", Json{{"name", "b.tmp"}, {"text", "new b"}});
+  set_file_ops(nullptr);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(read_bytes(cache_folder() / "b.tmp"), "old b");
+  EXPECT_EQ(folder_names(), (std::vector<std::string>{"a.json", "a.tmp", "b.tmp"}));
+}
+
+TEST_F(DdragonCacheTest, ALeftoverTempGoesWithTheNextWriteOfItsNameOnly) {
   FaultyFileOps faulty;
   faulty.plant({Op::rename, 1, Action::fail, EIO});
-  faulty.plant({Op::remove, 1, Action::fail, EIO});  // keep the temp file to see its name
+  faulty.plant({Op::remove, 1, Action::fail, EIO});  // keep the temp file, as a crash would
   set_file_ops(&faulty);
   (void)call("ddragon_cache_write", Json{{"name", "ddragon-items-v1.json"}, {"text", "x"}});
   set_file_ops(nullptr);
-  EXPECT_TRUE(std::filesystem::exists(cache_folder() / "ddragon-items-v1.tmp"));
+  auto names = folder_names();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names.front().rfind(".ddragon-items-v1.json~tmp-", 0), 0u) << names.front();
+  const std::string leftover = names.front();
+
+  ASSERT_TRUE(call("ddragon_cache_write", Json{{"name", "ddragon-runes-v1.json"}, {"text", "r"}}));
+  EXPECT_TRUE(std::filesystem::exists(cache_folder() / leftover));
+  ASSERT_TRUE(call("ddragon_cache_write", Json{{"name", "ddragon-items-v1.json"}, {"text", "i"}}));
+  EXPECT_EQ(folder_names(), (std::vector<std::string>{"ddragon-items-v1.json", "ddragon-runes-v1.json"}));
 }
 
 TEST_F(DdragonCacheTest, ReadOfInvalidUtf8Fails) {

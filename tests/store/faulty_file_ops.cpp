@@ -59,7 +59,26 @@ std::optional<Fault> FaultyFileOps::count(Op op) {
     }
   }
   if (hit && hit->action == Action::kill && !(op == Op::write && hit->at_byte)) fire(*hit);
+  if (hit && hit->action == Action::stall) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    stalled_ = true;
+    released_changed_.wait_for(lock, STALL_LIMIT, [this] { return released_; });
+    return std::nullopt;
+  }
   return hit;
+}
+
+bool FaultyFileOps::stalled() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return stalled_;
+}
+
+void FaultyFileOps::release() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    released_ = true;
+  }
+  released_changed_.notify_all();
 }
 
 IoStatus FaultyFileOps::fire(const Fault& fault) {

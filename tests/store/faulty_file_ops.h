@@ -2,6 +2,8 @@
 // A FileOps that passes calls through to the real one until a planted fault fires: the N-th call
 // of an operation fails with a chosen errno, or the process kills itself there (crash tests).
 // A write fault can fire after a chosen number of bytes of that write went through.
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -14,7 +16,11 @@ namespace lv::store::testing {
 
 enum class Op { create_truncate, open_append, open_read, write, sync, close, rename, remove, sync_dir, create_dirs };
 
-enum class Action { fail, kill };
+// `stall` holds the call until release() (or STALL_LIMIT, so a broken test cannot hang), then lets
+// it through.
+enum class Action { fail, kill, stall };
+
+inline constexpr std::chrono::seconds STALL_LIMIT{5};
 
 struct Fault {
   Fault(Op op_, int nth_ = 1, Action action_ = Action::fail, int error_ = 5, std::optional<std::size_t> at_byte_ = {})
@@ -34,6 +40,9 @@ class FaultyFileOps final : public FileOps {
 
   void plant(Fault fault);
   int calls(Op op);
+  // True once a call has reached a stall fault.
+  bool stalled();
+  void release();
 
   Io<std::unique_ptr<WritableFile>> create_truncate(const std::filesystem::path& path) override;
   Io<std::unique_ptr<WritableFile>> open_append(const std::filesystem::path& path) override;
@@ -56,6 +65,9 @@ class FaultyFileOps final : public FileOps {
   std::mutex mutex_;
   std::map<Op, int> counts_;
   std::vector<Fault> faults_;
+  std::condition_variable released_changed_;
+  bool stalled_ = false;
+  bool released_ = false;
 };
 
 }  // namespace lv::store::testing

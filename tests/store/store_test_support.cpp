@@ -13,6 +13,7 @@
 #include "store/store_commands.h"
 #include "util/env.h"
 #include "util/paths.h"
+#include "support/dispatch_call.h"
 
 namespace lv::store::testing {
 
@@ -38,14 +39,7 @@ bool exists_no_follow(const std::filesystem::path& path) {
   return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found && !error;
 }
 
-Result<Json> call(const std::string& name, Json payload) {
-  auto answer = std::make_shared<std::promise<Result<Json>>>();
-  auto future = answer->get_future();
-  commands::CommandRequest request{name, std::move(payload), {"main", nullptr},
-                                   [answer](Result<Json> result) { answer->set_value(std::move(result)); }};
-  if (!commands::dispatch_command(request)) return fail("not dispatched: " + name);
-  return future.get();
-}
+Result<Json> call(const std::string& name, Json payload) { return testing_support::dispatch_and_wait(name, std::move(payload)); }
 
 ArchiveTicket begin_ticket() {
   auto answer = call("archive_begin");

@@ -9,9 +9,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "updater/minisign.h"
+#include "updater/signing_key.h"
 #include "updater/updater.h"
 #include "util/atomic_file.h"
 
@@ -19,53 +21,6 @@ namespace lv::updater {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string base64(std::string_view raw) {
-  std::string out(sodium_base64_ENCODED_LEN(raw.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(raw.data()), raw.size(),
-                    sodium_base64_VARIANT_ORIGINAL);
-  out.resize(out.size() - 1);
-  return out;
-}
-
-// A minisign key pair made for this run only.
-struct SigningKey {
-  unsigned char public_key[crypto_sign_PUBLICKEYBYTES];
-  unsigned char secret_key[crypto_sign_SECRETKEYBYTES];
-  std::string key_id = "\x01\x02\x03\x04\x05\x06\x07\x08";
-
-  SigningKey() {
-    EXPECT_GE(sodium_init(), 0);
-    crypto_sign_keypair(public_key, secret_key);
-  }
-
-  std::string public_key_setting() const {
-    const std::string raw = "Ed" + key_id + std::string(reinterpret_cast<const char*>(public_key), sizeof public_key);
-    return base64("untrusted comment: minisign public key 0807060504030201\n" + base64(raw) + "\n");
-  }
-
-  std::string sign(std::string_view package, bool prehashed = true, std::string trusted = "timestamp:1") const {
-    unsigned char digest[crypto_generichash_BYTES_MAX];
-    std::string_view message = package;
-    if (prehashed) {
-      crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(package.data()), package.size(),
-                         nullptr, 0);
-      message = std::string_view(reinterpret_cast<const char*>(digest), sizeof digest);
-    }
-    unsigned char signature[crypto_sign_BYTES];
-    crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(message.data()), message.size(),
-                         secret_key);
-    const std::string signature_text(reinterpret_cast<const char*>(signature), sizeof signature);
-    const std::string global_message = signature_text + trusted;
-    unsigned char global[crypto_sign_BYTES];
-    crypto_sign_detached(global, nullptr, reinterpret_cast<const unsigned char*>(global_message.data()),
-                         global_message.size(), secret_key);
-    const std::string file = "untrusted comment: signature\n" + base64((prehashed ? "ED" : "Ed") + key_id + signature_text) +
-                             "\ntrusted comment: " + trusted + "\n" +
-                             base64(std::string(reinterpret_cast<const char*>(global), sizeof global)) + "\n";
-    return base64(file);
-  }
-};
 
 class UpdaterTest : public ::testing::Test {
  protected:
@@ -97,6 +52,13 @@ class UpdaterTest : public ::testing::Test {
     server->Get("/packages/lumenvault", [this](const httplib::Request&, httplib::Response& response) {
       response.set_content(package, "application/octet-stream");
     });
+    // A server that never stops sending and never says how much: only the size limit ends it.
+    server->Get("/packages/endless", [](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+        static const std::string piece(65536, 'e');
+        return sink.write(piece.data(), piece.size());
+      });
+    });
     port = server->bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
     serving = std::thread([this] { server->listen_after_bind(); });
@@ -117,12 +79,13 @@ class UpdaterTest : public ::testing::Test {
                            folder / "cert.pem"};
   }
 
-  void offer_version(const std::string& version, const std::string& signature) {
+  void offer_version(const std::string& version, const std::string& signature,
+                     const std::string& package_path = "/packages/lumenvault") {
     manifest_body = nlohmann::json{{"version", version},
                                    {"notes", "Notes"},
                                    {"pub_date", "2026-12-01T00:00:00Z"},
                                    {"platforms",
-                                    {{"linux-x86_64", {{"url", base() + "/packages/lumenvault"}, {"signature", signature}}}}}}
+                                    {{"linux-x86_64", {{"url", base() + package_path}, {"signature", signature}}}}}}
                         .dump();
   }
 
@@ -151,8 +114,20 @@ TEST_F(UpdaterTest, GoodPackageIsInstalledWithProgress) {
   EXPECT_EQ((*offer)->current_version, "0.1.160");
 
   std::vector<ProgressEvent> events;
-  auto installed = download_and_install(settings(), **offer, [&](const ProgressEvent& e) { events.push_back(e); });
+  std::set<std::string> staged_names;
+  auto exact_limit = settings();
+  exact_limit.max_package_bytes = package.size();
+  auto installed = download_and_install(exact_limit, **offer, [&](const ProgressEvent& e) {
+    events.push_back(e);
+    // While it arrives, the package lies in a file of its own beside the executable.
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(".lumenvault.update-", 0) == 0) staged_names.insert(name);
+    }
+  });
   ASSERT_TRUE(installed.ok()) << installed.error();
+  EXPECT_EQ(staged_names.size(), 1u);
+  EXPECT_EQ(files_in_folder(), 3u) << "the staged file is gone after the rename";
   ASSERT_GE(events.size(), 3u);
   EXPECT_EQ(events.front().kind, ProgressKind::started);
   EXPECT_EQ(events.front().content_length, package.size());
@@ -183,6 +158,30 @@ TEST_F(UpdaterTest, BadSignaturesChangeNothingOnDisk) {
     ASSERT_TRUE(offer.ok() && offer->has_value());
     auto installed = download_and_install(settings(), **offer, [](const ProgressEvent&) {});
     EXPECT_FALSE(installed.ok());
+    EXPECT_EQ(*read_file(folder / "lumenvault"), "old build");
+    EXPECT_EQ(files_in_folder(), files_before);
+  }
+}
+
+TEST_F(UpdaterTest, APackagePastTheLimitStopsWithoutChangingAnything) {
+  const size_t files_before = files_in_folder();
+  const std::vector<std::pair<std::string, std::uint64_t>> cases = {
+      {"/packages/lumenvault", package.size() - 1},  // its announced length is already too long
+      {"/packages/endless", 1 << 20},
+  };
+  for (const auto& [path, limit] : cases) {
+    SCOPED_TRACE(path);
+    offer_version("0.1.161", key.sign(package), path);
+    auto offer = check_for_update(settings());
+    ASSERT_TRUE(offer.ok() && offer->has_value());
+    auto limited = settings();
+    limited.max_package_bytes = limit;
+    std::uint64_t received = 0;
+    auto installed = download_and_install(limited, **offer, [&](const ProgressEvent& e) { received += e.chunk_length; });
+    ASSERT_FALSE(installed.ok());
+    EXPECT_EQ(installed.error(),
+              "update download failed: the package is larger than the limit of " + std::to_string(limit) + " bytes");
+    EXPECT_LE(received, limit);
     EXPECT_EQ(*read_file(folder / "lumenvault"), "old build");
     EXPECT_EQ(files_in_folder(), files_before);
   }

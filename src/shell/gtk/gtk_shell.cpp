@@ -15,6 +15,7 @@
 #include "shell/gtk/backend.h"
 #include "shell/gtk/main_loop.h"
 #include "shell/gtk/shell_window.h"
+#include "util/paths.h"
 
 namespace lv::shell::gtk {
 namespace {
@@ -89,6 +90,7 @@ Result<std::unique_ptr<GtkShell>> GtkShell::create(std::unique_ptr<config::Appli
                                                    CommandHandler handler) {
   if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open the display");
   mark_main_thread();
+  (void)paths::startup_executable();
   std::unique_ptr<GtkShell> shell(new GtkShell(std::move(context), std::move(handler)));
   shell->setup_ = std::move(setup);
   set_default_icon(shell->context_->default_window_icon);
@@ -275,7 +277,9 @@ void GtkShell::finish(int code, bool restart) {
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    ::execv("/proc/self/exe", argv.data());
+    // The path taken at start-up: after an update's rename it names the new executable, where
+    // /proc/self/exe would name the old, deleted one.
+    ::execv(paths::startup_executable().c_str(), argv.data());
     std::perror("cannot start Lumenvault again");
     std::fflush(nullptr);
     ::_exit(1);
