@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "hud/hud_tick.h"
-#include "hud/item_value.h"
 #include "hud/preview_values.h"
 
 namespace lv::hud {
@@ -14,19 +13,6 @@ using live::LiveGameSnapshot;
 using live::LivePlayer;
 
 constexpr const char* LANE_POSITIONS[] = {"TOP", "JUNGLE", "MIDDLE", "BOTTOM", "UTILITY"};
-
-std::int64_t team_kills(const std::vector<const LivePlayer*>& players) {
-  std::int64_t kills = 0;
-  for (const LivePlayer* player : players) kills += player->kills;
-  return kills;
-}
-
-std::optional<std::int64_t> inventory_value(const LivePlayer& player) {
-  if (!player.inventory_known) return std::nullopt;
-  const auto value = items_gold_value(player.item_ids);
-  if (!value) return std::nullopt;
-  return static_cast<std::int64_t>(*value);
-}
 
 // Share of the team's kills the player took part in, 0 to 100; none while the team has none.
 std::optional<double> kill_participation(const LivePlayer& player, const PlayerGroups& groups) {

@@ -122,26 +122,43 @@ void track_buff_timer(const LiveGameSnapshot& snapshot, const ObjectiveEvent& ev
   }
 }
 
+struct DueTime {
+  double at = 0.0;
+  TimerText text;
+};
+
+// Up again `respawn` seconds after the last kill; before any kill, first up at `first_at` in
+// classic mode only, shown from 90 s ahead.
+std::optional<DueTime> respawn_or_first_spawn(const ObjectiveEvent* last_kill, double respawn, double first_at,
+                                              double now, bool classic) {
+  if (last_kill != nullptr) {
+    const double at = last_kill->game_time + respawn;
+    return DueTime{at, respawn_timer_text(at, now)};
+  }
+  if (!classic) return std::nullopt;
+  auto text = objective_timer_text(first_at, now);
+  if (!text) return std::nullopt;
+  return DueTime{first_at, std::move(*text)};
+}
+
 void add_dragon_row(const LiveGameSnapshot& snapshot, const std::vector<const ObjectiveEvent*>& dragons, double now,
                     bool classic, std::vector<ObjectiveTimerRow>& rows) {
   std::uint64_t ally = 0;
   std::uint64_t enemy = 0;
-  double last = 0.0;
+  const ObjectiveEvent* last = nullptr;
   for (const ObjectiveEvent* event : dragons) {
     ally += is_ally_event(*event) ? 1 : 0;
     enemy += is_enemy_event(*event) ? 1 : 0;
-    last = std::max(last, event->game_time);
+    if (last == nullptr || event->game_time > last->game_time) last = event;
   }
   ObjectiveTimerRow row;
   row.banner = true;
   row.kind = ObjectiveKind::Dragon;
-  double due_at = 0.0;
-  TimerText text;
+  std::optional<DueTime> due;
   if (ally >= DRAGONS_FOR_SOUL || enemy >= DRAGONS_FOR_SOUL) {
     row.icon = "dragon_elder";
     row.label = "ELDER";
-    due_at = last + ELDER_RESPAWN_SECONDS;
-    text = respawn_timer_text(due_at, now);
+    due = respawn_or_first_spawn(last, ELDER_RESPAWN_SECONDS, FIRST_DRAGON_AT, now, classic);
   } else {
     const std::string terrain =
         live::ascii_lower(live::trim_unicode_space(snapshot.overlay.map_terrain.value_or(std::string())));
@@ -155,38 +172,20 @@ void add_dragon_row(const LiveGameSnapshot& snapshot, const std::vector<const Ob
       row.icon = "dragon";
       row.label = "DRAKE";
     }
-    if (!dragons.empty()) {
-      due_at = last + DRAGON_RESPAWN_SECONDS;
-      text = respawn_timer_text(due_at, now);
-    } else {
-      if (!classic) return;
-      const auto first = objective_timer_text(FIRST_DRAGON_AT, now);
-      if (!first) return;
-      due_at = FIRST_DRAGON_AT;
-      text = *first;
-    }
+    due = respawn_or_first_spawn(last, DRAGON_RESPAWN_SECONDS, FIRST_DRAGON_AT, now, classic);
   }
-  row.spawn_at = due_at;
-  row.text = std::move(text.text);
-  row.due = text.due;
+  if (!due) return;
+  row.spawn_at = due->at;
+  row.text = std::move(due->text.text);
+  row.due = due->text.due;
   rows.push_back(std::move(row));
 }
 
 void add_baron_row(const std::vector<ObjectiveEvent>& events, double now, bool classic,
                    std::vector<ObjectiveTimerRow>& rows) {
-  double due_at = 0.0;
-  TimerText text;
-  if (const ObjectiveEvent* baron = latest_event(events, is_baron_event)) {
-    due_at = baron->game_time + BARON_RESPAWN_SECONDS;
-    text = respawn_timer_text(due_at, now);
-  } else {
-    if (!classic) return;
-    const auto first = objective_timer_text(BARON_FIRST_AT, now);
-    if (!first) return;
-    due_at = BARON_FIRST_AT;
-    text = *first;
-  }
-  rows.push_back(ObjectiveTimerRow{due_at, "baron", "BARON", std::move(text.text), text.due, false, true,
+  auto due = respawn_or_first_spawn(latest_event(events, is_baron_event), BARON_RESPAWN_SECONDS, BARON_FIRST_AT, now, classic);
+  if (!due) return;
+  rows.push_back(ObjectiveTimerRow{due->at, "baron", "BARON", std::move(due->text.text), due->text.due, false, true,
                                    ObjectiveKind::Baron});
 }
 

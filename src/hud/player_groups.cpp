@@ -1,5 +1,6 @@
 #include "hud/player_groups.h"
 
+#include "hud/item_value.h"
 #include "live/name_text.h"
 
 namespace lv::hud {
@@ -36,6 +37,19 @@ PlayerGroups player_groups(const std::vector<live::LivePlayer>& players) {
     else if (is_chaos_team(player)) groups.chaos.push_back(&player);
   }
   return groups;
+}
+
+std::optional<std::int64_t> inventory_value(const live::LivePlayer& player) {
+  if (!player.inventory_known) return std::nullopt;
+  const auto value = items_gold_value(player.item_ids);
+  if (!value) return std::nullopt;
+  return static_cast<std::int64_t>(*value);
+}
+
+std::int64_t team_kills(const std::vector<const live::LivePlayer*>& players) {
+  std::int64_t kills = 0;
+  for (const live::LivePlayer* player : players) kills += player->kills;
+  return kills;
 }
 
 }  // namespace lv::hud

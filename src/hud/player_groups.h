@@ -1,6 +1,7 @@
 #pragma once
 // The roster of the live snapshot as the HUD figures group it: the local player, the ORDER and
 // CHAOS lists and the local player's side.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,5 +33,9 @@ struct PlayerGroups {
 };
 
 PlayerGroups player_groups(const std::vector<live::LivePlayer>& players);
+
+// The gold value of a player's items; none while the inventory is unknown or partly priced.
+std::optional<std::int64_t> inventory_value(const live::LivePlayer& player);
+std::int64_t team_kills(const std::vector<const live::LivePlayer*>& players);
 
 }  // namespace lv::hud

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "hud/item_value.h"
 #include "hud/player_groups.h"
 #include "hud/preview_values.h"
 
@@ -32,24 +31,11 @@ struct TeamTotals {
   double chaos_level = 1.0;
 };
 
-std::optional<std::int64_t> player_value(const LivePlayer& player) {
-  if (!player.inventory_known) return std::nullopt;
-  const auto value = items_gold_value(player.item_ids);
-  if (!value) return std::nullopt;
-  return static_cast<std::int64_t>(*value);
-}
-
 double average_level(const std::vector<const LivePlayer*>& players) {
   if (players.empty()) return 1.0;
   double sum = 0.0;
   for (const LivePlayer* player : players) sum += static_cast<double>(player->level);
   return sum / static_cast<double>(players.size());
-}
-
-std::int64_t kills_of(const std::vector<const LivePlayer*>& players) {
-  std::int64_t kills = 0;
-  for (const LivePlayer* player : players) kills += player->kills;
-  return kills;
 }
 
 TeamTotals preview_totals() {
@@ -68,8 +54,8 @@ TeamTotals preview_totals() {
 
 TeamTotals team_totals(const PlayerGroups& groups) {
   TeamTotals totals;
-  totals.order_kills = kills_of(groups.order);
-  totals.chaos_kills = kills_of(groups.chaos);
+  totals.order_kills = team_kills(groups.order);
+  totals.chaos_kills = team_kills(groups.chaos);
   totals.order_level = average_level(groups.order);
   totals.chaos_level = average_level(groups.chaos);
   if (groups.order.size() != TEAM_SIZE || groups.chaos.size() != TEAM_SIZE) return totals;
@@ -77,8 +63,8 @@ TeamTotals team_totals(const PlayerGroups& groups) {
   std::int64_t order_gold = 0;
   std::int64_t chaos_gold = 0;
   for (std::size_t row = 0; row < TEAM_SIZE; ++row) {
-    const auto order_value = player_value(*groups.order[row]);
-    const auto chaos_value = player_value(*groups.chaos[row]);
+    const auto order_value = inventory_value(*groups.order[row]);
+    const auto chaos_value = inventory_value(*groups.chaos[row]);
     totals.row_known[row] = order_value && chaos_value;
     if (totals.row_known[row]) totals.row_diff[row] = *order_value - *chaos_value;
     all_known = all_known && totals.row_known[row];
