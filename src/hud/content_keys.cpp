@@ -6,18 +6,19 @@
 namespace lv::hud {
 namespace {
 
-// Names are quoted and escaped, so that no two lists give the same text.
+// Texts are quoted and escaped, so that no two lists give the same text.
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
 std::string quoted_list(const std::vector<std::string>& names) {
   std::string out = "[";
-  for (std::size_t index = 0; index < names.size(); ++index) {
-    if (index > 0) out += ",";
-    out += '"';
-    for (const char c : names[index]) {
-      if (c == '"' || c == '\\') out += '\\';
-      out += c;
-    }
-    out += '"';
-  }
+  for (std::size_t index = 0; index < names.size(); ++index) out += (index > 0 ? "," : "") + quoted(names[index]);
   return out + "]";
 }
 
@@ -28,9 +29,24 @@ std::string whole_seconds(double seconds) {
 
 }  // namespace
 
+std::string next_bench_row_key_text(const NextBenchRowKey& key) {
+  const std::string source = key.source ? "Some(" + std::string(build_source_name(*key.source)) + ")" : "None";
+  return "NextBenchRowKey { id: " + std::to_string(key.id) + ", name: " + quoted(key.name) +
+         ", path_label: " + quoted(key.path_label) + ", adapted: " + (key.adapted ? "true" : "false") +
+         ", source: " + source + " }";
+}
+
+std::vector<std::string> relic_key_lines(const std::vector<NativeHudRelicRow>& rows) {
+  std::vector<std::string> lines;
+  lines.reserve(rows.size());
+  for (const NativeHudRelicRow& row : rows)
+    lines.push_back(quoted(row.label) + (row.augment ? "1" : "0") + (row.picked ? "1" : "0"));
+  return lines;
+}
+
 std::string timer_row_key(const ObjectiveTimerRow& row) {
   std::string key(objective_kind_name(row.kind));
-  for (const std::string* part : {&row.icon, &row.label, &row.text}) key += quoted_list({*part});
+  for (const std::string* part : {&row.icon, &row.label, &row.text}) key += quoted(*part);
   key += row.enemy ? "1" : "0";
   key += row.due ? "1" : "0";
   key += row.banner ? "1" : "0";
@@ -42,7 +58,7 @@ std::vector<std::string> row_key_lines(const std::vector<BuffTimer>& rows) {
   std::vector<std::string> lines;
   lines.reserve(rows.size());
   for (const BuffTimer& row : rows) {
-    lines.push_back(quoted_list({row.label}) + whole_seconds(row.remaining) + "/" + std::to_string(row.peak_holders) +
+    lines.push_back(quoted(row.label) + whole_seconds(row.remaining) + "/" + std::to_string(row.peak_holders) +
                     quoted_list(row.holders));
   }
   return lines;

@@ -4,9 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "hud/build_feed.h"
+#include "hud/hud_payloads.h"
 #include "hud/objective_timers.h"
 
 namespace lv::hud {
+
+// The identity of the bench panel's next-item row: the next build step with its path label,
+// adapted flag and source.
+using NextBenchRowKey = NextBuildStep;
+
+// The record's name and each field with its value, texts quoted, the source as None,
+// Some(Lumenvault) or Some(Client).
+std::string next_bench_row_key_text(const NextBenchRowKey& key);
+
+// One line per relic row: the label, then augment and picked as 0 or 1.
+std::vector<std::string> relic_key_lines(const std::vector<NativeHudRelicRow>& rows);
 
 // Kind, icon, label, text, enemy, due, banner and the spawn second of one timer row.
 std::string timer_row_key(const ObjectiveTimerRow& row);

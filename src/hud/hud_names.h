@@ -14,6 +14,7 @@
 //   is_build_item_owned        = item_step_owned                    (build_feed.h)
 //   build_has_pending_step     = build_step_missing                 (build_feed.h)
 //   build_skill_panel          = next_skill_to_level                (skill_order.h)
+//   NextBenchRowKey            = NextBuildStep                      (content_keys.h)
 #include "hud/build_feed.h"
 #include "hud/coaching_feeds.h"
 #include "hud/hud_state.h"

@@ -300,6 +300,27 @@ TEST(ContentKeys, ChangeWithEveryDrawnPart) {
   same_second_buff.remaining = 97.1;
   EXPECT_EQ(row_key_lines({same_second_buff}), row_key_lines({buff}));
   EXPECT_EQ(objective_kind_name(ObjectiveKind::Camps), "Camps");
+
+  const NextBenchRowKey next{"Infinity Edge", 3031, "Crit \"core\"", true, BuildSource::Client};
+  EXPECT_EQ(next_bench_row_key_text(next),
+            R"(NextBenchRowKey { id: 3031, name: "Infinity Edge", path_label: "Crit \"core\"", adapted: true, )"
+            R"(source: Some(Client) })");
+  std::vector<NextBenchRowKey> other_steps(6, next);
+  other_steps[0].id = 3032;
+  other_steps[1].name = "Infinity Edge ";
+  other_steps[2].path_label = "Crit";
+  other_steps[3].adapted = false;
+  other_steps[4].source = BuildSource::Lumenvault;
+  other_steps[5].source.reset();
+  for (const NextBenchRowKey& other : other_steps) EXPECT_NE(next_bench_row_key_text(other), next_bench_row_key_text(next));
+
+  const std::vector<NativeHudRelicRow> relics = {{"Anvil", false, true}, {"Augment", true, false}};
+  EXPECT_EQ(relic_key_lines(relics).size(), 2u);
+  std::vector<NativeHudRelicRow> other_relics[] = {relics, relics, relics};
+  other_relics[0][0].label = "Anvil2";
+  other_relics[1][0].augment = true;
+  other_relics[2][1].picked = true;
+  for (const auto& other : other_relics) EXPECT_NE(relic_key_lines(other), relic_key_lines(relics));
 }
 
 }  // namespace
