@@ -14,12 +14,15 @@
 //   store_item_upgrades        = store_hud_upgrades                 (build_feed.h)
 //   is_build_item_owned        = item_step_owned                    (build_feed.h)
 //   build_has_pending_step     = build_step_missing                 (build_feed.h)
+//   build_skill_panel          = next_skill_to_level                (skill_order.h)
+//   NextBenchRowKey            = NextBuildStep                      (content_keys.h)
 #include "hud/build_feed.h"
 #include "hud/coaching_feeds.h"
 #include "hud/hud_state.h"
 #include "hud/panel_windows.h"
 #include "hud/raster.h"
 #include "hud/render_log.h"
+#include "hud/skill_order.h"
 #include "hud/text.h"
 
 namespace lv::hud {
@@ -33,5 +36,9 @@ inline bool is_build_item_owned(std::int64_t id, std::span<const std::int64_t> h
   return item_step_owned(id, held);
 }
 inline bool build_has_pending_step(std::span<const std::int64_t> held) { return build_step_missing(held); }
+inline std::optional<std::string> build_skill_panel(std::string_view champion, const AbilityRanks& ranks,
+                                                    std::int64_t level) {
+  return next_skill_to_level(champion, ranks, level);
+}
 
 }  // namespace lv::hud

@@ -66,7 +66,8 @@ std::optional<BuildingName> read_building_name(std::string_view name) {
   const std::vector<std::string_view> parts = split_underscores(trim_unicode_space(name));
   BuildingName building;
   if (ascii_equal_ignoring_case(parts[0], "Turret")) building.kind = BuildingKind::tower;
-  else if (ascii_equal_ignoring_case(parts[0], "Barracks")) building.kind = BuildingKind::inhibitor;
+  else if (ascii_equal_ignoring_case(parts[0], "Barracks") || ascii_equal_ignoring_case(parts[0], "Inhib"))
+    building.kind = BuildingKind::inhibitor;
   else return std::nullopt;
 
   const TeamToken team = parts.size() > 1 ? read_team(parts[1]) : TeamToken{};

@@ -15,6 +15,7 @@ bool is_ascii(std::string_view text) {
 }
 
 char ascii_lower_char(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char ascii_upper_char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Opened once and never closed; the mapping functions take it as const, so threads share it.
 const UCaseMap* root_case_map() {
@@ -91,6 +92,12 @@ std::string_view part_after_hash(std::string_view text) {
 std::string ascii_lower(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), ascii_lower_char);
+  return out;
+}
+
+std::string ascii_upper(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), ascii_upper_char);
   return out;
 }
 

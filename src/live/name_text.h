@@ -22,6 +22,7 @@ std::string_view part_after_hash(std::string_view text);
 
 // ASCII letters lower-cased, every other byte kept.
 std::string ascii_lower(std::string_view text);
+std::string ascii_upper(std::string_view text);
 bool ascii_equal_ignoring_case(std::string_view left, std::string_view right);
 
 }  // namespace lv::live

@@ -25,6 +25,7 @@ TEST(BuildingName, BothFormsOfTowersAndInhibitors) {
       {"Turret_TChaos_L1_P3_3468090163_0", BuildingName{K::tower, T::chaos, Lane::mid}},
       {"Turret_TOrder_L2_P3_4167452351_0", BuildingName{K::tower, T::order, Lane::top}},
       {"Barracks_TChaos_L0_P1_22", BuildingName{K::inhibitor, T::chaos, Lane::bottom}},
+      {"Inhib_TOrder_L2_P1_1785214417", BuildingName{K::inhibitor, T::order, Lane::top}},
       {"Turret_TChaos_L7_P3_1_0", BuildingName{K::tower, T::chaos, std::nullopt}},
       // A lane number without a team that tells the form is read as neither.
       {"Turret_X_L1", BuildingName{K::tower, std::nullopt, std::nullopt}},
