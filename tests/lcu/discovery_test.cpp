@@ -70,6 +70,16 @@ TEST_F(Discovery, BrokenLockfilesAreSkipped) {
   EXPECT_EQ(candidates[0], (LcuCredentials{"3", "good"}));
 }
 
+TEST_F(Discovery, LockfileWithABadPortIsNoCandidateAndTheProbeRuns) {
+  for (const char* port : {"", "0", "65536", "050000", "+80", "8a", "1@127.0.0.1"}) {
+    write_text(lockfile_at(env, 'c', false), std::string("x:1:") + port + ":pw:https");
+    testing::reset_client_process_probe();
+    process_queries->store(0);
+    EXPECT_TRUE(discover_client_credentials().empty()) << port;
+    EXPECT_EQ(process_queries->load(), 1) << port;
+  }
+}
+
 TEST_F(Discovery, DuplicateCandidatesKeepTheEarlierPlace) {
   std::unordered_set<std::string> seen;
   std::vector<LcuCredentials> list;
@@ -186,6 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"FailedWithoutOutput", 1, "", true, std::nullopt},
         OutputCase{"FailedWithOutputIsRead", 1, "{dir}/LeagueClientUx\nx --app-port=1 --remoting-auth-token=2\n",
                    false, LcuCredentials{"1", "2"}},
+        OutputCase{"BadOptionPortFallsBack", 0,
+                   "{dir}/LeagueClientUx\nx --app-port=65536 --remoting-auth-token=abc\n", true,
+                   LcuCredentials{"4444", "beside"}},
+        OutputCase{"BadOptionPortWithoutLockfile", 0,
+                   "{dir}/LeagueClientUx\nx --app-port=0 --remoting-auth-token=abc\n", false, std::nullopt},
         OutputCase{"PathWithoutFolder", 0, "LeagueClientUx\nx --app-port=1 --remoting-auth-token=2\n", false,
                    std::nullopt},
         OutputCase{"OnlyAPathReadsTheLockfile", 0, "{dir}/LeagueClientUx\n", true, LcuCredentials{"4444", "beside"}}),
