@@ -1,6 +1,6 @@
 // The real main window driven from outside through WebKitGTK's WebDriver service: the driver
-// starts the program (with --automation) on the test's own X display, and this test speaks W3C
-// WebDriver to it over HTTP, as end-to-end checks do.
+// starts the program with the arguments the session asks for (--automation) on the test's own X
+// display, and this test speaks W3C WebDriver to it over HTTP, as end-to-end checks do.
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -148,7 +148,9 @@ TEST_F(WebDriver, DrivesTheMainWindowThroughTheRailAndThePalette) {
       << client_->last_error << "\n" << driver_->so_far().err;
 
   const Json capabilities = {
-      {"capabilities", {{"alwaysMatch", {{"webkitgtk:browserOptions", {{"binary", program.string()}}}}}}}};
+      {"capabilities",
+       {{"alwaysMatch",
+         {{"webkitgtk:browserOptions", {{"binary", program.string()}, {"args", Json::array({"--automation"})}}}}}}}};
   const auto session = client_->call("POST", "/session", capabilities);
   ASSERT_TRUE(session && session->is_object()) << client_->last_error << "\n" << driver_->so_far().err;
   session_ = session->value("sessionId", "");
@@ -187,7 +189,9 @@ TEST_F(WebDriver, DrivesTheMainWindowThroughTheRailAndThePalette) {
   EXPECT_TRUE(eventually([&] { return find_all("[role=dialog].lv-command-panel").size() == 1; }, 10s))
       << client_->last_error;
 
-  EXPECT_TRUE(client_->call("DELETE", "/session/" + session_)) << client_->last_error;
+  // Ending the session ends the program; the driver answers "no such window" for the window it
+  // could not close itself, so the answer is not checked.
+  client_->call("DELETE", "/session/" + session_);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ class PanelMouse : public ::testing::Test {
     unsetenv("LUMENVAULT_NATIVE_HUD_CALIBRATE");
     HUD_CALIBRATE.store(true);
     HUD_FIXED.store(false);
+    // Each case starts from the default layout, whatever the case before it stored.
+    if (auto layout = HUD_LAYOUT().lock()) **layout = HudLayout{};
+    clear_last_frame_key();
     ASSERT_TRUE(probe.ok()) << "these tests need an X display (DISPLAY)";
     system = platform::panel_window_system();
     ASSERT_NE(system, nullptr);

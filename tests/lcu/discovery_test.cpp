@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "lcu/discovery.h"
@@ -138,18 +140,26 @@ TEST_F(Discovery, QueryThatCannotStartIsAMiss) {
   EXPECT_EQ(queries, 1);
 }
 
+// The probe stays off for the rest of its process, so the case runs in a child.
 TEST_F(Discovery, FailingQueryTurnsTheProbeOffButKeepsLockfiles) {
-  int queries = 0;
-  testing::set_client_process_query([&]() -> std::optional<ProcessQueryOutput> {
-    ++queries;
-    throw std::runtime_error("query failed while holding the probe");
-  });
-  EXPECT_TRUE(discover_client_credentials().empty());
-  clock.advance(std::chrono::seconds(60));
-  EXPECT_TRUE(discover_client_credentials().empty());
-  EXPECT_EQ(queries, 1);
-  write_text(lockfile_at(env, 'c', false), "x:1:1:pw:https");
-  EXPECT_EQ(discover_client_credentials().size(), 1u);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int queries = 0;
+        testing::set_client_process_query([&]() -> std::optional<ProcessQueryOutput> {
+          ++queries;
+          throw std::runtime_error("query failed while holding the probe");
+        });
+        const bool first_empty = discover_client_credentials().empty();
+        clock.advance(std::chrono::seconds(60));
+        const bool later_empty = discover_client_credentials().empty();
+        write_text(lockfile_at(env, 'c', false), "x:1:1:pw:https");
+        const std::size_t from_lockfile = discover_client_credentials().size();
+        std::fprintf(stderr, "empty=%d,%d queries=%d lockfile=%zu\n", first_empty, later_empty, queries, from_lockfile);
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "empty=1,1 queries=1 lockfile=1\n");
 }
 
 struct OutputCase {
