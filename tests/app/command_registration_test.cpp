@@ -14,12 +14,12 @@ namespace lv::app {
 namespace {
 
 const std::set<std::string_view> NOT_BUILT_YET = {
-    "close_draft_window", "close_loading_window", "close_overlay", "get_native_hud_compatibility",
-    "get_native_hud_layout", "hud_overlays_enabled", "is_draft_window_open", "open_draft_window",
-    "open_loading_window", "open_meta_window", "open_overlay", "open_patch_notes_window", "open_relic_window",
-    "open_skins_window", "position_overlay", "release_smoke_report", "set_native_hud_build",
-    "set_native_hud_calibrate", "set_native_hud_cs_baseline", "set_native_hud_fixed", "set_native_hud_layout",
-    "set_native_hud_modules", "set_native_hud_relics", "set_native_hud_route", "set_overlay_shown",
+    "close_draft_window", "close_loading_window", "close_overlay", "get_native_hud_layout", "hud_overlays_enabled",
+    "is_draft_window_open", "open_draft_window", "open_loading_window", "open_meta_window", "open_overlay",
+    "open_patch_notes_window", "open_relic_window", "open_skins_window", "position_overlay", "release_smoke_report",
+    "set_native_hud_build", "set_native_hud_calibrate", "set_native_hud_cs_baseline", "set_native_hud_fixed",
+    "set_native_hud_layout", "set_native_hud_modules", "set_native_hud_relics", "set_native_hud_route",
+    "set_overlay_shown",
 };
 
 TEST(CommandRegistration, EveryBuiltCommandOfTheTableHasABody) {

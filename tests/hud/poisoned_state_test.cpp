@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -8,9 +10,22 @@
 #include "hud/panel_windows.h"
 #include "hud_test_support.h"
 
-// Each case poisons one process-wide lock for good; CTest runs every case in its own process.
+// Each case poisons one process-wide lock for good, so each runs in a child process of its own.
 namespace lv::hud {
 namespace {
+
+template <class Body>
+void in_child(Body body) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        body();
+        std::fprintf(stderr, "%s\n", ::testing::Test::HasFailure() ? "failed" : "passed");
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "passed");
+}
 
 template <class T>
 void poison(Locked<T>& lock) {
@@ -23,43 +38,51 @@ void poison(Locked<T>& lock) {
 }
 
 TEST(PoisonedHudState, LayoutReadsAsTheStartLayoutAndIsNotChanged) {
-  testing::TempDataFolder folder;
-  poison(HUD_LAYOUT());
-  EXPECT_EQ(read_hud_layout(), HudLayout{});
-  nudge_hud_layout(0, 10, 10);
-  EXPECT_EQ(read_hud_layout(), HudLayout{});
-  if (auto frame = HUD_RENDER_STATE().lock()) (*frame)->last_frame_key = "frame";
-  HudLayout layout;
-  layout[LAYOUT_CS] = {5, 5, 90};
-  apply_hud_layout(layout);
-  EXPECT_TRUE(HUD_RENDER_STATE().lock().value()->last_frame_key.empty());
-  EXPECT_TRUE(std::filesystem::exists(folder.file("hud-layout.json"))) << "the file is still written";
+  in_child([] {
+    testing::TempDataFolder folder;
+    poison(HUD_LAYOUT());
+    EXPECT_EQ(read_hud_layout(), HudLayout{});
+    nudge_hud_layout(0, 10, 10);
+    EXPECT_EQ(read_hud_layout(), HudLayout{});
+    if (auto frame = HUD_RENDER_STATE().lock()) (*frame)->last_frame_key = "frame";
+    HudLayout layout;
+    layout[LAYOUT_CS] = {5, 5, 90};
+    apply_hud_layout(layout);
+    EXPECT_TRUE(HUD_RENDER_STATE().lock().value()->last_frame_key.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder.file("hud-layout.json"))) << "the file is still written";
+  });
 }
 
 TEST(PoisonedHudState, ModulesReadAsEverySwitchOnButTheWardReminder) {
-  poison(HUD_MODULES());
-  const HudModules modules = read_hud_modules();
-  EXPECT_EQ(modules, HudModules{});
-  EXPECT_FALSE(modules.ward_reminder);
-  EXPECT_TRUE(modules.relics);
-  EXPECT_EQ(modules.bench_corner, 1);
+  in_child([] {
+    poison(HUD_MODULES());
+    const HudModules modules = read_hud_modules();
+    EXPECT_EQ(modules, HudModules{});
+    EXPECT_FALSE(modules.ward_reminder);
+    EXPECT_TRUE(modules.relics);
+    EXPECT_EQ(modules.bench_corner, 1);
+  });
 }
 
 TEST(PoisonedHudState, ForceIsStoredWithoutTheFrameKey) {
-  poison(HUD_RENDER_STATE());
-  set_native_hud_force(true);
-  EXPECT_TRUE(HUD_FORCE.load());
-  clear_last_frame_key();
+  in_child([] {
+    poison(HUD_RENDER_STATE());
+    set_native_hud_force(true);
+    EXPECT_TRUE(HUD_FORCE.load());
+    clear_last_frame_key();
+  });
 }
 
 TEST(PoisonedHudState, PanelKeysAlwaysAskForPainting) {
-  testing::TempDataFolder folder;
-  poison(HUD_PANEL_KEYS());
-  EXPECT_TRUE(panel_key_changed("bench", "same"));
-  EXPECT_TRUE(panel_key_changed("bench", "same"));
-  drop_panel_key("bench");
-  hide_all_panels();
-  EXPECT_EQ(testing::renderer_lines(folder), std::vector<std::string>{"tüm native HUD pencereleri gizli"});
+  in_child([] {
+    testing::TempDataFolder folder;
+    poison(HUD_PANEL_KEYS());
+    EXPECT_TRUE(panel_key_changed("bench", "same"));
+    EXPECT_TRUE(panel_key_changed("bench", "same"));
+    drop_panel_key("bench");
+    hide_all_panels();
+    EXPECT_EQ(testing::renderer_lines(folder), std::vector<std::string>{"tüm native HUD pencereleri gizli"});
+  });
 }
 
 }  // namespace
