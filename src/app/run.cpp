@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -88,7 +89,8 @@ int run(const RunOptions& options) {
       .plugin(named_plugin("process"))
       .plugin(named_plugin("autostart"))
       .setup(setup_app)
-      .command_handler([](commands::CommandRequest& request) { return commands::dispatch_command(request); });
+      .command_handler([](commands::CommandRequest& request) { return commands::dispatch_command(request); })
+      .allow_automation(std::ranges::find(options.arguments, "--automation") != options.arguments.end());
 
   auto context = run_with_stack<std::unique_ptr<config::ApplicationContext>>(
       CONTEXT_THREAD_STACK_BYTES, [&options]() -> Result<std::unique_ptr<config::ApplicationContext>> {

@@ -2,6 +2,7 @@
 
 #include "config/application_context.h"
 #include "util/percent_decoding.h"
+#include "util/utf8.h"
 
 namespace lv::config {
 
@@ -27,62 +28,6 @@ std::string table_key(std::string_view path) {
 
 bool ends_with(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-// Invalid sequences become U+FFFD, one per maximal invalid prefix.
-std::string repair_utf8(std::string_view in) {
-  std::string out;
-  out.reserve(in.size());
-  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-  std::size_t i = 0;
-  while (i < in.size()) {
-    const auto byte = static_cast<unsigned char>(in[i]);
-    if (byte < 0x80) {
-      out.push_back(in[i++]);
-      continue;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (byte >= 0xC2 && byte <= 0xDF) {
-      length = 2;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-      length = 3;
-      if (byte == 0xE0) low = 0xA0;
-      if (byte == 0xED) high = 0x9F;
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-      length = 4;
-      if (byte == 0xF0) low = 0x90;
-      if (byte == 0xF4) high = 0x8F;
-    }
-    if (length == 0) {
-      out.append(kReplacement);
-      ++i;
-      continue;
-    }
-    std::size_t taken = 1;
-    bool valid = true;
-    for (; taken < length; ++taken) {
-      if (i + taken >= in.size()) {
-        valid = false;
-        break;
-      }
-      const auto next = static_cast<unsigned char>(in[i + taken]);
-      const unsigned char lo = taken == 1 ? low : 0x80;
-      const unsigned char hi = taken == 1 ? high : 0xBF;
-      if (next < lo || next > hi) {
-        valid = false;
-        break;
-      }
-    }
-    if (valid) {
-      out.append(in.substr(i, length));
-      i += length;
-    } else {
-      out.append(kReplacement);
-      i += taken;
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -113,7 +58,7 @@ lv::Result<AssetAnswer> answer_asset_request(const AssetTable& assets, std::stri
     AssetAnswer answer;
     answer.path = entry->path;
     if (ends_with(answer.path, ".html")) {
-      answer.bytes = repair_utf8(*bytes);
+      answer.bytes = utf8::replace_invalid(*bytes);
       std::vector<std::string> sources = assets.script_hashes;
       if (auto page = assets.page_hashes.find(answer.path); page != assets.page_hashes.end()) {
         sources.insert(sources.end(), page->second.begin(), page->second.end());

@@ -50,18 +50,26 @@ Result<std::filesystem::path> autostart_entry_path() {
 }
 
 std::string desktop_entry_exec(const std::filesystem::path& executable) {
-  // Inside double quotes the desktop-entry rules escape ", `, $ and \ with a backslash; the
-  // string-value escape then doubles every backslash once more.
+  // Inside double quotes the desktop-entry rules escape ", `, $ and \ with a backslash, and a
+  // literal % is written %% so it is no field code. The string-value escape then doubles every
+  // backslash once more and writes line breaks and tabs as \n, \r and \t, so a path can never
+  // end the line and start another key.
   std::string quoted = "\"";
   for (char c : executable.string()) {
     if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+    if (c == '%') quoted += '%';
     quoted += c;
   }
   quoted += '"';
   std::string escaped;
   for (char c : quoted) {
-    if (c == '\\') escaped += '\\';
-    escaped += c;
+    switch (c) {
+      case '\\': escaped += "\\\\"; break;
+      case '\n': escaped += "\\n"; break;
+      case '\r': escaped += "\\r"; break;
+      case '\t': escaped += "\\t"; break;
+      default: escaped += c;
+    }
   }
   return escaped;
 }

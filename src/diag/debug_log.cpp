@@ -71,4 +71,14 @@ void append_lcu_debug_log(std::string_view message) {
   write_debug_line(lcu_debug_log_last(), "lcu-debug.log", message, message);
 }
 
+namespace testing {
+
+void forget_previous_debug_lines() {
+  for (Locked<std::string>* last : {&hud_debug_log_last(), &lcu_debug_log_last()}) {
+    if (auto guard = last->lock()) (*guard)->clear();
+  }
+}
+
+}  // namespace testing
+
 }  // namespace lv::diag

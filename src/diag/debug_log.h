@@ -13,4 +13,9 @@ void append_hud_debug_log(std::string_view message);
 void append_hud_debug_log(std::string_view key, std::string_view line);
 void append_lcu_debug_log(std::string_view message);
 
+namespace testing {
+// Forgets the previous line of both logs, so the next message is written whatever it is.
+void forget_previous_debug_lines();
+}  // namespace testing
+
 }  // namespace lv::diag

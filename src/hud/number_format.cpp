@@ -1,17 +1,19 @@
 #include "hud/number_format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace lv::hud {
 
+// std::to_chars, not printf: GTK switches the process to the user's locale at start, and a German
+// or Turkish user must still see "1.2k", not "1,2k".
 std::string format_k(std::int64_t count) {
   if (count < 1000) return std::to_string(count);
   const double thousands = static_cast<double>(count) / 1000.0;
   if (thousands < 9.95) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", thousands);
-    std::string shown = text;
+    const auto written = std::to_chars(text, text + sizeof text, thousands, std::chars_format::fixed, 1);
+    std::string shown(text, written.ptr);
     if (shown.size() > 2 && shown.compare(shown.size() - 2, 2, ".0") == 0) shown.resize(shown.size() - 2);
     return shown + "k";
   }

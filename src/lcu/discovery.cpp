@@ -31,7 +31,9 @@ std::vector<LcuCredentials> discover_client_credentials() {
   for (const auto& path : lockfile_paths()) {
     auto content = read_file(path);
     if (!content || !text::is_valid_utf8(*content)) continue;
-    if (auto pair = parse_lockfile(*content)) add_credential_candidate(seen, candidates, std::move(*pair));
+    // A pair whose port can never be sent is no candidate: it must not hold back the process probe.
+    auto pair = parse_lockfile(*content);
+    if (pair && is_valid_lcu_port(pair->port)) add_credential_candidate(seen, candidates, std::move(*pair));
   }
   if (!candidates.empty()) return candidates;
   if (auto pair = probe_client_process()) add_credential_candidate(seen, candidates, std::move(*pair));

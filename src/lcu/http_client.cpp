@@ -251,16 +251,6 @@ void fail_next_http_client_build() { fail_next_build = true; }
 void set_answer_body_limit(std::size_t bytes) { answer_body_limit = bytes == 0 ? LCU_ANSWER_MAX_BYTES : bytes; }
 }  // namespace testing
 
-bool is_valid_lcu_port(std::string_view port) {
-  if (port.empty() || port.size() > 5) return false;
-  unsigned value = 0;
-  for (const char c : port) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<unsigned>(c - '0');
-  }
-  return value >= 1 && value <= 65535;
-}
-
 asio::awaitable<Result<HttpResponse>> lcu_http_send(HttpRequest request) {
   if (!is_valid_lcu_port(request.port)) co_return fail("refused port");
   if (!path_is_sendable(request.path)) co_return fail("refused path");

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "lcu/credentials.h"
 #include "util/result.h"
 
 namespace lv::lcu {
@@ -63,8 +64,5 @@ asio::awaitable<Result<HttpResponse>> lcu_http_patch(std::string_view port, std:
 asio::awaitable<Result<HttpResponse>> lcu_http_delete(std::string_view port, std::string_view path,
                                                       std::optional<std::string> password,
                                                       std::optional<std::string> json_body = std::nullopt);
-
-// 1 to 5 ASCII digits with a value from 1 to 65535.
-bool is_valid_lcu_port(std::string_view port);
 
 }  // namespace lv::lcu

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "diag/debug_log.h"
 #include "lcu/clock.h"
 #include "lcu/http_client.h"
 #include "lcu/resolve.h"
@@ -221,6 +222,7 @@ void reset_caches() {
   reset_champ_select_queue_cache();
   set_answer_body_limit(0);
   SCOREBOARD_KEY.store(DEFAULT_SCOREBOARD_KEY);
+  diag::testing::forget_previous_debug_lines();
 }
 
 }  // namespace testing

@@ -15,6 +15,16 @@ std::string percent_decode_lossy(std::string_view value) {
 
 }  // namespace
 
+bool is_valid_lcu_port(std::string_view port) {
+  if (port.empty() || port.size() > 5) return false;
+  unsigned value = 0;
+  for (const char c : port) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value >= 1 && value <= 65535;
+}
+
 std::optional<LcuCredentials> parse_lockfile(std::string_view content) {
   const std::string_view trimmed = text::trim_unicode_whitespace(content);
   std::vector<std::string_view> fields;

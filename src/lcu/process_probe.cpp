@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -77,13 +78,18 @@ std::string executable_path(long process_id, const std::string& argv0) {
   return *image;
 }
 
+// Processes come and go while the folder is read: an error ends the listing with what was read
+// instead of throwing, and a name that is not a process number is passed over.
 std::vector<long> process_ids() {
   std::vector<long> ids;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-    ids.push_back(std::stol(name));
+  std::filesystem::directory_iterator entry("/proc", error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    long id = 0;
+    const auto [end, parsed] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (parsed != std::errc() || end != name.data() + name.size() || name.front() == '-') continue;
+    ids.push_back(id);
   }
   std::sort(ids.begin(), ids.end());
   return ids;
@@ -144,11 +150,13 @@ std::optional<LcuCredentials> credentials_from_process_output(const ProcessQuery
 
   auto port = command_line_value(command_line, "app-port");
   auto password = command_line_value(command_line, "remoting-auth-token");
-  if (port && password) return LcuCredentials{std::move(*port), std::move(*password)};
+  if (port && password && is_valid_lcu_port(*port)) return LcuCredentials{std::move(*port), std::move(*password)};
 
   auto content = read_file(folder / "lockfile");
   if (!content || !text::is_valid_utf8(*content)) return std::nullopt;
-  return parse_lockfile(*content);
+  auto pair = parse_lockfile(*content);
+  if (!pair || !is_valid_lcu_port(pair->port)) return std::nullopt;
+  return pair;
 }
 
 std::optional<LcuCredentials> probe_client_process() {

@@ -26,7 +26,7 @@ void reset_hud_settings_cache();
 void reset_champ_select_queue_cache();
 // Poisons the champion-select queue cache for the rest of the process.
 void poison_champ_select_queue_cache();
-// All of the above caches, and SCOREBOARD_KEY back to 9.
+// All of the above caches, SCOREBOARD_KEY back to 9 and the debug log's memory of its previous line.
 void reset_caches();
 
 }  // namespace lv::lcu::testing

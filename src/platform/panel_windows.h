@@ -3,6 +3,7 @@
 // with per-pixel alpha. Each window keeps a Windows-style extended style word; its
 // `WS_EX_TRANSPARENT` bit decides whether the window lets the mouse through. Every call belongs
 // on the main thread (post_to_main).
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -82,9 +83,12 @@ class PanelWindowSystem {
   virtual void start_event_watch() = 0;
 };
 
+inline constexpr std::chrono::seconds PANEL_DISPLAY_RETRY_INTERVAL{5};
+
 // The process's panel window system, made on first use; null when no display can be opened
-// (`error` then says why). Once a main-thread poster is installed, its events are pumped through
-// it. Main thread only.
+// (`error` then says why). After a failed open, calls answer null with the same error until
+// PANEL_DISPLAY_RETRY_INTERVAL has passed. Once a main-thread poster is installed, its events are
+// pumped through it. Main thread only.
 PanelWindowSystem* panel_window_system(PlatformError* error = nullptr);
 
 }  // namespace lv::platform

@@ -8,6 +8,7 @@ struct Builder::Parts {
   std::vector<Plugin> plugins;
   SetupStep setup;
   CommandHandler handler;
+  bool automation = false;
 };
 
 Builder::Builder() : parts_(std::make_unique<Parts>()) {}
@@ -30,10 +31,15 @@ Builder& Builder::command_handler(CommandHandler handler) {
   return *this;
 }
 
+Builder& Builder::allow_automation(bool allowed) {
+  parts_->automation = allowed;
+  return *this;
+}
+
 Result<std::unique_ptr<Shell>> Builder::build(std::unique_ptr<config::ApplicationContext> context) && {
   if (!context) return fail("the shell needs an application context");
   return gtk::build_shell(std::move(context), std::move(parts_->plugins), std::move(parts_->setup),
-                          std::move(parts_->handler));
+                          std::move(parts_->handler), parts_->automation);
 }
 
 }  // namespace lv::shell

@@ -177,6 +177,9 @@ class Builder {
   Builder& plugin(Plugin plugin);
   Builder& setup(SetupStep step);
   Builder& command_handler(CommandHandler handler);
+  // Lets a WebDriver session (WebKitWebDriver starts the program with --automation) drive the
+  // main window. Off unless asked for.
+  Builder& allow_automation(bool allowed);
   // Opens the display and prepares the shared web profile; on the main thread. The context is
   // owned by the shell for the life of the process.
   Result<std::unique_ptr<Shell>> build(std::unique_ptr<config::ApplicationContext> context) &&;

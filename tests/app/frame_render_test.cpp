@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <thread>
 
 #include "app/child_process.h"
+#include "app/isolated_home.h"
 #include "app/private_display.h"
 #include "app/x11_probe.h"
 #include "fakes/cdn/fake_static_data_cdn.h"
@@ -26,6 +25,7 @@ using testing_support::Child;
 using testing_support::environment_with;
 using fakes::FakeStaticDataCdn;
 using testing_support::eventually;
+using testing_support::isolated_app_environment;
 using testing_support::PrivateDisplay;
 using testing_support::ScratchFolder;
 using testing_support::X11Probe;
@@ -67,25 +67,7 @@ class FrameRender : public ::testing::Test {
     if (display_.name().empty() || !x11_.usable()) GTEST_SKIP() << "Xvfb could not start";
   }
   std::vector<std::string> environment(std::optional<std::string> cdn = std::nullopt) const {
-    std::map<std::string, std::optional<std::string>> changes;
-    for (const auto* sub : {"local", "run", "tmp", "home", "config", "cache", "data"}) {
-      fs::create_directories(home_.path() / sub);
-      ::chmod((home_.path() / sub).c_str(), 0700);
-    }
-    changes.emplace("LOCALAPPDATA", (home_.path() / "local").string());
-    changes.emplace("XDG_RUNTIME_DIR", (home_.path() / "run").string());
-    changes.emplace("TMPDIR", (home_.path() / "tmp").string());
-    changes.emplace("HOME", (home_.path() / "home").string());
-    changes.emplace("XDG_CONFIG_HOME", (home_.path() / "config").string());
-    changes.emplace("XDG_CACHE_HOME", (home_.path() / "cache").string());
-    changes.emplace("XDG_DATA_HOME", (home_.path() / "data").string());
-    changes.emplace("DISPLAY", display_.name());
-    changes.emplace("WAYLAND_DISPLAY", std::nullopt);
-    changes.emplace("LUMENVAULT_RELEASE_SMOKE", std::nullopt);
-    changes.emplace("WEBKIT_DISABLE_DMABUF_RENDERER", "1");
-    changes.emplace("LIBGL_ALWAYS_SOFTWARE", "1");
-    changes.emplace("LUMENVAULT_STATIC_DATA_CDN", std::move(cdn));
-    return environment_with(changes);
+    return isolated_app_environment(home_.path(), display_.name(), {{"LUMENVAULT_STATIC_DATA_CDN", std::move(cdn)}});
   }
 
   // Waits for the program's main window; 0 when it never showed.

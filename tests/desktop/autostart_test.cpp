@@ -80,6 +80,8 @@ TEST(DesktopEntryExec, QuotesByTheEntryRules) {
   EXPECT_EQ(desktop_entry_exec("/opt/lumenvault/lumenvault"), "\"/opt/lumenvault/lumenvault\"");
   EXPECT_EQ(desktop_entry_exec("/home/a b/lv"), "\"/home/a b/lv\"");
   EXPECT_EQ(desktop_entry_exec("/x/$HOME\"q`"), "\"/x/\\\\$HOME\\\\\"q\\\\`\"");
+  EXPECT_EQ(desktop_entry_exec("/opt/100%u/%%lv"), "\"/opt/100%%u/%%%%lv\"");
+  EXPECT_EQ(desktop_entry_exec("/a\nHidden=true\t\r/lv"), "\"/a\\nHidden=true\\t\\r/lv\"");
 }
 
 }  // namespace

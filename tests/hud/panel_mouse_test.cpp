@@ -28,10 +28,15 @@ class PanelMouse : public ::testing::Test {
     unsetenv("LUMENVAULT_NATIVE_HUD_CALIBRATE");
     HUD_CALIBRATE.store(true);
     HUD_FIXED.store(false);
+    // Each case starts from the default layout, whatever the case before it stored.
     if (auto layout = HUD_LAYOUT().lock()) **layout = HudLayout{};
+    clear_last_frame_key();
     ASSERT_TRUE(probe.ok()) << "these tests need an X display (DISPLAY)";
     system = platform::panel_window_system();
     ASSERT_NE(system, nullptr);
+    // Real pointer events land only on the screen, whatever its size: they are placed from its middle.
+    middle = {DisplayWidth(probe.display(), DefaultScreen(probe.display())) / 2,
+              DisplayHeight(probe.display(), DefaultScreen(probe.display())) / 2};
   }
   void TearDown() override {
     if (drag_window() != 0) hud_window_proc({PanelEventKind::left_release, drag_window(), {}, 0});
@@ -49,6 +54,8 @@ class PanelMouse : public ::testing::Test {
     system->pump_events();
     return window.value_or(0);
   }
+
+  void move_pointer(std::int32_t x, std::int32_t y) { xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y)); }
 
   // A busy shared X server may refuse the connection for a moment; a refused run did nothing, so
   // it is run again.
@@ -79,15 +86,17 @@ class PanelMouse : public ::testing::Test {
   TempDataFolder folder;
   X11Probe probe;
   platform::PanelWindowSystem* system = nullptr;
+  platform::ScreenPoint middle;
 };
 
 TEST_F(PanelMouse, XdotoolDragMovesTheBenchPanelAcrossTicks) {
-  const NativeWindow bench = shown(SLOT_BENCH, 1400, 500);
-  xdotool("mousemove 1500 600");
+  const auto [x, y] = middle;
+  const NativeWindow bench = shown(SLOT_BENCH, x - 100, y - 100);
+  move_pointer(x, y);
   xdotool("mousedown 1");
   ASSERT_EQ(drag_window(), bench);
   for (int tick = 1; tick <= 4; ++tick) {
-    xdotool("mousemove " + std::to_string(1500 + 30 * tick) + " " + std::to_string(600 + 10 * tick));
+    move_pointer(x + 30 * tick, y + 10 * tick);
     // The render pass keeps the dragged panel hidden; the drag must survive that.
     if (tick == 2) system->hide(bench);
     EXPECT_EQ(drag_window(), bench) << "tick " << tick;
@@ -99,20 +108,20 @@ TEST_F(PanelMouse, XdotoolDragMovesTheBenchPanelAcrossTicks) {
   EXPECT_EQ(drag_window(), 0u);
   const auto rect = system->window_rect(bench);
   ASSERT_TRUE(rect);
-  EXPECT_EQ(rect->left, 1520);
-  EXPECT_EQ(rect->top, 540);
+  EXPECT_EQ(rect->left, x + 20);
+  EXPECT_EQ(rect->top, y - 60);
   EXPECT_EQ(saved_layout_text(), layout_file_text(read_hud_layout()));
   EXPECT_TRUE(HUD_RENDER_STATE().lock().value()->last_frame_key.empty());
   // The drop saves once: nothing arrives later that saves again.
   remove_layout_file();
-  xdotool("mousemove 1600 700");
+  move_pointer(x + 100, y + 100);
   EXPECT_FALSE(layout_file_exists());
   EXPECT_EQ(read_hud_layout()[LAYOUT_CS], (LayoutNudge{120, 40, 100}));
 }
 
 TEST_F(PanelMouse, WheelOverTheSkillPanelScalesItByFive) {
-  const NativeWindow skill = shown(SLOT_SKILL, 1500, 900);
-  xdotool("mousemove 1550 920");
+  const NativeWindow skill = shown(SLOT_SKILL, middle.x, middle.y);
+  move_pointer(middle.x + 50, middle.y + 20);
   xdotool("click 4");
   EXPECT_EQ(read_hud_layout()[LAYOUT_SKILL].scale, 105);
   EXPECT_TRUE(layout_file_exists());
@@ -179,13 +188,14 @@ TEST_F(PanelMouse, ClicksFallThroughOutsideCalibrationOnly) {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
     attributes.event_mask = ButtonPressMask;
-    const Window witness = XCreateWindow(other, DefaultRootWindow(other), 1050, 50, 300, 300, 0, CopyFromParent,
-                                         InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+    const Window witness =
+        XCreateWindow(other, DefaultRootWindow(other), middle.x - 50, middle.y - 50, 300, 300, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
     XMapRaised(other, witness);
     XSync(other, False);
     HUD_CALIBRATE.store(calibrating);
-    const NativeWindow bench = shown(SLOT_BENCH, 1100, 100);
-    xdotool("mousemove 1150 150");
+    const NativeWindow bench = shown(SLOT_BENCH, middle.x, middle.y);
+    move_pointer(middle.x + 50, middle.y + 50);
     xdotool("mousedown 1");
     const bool panel_got_it = drag_window() == bench;
     xdotool("mouseup 1");

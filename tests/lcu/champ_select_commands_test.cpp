@@ -1,4 +1,7 @@
 // Champion select through the dispatcher against the fake client's stateful session.
+#include <cstdio>
+#include <cstdlib>
+
 #include "fakes/lcu/champ_select_documents.h"
 #include "lcu/builtin_session.h"
 #include "lcu/commands.h"
@@ -174,14 +177,23 @@ TEST_F(ChampSelect, QueueIdIsReadAboutEveryTenSeconds) {
   EXPECT_EQ(client->count("GET", GAMEFLOW_SESSION), 3u);
 }
 
+// A poisoned cache stays poisoned for the rest of its process, so the case runs in a child.
 TEST_F(ChampSelect, PoisonedQueueCacheReadsTheGameFlowEveryPoll) {
-  auto client = start_running_client();
-  client->champ_select().set_session(pick_phase_session());
-  client->reply_json(GAMEFLOW_SESSION, R"({"gameData":{"queue":{"id":420}}})");
-  testing::poison_champ_select_queue_cache();
-  EXPECT_EQ(status()["queue_id"], 420);
-  EXPECT_EQ(status()["queue_id"], 420);
-  EXPECT_EQ(client->count("GET", GAMEFLOW_SESSION), 2u);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        auto client = start_running_client();
+        client->champ_select().set_session(pick_phase_session());
+        client->reply_json(GAMEFLOW_SESSION, R"({"gameData":{"queue":{"id":420}}})");
+        testing::poison_champ_select_queue_cache();
+        const Json first = status()["queue_id"];
+        const Json second = status()["queue_id"];
+        const std::size_t reads = client->count("GET", GAMEFLOW_SESSION);
+        std::fprintf(stderr, "queue=%s,%s reads=%zu\n", first.dump().c_str(), second.dump().c_str(), reads);
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "queue=420,420 reads=2\n");
 }
 
 TEST_F(ChampSelect, HoverShowsThePickWithoutLockingIt) {

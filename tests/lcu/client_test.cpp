@@ -254,11 +254,12 @@ TEST_F(ResolveCredentials, NoAnswerForgetsTheCachedPair) {
   EXPECT_EQ(client->request_count(), 3u);
 }
 
-TEST_F(ResolveCredentials, CraftedLockfilePortNeverReachesAnyPeer) {
+TEST_F(ResolveCredentials, CraftedLockfilePortNeverReachesThePeerItNames) {
   auto client = start_client();
   const std::filesystem::path lockfile = env.wine_prefix() / "drive_c" / "Riot Games" / "League of Legends" / "lockfile";
   std::filesystem::create_directories(lockfile.parent_path());
-  std::ofstream(lockfile) << "LeagueClient:1:1@127.0.0.1:" << client->port() << ":" << client->password() << ":https";
+  // Six digits: curl would read the leading zero away and connect to the fake.
+  std::ofstream(lockfile) << "LeagueClient:1:0" << client->port() << ":" << client->password() << ":https";
   EXPECT_FALSE(run(resolve_lcu_credentials()).has_value());
   EXPECT_EQ(client->request_count(), 0u);
 }

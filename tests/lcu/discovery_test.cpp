@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "lcu/discovery.h"
@@ -70,6 +72,16 @@ TEST_F(Discovery, BrokenLockfilesAreSkipped) {
   EXPECT_EQ(candidates[0], (LcuCredentials{"3", "good"}));
 }
 
+TEST_F(Discovery, LockfileWithABadPortIsNoCandidateAndTheProbeRuns) {
+  for (const char* port : {"", "0", "65536", "050000", "+80", "8a", "1@127.0.0.1"}) {
+    write_text(lockfile_at(env, 'c', false), std::string("x:1:") + port + ":pw:https");
+    testing::reset_client_process_probe();
+    process_queries->store(0);
+    EXPECT_TRUE(discover_client_credentials().empty()) << port;
+    EXPECT_EQ(process_queries->load(), 1) << port;
+  }
+}
+
 TEST_F(Discovery, DuplicateCandidatesKeepTheEarlierPlace) {
   std::unordered_set<std::string> seen;
   std::vector<LcuCredentials> list;
@@ -128,18 +140,26 @@ TEST_F(Discovery, QueryThatCannotStartIsAMiss) {
   EXPECT_EQ(queries, 1);
 }
 
+// The probe stays off for the rest of its process, so the case runs in a child.
 TEST_F(Discovery, FailingQueryTurnsTheProbeOffButKeepsLockfiles) {
-  int queries = 0;
-  testing::set_client_process_query([&]() -> std::optional<ProcessQueryOutput> {
-    ++queries;
-    throw std::runtime_error("query failed while holding the probe");
-  });
-  EXPECT_TRUE(discover_client_credentials().empty());
-  clock.advance(std::chrono::seconds(60));
-  EXPECT_TRUE(discover_client_credentials().empty());
-  EXPECT_EQ(queries, 1);
-  write_text(lockfile_at(env, 'c', false), "x:1:1:pw:https");
-  EXPECT_EQ(discover_client_credentials().size(), 1u);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int queries = 0;
+        testing::set_client_process_query([&]() -> std::optional<ProcessQueryOutput> {
+          ++queries;
+          throw std::runtime_error("query failed while holding the probe");
+        });
+        const bool first_empty = discover_client_credentials().empty();
+        clock.advance(std::chrono::seconds(60));
+        const bool later_empty = discover_client_credentials().empty();
+        write_text(lockfile_at(env, 'c', false), "x:1:1:pw:https");
+        const std::size_t from_lockfile = discover_client_credentials().size();
+        std::fprintf(stderr, "empty=%d,%d queries=%d lockfile=%zu\n", first_empty, later_empty, queries, from_lockfile);
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "empty=1,1 queries=1 lockfile=1\n");
 }
 
 struct OutputCase {
@@ -186,6 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"FailedWithoutOutput", 1, "", true, std::nullopt},
         OutputCase{"FailedWithOutputIsRead", 1, "{dir}/LeagueClientUx\nx --app-port=1 --remoting-auth-token=2\n",
                    false, LcuCredentials{"1", "2"}},
+        OutputCase{"BadOptionPortFallsBack", 0,
+                   "{dir}/LeagueClientUx\nx --app-port=65536 --remoting-auth-token=abc\n", true,
+                   LcuCredentials{"4444", "beside"}},
+        OutputCase{"BadOptionPortWithoutLockfile", 0,
+                   "{dir}/LeagueClientUx\nx --app-port=0 --remoting-auth-token=abc\n", false, std::nullopt},
         OutputCase{"PathWithoutFolder", 0, "LeagueClientUx\nx --app-port=1 --remoting-auth-token=2\n", false,
                    std::nullopt},
         OutputCase{"OnlyAPathReadsTheLockfile", 0, "{dir}/LeagueClientUx\n", true, LcuCredentials{"4444", "beside"}}),

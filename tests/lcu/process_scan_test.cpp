@@ -85,6 +85,30 @@ TEST_F(ProcessScan, CommandsReachTheClientFoundByItsProcess) {
   EXPECT_EQ(*phase, Json("InProgress"));
 }
 
+TEST_F(ProcessScan, LockfileWithABadPortLeavesTheWayToTheProcess) {
+  auto client = start_client();
+  const auto lockfile = client->write_lockfile(env.wine_prefix());
+  std::ofstream(lockfile, std::ios::trunc) << "LeagueClient:1:0" << client->port() << ":" << client->password() << ":https";
+  auto process = StandInClientProcess::start(
+      env.root() / "client", {"--app-port=" + client->port(), "--remoting-auth-token=" + client->password()});
+  ASSERT_NE(process, nullptr);
+  auto resolved = run(resolve_lcu_credentials());
+  ASSERT_TRUE(resolved.has_value());
+  EXPECT_EQ(*resolved, (LcuCredentials{client->port(), client->password()}));
+}
+
+TEST_F(ProcessScan, PercentEncodedTokenIsDecodedBeforeItIsSent) {
+  auto client = start_client("xAy");
+  auto process = StandInClientProcess::start(env.root() / "client",
+                                             {"--app-port=" + client->port(), "--remoting-auth-token=x%41y"});
+  ASSERT_NE(process, nullptr);
+  auto resolved = run(resolve_lcu_credentials());
+  ASSERT_TRUE(resolved.has_value());
+  EXPECT_EQ(resolved->password, "xAy");
+  ASSERT_GE(client->request_count(), 1u);
+  EXPECT_TRUE(client->requests().back().authorized);
+}
+
 TEST_F(ProcessScan, LockfileCandidatesLeaveTheProcessAlone) {
   auto in_lockfile = start_client("from-lockfile");
   auto in_process = start_client("from-process");

@@ -2,6 +2,8 @@
 
 #include <asio/strand.hpp>
 #include <asio/system_error.hpp>
+#include <cstdio>
+#include <cstdlib>
 
 #include "fakes/live/fake_live_endpoint.h"
 #include "lcu/testing.h"
@@ -205,13 +207,21 @@ TEST_F(LiveFetch, ProbeGivesTheOverlayOfTheCachedSnapshot) {
   EXPECT_EQ(endpoint->requests(), 1u);
 }
 
+// A poisoned cache stays poisoned for the rest of its process, so the case runs in a child.
 TEST_F(LiveFetch, APoisonedCacheMakesEveryFetchAskTheGame) {
-  endpoint->serve_fixture("early_game");
-  testing::poison_snapshot_cache();
-  EXPECT_TRUE(fetch().overlay.in_game);
-  EXPECT_TRUE(fetch().overlay.in_game);
-  EXPECT_EQ(endpoint->requests(), 2u);
-  EXPECT_FALSE(cached_live_snapshot().has_value());
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        endpoint->serve_fixture("early_game");
+        testing::poison_snapshot_cache();
+        const bool first = fetch().overlay.in_game;
+        const bool second = fetch().overlay.in_game;
+        std::fprintf(stderr, "in_game=%d,%d requests=%zu cached=%d\n", first, second,
+                     endpoint->requests(), cached_live_snapshot().has_value());
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "in_game=1,1 requests=2 cached=0\n");
 }
 
 TEST_F(LiveFetch, StoreAndCacheAreCopies) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "runtime/runtime.h"
+#include "shell/gtk/testing.h"
 #include "shell/web_profile.h"
 #include "shell_test_support.h"
 
@@ -20,10 +21,11 @@ class ShellRun : public ::testing::Test {
 };
 
 // Builds a shell in a fresh profile and runs it; never returns when the shell exits.
-void run_shell_in(const std::filesystem::path& folder, SetupStep setup, RunEventHandler handler = {}) {
+void run_shell_in(const std::filesystem::path& folder, SetupStep setup, RunEventHandler handler = {},
+                  bool automation = false) {
   use_fresh_profile(folder);
   Builder builder;
-  builder.setup(std::move(setup));
+  builder.setup(std::move(setup)).allow_automation(automation);
   auto shell = std::move(builder).build(test_context());
   if (!shell) {
     std::fprintf(stderr, "build failed: %s\n", shell.error().c_str());
@@ -54,6 +56,25 @@ TEST_F(ShellRun, CreatesTheConfiguredMainWindowBeforeTheSetupStep) {
               }),
               ::testing::ExitedWithCode(7),
               "labels=1 url=lumenvault://localhost/index.html\nafter shrink=1100x720");
+}
+
+// WebKit hands a session only views made "controlled by automation", in a context that allows it.
+TEST_F(ShellRun, AutomationIsOnOnlyWhenAskedFor) {
+  for (const bool asked : {false, true}) {
+    TempFolder temp;
+    EXPECT_EXIT(run_shell_in(
+                    temp.path(),
+                    [](Shell& shell) -> Status {
+                      WebKitWebView* view = gtk::web_view_of(*shell.get_window("main"));
+                      std::fprintf(stderr, "allowed=%d controlled=%d\n",
+                                   webkit_web_context_is_automation_allowed(webkit_web_view_get_context(view)),
+                                   webkit_web_view_is_controlled_by_automation(view));
+                      shell.exit(0);
+                      return {};
+                    },
+                    {}, asked),
+                ::testing::ExitedWithCode(0), asked ? "allowed=1 controlled=1" : "allowed=0 controlled=0");
+  }
 }
 
 TEST_F(ShellRun, AFailedSetupStepEndsWith101) {

@@ -391,13 +391,12 @@ class X11PanelWindows final : public PanelWindowSystem {
 }  // namespace
 
 // A busy X server refuses connections for a moment when its accept queue is full (the connect
-// fails with EAGAIN or a reset): a few quick retries before giving up.
+// fails with EAGAIN or a reset): a few retries, without sleeping, since the caller is the main thread.
 static Display* open_display() {
-  for (int attempt = 0;; ++attempt) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
     if (Display* display = XOpenDisplay(nullptr)) return display;
-    if (attempt == 7) return nullptr;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10 * (attempt + 1)));
   }
+  return nullptr;
 }
 
 std::unique_ptr<PanelWindowSystem> open_x11_panel_windows(PlatformError& error) {

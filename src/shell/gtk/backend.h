@@ -8,6 +8,7 @@
 namespace lv::shell::gtk {
 
 Result<std::unique_ptr<Shell>> build_shell(std::unique_ptr<config::ApplicationContext> context,
-                                           std::vector<Plugin> plugins, SetupStep setup, CommandHandler handler);
+                                           std::vector<Plugin> plugins, SetupStep setup, CommandHandler handler,
+                                           bool automation);
 
 }  // namespace lv::shell::gtk

@@ -12,6 +12,7 @@
 #include "config/application_context.h"
 #include "runtime/runtime.h"
 #include "shell/bridge_protocol.h"
+#include "shell/gtk/automation.h"
 #include "shell/gtk/backend.h"
 #include "shell/gtk/main_loop.h"
 #include "shell/gtk/shell_window.h"
@@ -76,8 +77,10 @@ std::vector<std::string> own_arguments() {
 }  // namespace
 
 Result<std::unique_ptr<Shell>> build_shell(std::unique_ptr<config::ApplicationContext> context,
-                                           std::vector<Plugin> plugins, SetupStep setup, CommandHandler handler) {
-  auto made = GtkShell::create(std::move(context), std::move(plugins), std::move(setup), std::move(handler));
+                                           std::vector<Plugin> plugins, SetupStep setup, CommandHandler handler,
+                                           bool automation) {
+  auto made =
+      GtkShell::create(std::move(context), std::move(plugins), std::move(setup), std::move(handler), automation);
   if (!made) return std::move(made).take_error();
   return std::unique_ptr<Shell>(std::move(made).value());
 }
@@ -87,11 +90,12 @@ GtkShell::GtkShell(std::unique_ptr<config::ApplicationContext> context, CommandH
 
 Result<std::unique_ptr<GtkShell>> GtkShell::create(std::unique_ptr<config::ApplicationContext> context,
                                                    std::vector<Plugin> plugins, SetupStep setup,
-                                                   CommandHandler handler) {
+                                                   CommandHandler handler, bool automation) {
   if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open the display");
   mark_main_thread();
   (void)paths::startup_executable();
   std::unique_ptr<GtkShell> shell(new GtkShell(std::move(context), std::move(handler)));
+  shell->automation_ = automation;
   shell->setup_ = std::move(setup);
   set_default_icon(shell->context_->default_window_icon);
   for (auto& plugin : plugins) {
@@ -111,8 +115,14 @@ Result<WebContext*> GtkShell::web() {
     auto made = WebContext::create(*context_);
     if (!made) return std::move(made).take_error();
     web_ = std::move(made).value();
+    if (automation_) allow_automation(web_->web_context(), *this);
   }
   return web_.get();
+}
+
+WebKitWebView* GtkShell::automation_view() {
+  const auto found = windows_.find(AUTOMATION_WINDOW);
+  return found == windows_.end() ? nullptr : found->second->web_view();
 }
 
 std::shared_ptr<Window> GtkShell::get_window(std::string_view label) {

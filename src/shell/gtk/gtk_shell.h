@@ -17,7 +17,7 @@ class GtkShell final : public Shell {
  public:
   static Result<std::unique_ptr<GtkShell>> create(std::unique_ptr<config::ApplicationContext> context,
                                                   std::vector<Plugin> plugins, SetupStep setup,
-                                                  CommandHandler handler);
+                                                  CommandHandler handler, bool automation = false);
   ~GtkShell() override;
 
   const config::ApplicationContext& context() const override { return *context_; }
@@ -39,6 +39,10 @@ class GtkShell final : public Shell {
   bool window_close_requested(const std::string& label);
   void window_destroyed(const std::string& label);
   Result<WebContext*> web();
+  // The window a WebDriver session drives, when the shell was started for automation.
+  static constexpr std::string_view AUTOMATION_WINDOW = "main";
+  bool controlled_by_automation(std::string_view label) const { return automation_ && label == AUTOMATION_WINDOW; }
+  WebKitWebView* automation_view();
 
  private:
   GtkShell(std::unique_ptr<config::ApplicationContext> context, CommandHandler handler);
@@ -56,6 +60,7 @@ class GtkShell final : public Shell {
   bool running_ = false;
   bool finishing_ = false;
   bool tearing_down_ = false;
+  bool automation_ = false;
 };
 
 }  // namespace lv::shell::gtk

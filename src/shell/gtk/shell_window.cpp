@@ -61,8 +61,10 @@ std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& we
   }
 
   self->content_ = make_content_manager(options.label);
+  const gboolean automated = shell.controlled_by_automation(options.label) ? TRUE : FALSE;
   self->view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web.web_context(), "settings",
-                                             web.settings(), "user-content-manager", self->content_, nullptr));
+                                             web.settings(), "user-content-manager", self->content_,
+                                             "is-controlled-by-automation", automated, nullptr));
   if (options.transparent) {
     const GdkRGBA clear{0, 0, 0, 0};
     webkit_web_view_set_background_color(self->view_, &clear);

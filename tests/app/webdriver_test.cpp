@@ -1,0 +1,198 @@
+// The real main window driven from outside through WebKitGTK's WebDriver service: the driver
+// starts the program with the arguments the session asks for (--automation) on the test's own X
+// display, and this test speaks W3C WebDriver to it over HTTP, as end-to-end checks do.
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
+
+#include "app/child_process.h"
+#include "app/isolated_home.h"
+#include "app/private_display.h"
+#include "smoke/scratch.h"
+
+namespace lv::app {
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+using testing_support::Child;
+using testing_support::eventually;
+using testing_support::isolated_app_environment;
+using testing_support::PrivateDisplay;
+using testing_support::ScratchFolder;
+
+constexpr const char* DRIVER = "/usr/bin/WebKitWebDriver";
+constexpr const char* ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf";
+constexpr const char* CONTROL_KEY = "\xEE\x80\x89";  // U+E009, WebDriver's Control key
+
+fs::path program_path() {
+  // The test lives in <build>/tests/app, the program in <build>/src/app.
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "src" / "app" / "lumenvault";
+}
+
+int free_loopback_port() {
+  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(probe);
+  return ntohs(address.sin_port);
+}
+
+size_t collect(char* data, size_t size, size_t count, void* sink) {
+  static_cast<std::string*>(sink)->append(data, size * count);
+  return size * count;
+}
+
+// One WebDriver command: the answer's "value", or nothing when the request failed (the error then
+// lands in `last_error`).
+class WebDriverClient {
+ public:
+  explicit WebDriverClient(int port) : base_("http://127.0.0.1:" + std::to_string(port)) {}
+
+  std::optional<Json> call(const std::string& method, const std::string& path, const Json& body = nullptr) {
+    CURL* curl = curl_easy_init();
+    std::string answer;
+    const std::string url = base_ + path;
+    const std::string sent = body.is_null() ? std::string() : body.dump();
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (method != "GET") curl_easy_setopt(curl, CURLOPT_POSTFIELDS, sent.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    if (code != CURLE_OK) {
+      last_error = method + " " + path + ": " + curl_easy_strerror(code);
+      return std::nullopt;
+    }
+    Json parsed = Json::parse(answer, nullptr, false);
+    if (status != 200 || parsed.is_discarded() || !parsed.contains("value")) {
+      last_error = method + " " + path + ": HTTP " + std::to_string(status) + " " + answer;
+      return std::nullopt;
+    }
+    return parsed["value"];
+  }
+
+  std::string last_error;
+
+ private:
+  std::string base_;
+};
+
+class WebDriver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(DRIVER)) << DRIVER << " is missing: scripts/setup installs webkit2gtk-driver";
+    ASSERT_FALSE(display_.name().empty()) << "Xvfb could not start";
+  }
+
+  // Session commands on the session this test opened.
+  std::optional<Json> session_call(const std::string& method, const std::string& path, const Json& body = nullptr) {
+    return client_->call(method, "/session/" + session_ + path, body);
+  }
+  std::vector<std::string> find_all(const std::string& css) {
+    std::vector<std::string> ids;
+    const auto found = session_call("POST", "/elements", {{"using", "css selector"}, {"value", css}});
+    if (found && found->is_array()) {
+      for (const auto& element : *found) ids.push_back(element.value(ELEMENT_KEY, ""));
+    }
+    return ids;
+  }
+  std::string attribute(const std::string& element, const std::string& name) {
+    const auto value = session_call("GET", "/element/" + element + "/attribute/" + name);
+    return value && value->is_string() ? value->get<std::string>() : std::string();
+  }
+  std::string current_page() {
+    const auto active = find_all("button.lv-rail-item[aria-current=page]");
+    return active.size() == 1 ? attribute(active.front(), "data-page") : std::string();
+  }
+
+  ScratchFolder home_;
+  PrivateDisplay display_;
+  std::unique_ptr<Child> driver_;
+  std::unique_ptr<WebDriverClient> client_;
+  std::string session_;
+};
+
+TEST_F(WebDriver, DrivesTheMainWindowThroughTheRailAndThePalette) {
+  const fs::path program = program_path();
+  ASSERT_TRUE(fs::exists(program)) << program;
+  const int port = free_loopback_port();
+  driver_ = std::make_unique<Child>(DRIVER, std::vector<std::string>{"--port=" + std::to_string(port)},
+                                    isolated_app_environment(home_.path(), display_.name()));
+  client_ = std::make_unique<WebDriverClient>(port);
+  ASSERT_TRUE(eventually(
+      [&] {
+        const auto status = client_->call("GET", "/status");
+        return status && status->value("ready", false);
+      },
+      20s))
+      << client_->last_error << "\n" << driver_->so_far().err;
+
+  const Json capabilities = {
+      {"capabilities",
+       {{"alwaysMatch",
+         {{"webkitgtk:browserOptions", {{"binary", program.string()}, {"args", Json::array({"--automation"})}}}}}}}};
+  const auto session = client_->call("POST", "/session", capabilities);
+  ASSERT_TRUE(session && session->is_object()) << client_->last_error << "\n" << driver_->so_far().err;
+  session_ = session->value("sessionId", "");
+
+  // The page builds its rail once its modules have loaded.
+  std::vector<std::string> rail;
+  ASSERT_TRUE(eventually(
+      [&] {
+        rail = find_all("button.lv-rail-item");
+        return rail.size() >= 3 && !current_page().empty();
+      },
+      60s))
+      << client_->last_error;
+
+  const std::string first_page = current_page();
+  int opened = 0;
+  for (const auto& item : rail) {
+    const std::string page = attribute(item, "data-page");
+    if (page.empty() || page == first_page) continue;
+    ASSERT_TRUE(session_call("POST", "/element/" + item + "/click", Json::object())) << client_->last_error;
+    EXPECT_TRUE(eventually([&] { return current_page() == page; }, 10s)) << page << ": " << client_->last_error;
+    if (++opened == 2) break;
+  }
+  EXPECT_EQ(opened, 2);
+
+  EXPECT_TRUE(find_all("[role=dialog].lv-command-panel").empty());
+  const Json keys = {{"actions",
+                      {{{"type", "key"},
+                        {"id", "keyboard"},
+                        {"actions",
+                         {{{"type", "keyDown"}, {"value", CONTROL_KEY}},
+                          {{"type", "keyDown"}, {"value", "k"}},
+                          {{"type", "keyUp"}, {"value", "k"}},
+                          {{"type", "keyUp"}, {"value", CONTROL_KEY}}}}}}}};
+  ASSERT_TRUE(session_call("POST", "/actions", keys)) << client_->last_error;
+  EXPECT_TRUE(eventually([&] { return find_all("[role=dialog].lv-command-panel").size() == 1; }, 10s))
+      << client_->last_error;
+
+  // Ending the session ends the program; the driver answers "no such window" for the window it
+  // could not close itself, so the answer is not checked.
+  client_->call("DELETE", "/session/" + session_);
+}
+
+}  // namespace
+}  // namespace lv::app
