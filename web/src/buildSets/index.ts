@@ -1,0 +1,3 @@
+// The draft engine's tables: what the draft views import.
+export * from "./runeIds";
+export * from "./matchupPlan";
