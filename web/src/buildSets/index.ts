@@ -1,3 +1,4 @@
 // The draft engine's tables: what the draft views import.
 export * from "./runeIds";
 export * from "./matchupPlan";
+export * from "./lanes";
