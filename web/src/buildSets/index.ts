@@ -2,3 +2,4 @@
 export * from "./runeIds";
 export * from "./matchupPlan";
 export * from "./lanes";
+export * from "./statsMerge";
