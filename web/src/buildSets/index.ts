@@ -3,3 +3,7 @@ export * from "./runeIds";
 export * from "./matchupPlan";
 export * from "./lanes";
 export * from "./statsMerge";
+export * from "./matchupTable";
+export * from "./sliceReader";
+export * from "./timing";
+export * from "./duo";
