@@ -1,0 +1,483 @@
+// Base rune pages: one per marksman for the bottom lane, one per archetype for the other roles.
+import type { Archetype } from "../builds/dynamicBuilds";
+import type { RuneTree } from "./runeIds";
+
+export interface RuneRow {
+  primaryTree: RuneTree;
+  keystone: string;
+  secondaryTree: RuneTree;
+  shards: [string, string, string];
+  confidence: number;
+  alternatives: [string, string];
+  reason: string;
+}
+
+const AS = "Attack Speed";
+const AF = "Adaptive Force";
+const AH = "Ability Haste";
+const HP = "Health";
+const SH = "Scaling Health";
+const UTILITY: [string, string, string] = [AH, SH, HP];
+
+const row = (
+  primaryTree: RuneTree,
+  keystone: string,
+  secondaryTree: RuneTree,
+  shards: [string, string, string],
+  confidence: number,
+  alternatives: [string, string],
+  reason: string,
+): RuneRow => ({ primaryTree, keystone, secondaryTree, shards, confidence, alternatives, reason });
+
+const lethalTempo = (confidence: number, reason: string) =>
+  row(
+    "Precision",
+    "Lethal Tempo",
+    "Inspiration",
+    [AS, AF, HP],
+    confidence,
+    ["Press the Attack for short trades", "Sorcery secondary for more damage"],
+    reason,
+  );
+
+export const ADC_RUNES: Readonly<Record<string, RuneRow>> = {
+  jinx: row(
+    "Precision",
+    "Lethal Tempo",
+    "Sorcery",
+    [AS, AF, SH],
+    82,
+    ["Fleet Footwork vs heavy poke", "Inspiration secondary for safer lane"],
+    "Lulu + front-to-back fights reward extended DPS uptime.",
+  ),
+  ashe: row(
+    "Precision",
+    "Press the Attack",
+    "Inspiration",
+    [AS, AF, HP],
+    80,
+    ["Lethal Tempo for long fights", "Glacial Augment for a kiting lane"],
+    "Slows keep targets in range while the marked target takes extra damage.",
+  ),
+  jhin: row(
+    "Precision",
+    "Fleet Footwork",
+    "Sorcery",
+    [AS, AF, HP],
+    79,
+    ["Dark Harvest for picks", "Inspiration secondary for Cash Back"],
+    "Four-shot rhythm trades at range; Fleet keeps him healthy between reloads.",
+  ),
+  "miss-fortune": row(
+    "Precision",
+    "Press the Attack",
+    "Inspiration",
+    [AS, AF, HP],
+    78,
+    ["Arcane Comet for poke lanes", "Fleet Footwork vs all-in"],
+    "Love Tap trades hit hard early and PTA amplifies the ult.",
+  ),
+  smolder: row(
+    "Precision",
+    "Fleet Footwork",
+    "Inspiration",
+    [AS, AF, SH],
+    76,
+    ["Arcane Comet for Q poke", "Resolve secondary vs burst"],
+    "A scaling lane that needs sustain until stacks arrive.",
+  ),
+  caitlyn: row(
+    "Precision",
+    "Fleet Footwork",
+    "Sorcery",
+    [AS, AF, HP],
+    82,
+    ["Press the Attack for lane kills", "Inspiration secondary for a safer lane"],
+    "Range advantage plus sustain wins long laning phases.",
+  ),
+  kaisa: row(
+    "Precision",
+    "Lethal Tempo",
+    "Inspiration",
+    [AS, AF, HP],
+    81,
+    ["Hail of Blades for dive", "Press the Attack for early trades"],
+    "Plasma stacks and evolutions favour sustained fights.",
+  ),
+  ezreal: row(
+    "Precision",
+    "Conqueror",
+    "Sorcery",
+    [AS, AF, HP],
+    80,
+    ["Press the Attack for lane pressure", "First Strike for gold"],
+    "Q poke stacks Conqueror fast and heals through long fights.",
+  ),
+  draven: row(
+    "Precision",
+    "Lethal Tempo",
+    "Inspiration",
+    [AS, AF, HP],
+    83,
+    ["Press the Attack for all-ins", "Fleet Footwork vs poke"],
+    "Axe juggling turns attack speed into snowballing damage.",
+  ),
+  sivir: lethalTempo(79, "Ricochet waves and fights scale with attack speed."),
+  xayah: lethalTempo(80, "Feather recalls reward long fights with many autos."),
+  zeri: lethalTempo(79, "Attack speed feeds her movement and kiting."),
+  aphelios: lethalTempo(81, "Weapon cycling needs uptime in extended fights."),
+  varus: lethalTempo(80, "Blight stacks and on-hit damage reward steady autos."),
+  twitch: lethalTempo(80, "Stealth flanks end in long attack-speed fights."),
+  kalista: lethalTempo(79, "Hop kiting and Rend stacks ride attack speed."),
+  vayne: lethalTempo(82, "True damage procs scale with every extra auto."),
+  "kog-maw": lethalTempo(83, "Bio-Arcane Barrage turns attack speed into %-health damage."),
+  lucian: row(
+    "Precision",
+    "Press the Attack",
+    "Inspiration",
+    [AS, AF, HP],
+    80,
+    ["Lethal Tempo for late fights", "Conqueror for extended skirmishes"],
+    "Double-shot combos proc PTA in a single rotation.",
+  ),
+  tristana: row(
+    "Precision",
+    "Press the Attack",
+    "Inspiration",
+    [AS, AF, HP],
+    80,
+    ["Hail of Blades for level 2 all-ins", "Lethal Tempo for late fights"],
+    "Explosive Charge and jumps finish marked targets.",
+  ),
+  samira: row(
+    "Precision",
+    "Conqueror",
+    "Inspiration",
+    [AS, AF, HP],
+    82,
+    ["Lethal Tempo for long fights", "Fleet Footwork for a safer lane"],
+    "Style combos heal through Conqueror in close fights.",
+  ),
+  ziggs: row(
+    "Sorcery",
+    "Arcane Comet",
+    "Inspiration",
+    [AF, AF, HP],
+    79,
+    ["First Strike for gold", "Phase Rush vs divers"],
+    "Bombs from range land Comet on every poke.",
+  ),
+  brand: row(
+    "Sorcery",
+    "Arcane Comet",
+    "Inspiration",
+    [AF, AF, HP],
+    80,
+    ["Dark Harvest for resets", "Resolve secondary vs burst"],
+    "Burn and poke keep Comet on cooldown.",
+  ),
+  hwei: row(
+    "Sorcery",
+    "Arcane Comet",
+    "Inspiration",
+    [AF, AF, HP],
+    78,
+    ["First Strike for gold", "Resolve secondary vs dive"],
+    "Long-range spells poke the lane with Comet.",
+  ),
+  seraphine: row(
+    "Sorcery",
+    "Summon Aery",
+    "Inspiration",
+    [AF, AF, HP],
+    77,
+    ["Arcane Comet for poke", "Guardian for peel"],
+    "Shields and notes keep Aery busy every trade.",
+  ),
+  swain: row(
+    "Precision",
+    "Conqueror",
+    "Resolve",
+    [AF, AF, HP],
+    78,
+    ["Arcane Comet for poke", "Phase Rush vs kiting"],
+    "Drain tank fights stack Conqueror and last long.",
+  ),
+};
+
+const tr = (alternatives: [string, string], reason: string) => ({ alternatives, reason });
+const TEXTS = {
+  bruiser: tr(
+    ["Grasp of the Undying — uzun koridor takasları", "Lethal Tempo — saldırı hızı kurulumları"],
+    "Uzun takaslarda Conqueror yığını ve iyileşme kazanır.",
+  ),
+  juggernaut: tr(
+    ["Grasp of the Undying — tank rakibe karşı", "Phase Rush — kaçırılan hedeflere"],
+    "Uzun savaşlarda ölçeklenen can ve hasar.",
+  ),
+  tank: tr(
+    ["Aftershock — erken engage için", "Grasp of the Undying — koridor takası için"],
+    "Engage sonrası dayanıklılık ve takım kontrolü.",
+  ),
+  assassin: tr(
+    ["Dark Harvest — zincirleme öldürme", "Hail of Blades — hızlı patlama"],
+    "Kısa patlama penceresinde tek hedefi indirir.",
+  ),
+  battlemage: tr(
+    ["Arcane Comet — menzilli poke", "Phase Rush — kaçış ve yeniden konumlanma"],
+    "Uzun savaşta yetenek döngüsüyle Conqueror yığar.",
+  ),
+  enchanter: tr(
+    ["Guardian — ağır dalışa karşı", "Arcane Comet — poke koridoru"],
+    "Kalkan ve iyileştirmeler Aery ile güçlenir.",
+  ),
+  catcher: tr(
+    ["Aftershock — ön saf için", "Summon Aery — poke destek"],
+    "Yakalama sonrası takım arkadaşını korur.",
+  ),
+  engage: tr(
+    ["Guardian — koruma odaklı", "Glacial Augment — yavaşlatma zinciri"],
+    "Engage anında direnç kazanıp savaşı başlatır.",
+  ),
+  marksmanSupport: tr(
+    ["Fleet Footwork — uzun koridor", "First Strike — altın kazanımı"],
+    "Menzilli takaslarla koridor baskısı kurar.",
+  ),
+  supportMage: tr(
+    ["Summon Aery — sık takas", "Dark Harvest — ölümcül poke"],
+    "Menzilli yeteneklerle Comet poke'u.",
+  ),
+  crit: tr(
+    ["Lethal Tempo — uzun savaş", "Fleet Footwork — güvenli koridor"],
+    "Kritik vuruş hasarı ölçeklenir, takasları kısa tutar.",
+  ),
+  melee: tr(
+    ["Conqueror — uzun dövüş", "Press the Attack — kısa takas"],
+    "Yakın dövüşte saldırı hızıyla hasar verir.",
+  ),
+  mage: tr(
+    ["Electrocute — patlama", "Phase Rush — dalışa karşı"],
+    "Menzilli poke ile Comet'i sürekli tetikler.",
+  ),
+};
+
+export const ARCHETYPE_RUNES: Readonly<Record<Archetype, RuneRow>> = {
+  bruiser: row(
+    "Precision",
+    "Conqueror",
+    "Resolve",
+    [AF, AF, HP],
+    70,
+    TEXTS.bruiser.alternatives,
+    TEXTS.bruiser.reason,
+  ),
+  juggernaut: row(
+    "Precision",
+    "Conqueror",
+    "Resolve",
+    [AF, SH, HP],
+    70,
+    TEXTS.juggernaut.alternatives,
+    TEXTS.juggernaut.reason,
+  ),
+  tank_engage: row(
+    "Resolve",
+    "Aftershock",
+    "Inspiration",
+    UTILITY,
+    71,
+    TEXTS.tank.alternatives,
+    TEXTS.tank.reason,
+  ),
+  assassin_ad: row(
+    "Domination",
+    "Electrocute",
+    "Precision",
+    [AF, AF, HP],
+    70,
+    TEXTS.assassin.alternatives,
+    TEXTS.assassin.reason,
+  ),
+  assassin_ap: row(
+    "Domination",
+    "Electrocute",
+    "Precision",
+    [AF, AF, HP],
+    70,
+    TEXTS.assassin.alternatives,
+    TEXTS.assassin.reason,
+  ),
+  battlemage: row(
+    "Precision",
+    "Conqueror",
+    "Resolve",
+    [AH, AF, HP],
+    70,
+    TEXTS.battlemage.alternatives,
+    TEXTS.battlemage.reason,
+  ),
+  enchanter: row(
+    "Sorcery",
+    "Summon Aery",
+    "Resolve",
+    UTILITY,
+    71,
+    TEXTS.enchanter.alternatives,
+    TEXTS.enchanter.reason,
+  ),
+  catcher: row(
+    "Resolve",
+    "Guardian",
+    "Inspiration",
+    UTILITY,
+    70,
+    TEXTS.catcher.alternatives,
+    TEXTS.catcher.reason,
+  ),
+  engage_support: row(
+    "Resolve",
+    "Aftershock",
+    "Inspiration",
+    UTILITY,
+    72,
+    TEXTS.engage.alternatives,
+    TEXTS.engage.reason,
+  ),
+  marksman_support: row(
+    "Sorcery",
+    "Arcane Comet",
+    "Inspiration",
+    [AH, AF, HP],
+    70,
+    TEXTS.marksmanSupport.alternatives,
+    TEXTS.marksmanSupport.reason,
+  ),
+  support_mage: row(
+    "Sorcery",
+    "Arcane Comet",
+    "Inspiration",
+    [AF, AF, HP],
+    69,
+    TEXTS.supportMage.alternatives,
+    TEXTS.supportMage.reason,
+  ),
+  sheen: row(
+    "Precision",
+    "Conqueror",
+    "Sorcery",
+    [AS, AF, HP],
+    69,
+    TEXTS.melee.alternatives,
+    TEXTS.melee.reason,
+  ),
+  crit_ad: row(
+    "Precision",
+    "Press the Attack",
+    "Inspiration",
+    [AF, AF, HP],
+    70,
+    TEXTS.crit.alternatives,
+    TEXTS.crit.reason,
+  ),
+  melee_crit: row(
+    "Precision",
+    "Lethal Tempo",
+    "Resolve",
+    [AS, AF, HP],
+    71,
+    TEXTS.melee.alternatives,
+    TEXTS.melee.reason,
+  ),
+  melee_onhit: row(
+    "Precision",
+    "Conqueror",
+    "Resolve",
+    [AS, AF, HP],
+    71,
+    TEXTS.melee.alternatives,
+    TEXTS.melee.reason,
+  ),
+  crit_utility: row(
+    "Precision",
+    "Lethal Tempo",
+    "Inspiration",
+    [AS, AF, HP],
+    70,
+    TEXTS.crit.alternatives,
+    TEXTS.crit.reason,
+  ),
+  sheen_crit: row(
+    "Precision",
+    "Press the Attack",
+    "Domination",
+    [AS, AF, HP],
+    71,
+    TEXTS.crit.alternatives,
+    TEXTS.crit.reason,
+  ),
+  crit_as: row(
+    "Precision",
+    "Lethal Tempo",
+    "Inspiration",
+    [AS, AF, HP],
+    69,
+    TEXTS.crit.alternatives,
+    TEXTS.crit.reason,
+  ),
+  crit_lethality: row(
+    "Precision",
+    "Lethal Tempo",
+    "Inspiration",
+    [AS, AF, HP],
+    69,
+    TEXTS.crit.alternatives,
+    TEXTS.crit.reason,
+  ),
+  onhit: row(
+    "Precision",
+    "Lethal Tempo",
+    "Inspiration",
+    [AS, AF, HP],
+    69,
+    TEXTS.melee.alternatives,
+    TEXTS.melee.reason,
+  ),
+  hybrid: row(
+    "Precision",
+    "Lethal Tempo",
+    "Inspiration",
+    [AS, AF, HP],
+    69,
+    TEXTS.crit.alternatives,
+    TEXTS.crit.reason,
+  ),
+  mage: row(
+    "Sorcery",
+    "Arcane Comet",
+    "Inspiration",
+    [AF, AF, HP],
+    66,
+    TEXTS.mage.alternatives,
+    TEXTS.mage.reason,
+  ),
+};
+
+/** Variants of two archetype rows: tank engage on a melee Top laner, and Senna. */
+export const TOP_MELEE_TANK_RUNES: RuneRow = row(
+  "Resolve",
+  "Grasp of the Undying",
+  "Inspiration",
+  UTILITY,
+  71,
+  TEXTS.tank.alternatives,
+  TEXTS.tank.reason,
+);
+export const SENNA_RUNES: RuneRow = row(
+  "Sorcery",
+  "Summon Aery",
+  "Resolve",
+  [AH, AF, HP],
+  71,
+  TEXTS.marksmanSupport.alternatives,
+  TEXTS.marksmanSupport.reason,
+);
