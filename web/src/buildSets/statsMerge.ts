@@ -1,6 +1,7 @@
 // One list of champion statistics for the scorers: archive and community summaries turned into
 // rows, lists merged, ban rates kept only where they can be trusted for this patch and seat.
-import { championIdByName, championInfo, championsForRole, type Role } from "../data/champions/catalogue";
+import { championInfo, championsForRole, type Role } from "../data/champions/catalogue";
+import { resolveChampionKey } from "./championKeys";
 import { isPatchVersion, samePatch } from "../data/gamePatch";
 import { QUEUE_COHORTS, type QueueCohort } from "../data/queueCatalog";
 import { isRole, laneToPosition, type Position } from "./lanes";
@@ -82,12 +83,12 @@ const count = (value: unknown): number => (finite(value) && value > 0 ? value : 
 
 /** The catalogue's riot id of a champion name, or null. */
 export function riotIdOf(name: unknown): string | null {
-  const id = championIdByName(typeof name === "string" ? name : null);
+  const id = resolveChampionKey(name);
   return id ? championInfo(id).riotId : null;
 }
 
 function numericChampionId(name: string): number {
-  const id = championIdByName(name);
+  const id = resolveChampionKey(name);
   const key = id ? Number(championInfo(id).key) : 0;
   return Number.isInteger(key) && key > 0 ? key : 0;
 }
@@ -445,7 +446,7 @@ export function isViableInRole(row: StatRow | null | undefined, lane: Role): boo
 export function laneCandidates(lane: Role, stats: readonly StatRow[] | null | undefined): string[] {
   const keys = new Set(isRole(lane) ? championsForRole(lane) : []);
   for (const row of Array.isArray(stats) ? stats.filter(isStatRow) : []) {
-    const id = championIdByName(row.championName);
+    const id = resolveChampionKey(row.championName);
     if (id && isViableInRole(row, lane)) keys.add(id);
   }
   return [...keys];
