@@ -14,3 +14,4 @@ export * from "./runePages";
 export * from "./spells";
 export * from "./skills";
 export * from "./packages";
+export * from "./adaptation";

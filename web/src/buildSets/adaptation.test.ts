@@ -1,0 +1,149 @@
+import { beforeEach, describe, expect, it } from "vitest";
+import { resetChampionCatalogue } from "../data/champions/catalogue";
+import { spellPairCode } from "../builds/buildLearning";
+import { itemIdNumberByName } from "../staticData/lookups";
+import { draftOf } from "../../test/buildSets/draftFixture";
+import { learnedOf } from "../../test/buildSets/learnedFixture";
+import { adaptItemPath, adaptKeystone, adaptSummonerSpells, personaliseLoadouts } from "./adaptation";
+import { loadoutPackages } from "./packages";
+
+beforeEach(() => resetChampionCatalogue());
+
+const COLLECTOR = 6676;
+const KRAKEN = itemIdNumberByName("Kraken Slayer") as number;
+const jinxPackages = () => loadoutPackages("jinx", draftOf());
+const standard = () => jinxPackages()[0]!;
+const firstItem = (value: number, games: number, confidence: number, winRate = 0.7) =>
+  learnedOf("Jinx", { firstItem: [{ value, games, winRate, confidence }] });
+
+describe("first item", () => {
+  it.each([
+    {
+      name: "an off-path item with 5 games is refused",
+      learned: firstItem(COLLECTOR, 5, 0.6),
+      context: null,
+      first: "Kraken Slayer",
+      note: "Jinx'te bu makinedeki maçlarda ilk item The Collector → %70 (5 maç); bu yolda yok (plan dışı için 6+ maç gerekiyor), motor sırası korundu.",
+    },
+    {
+      name: "an off-path item with 6 games and confidence 0.5 leads",
+      learned: firstItem(COLLECTOR, 6, 0.5),
+      context: null,
+      first: "The Collector",
+      note: "Jinx'te bu makinedeki maçlarda ilk item The Collector → %70 (6 maç) — motor yolunda yoktu, bu makinedeki hesaplardan eklendi.",
+    },
+    {
+      name: "the tank context refuses lethality",
+      learned: firstItem(COLLECTOR, 30, 0.8),
+      context: "tank",
+      first: "Kraken Slayer",
+      note: "Jinx'te bu makinedeki maçlarda ilk item The Collector → %70 (30 maç); ama rakip 2+ tank taşıyor — düz zırh delme bu kompozisyonda ölçeklenmiyor, motor sırası korundu.",
+    },
+    {
+      name: "the engine's own first item is aligned",
+      learned: firstItem(KRAKEN, 12, 0.6),
+      context: null,
+      first: "Kraken Slayer",
+      note: "Jinx'te bu makinedeki maçlarda ilk item Kraken Slayer → %70 (12 maç) — motor önerisiyle uyumlu.",
+    },
+  ])("$name", ({ learned, context, first, note }) => {
+    const step = adaptItemPath(standard().build, { learned, champion: "Jinx", context, role: "ADC" });
+    expect(step.value.buildOrder[0]).toBe(first);
+    expect(step.note).toBe(note);
+  });
+
+  it("moves the replaced first item to the situational list", () => {
+    const step = adaptItemPath(standard().build, { learned: firstItem(COLLECTOR, 6, 0.5), champion: "Jinx" });
+    expect(step.value.situationalItems[0]).toBe("Kraken Slayer");
+    expect(step.value.coreItems).toHaveLength(3);
+    expect(step.value.powerSpike.startsWith("Order: 1. The Collector → 2. ")).toBe(true);
+  });
+});
+
+describe("keystone", () => {
+  const fleet = learnedOf("Jinx", { keystone: [{ value: 8021, games: 20, winRate: 0.68, confidence: 0.6 }] });
+
+  it("keeps a locked keystone and offers the learned one first", () => {
+    const page = { ...standard().rune, keystoneLocked: true };
+    const step = adaptKeystone(page, { learned: fleet, champion: "Jinx" });
+    expect(step.value.keystone).toBe(page.keystone);
+    expect(step.value.alternatives[0]).toBe("Fleet Footwork — senin tarzın");
+    expect(step.note).toBe(
+      "Jinx bu makinedeki maçlarda Fleet Footwork %68 (20 maç) — ama bu draft Lethal Tempo gerektiriyor; motor keystone'u korundu, senin tarzın etiket olarak kaldı.",
+    );
+  });
+
+  it("replaces an unlocked keystone and keeps the engine's as an alternative", () => {
+    const step = adaptKeystone(standard().rune, { learned: fleet, champion: "Jinx" });
+    expect([step.value.keystone, step.value.primaryTree, step.value.alternatives[0]]).toEqual([
+      "Fleet Footwork",
+      "Precision",
+      "Lethal Tempo — motor önerisi",
+    ]);
+    expect(step.note).toBe(
+      "Jinx bu makinedeki maçlarda Fleet Footwork %68 (20 maç) — keystone bu makinedeki hesaplardan.",
+    );
+  });
+});
+
+describe("summoner spells", () => {
+  const smite = learnedOf("Ahri", {
+    spellPair: [{ value: spellPairCode(4, 11) as number, games: 30, winRate: 0.7, confidence: 0.7 }],
+  });
+
+  it("refuses Flash + Smite for Mid and takes it for Jungle", () => {
+    expect(
+      adaptSummonerSpells(["Flash", "Ignite"], { learned: smite, champion: "Ahri", role: "Mid" }).changed,
+    ).toBe(false);
+    const jungle = adaptSummonerSpells(["Flash", "Ignite"], {
+      learned: smite,
+      champion: "Ahri",
+      role: "Jungle",
+    });
+    expect(jungle.value).toEqual(["Flash", "Smite"]);
+    expect(jungle.note).toBe(
+      "Ahri: bu makinedeki maçlarda Flash + Smite — %70 (30 maç, bu makinedeki hesaplardan).",
+    );
+  });
+});
+
+describe("personaliseLoadouts", () => {
+  it("subtracts the smallest fit before re-ranking (6 and 2 become 4 and 0)", () => {
+    const [first, second] = jinxPackages();
+    const offPath = {
+      ...second!.build,
+      buildOrder: ["Infinity Edge", "Berserker’s Greaves"],
+      coreItems: ["Infinity Edge"],
+      situationalItems: [],
+    };
+    const packages = [
+      { ...first!, summoners: ["Flash", "Heal"] as [string, string] },
+      { ...second!, build: offPath, summoners: ["Flash", "Barrier"] as [string, string] },
+    ];
+    const learned = learnedOf("Jinx", {
+      firstItem: [{ value: KRAKEN, games: 5, winRate: 0.7, confidence: 0.6 }],
+      spellPair: [{ value: spellPairCode(4, 7) as number, games: 5, winRate: 0.7, confidence: 0.6 }],
+    });
+    const result = personaliseLoadouts(packages, learned, "Jinx", null, null, null, null, { role: "ADC" });
+    const fits = Object.fromEntries(result.map((entry) => [entry.id, entry.personalFit]));
+    expect(fits).toEqual({ [first!.id]: 4, [second!.id]: 0 });
+    expect(result[0]?.id).toBe(first!.id);
+    expect(result.map((entry) => entry.rank)).toEqual([0, 1]);
+  });
+
+  it("ignores a learned table of another role, mode or patch", () => {
+    const learned = learnedOf(
+      "Jinx",
+      { firstItem: [{ value: COLLECTOR, games: 30, winRate: 0.8, confidence: 0.8 }] },
+      { patch: "16.15" },
+    );
+    const [result] = personaliseLoadouts([standard()], learned, "Jinx", null, null, null, null, {
+      role: "ADC",
+      mode: "sr",
+      patch: "16.16",
+    });
+    expect(result?.build.buildOrder[0]).toBe("Kraken Slayer");
+    expect(result?.personalNotes).toEqual([]);
+    expect(personaliseLoadouts(null, null, "Jinx", null, null, null, null)).toEqual([]);
+  });
+});

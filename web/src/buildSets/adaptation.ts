@@ -1,0 +1,350 @@
+// The engine's packages adapted to what the player's archive and the community data learned:
+// first item, keystone and summoner spells, each only when the evidence beats the engine's
+// choice and never against a decision the engine measured for this draft; then re-ranked.
+import { gameModeProfile } from "../data/gameModes";
+import { recommendSlot, spellPairCode, spellPairFromCode, type LearnedBuilds } from "../builds/buildLearning";
+import { isBootsItem, isMelee, itemNormalForm } from "../builds/dynamicBuilds";
+import { firstRecallFor } from "../builds/dynamicBuilds";
+import type { CommunityAggregate } from "../builds/buildLearning";
+import type { LocalCommunityAggregate } from "../builds/buildLearning";
+import { BAKED_LEGENDARY_ITEMS, BAKED_LETHALITY_ITEMS } from "../staticData/bakedItems";
+import { itemIdNumberByName, itemName } from "../staticData/lookups";
+import { SUMMONER_SPELL_IDS } from "../data/gameModes";
+import { keystoneIdByName, keystoneNameById, treeOfKeystone } from "./runeIds";
+import type { ItemPath, LoadoutPackage } from "./packages";
+import type { RunePage } from "./runePages";
+import { clamp, roundHalfUp } from "./rounding";
+
+export type StepSource = "context" | "champion" | "community" | "local-community";
+
+export interface StepResult<T> {
+  value: T;
+  changed: boolean;
+  note: string | null;
+  games: number;
+  confidence: number;
+  source: StepSource | null;
+  fit: "adapted" | "aligned" | null;
+}
+
+export interface AdaptInputs {
+  learned: LearnedBuilds | null | undefined;
+  champion: string;
+  context?: string | null;
+  laneOpponent?: string | null;
+  community?: CommunityAggregate | null;
+  localCommunity?: LocalCommunityAggregate | null;
+  role?: string | null;
+}
+
+export interface PersonalisedPackage extends LoadoutPackage {
+  personalFit: number;
+  personalNotes: string[];
+  personalNoteSources: Array<StepSource | null>;
+}
+
+const LEGENDARY: ReadonlySet<number> = new Set(BAKED_LEGENDARY_ITEMS);
+const LETHALITY: ReadonlySet<number> = new Set(BAKED_LETHALITY_ITEMS);
+const OFF_PATH_GAMES = 6;
+const OFF_PATH_CONFIDENCE = 0.5;
+const SPELL_NAMES: ReadonlyMap<number, string> = new Map(
+  Object.entries(SUMMONER_SPELL_IDS).map(([name, id]) => [id, name]),
+);
+
+const percent = (rate: number) => `%${roundHalfUp(rate * 100)}`;
+const itemLabel = (id: number) => itemName(id) ?? `#${id}`;
+const sameItem = (a: string | null | undefined, b: string | null | undefined) =>
+  !!a && !!b && itemNormalForm(a) === itemNormalForm(b);
+
+export function sourcePhrases(source: StepSource | null): { scope: string; tail: string } {
+  if (source === "community") return { scope: "topluluk maçlarında", tail: "topluluk verisiyle" };
+  if (source === "local-community")
+    return { scope: "arşivindeki maçlarda", tail: "arşivinde gördüğün oyunculardan" };
+  return { scope: "bu makinedeki maçlarda", tail: "bu makinedeki hesaplardan" };
+}
+
+function styleSentence(
+  option: { personalStyle?: { value: number; games: number; winRate: number } },
+  name: (value: number) => string | null,
+): string | null {
+  const style = option.personalStyle;
+  const label = style ? name(style.value) : null;
+  return style && label ? `Senin tarzın: ${label} — ${percent(style.winRate)} (${style.games} maç).` : null;
+}
+
+const unchanged = <T>(value: T, note: string | null = null): StepResult<T> => ({
+  value,
+  changed: false,
+  note,
+  games: 0,
+  confidence: 0,
+  source: null,
+  fit: null,
+});
+
+function powerSpikeOf(order: readonly string[]): string {
+  return `Order: ${order
+    .slice(0, 4)
+    .map((name, index) => `${index + 1}. ${name}`)
+    .join(" → ")}`;
+}
+
+export function adaptItemPath(path: ItemPath, inputs: AdaptInputs): StepResult<ItemPath> {
+  const tank = inputs.context === "tank";
+  const option = recommendSlot(inputs.learned, inputs.champion, "firstItem", {
+    context: inputs.context,
+    laneOpponent: inputs.laneOpponent,
+    heuristic: itemIdNumberByName(path.coreItems[0] ?? path.buildOrder[0]),
+    minEdge: 0.05,
+    minConfidence: 0.35,
+    community: inputs.community,
+    localCommunity: inputs.localCommunity,
+    role: inputs.role,
+  });
+  if (!option) return unchanged(path);
+  const name = itemLabel(option.value);
+  const { scope, tail } = sourcePhrases(option.source);
+  const lead = `${inputs.champion}'te ${scope} ilk item ${name} → ${percent(option.winRate)} (${option.games} maç)`;
+  const evidence = { games: option.games, confidence: option.confidence, source: option.source };
+  if (!option.changed)
+    return { ...unchanged(path, `${lead} — motor önerisiyle uyumlu.`), ...evidence, fit: "aligned" };
+  if (tank && LETHALITY.has(option.value)) {
+    return unchanged(
+      path,
+      `${lead}; ama rakip 2+ tank taşıyor — düz zırh delme bu kompozisyonda ölçeklenmiyor, motor sırası korundu.`,
+    );
+  }
+  const onPath = [...path.buildOrder, ...path.situationalItems].some((entry) => sameItem(entry, name));
+  if (!onPath) {
+    if (!LEGENDARY.has(option.value))
+      return unchanged(path, `${lead}; bu yolda yok (efsanevi item değil), motor sırası korundu.`);
+    if (option.games < OFF_PATH_GAMES || option.confidence < OFF_PATH_CONFIDENCE)
+      return unchanged(
+        path,
+        `${lead}; bu yolda yok (plan dışı için ${OFF_PATH_GAMES}+ maç gerekiyor), motor sırası korundu.`,
+      );
+  }
+  const oldFirst = path.buildOrder.find((entry) => !isBootsItem(entry)) ?? null;
+  const order = [
+    name,
+    ...path.buildOrder.filter((entry) => !sameItem(entry, name) && (onPath || !sameItem(entry, oldFirst))),
+  ];
+  const coreItems = order.filter((entry) => !isBootsItem(entry)).slice(0, 3);
+  const leftOrder = oldFirst !== null && !order.some((entry) => sameItem(entry, oldFirst));
+  const situationalItems = path.situationalItems.filter((entry) => !sameItem(entry, name));
+  if (leftOrder && oldFirst) situationalItems.unshift(oldFirst);
+  const ctx = option.source === "context" ? "bu rakip kompozisyonunda " : "";
+  const style = styleSentence(option, itemName);
+  const how = onPath ? `sıra ${tail} değişti.` : `motor yolunda yoktu, ${tail} eklendi.`;
+  const note = `${lead} — ${ctx}${how}${style ? ` ${style}` : ""}`;
+  const firstCore = coreItems[0];
+  return {
+    value: {
+      ...path,
+      buildOrder: order,
+      coreItems,
+      situationalItems,
+      firstRecallTarget: firstCore
+        ? (firstRecallFor(firstCore) ?? path.firstRecallTarget)
+        : path.firstRecallTarget,
+      powerSpike: coreItems.length >= 2 ? powerSpikeOf(order) : path.powerSpike,
+      explanation: `${lead}. ${path.explanation}`,
+    },
+    changed: true,
+    note,
+    ...evidence,
+    fit: "adapted",
+  };
+}
+
+function keystoneBarred(name: string | null, champion: string): boolean {
+  return name === null || (name === "Grasp of the Undying" && !isMelee(champion));
+}
+
+export function adaptKeystone(page: RunePage, inputs: AdaptInputs): StepResult<RunePage> {
+  const current = keystoneIdByName(page.keystone);
+  const options = (allow?: (value: number) => boolean) =>
+    recommendSlot(inputs.learned, inputs.champion, "keystone", {
+      context: inputs.context,
+      laneOpponent: inputs.laneOpponent,
+      heuristic: current,
+      minEdge: 0.05,
+      minConfidence: 0.35,
+      community: inputs.community,
+      localCommunity: inputs.localCommunity,
+      role: inputs.role,
+      ...(allow ? { allow } : {}),
+    });
+  const free = options();
+  const filtered = options(
+    (value) =>
+      !keystoneBarred(keystoneNameById(value), inputs.champion) &&
+      (!page.keystoneLocked || value === current),
+  );
+  const option = filtered ?? free;
+  if (!option) return unchanged(page);
+  const name = keystoneNameById(option.value);
+  const { scope, tail } = sourcePhrases(option.source);
+  const evidence = { games: option.games, confidence: option.confidence, source: option.source };
+  if (
+    free &&
+    (!filtered || free.value !== filtered.value) &&
+    keystoneBarred(keystoneNameById(free.value), inputs.champion)
+  ) {
+    return unchanged(
+      page,
+      `${inputs.champion} ${keystoneNameById(free.value) ?? `#${free.value}`} basıyor ama o keystone bu şampiyonda zayıflatılmış; motorun ${page.keystone} sayfası korundu.`,
+    );
+  }
+  const chosen = free && free.changed && page.keystoneLocked ? free : option;
+  const chosenName = keystoneNameById(chosen.value) ?? name;
+  const lead = `${inputs.champion} ${scope} ${chosenName} ${percent(chosen.winRate)} (${chosen.games} maç)`;
+  if (chosen.changed && page.keystoneLocked) {
+    const label = chosen.source === "community" ? "topluluk tercihi" : "senin tarzın";
+    return {
+      ...unchanged(
+        { ...page, alternatives: [`${chosenName} — ${label}`, ...page.alternatives].slice(0, 4) },
+        `${lead} — ama bu draft ${page.keystone} gerektiriyor; motor keystone'u korundu, ${label} etiket olarak kaldı.`,
+      ),
+      ...evidence,
+    };
+  }
+  if (!chosen.changed || !chosenName)
+    return { ...unchanged(page, `${lead} — motor önerisiyle uyumlu.`), ...evidence, fit: "aligned" };
+  const primary = treeOfKeystone(chosenName) ?? page.primaryTree;
+  const secondary =
+    page.secondaryTree === primary
+      ? primary === "Inspiration"
+        ? "Sorcery"
+        : "Inspiration"
+      : page.secondaryTree;
+  const ctx = chosen.source === "context" ? "bu rakip kompozisyonuna karşı " : "";
+  const note = `${lead} — ${ctx}keystone ${tail}.`;
+  return {
+    value: {
+      ...page,
+      keystone: chosenName,
+      primaryTree: primary,
+      secondaryTree: secondary,
+      alternatives: [`${page.keystone} — motor önerisi`, ...page.alternatives],
+      matchupReason: `${note} ${page.matchupReason}`,
+      dataSource: "curated",
+    },
+    changed: true,
+    note,
+    ...evidence,
+    fit: "adapted",
+  };
+}
+
+export function adaptSummonerSpells(
+  spells: [string, string],
+  inputs: AdaptInputs & { mode?: string | null },
+): StepResult<[string, string]> {
+  const option = recommendSlot(inputs.learned, inputs.champion, "spellPair", {
+    context: inputs.context,
+    laneOpponent: inputs.laneOpponent,
+    heuristic: spellPairCode(SUMMONER_SPELL_IDS[spells[0] as never], SUMMONER_SPELL_IDS[spells[1] as never]),
+    minEdge: 0.05,
+    minConfidence: 0.35,
+    community: inputs.community,
+    localCommunity: inputs.localCommunity,
+    role: inputs.role,
+  });
+  if (!option?.changed) return unchanged(spells);
+  const pair = spellPairFromCode(option.value);
+  const names = pair?.map((id) => SPELL_NAMES.get(id) ?? null);
+  if (!names || names.some((name) => name === null || name === "Snowball")) return unchanged(spells);
+  const jungle = inputs.role === "Jungle";
+  if (jungle !== names.includes("Smite")) return unchanged(spells);
+  const ordered = (
+    names.includes("Flash") ? ["Flash", ...names.filter((name) => name !== "Flash")] : names
+  ) as [string, string];
+  const { scope, tail } = sourcePhrases(option.source);
+  const style = option.personalStyle ? spellPairFromCode(option.personalStyle.value) : null;
+  const styleNames = style?.map((id) => SPELL_NAMES.get(id));
+  const styleText =
+    option.personalStyle && styleNames?.every(Boolean)
+      ? ` Senin tarzın: ${styleNames.join(" + ")} — ${percent(option.personalStyle.winRate)} (${option.personalStyle.games} maç).`
+      : "";
+  return {
+    value: ordered,
+    changed: true,
+    note: `${inputs.champion}: ${scope} ${ordered[0]} + ${ordered[1]} — ${percent(option.winRate)} (${option.games} maç, ${tail}).${styleText}`,
+    games: option.games,
+    confidence: option.confidence,
+    source: option.source,
+    fit: "adapted",
+  };
+}
+
+function gamesWeight(games: number): number {
+  if (!(games > 0)) return 0;
+  if (games < 4) return 0.5;
+  if (games < 10) return 1;
+  if (games < 20) return 2;
+  return 2.5;
+}
+
+const fitPoints = (step: StepResult<unknown>, adapted: number, aligned: number) =>
+  (step.fit === "adapted" ? adapted : step.fit === "aligned" ? aligned : 0) * gamesWeight(step.games);
+
+export interface PersonaliseOptions {
+  role?: string | null;
+  isAram?: boolean;
+  mode?: string | null;
+  patch?: string | null;
+}
+
+export function personaliseLoadouts(
+  packages: readonly LoadoutPackage[] | null | undefined,
+  learned: LearnedBuilds | null | undefined,
+  champion: string,
+  context: string | null,
+  laneOpponent: string | null,
+  community: CommunityAggregate | null,
+  localCommunity: LocalCommunityAggregate | null,
+  options: PersonaliseOptions = {},
+): PersonalisedPackage[] {
+  const list = Array.isArray(packages) ? packages : [];
+  const gated = options.role && options.mode && options.patch;
+  const matches =
+    !learned ||
+    !gated ||
+    (learned.role === options.role && learned.gameMode === options.mode && learned.patch === options.patch);
+  const table = matches ? learned : null;
+  const adapted = list.map((entry) => {
+    const inputs: AdaptInputs = {
+      learned: table,
+      champion,
+      context,
+      laneOpponent: entry.mode === "sr" ? laneOpponent : null,
+      community,
+      localCommunity,
+      role: options.role ?? null,
+    };
+    const build = adaptItemPath(entry.build, inputs);
+    const rune = adaptKeystone(entry.rune, inputs);
+    const spells =
+      options.isAram || !gameModeProfile(entry.mode)
+        ? unchanged(entry.summoners)
+        : adaptSummonerSpells(entry.summoners, { ...inputs, mode: entry.mode });
+    const steps = [build, rune, spells];
+    const fit = roundHalfUp(fitPoints(build, 3, 6) + fitPoints(rune, 2, 4) + fitPoints(spells, 2, 0));
+    return {
+      ...entry,
+      build: build.value,
+      rune: rune.value,
+      summoners: spells.value,
+      personalFit: fit,
+      personalNotes: steps.map((step) => step.note).filter((note): note is string => note !== null),
+      personalNoteSources: steps.filter((step) => step.note !== null).map((step) => step.source),
+    };
+  });
+  const lowest = adapted.length > 1 ? Math.min(...adapted.map((entry) => entry.personalFit)) : 0;
+  return adapted
+    .map((entry) => ({ ...entry, personalFit: entry.personalFit - lowest }))
+    .map((entry) => ({ ...entry, score: clamp(entry.score + entry.personalFit, 0, 100) }))
+    .sort((a, b) => b.score - a.score || a.rank - b.rank)
+    .map((entry, rank) => ({ ...entry, rank }));
+}
