@@ -60,6 +60,36 @@ describe("first item", () => {
   });
 });
 
+describe("later items and boots", () => {
+  const IE = itemIdNumberByName("Infinity Edge") as number;
+  const option = (value: number) => [{ value, games: 10, winRate: 0.7, confidence: 0.6 }];
+
+  it.each([
+    {
+      name: "a learned second item on the path moves up",
+      learned: learnedOf("Jinx", { secondItem: option(IE) }),
+      items: ["Kraken Slayer", "Infinity Edge", "Runaan’s Hurricane"],
+      note: "Jinx'te 2. eşya Infinity Edge → %70 (10 maç) — bu makinedeki hesaplardan 2. eşya sırasına çekildi.",
+    },
+    {
+      name: "a second item off the path is refused",
+      learned: learnedOf("Jinx", { secondItem: option(COLLECTOR) }),
+      items: ["Kraken Slayer", "Runaan’s Hurricane", "Infinity Edge"],
+      note: "Jinx'te 2. eşya The Collector → %70 (10 maç); motorun bu draft için seçtiği yolda yok, sıra korundu.",
+    },
+    {
+      name: "boots the engine did not measure are replaced",
+      learned: learnedOf("Jinx", { boots: option(3047) }),
+      items: ["Kraken Slayer", "Runaan’s Hurricane", "Infinity Edge"],
+      note: "Jinx'te çizme Plated Steelcaps → %70 (10 maç) — bu makinedeki hesaplardan değişti (motor bu draftta çizme ölçmedi).",
+    },
+  ])("$name", ({ learned, items, note }) => {
+    const step = adaptItemPath(standard().build, { learned, champion: "Jinx", role: "ADC" });
+    expect(step.value.coreItems).toEqual(items);
+    expect(step.note).toBe(note);
+  });
+});
+
 describe("keystone", () => {
   const fleet = learnedOf("Jinx", { keystone: [{ value: 8021, games: 20, winRate: 0.68, confidence: 0.6 }] });
 
