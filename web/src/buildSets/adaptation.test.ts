@@ -116,6 +116,24 @@ describe("keystone", () => {
   });
 });
 
+describe("rune rows", () => {
+  it("nudges the secondary tree and takes a named shard into the import ids", () => {
+    const learned = learnedOf("Jinx", {
+      secondaryTree: [{ value: 8400, games: 12, winRate: 0.66, confidence: 0.5 }],
+      shardDefense: [{ value: 5013, games: 12, winRate: 0.64, confidence: 0.5 }],
+    });
+    const base = standard().rune;
+    const step = adaptKeystone(base, { learned, champion: "Jinx" });
+    expect([step.value.secondaryTree, step.value.shards[2], step.value.importShardIds]).toEqual([
+      "Resolve",
+      "Tenacity",
+      [5005, 5008, 5013],
+    ]);
+    expect(step.note).toBe("ikincil Resolve %66 (12 maç) — ikincil ağaç soft-nudge.");
+    expect(step.value.matchupReason).toBe(`${step.note} ${base.matchupReason}`);
+  });
+});
+
 describe("summoner spells", () => {
   const smite = learnedOf("Ahri", {
     spellPair: [{ value: spellPairCode(4, 11) as number, games: 30, winRate: 0.7, confidence: 0.7 }],

@@ -24,6 +24,7 @@ export interface RunePage {
   dataSource: "demo" | "curated";
   keystoneLocked: boolean;
   importPrimaryPerkIds?: number[];
+  importSecondaryPerkIds?: number[];
   importShardIds?: number[];
 }
 
