@@ -4,7 +4,13 @@ import { spellPairCode } from "../builds/buildLearning";
 import { itemIdNumberByName } from "../staticData/lookups";
 import { draftOf } from "../../test/buildSets/draftFixture";
 import { learnedOf } from "../../test/buildSets/learnedFixture";
-import { adaptItemPath, adaptKeystone, adaptSummonerSpells, personaliseLoadouts } from "./adaptation";
+import {
+  adaptItemPath,
+  adaptKeystone,
+  adaptSummonerSpells,
+  itemTempoNote,
+  personaliseLoadouts,
+} from "./adaptation";
 import { loadoutPackages } from "./packages";
 
 beforeEach(() => resetChampionCatalogue());
@@ -193,5 +199,20 @@ describe("personaliseLoadouts", () => {
     expect(result?.build.buildOrder[0]).toBe("Kraken Slayer");
     expect(result?.personalNotes).toEqual([]);
     expect(personaliseLoadouts(null, null, "Jinx", null, null, null, null)).toEqual([]);
+  });
+});
+
+describe("item tempo note", () => {
+  it("names the first item finished fast with a clear edge", () => {
+    const learned = learnedOf("Jinx", {});
+    const entry = learned.byChampion.Jinx!;
+    entry.timings = [
+      { itemId: KRAKEN, medianMinute: 14, samples: 9, fastWinRate: 0.58, slowWinRate: 0.52 },
+      { itemId: COLLECTOR, medianMinute: 17, samples: 12, fastWinRate: 0.675, slowWinRate: 0.5 },
+    ];
+    expect(itemTempoNote(learned, "Jinx")).toBe(
+      "The Collector'i 17. dakikadan ÖNCE bitirdiğin maçlarda %68, sonra bitirdiklerinde %50 (12 maç). Build'in doğru — tempo eksik.",
+    );
+    expect(itemTempoNote(null, "Jinx")).toBeNull();
   });
 });

@@ -2,7 +2,13 @@
 // first item, keystone and summoner spells, each only when the evidence beats the engine's
 // choice and never against a decision the engine measured for this draft; then re-ranked.
 import { gameModeProfile } from "../data/gameModes";
-import { recommendSlot, spellPairCode, spellPairFromCode, type LearnedBuilds } from "../builds/buildLearning";
+import {
+  recommendSlot,
+  spellPairCode,
+  spellPairFromCode,
+  timingInsight,
+  type LearnedBuilds,
+} from "../builds/buildLearning";
 import { isBootsItem, isMelee, itemNormalForm } from "../builds/dynamicBuilds";
 import { firstRecallFor } from "../builds/dynamicBuilds";
 import type { CommunityAggregate } from "../builds/buildLearning";
@@ -702,4 +708,14 @@ export function personaliseLoadouts(
     .map((entry) => ({ ...entry, score: clamp(entry.score + entry.personalFit, 0, 100) }))
     .sort((a, b) => b.score - a.score || a.rank - b.rank)
     .map((entry, rank) => ({ ...entry, rank }));
+}
+
+/** A note when the player's build is right but finished late: fast finishes win clearly more. */
+export function itemTempoNote(learned: LearnedBuilds | null | undefined, champion: string): string | null {
+  const insight = timingInsight(learned, champion, 0.08);
+  if (!insight || insight.fastWinRate === null || insight.slowWinRate === null) return null;
+  return (
+    `${itemLabel(insight.itemId)}'i ${insight.medianMinute}. dakikadan ÖNCE bitirdiğin maçlarda ${percent(insight.fastWinRate)}, ` +
+    `sonra bitirdiklerinde ${percent(insight.slowWinRate)} (${insight.samples} maç). Build'in doğru — tempo eksik.`
+  );
 }
