@@ -7,6 +7,7 @@ import { learnedOf } from "../../test/buildSets/learnedFixture";
 import {
   adaptItemPath,
   adaptKeystone,
+  adaptSkillOrder,
   adaptSummonerSpells,
   itemTempoNote,
   personaliseLoadouts,
@@ -214,5 +215,40 @@ describe("item tempo note", () => {
       "The Collector'i 17. dakikadan ÖNCE bitirdiğin maçlarda %68, sonra bitirdiklerinde %50 (12 maç). Build'in doğru — tempo eksik.",
     );
     expect(itemTempoNote(null, "Jinx")).toBeNull();
+  });
+});
+
+describe("skill order", () => {
+  const maxes = [
+    { value: 132, games: 12, winRate: 0.6, confidence: 0.5 },
+    { value: 123, games: 3, winRate: 0.5, confidence: 0.2 },
+  ];
+
+  it("takes a dominant skill max from the champion table", () => {
+    const step = adaptSkillOrder(standard().skillOrder, {
+      learned: learnedOf("Jinx", { skillMax: maxes }),
+      champion: "Jinx",
+    });
+    expect(step.value.priority).toEqual(["Q", "E", "W"]);
+    expect(step.note).toBe(
+      "Jinx: Bu makinedeki maçlarda Q›E›W max 12 maçta baskın (%80) — bu makinedeki hesaplardan güncellendi.",
+    );
+  });
+
+  it("prefers the lane opponent's table and leaves an unchanged order alone", () => {
+    const learned = learnedOf("Jinx", {});
+    const lane = learnedOf("Jinx", { skillMax: [{ value: 132, games: 6, winRate: 0.62, confidence: 0.5 }] })
+      .byChampion.Jinx!;
+    learned.byChampion.Jinx!.byLaneOpponent = { caitlyn: lane };
+    const step = adaptSkillOrder(standard().skillOrder, {
+      learned,
+      champion: "Jinx",
+      laneOpponent: "caitlyn",
+    });
+    expect(step.note).toBe(
+      "Jinx: Bu makinedeki maçlarda caitlyn eşleşmesinde Q›E›W max %62 WR (6 maç) — bu makinedeki hesaplardan güncellendi.",
+    );
+    const same = learnedOf("Jinx", { skillMax: [{ value: 123, games: 12, winRate: 0.6, confidence: 0.5 }] });
+    expect(adaptSkillOrder(standard().skillOrder, { learned: same, champion: "Jinx" }).changed).toBe(false);
   });
 });

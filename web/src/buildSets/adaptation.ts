@@ -1,22 +1,25 @@
 // The engine's packages adapted to what the player's archive and the community data learned:
-// first item, keystone and summoner spells, each only when the evidence beats the engine's
+// items, runes, skill order and summoner spells, each only when the evidence beats the engine's
 // choice and never against a decision the engine measured for this draft; then re-ranked.
-import { gameModeProfile } from "../data/gameModes";
+import { SUMMONER_SPELL_IDS, gameModeProfile } from "../data/gameModes";
 import {
   recommendSlot,
+  secondaryPairFromCode,
+  skillMaxLetters,
+  skillStartLetters,
   spellPairCode,
   spellPairFromCode,
   timingInsight,
+  type CommunityAggregate,
+  type LearnedBucket,
   type LearnedBuilds,
+  type LearnedOption,
+  type LocalCommunityAggregate,
 } from "../builds/buildLearning";
-import { isBootsItem, isMelee, itemNormalForm } from "../builds/dynamicBuilds";
-import { firstRecallFor } from "../builds/dynamicBuilds";
-import type { CommunityAggregate } from "../builds/buildLearning";
-import type { LocalCommunityAggregate } from "../builds/buildLearning";
+import { firstRecallFor, isBootsItem, isMelee, itemNormalForm } from "../builds/dynamicBuilds";
 import { BAKED_BOOTS, BAKED_LEGENDARY_ITEMS, BAKED_LETHALITY_ITEMS } from "../staticData/bakedItems";
 import { itemIdNumberByName, itemName } from "../staticData/lookups";
-import { SUMMONER_SPELL_IDS } from "../data/gameModes";
-import { secondaryPairFromCode } from "../builds/buildLearning";
+import type { SkillOrder } from "./skills";
 import {
   isValidSecondaryPair,
   keystoneIdByName,
@@ -639,6 +642,113 @@ export function adaptSummonerSpells(
   };
 }
 
+const SKILL_DIGITS: Readonly<Record<string, string>> = { Q: "1", W: "2", E: "3", R: "4" };
+const codeOf = (letters: readonly string[]) =>
+  Number(letters.map((letter) => SKILL_DIGITS[letter] ?? "0").join(""));
+
+interface SkillPick {
+  letters: string;
+  part: string;
+  games: number;
+  winRate: number;
+  confidence: number;
+}
+
+function laneOpponentPick(options: readonly LearnedOption[], current: number): LearnedOption | null {
+  const usable = options.filter((option) => option.games >= 5 && option.confidence >= 0.45);
+  const best = [...usable].sort((a, b) => b.winRate - a.winRate || b.games - a.games)[0];
+  const currentRate = options.find((option) => option.value === current)?.winRate ?? 0.5;
+  return best && best.value !== current && best.winRate - currentRate >= 0.04 - 1e-9 ? best : null;
+}
+
+function sharePick(options: readonly LearnedOption[]): { option: LearnedOption; share: number } | null {
+  const weight = options.reduce((sum, option) => sum + option.weight, 0);
+  const games = options.reduce((sum, option) => sum + option.games, 0);
+  const best = [...options].sort((a, b) => b.weight - a.weight)[0];
+  if (!best || !(weight > 0) || games < 4 || best.games < 3 || best.weight / weight < 0.6) return null;
+  return { option: best, share: best.weight / weight };
+}
+
+function skillPick(
+  inputs: AdaptInputs,
+  field: "skillMax" | "skillStarts",
+  current: number,
+  decode: (code: unknown) => string | null,
+  label: (letters: string) => string,
+): SkillPick | null {
+  const entry = inputs.learned?.byChampion?.[inputs.champion];
+  if (!entry) return null;
+  const opponent = inputs.laneOpponent ? entry.byLaneOpponent?.[inputs.laneOpponent] : undefined;
+  const fromLane = opponent ? laneOpponentPick(opponent[field] ?? [], current) : null;
+  const laneLetters = fromLane ? decode(fromLane.value) : null;
+  if (fromLane && laneLetters) {
+    return {
+      letters: laneLetters,
+      part: `${inputs.laneOpponent} eşleşmesinde ${label(laneLetters)} ${percent(fromLane.winRate)} WR (${fromLane.games} maç)`,
+      games: fromLane.games,
+      winRate: fromLane.winRate,
+      confidence: fromLane.confidence,
+    };
+  }
+  const table: LearnedBucket | undefined = (inputs.context && entry.byContext?.[inputs.context]) || entry;
+  const shared = sharePick(table[field] ?? []);
+  const letters = shared ? decode(shared.option.value) : null;
+  if (!shared || !letters) return null;
+  return {
+    letters,
+    part: `${label(letters)} ${shared.option.games} maçta baskın (%${roundHalfUp(shared.share * 100)})`,
+    games: shared.option.games,
+    winRate: shared.option.winRate,
+    confidence: shared.option.confidence,
+  };
+}
+
+const arrows = (letters: string) => letters.split("").join("›");
+
+/** Skill max and first six levels from the lane-opponent table, else the context or champion table. */
+export function adaptSkillOrder(order: SkillOrder, inputs: AdaptInputs): StepResult<SkillOrder> {
+  const max = skillPick(
+    inputs,
+    "skillMax",
+    codeOf(order.priority),
+    skillMaxLetters,
+    (letters) => `${arrows(letters)} max`,
+  );
+  const start = skillPick(inputs, "skillStarts", codeOf(order.firstSix), skillStartLetters, (letters) =>
+    max?.part.includes("eşleşmesinde") || inputs.laneOpponent
+      ? `1-6 ${arrows(letters)}`
+      : `1-6 ${arrows(letters)}`,
+  );
+  const newMax = max && max.letters !== order.priority.join("") ? max : null;
+  const newStart = start && start.letters !== order.firstSix.join("") ? start : null;
+  if (!newMax && !newStart) return unchanged(order);
+  const { scope, tail } = sourcePhrases(null);
+  const heading = `${inputs.champion}: ${scope.charAt(0).toLocaleUpperCase("tr")}${scope.slice(1)} ${[
+    newMax,
+    newStart,
+  ]
+    .filter((pick): pick is SkillPick => pick !== null)
+    .map((pick) => pick.part)
+    .join(" · ")}`;
+  const lead = [newMax, newStart]
+    .filter((pick): pick is SkillPick => pick !== null)
+    .sort((a, b) => b.games - a.games)[0];
+  return {
+    value: {
+      ...order,
+      priority: newMax ? (newMax.letters.split("") as SkillOrder["priority"]) : order.priority,
+      firstSix: newStart ? (newStart.letters.split("") as SkillOrder["firstSix"]) : order.firstSix,
+      note: `${heading}. ${order.note}`,
+    },
+    changed: true,
+    note: `${heading} — ${tail} güncellendi.`,
+    games: lead?.games ?? 0,
+    confidence: lead?.confidence ?? 0,
+    source: "champion",
+    fit: null,
+  };
+}
+
 function gamesWeight(games: number): number {
   if (!(games > 0)) return 0;
   if (games < 4) return 0.5;
@@ -690,13 +800,15 @@ export function personaliseLoadouts(
       options.isAram || !gameModeProfile(entry.mode)
         ? unchanged(entry.summoners)
         : adaptSummonerSpells(entry.summoners, { ...inputs, mode: entry.mode });
-    const steps = [build, rune, spells];
+    const skills = adaptSkillOrder(entry.skillOrder, inputs);
+    const steps = [build, rune, skills, spells];
     const fit = roundHalfUp(fitPoints(build, 3, 6) + fitPoints(rune, 2, 4) + fitPoints(spells, 2, 0));
     return {
       ...entry,
       build: build.value,
       rune: rune.value,
       summoners: spells.value,
+      skillOrder: skills.value,
       personalFit: fit,
       personalNotes: steps.map((step) => step.note).filter((note): note is string => note !== null),
       personalNoteSources: steps.filter((step) => step.note !== null).map((step) => step.source),
