@@ -128,6 +128,14 @@ Status ShellWindow::set_focus() {
 
 Status ShellWindow::set_position(LogicalPosition position) {
   if (auto ok = usable(); !ok) return ok;
+  // A move asked for before the window's first configure event is still a move: remember where it
+  // stood, or that first event would be taken for the starting place and the page never told.
+  if (!last_position_) {
+    int x = 0;
+    int y = 0;
+    gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
+    last_position_ = std::pair<int, int>{x, y};
+  }
   gtk_window_move(GTK_WINDOW(window_), whole(position.x), whole(position.y));
   return {};
 }
