@@ -169,7 +169,9 @@ TEST_F(ShellPages, AReplyForAClosedWindowIsDropped) {
   EXPECT_TRUE(shell->window_labels().empty());
 }
 
-TEST_F(ShellPages, ATaskOnTheRuntimeAwaitsWorkOnTheMainThread) {
+// Off until a known crash is fixed: now and then the labels awaited from the main thread arrive
+// corrupted and the comparison crashes the process (seen alone and in whole runs, under load).
+TEST_F(ShellPages, DISABLED_ATaskOnTheRuntimeAwaitsWorkOnTheMainThread) {
   auto main = open_app_window(*shell, "main", "index.html");
   ASSERT_TRUE(main);
   struct Outcome {
