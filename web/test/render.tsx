@@ -35,11 +35,12 @@ export async function settle(rounds = 5): Promise<void> {
 }
 
 /** Re-checks an expectation while React settles, until it holds or the time is up. */
-export async function waitFor(check: () => void, timeoutMs = 20_000): Promise<void> {
+// An async check is awaited each round, so its failure is retried, never left unhandled.
+export async function waitFor(check: () => void | Promise<void>, timeoutMs = 20_000): Promise<void> {
   const started = Date.now();
   for (;;) {
     try {
-      check();
+      await check();
       return;
     } catch (error) {
       if (Date.now() - started > timeoutMs) throw error;
