@@ -11,6 +11,7 @@ import { isDesktopShell } from "../shell/presence";
 import { bootChampionData } from "../staticData/championSync";
 import { subscribeDataSync } from "../staticData/syncStatus";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
+import { useUsageTelemetry } from "../telemetry/useUsageTelemetry";
 import { UpdateBanner } from "../update/UpdateBanner";
 import { WhatsNewDialog } from "../update/WhatsNewDialog";
 import { APP_VERSION } from "../update/updateClient";
@@ -65,6 +66,7 @@ export function AppShell() {
   }, []);
 
   useEffect(() => setStatsRegion(prefs.region), [prefs.region]);
+  useUsageTelemetry(maker_api, prefs.shareTelemetry, page);
 
   // Another window's save reaches this one through the storage event.
   useEffect(() => {
