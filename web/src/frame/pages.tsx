@@ -7,8 +7,15 @@ type PageComponent = LazyExoticComponent<ComponentType<PageSlotProps>>;
 
 const slot = () => import("./PageSlot");
 
+// Pages that are built replace the frame's placeholder slot.
+const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
+  meta: lazy(() =>
+    import("../ladders/MetaTierView").then((module) => ({ default: () => <module.MetaTierView /> })),
+  ),
+};
+
 export const PAGE_COMPONENTS: Readonly<Record<PageId, PageComponent>> = Object.fromEntries(
-  PAGE_IDS.map((page) => [page, lazy(slot)]),
+  PAGE_IDS.map((page) => [page, BUILT_PAGES[page] ?? lazy(slot)]),
 ) as Record<PageId, PageComponent>;
 
 export function PageLoadingFallback() {
