@@ -1,5 +1,5 @@
 // The meta tier list: the page `meta` of the main window and the whole `meta` window.
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useMemo, useState } from "react";
 import { ChampionAvatar } from "../components/ChampionAvatar";
 import { fillTemplate } from "../components/fillTemplate";
 import { championIdByKey, championIdByName } from "../data/champions/catalogue";
@@ -76,12 +76,17 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
 
   const rows = useMemo(() => list?.rows ?? [], [list]);
   const roleShareKnown = hasRoleShare(rows);
-  useEffect(() => {
-    if (list && !roleShareKnown) setOffRoleOnly(false);
-  }, [list, roleShareKnown]);
+  // A list without role shares cannot tell off-role rows, so the filter reads as off.
+  const offRoleActive = offRoleOnly && roleShareKnown;
   const visible = useMemo(
-    () => visibleMetaRows(rows, { search, offRoleOnly, sort: order.sort, descending: order.descending }),
-    [rows, search, offRoleOnly, order],
+    () =>
+      visibleMetaRows(rows, {
+        search,
+        offRoleOnly: offRoleActive,
+        sort: order.sort,
+        descending: order.descending,
+      }),
+    [rows, search, offRoleActive, order],
   );
   const showDelta = deltas !== null && deltas.size > 0;
   const allCurated = rows.length > 0 && rows.every((row) => row.source === "curated");
@@ -287,7 +292,7 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
         >
           <input
             type="checkbox"
-            checked={offRoleOnly}
+            checked={offRoleActive}
             disabled={!roleShareKnown}
             onChange={(event) => setOffRoleOnly(event.target.checked)}
           />

@@ -28,8 +28,12 @@ export function useMetaTierList(
   role: TierRole,
   loadVersion: () => Promise<string> = loadStaticData,
 ): MetaTierListState {
-  const [status, setStatus] = useState<MetaLoadStatus>("loading");
-  const [list, setList] = useState<TierList | null>(null);
+  // Each answer is stored with the load it belongs to; a newer load reads as "loading" until its own arrives.
+  const [result, setResult] = useState<{ load: string; status: MetaLoadStatus; list: TierList | null }>({
+    load: "",
+    status: "loading",
+    list: null,
+  });
   const [patch, setPatch] = useState("");
   const [region, setRegion] = useState(() => loadUserPrefs().region);
   const [reloads, setReloads] = useState(0);
@@ -38,7 +42,7 @@ export function useMetaTierList(
 
   useEffect(() => {
     let current = true;
-    setStatus("loading");
+    const load = `${role}#${reloads}`;
     void (async () => {
       try {
         const version = await loadVersion();
@@ -52,12 +56,10 @@ export function useMetaTierList(
         const answer = parseTierList(await client.getTierList(role, dataPatch), dataPatch);
         if (!current) return;
         if (answer === null) throw new Error("unreadable tier list");
-        setList(answer);
-        setStatus(answer.rows.length > 0 ? "ready" : "empty");
+        setResult({ load, status: answer.rows.length > 0 ? "ready" : "empty", list: answer });
       } catch {
         if (!current) return;
-        setList(null);
-        setStatus("error");
+        setResult({ load, status: "error", list: null });
       }
     })();
     return () => {
@@ -85,7 +87,8 @@ export function useMetaTierList(
     };
   }, [client, reload]);
 
-  return { status, list, patch, region, reload };
+  const status = result.load === `${role}#${reloads}` ? result.status : "loading";
+  return { status, list: result.list, patch, region, reload };
 }
 
 /** The patch changes of the shown patch; null while unknown or when they cannot be computed. */
@@ -93,17 +96,16 @@ export function usePatchDeltas<T>(
   load: (key: string) => Promise<T | null>,
   patchKey: string | null,
 ): T | null {
-  const [deltas, setDeltas] = useState<T | null>(null);
+  const [deltas, setDeltas] = useState<{ key: string; value: T | null } | null>(null);
   useEffect(() => {
     let current = true;
-    setDeltas(null);
     if (!patchKey) return;
     void load(patchKey).then((value) => {
-      if (current) setDeltas(value);
+      if (current) setDeltas({ key: patchKey, value });
     });
     return () => {
       current = false;
     };
   }, [load, patchKey]);
-  return deltas;
+  return deltas !== null && deltas.key === patchKey ? deltas.value : null;
 }
