@@ -38,3 +38,25 @@ describe("mode ladders over 10,000 records", () => {
     arenaLadderRows(RECORDS);
   });
 });
+
+const TIER_ROWS: TierListRow[] = CHAMPIONS.slice(0, 170).map((champion, index) => ({
+  rank: index + 1,
+  championId: null,
+  championName: champion,
+  role: "BOTTOM",
+  tier: "A",
+  winRate: 0.45 + (index % 13) / 100,
+  adjustedWinRate: 0.46 + (index % 11) / 100,
+  pickRate: (index % 17) / 100,
+  banRate: (index % 7) / 100,
+  games: index % 9 === 0 ? 20 : 400 + index,
+  roleShare: (index % 10) / 10,
+  source: index % 5 === 0 ? "curated" : "live",
+  confidence: { level: "high", score: 80, sampleSize: 400 },
+}));
+
+describe("meta page rows over 170 champions", () => {
+  bench("visibleMetaRows sorted by pick rate", () => {
+    visibleMetaRows(TIER_ROWS, { search: "", offRoleOnly: false, sort: "pick", descending: true });
+  });
+});

@@ -31,7 +31,15 @@ export function RootView() {
   return (
     <I18nProvider>
       <Suspense fallback={null}>
-        {view === "meta" ? <MetaTierView /> : view ? <ViewSlot view={view} /> : <Shell />}
+        {view === "meta" ? (
+          <div className="lv-view" data-view="meta">
+            <MetaTierView />
+          </div>
+        ) : view ? (
+          <ViewSlot view={view} />
+        ) : (
+          <Shell />
+        )}
       </Suspense>
     </I18nProvider>
   );

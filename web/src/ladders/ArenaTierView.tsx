@@ -31,7 +31,7 @@ export function ArenaTierView({ records, fetcher = null, loadVersion }: ModeLadd
   const local = format.integer(finishes);
 
   return (
-    <section className="ladder-page arena-page">
+    <section className="ladder-page arena-page" data-page="arena">
       <header className="ladder-hero">
         <PageIcon page="arena" size={28} />
         <h1 className="ladder-title">{t("nav.arena")}</h1>

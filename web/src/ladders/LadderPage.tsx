@@ -35,7 +35,7 @@ export function LadderPage(props: LadderPageProps) {
   const { t } = useI18n();
   const tone = props.sourceTone ?? "neutral";
   return (
-    <section className="ladder-page" data-ladder={props.icon}>
+    <section className="ladder-page" data-page={props.icon}>
       <header className="ladder-hero">
         <span className="ladder-kicker">{props.kicker}</span>
         <h1 className="ladder-title">{props.title}</h1>

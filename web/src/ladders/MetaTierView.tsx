@@ -247,7 +247,7 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
   const communityGames = Math.round(list?.metadata.communityGames ?? 0);
   const eligible = list?.metadata.eligibleMatches;
   return (
-    <section className="ladder-page meta-page" data-role={role} data-status={status}>
+    <section className="ladder-page meta-page" data-page="meta" data-role={role} data-status={status}>
       <header className="ladder-hero">
         <span className="ladder-kicker">{t("meta.kicker")}</span>
         <h1 className="ladder-title">{t("meta.title")}</h1>
