@@ -2,6 +2,7 @@
 // Run with: npx vitest bench --run --project logic bench/ladders.bench.ts
 import { bench, describe } from "vitest";
 import { CHAMPION_BUILD_TABLE } from "../src/builds/dynamicBuilds";
+import { visibleMetaRows, type TierListRow } from "../src/ladders/metaTierList";
 import {
   aramLadderRows,
   arenaLadderRows,

@@ -196,7 +196,7 @@ export function AppShell() {
                     snapshot={snapshot}
                   />
                 ) : (
-                  <Page page={page} data={{ patch: gamePatchLabel(dataPatch) }} />
+                  <Page page={page} data={{ patch: gamePatchLabel(dataPatch) }} records={archive.matches} />
                 )}
               </Suspense>
             </div>

@@ -1,7 +1,7 @@
 // The frame's own place for a page whose view has not been built into this build: the page's
 // title and hint, nothing invented.
 import { useI18n } from "../i18n/I18nContext";
-import type { ModeRecord } from "../ladders/modeTierStats";
+import type { MatchRecord } from "../archive/recordTypes";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
 
@@ -10,7 +10,7 @@ export interface PageSlotProps {
   /** Extra attributes that tell tests what the frame handed the page. */
   data?: Readonly<Record<string, string>>;
   /** The archive's match records, for the pages that rank them. */
-  records?: readonly ModeRecord[];
+  records?: readonly MatchRecord[];
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {
