@@ -5,6 +5,7 @@ import { fillTemplate } from "../components/fillTemplate";
 import { championName } from "../data/champions/catalogue";
 import { Icon, PageIcon } from "../frame/icons";
 import { useI18n } from "../i18n/I18nContext";
+import { AugmentReference } from "../powers/AugmentReference";
 import type { ModeLadderProps } from "./AramTierView";
 import { ladderFormatters } from "./ladderFormatters";
 import {
@@ -105,7 +106,9 @@ export function ArenaTierView({ records, fetcher = null, loadVersion }: ModeLadd
           )}
         </div>
       ) : (
-        <div className="arena-augments" role="tabpanel" />
+        <div className="arena-augments" role="tabpanel">
+          <AugmentReference mode="arena" />
+        </div>
       )}
     </section>
   );

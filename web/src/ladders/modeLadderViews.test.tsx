@@ -1,5 +1,5 @@
 import { act } from "react";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { AramTierView } from "./AramTierView";
 import { ArenaTierView } from "./ArenaTierView";
@@ -72,5 +72,28 @@ describe("Arena ladder page", () => {
     expect(container.querySelector("[data-champion='lux']")).toBeNull();
     expect(container.querySelector(".arena-scanned")?.textContent).toBe("18 Arena matches scanned");
     expect(container.querySelector(".ladder-sample strong")?.textContent).toBe("15");
+  });
+});
+
+describe("Arena augments tab", () => {
+  afterEach(() => vi.unstubAllGlobals());
+
+  it("shows a mirror name with markup as plain text", async () => {
+    const name = "<img src=x onerror=alert(1)>";
+    const catalogue = {
+      augments: [{ id: 7, name, desc: "Gain @Haste@ haste.", dataValues: { Haste: [20] }, rarity: 1 }],
+    };
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => new Response(JSON.stringify(catalogue))),
+    );
+    shown = await render(<ArenaTierView records={[]} />);
+    const container = shown.container;
+    await act(async () => container.querySelectorAll<HTMLButtonElement>("[role='tab']")[1]?.click());
+    await waitFor(() => expect(container.querySelector(".augment-toggle")).not.toBeNull());
+    await act(async () => container.querySelector<HTMLButtonElement>(".augment-toggle")?.click());
+    expect(container.querySelector(".augment-name")?.textContent).toBe(name);
+    expect(container.querySelector(".augment-description")?.textContent).toBe("Gain 20 haste.");
+    expect(container.querySelector("img[src='x']")).toBeNull();
   });
 });

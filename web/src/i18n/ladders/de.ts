@@ -136,6 +136,16 @@ const laddersDe: Readonly<Record<keyof typeof laddersEn, string>> = {
   "anvil.stat.random": "Zufällige Werte",
   "anvil.stat.pristine": "Makellos",
   "anvil.stat.hybrid": "Hybrid",
+  "augment.title": "Augments",
+  "augment.rarity.all": "Alle",
+  "augment.rarity.silver": "Silber",
+  "augment.rarity.gold": "Gold",
+  "augment.rarity.prismatic": "Prismatisch",
+  "augment.rarity.other": "Andere",
+  "augment.search": "Augments suchen",
+  "augment.noResults": "Kein Augment passt",
+  "augment.source": "Namen und Texte aus dem Community-Asset-Spiegel.",
+  "augment.others": "Weitere Augments",
 };
 
 export default laddersDe;

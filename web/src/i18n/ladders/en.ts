@@ -135,6 +135,16 @@ const laddersEn = {
   "anvil.stat.random": "Random Stats",
   "anvil.stat.pristine": "Pristine",
   "anvil.stat.hybrid": "Hybrid",
+  "augment.title": "Augments",
+  "augment.rarity.all": "All",
+  "augment.rarity.silver": "Silver",
+  "augment.rarity.gold": "Gold",
+  "augment.rarity.prismatic": "Prismatic",
+  "augment.rarity.other": "Other",
+  "augment.search": "Search augments",
+  "augment.noResults": "No augment matches",
+  "augment.source": "Names and texts from the community asset mirror.",
+  "augment.others": "Other augments",
 };
 
 export default laddersEn;

@@ -136,6 +136,16 @@ const laddersEs: Readonly<Record<keyof typeof laddersEn, string>> = {
   "anvil.stat.random": "Estadísticas aleatorias",
   "anvil.stat.pristine": "Prístina",
   "anvil.stat.hybrid": "Híbrido",
+  "augment.title": "Aumentos",
+  "augment.rarity.all": "Todos",
+  "augment.rarity.silver": "Plata",
+  "augment.rarity.gold": "Oro",
+  "augment.rarity.prismatic": "Prismático",
+  "augment.rarity.other": "Otros",
+  "augment.search": "Buscar aumentos",
+  "augment.noResults": "Ningún aumento coincide",
+  "augment.source": "Nombres y textos del espejo de recursos de la comunidad.",
+  "augment.others": "Otros aumentos",
 };
 
 export default laddersEs;

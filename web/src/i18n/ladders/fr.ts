@@ -139,6 +139,16 @@ const laddersFr: Readonly<Record<keyof typeof laddersEn, string>> = {
   "anvil.stat.random": "Statistiques aléatoires",
   "anvil.stat.pristine": "Immaculée",
   "anvil.stat.hybrid": "Hybride",
+  "augment.title": "Augments",
+  "augment.rarity.all": "Tous",
+  "augment.rarity.silver": "Argent",
+  "augment.rarity.gold": "Or",
+  "augment.rarity.prismatic": "Prismatique",
+  "augment.rarity.other": "Autres",
+  "augment.search": "Rechercher un augment",
+  "augment.noResults": "Aucun augment ne correspond",
+  "augment.source": "Noms et textes issus du miroir de ressources de la communauté.",
+  "augment.others": "Autres augments",
 };
 
 export default laddersFr;

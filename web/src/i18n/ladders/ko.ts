@@ -133,6 +133,16 @@ const laddersKo: Readonly<Record<keyof typeof laddersEn, string>> = {
   "anvil.stat.random": "무작위 능력치",
   "anvil.stat.pristine": "순수",
   "anvil.stat.hybrid": "혼합",
+  "augment.title": "증강",
+  "augment.rarity.all": "전체",
+  "augment.rarity.silver": "실버",
+  "augment.rarity.gold": "골드",
+  "augment.rarity.prismatic": "프리즘",
+  "augment.rarity.other": "기타",
+  "augment.search": "증강 검색",
+  "augment.noResults": "일치하는 증강이 없습니다",
+  "augment.source": "이름과 설명은 커뮤니티 자산 미러에서 가져옵니다.",
+  "augment.others": "기타 증강",
 };
 
 export default laddersKo;

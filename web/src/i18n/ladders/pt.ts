@@ -136,6 +136,16 @@ const laddersPt: Readonly<Record<keyof typeof laddersEn, string>> = {
   "anvil.stat.random": "Atributos Aleatórios",
   "anvil.stat.pristine": "Imaculada",
   "anvil.stat.hybrid": "Híbrido",
+  "augment.title": "Aprimoramentos",
+  "augment.rarity.all": "Todos",
+  "augment.rarity.silver": "Prata",
+  "augment.rarity.gold": "Ouro",
+  "augment.rarity.prismatic": "Prismático",
+  "augment.rarity.other": "Outros",
+  "augment.search": "Buscar aprimoramentos",
+  "augment.noResults": "Nenhum aprimoramento corresponde",
+  "augment.source": "Nomes e textos do espelho de recursos da comunidade.",
+  "augment.others": "Outros aprimoramentos",
 };
 
 export default laddersPt;

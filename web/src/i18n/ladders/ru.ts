@@ -134,6 +134,16 @@ const laddersRu: Readonly<Record<keyof typeof laddersEn, string>> = {
   "anvil.stat.random": "Случайные характеристики",
   "anvil.stat.pristine": "Безупречная",
   "anvil.stat.hybrid": "Гибрид",
+  "augment.title": "Аугменты",
+  "augment.rarity.all": "Все",
+  "augment.rarity.silver": "Серебро",
+  "augment.rarity.gold": "Золото",
+  "augment.rarity.prismatic": "Призма",
+  "augment.rarity.other": "Другие",
+  "augment.search": "Поиск аугментов",
+  "augment.noResults": "Нет подходящих аугментов",
+  "augment.source": "Названия и тексты из зеркала ресурсов сообщества.",
+  "augment.others": "Другие аугменты",
 };
 
 export default laddersRu;

@@ -134,6 +134,16 @@ const laddersTr: Readonly<Record<keyof typeof laddersEn, string>> = {
   "anvil.stat.random": "Rastgele İstatistikler",
   "anvil.stat.pristine": "Kusursuz",
   "anvil.stat.hybrid": "Karma",
+  "augment.title": "Güçlendirmeler",
+  "augment.rarity.all": "Tümü",
+  "augment.rarity.silver": "Gümüş",
+  "augment.rarity.gold": "Altın",
+  "augment.rarity.prismatic": "Prizmatik",
+  "augment.rarity.other": "Diğer",
+  "augment.search": "Güçlendirme ara",
+  "augment.noResults": "Eşleşen güçlendirme yok",
+  "augment.source": "Adlar ve metinler topluluk varlık yansısından.",
+  "augment.others": "Diğer güçlendirmeler",
 };
 
 export default laddersTr;
