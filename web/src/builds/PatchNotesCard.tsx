@@ -107,12 +107,12 @@ export function PatchNotesCard({ summary, inSync }: { summary: PatchNotesSummary
       <footer className="patch-notes-foot">
         {newChampions.length > 0 ? (
           <span className="patch-notes-new">
-            {fillTemplate(t("patchNotes.new"), { champs: newChampions.join(", ") })}
+            {fillTemplate(t("patchNotes.new"), { champs: newChampions.join(", ") }, "empty")}
           </span>
         ) : null}
         {!expanded && items.length > 0 ? (
           <span className="patch-notes-systems">
-            {fillTemplate(t("patchNotes.systems"), { n: items.length })}
+            {fillTemplate(t("patchNotes.systems"), { n: items.length }, "empty")}
           </span>
         ) : null}
         {readFull}

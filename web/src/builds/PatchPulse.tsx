@@ -38,7 +38,7 @@ function ItemDiffDetails() {
     <div className="patch-diff" data-testid="patch-diff">
       <h4>{t("patch.diff.title")}</h4>
       <p className="muted-text">
-        {fillTemplate(t("patch.diff.subtitle"), { from: diff.fromPatch, to: diff.toPatch })}
+        {fillTemplate(t("patch.diff.subtitle"), { from: diff.fromPatch, to: diff.toPatch }, "empty")}
       </p>
       {empty ? <p>{t("patch.diff.empty")}</p> : null}
       <ul>
@@ -69,14 +69,14 @@ function ChangelogDetails({ changelog }: { changelog: PatchChangelog }) {
       <ul className="patch-highlights">
         {changelog.highlightKeys.map((highlight) => (
           <li key={highlight.key}>
-            {fillTemplate(t(highlight.key), { n: highlight.n, patch: highlight.patch })}
+            {fillTemplate(t(highlight.key), { n: highlight.n, patch: highlight.patch }, "empty")}
           </li>
         ))}
       </ul>
       <p className="patch-changelog-items">
         <span>{t("patch.changelog.items")}</span>{" "}
         {changelog.itemCount > 0
-          ? fillTemplate(t("patch.changelog.itemCount"), { n: changelog.itemCount })
+          ? fillTemplate(t("patch.changelog.itemCount"), { n: changelog.itemCount }, "empty")
           : t("patch.changelog.itemsEmpty")}
       </p>
       <h5>{t("patch.changelog.meta")}</h5>

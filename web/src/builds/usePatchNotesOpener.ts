@@ -18,7 +18,7 @@ export function usePatchNotesOpener(version: string, patch: string | null | unde
     try {
       const result = await openPatchNotes(
         url,
-        fillTemplate(t("patchNotes.windowTitle"), { patch: shownPatch }),
+        fillTemplate(t("patchNotes.windowTitle"), { patch: shownPatch }, "empty"),
       );
       if (!result.ok) {
         await openExternalLink(url);

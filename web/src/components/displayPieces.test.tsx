@@ -31,13 +31,16 @@ const fire = (element: Element | null | undefined, type: "load" | "error") =>
 
 describe("fillTemplate", () => {
   it.each([
-    ["{count} matches on {patch}", { count: 3, patch: "26.17" }, "3 matches on 26.17"],
-    ["{missing} left", {}, " left"],
-    ["{a}{a}", { a: "x" }, "xx"],
-    ["{constructor}", {}, ""],
-    ["no keys", { a: 1 }, "no keys"],
-  ])("%s", (text, values, expected) => {
-    expect(fillTemplate(text, values)).toBe(expected);
+    ["{count} matches on {patch}", { count: 3, patch: "26.17" }, "empty", "3 matches on 26.17"],
+    ["{missing} left", {}, "empty", " left"],
+    ["{missing} left", {}, "keep", "{missing} left"],
+    ["{a}{a}", { a: "x" }, "keep", "xx"],
+    ["{a} and {b}", { a: 0, b: null }, "keep", "0 and {b}"],
+    ["{constructor}", {}, "empty", ""],
+    ["{constructor}", {}, "keep", "{constructor}"],
+    ["no keys", { a: 1 }, "empty", "no keys"],
+  ] as const)("%s (%s)", (text, values, missing, expected) => {
+    expect(fillTemplate(text, values, missing)).toBe(expected);
   });
 });
 

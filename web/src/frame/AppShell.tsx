@@ -11,6 +11,8 @@ import { isDesktopShell } from "../shell/presence";
 import { bootChampionData } from "../staticData/championSync";
 import { subscribeDataSync } from "../staticData/syncStatus";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
+import { useUsageTelemetry } from "../telemetry/useUsageTelemetry";
+import { useRelicLoop } from "../powers/useRelicLoop";
 import { UpdateBanner } from "../update/UpdateBanner";
 import { WhatsNewDialog } from "../update/WhatsNewDialog";
 import { APP_VERSION } from "../update/updateClient";
@@ -34,7 +36,7 @@ function setStatsRegion(region: string): void {
 }
 
 export function AppShell() {
-  const { t } = useI18n();
+  const { t, locale } = useI18n();
   const desktop = isDesktopShell();
   const [page, setPage] = useState<PageId>("home");
   const [openSignal, setOpenSignal] = useState(0);
@@ -44,7 +46,7 @@ export function AppShell() {
   const [selectedChampion, setSelectedChampion] = useState<string | null>(null);
   const [liveDraft, setLiveDraft] = useState<DraftState | null>(null);
   const [phaseState, setPhaseState] = useState<ChampSelectPhaseState | null>(null);
-  const [, setGameflowPhase] = useState<string | null>(null);
+  const [gameflowPhase, setGameflowPhase] = useState<string | null>(null);
   const [clientState, setClientState] = useState<LiveClientState>(
     desktop ? "client-closed" : "browser-preview",
   );
@@ -65,6 +67,8 @@ export function AppShell() {
   }, []);
 
   useEffect(() => setStatsRegion(prefs.region), [prefs.region]);
+  useUsageTelemetry(maker_api, prefs.shareTelemetry, page);
+  useRelicLoop(desktop, gameflowPhase, locale, t);
 
   // Another window's save reaches this one through the storage event.
   useEffect(() => {
@@ -194,7 +198,7 @@ export function AppShell() {
                     snapshot={snapshot}
                   />
                 ) : (
-                  <Page page={page} data={{ patch: gamePatchLabel(dataPatch) }} />
+                  <Page page={page} data={{ patch: gamePatchLabel(dataPatch) }} records={archive.matches} />
                 )}
               </Suspense>
             </div>

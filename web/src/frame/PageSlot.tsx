@@ -1,6 +1,7 @@
 // The frame's own place for a page whose view has not been built into this build: the page's
 // title and hint, nothing invented.
 import { useI18n } from "../i18n/I18nContext";
+import type { MatchRecord } from "../archive/recordTypes";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
 
@@ -8,6 +9,8 @@ export interface PageSlotProps {
   page: PageId;
   /** Extra attributes that tell tests what the frame handed the page. */
   data?: Readonly<Record<string, string>>;
+  /** The archive's match records, for the pages that rank them. */
+  records?: readonly MatchRecord[];
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

@@ -11,6 +11,9 @@ import {
 import { I18nProvider } from "../i18n/I18nContext";
 
 const ViewSlot = lazy(() => import("./ViewSlot"));
+const MetaTierView = lazy(() =>
+  import("../ladders/MetaTierView").then((module) => ({ default: module.MetaTierView })),
+);
 const AppShell = lazy(() => import("./AppShell").then((module) => ({ default: module.AppShell })));
 
 const VIEWS: ReadonlyArray<readonly [() => boolean, string]> = [
@@ -27,7 +30,17 @@ export function RootView() {
   const Shell = AppShell as ComponentType;
   return (
     <I18nProvider>
-      <Suspense fallback={null}>{view ? <ViewSlot view={view} /> : <Shell />}</Suspense>
+      <Suspense fallback={null}>
+        {view === "meta" ? (
+          <div className="lv-view" data-view="meta">
+            <MetaTierView />
+          </div>
+        ) : view ? (
+          <ViewSlot view={view} />
+        ) : (
+          <Shell />
+        )}
+      </Suspense>
     </I18nProvider>
   );
 }

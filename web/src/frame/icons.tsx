@@ -2,7 +2,7 @@
 import type { PageId } from "./navGroups";
 import { navPage } from "./navGroups";
 
-const PATHS: Readonly<Record<PageId | "search" | "arrow" | "close" | "spark", string>> = {
+const PATHS: Readonly<Record<PageId | "search" | "arrow" | "close" | "spark" | "info" | "warn", string>> = {
   home: "M3 11l9-7 9 7v9a1 1 0 0 1-1 1h-5v-6h-6v6H4a1 1 0 0 1-1-1z",
   draft: "M4 4h7v7H4zM13 4h7v7h-7zM4 13h7v7H4zM13 13h7v7h-7z",
   champions: "M12 3l2.6 5.6 6.1.7-4.5 4.2 1.2 6L12 16.6 6.6 19.5l1.2-6-4.5-4.2 6.1-.7z",
@@ -20,6 +20,8 @@ const PATHS: Readonly<Record<PageId | "search" | "arrow" | "close" | "spark", st
   search: "M11 18a7 7 0 1 0 0-14 7 7 0 0 0 0 14zM21 21l-5-5",
   arrow: "M5 12h14M13 6l6 6-6 6",
   close: "M6 6l12 12M18 6L6 18",
+  info: "M12 21a9 9 0 1 0 0-18 9 9 0 0 0 0 18zM12 11v6M12 7.5v.5",
+  warn: "M12 3l10 18H2zM12 10v5M12 18v.5",
   spark: "M12 3v4M12 17v4M3 12h4M17 12h4M6 6l2.5 2.5M15.5 15.5L18 18M6 18l2.5-2.5M15.5 8.5L18 6",
 };
 

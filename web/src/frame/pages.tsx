@@ -1,5 +1,7 @@
 // One lazily loaded module per page, fetched on first show.
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
+import type { CommunityMetaFetcher } from "../ladders/modeTierStats";
+import { maker_api } from "../stats/dataProviderInstance";
 import type { PageSlotProps } from "./PageSlot";
 import { PAGE_IDS, type PageId } from "./navGroups";
 
@@ -7,8 +9,31 @@ type PageComponent = LazyExoticComponent<ComponentType<PageSlotProps>>;
 
 const slot = () => import("./PageSlot");
 
+const communityMeta: CommunityMetaFetcher = (patch, options) => maker_api.getCommunityMeta(patch, options);
+
+// Pages that are built replace the frame's placeholder slot.
+const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
+  aram: lazy(() =>
+    import("../ladders/AramTierView").then((module) => ({
+      default: (props: PageSlotProps) => (
+        <module.AramTierView records={props.records ?? []} fetcher={communityMeta} />
+      ),
+    })),
+  ),
+  arena: lazy(() =>
+    import("../ladders/ArenaTierView").then((module) => ({
+      default: (props: PageSlotProps) => (
+        <module.ArenaTierView records={props.records ?? []} fetcher={communityMeta} />
+      ),
+    })),
+  ),
+  meta: lazy(() =>
+    import("../ladders/MetaTierView").then((module) => ({ default: () => <module.MetaTierView /> })),
+  ),
+};
+
 export const PAGE_COMPONENTS: Readonly<Record<PageId, PageComponent>> = Object.fromEntries(
-  PAGE_IDS.map((page) => [page, lazy(slot)]),
+  PAGE_IDS.map((page) => [page, BUILT_PAGES[page] ?? lazy(slot)]),
 ) as Record<PageId, PageComponent>;
 
 export function PageLoadingFallback() {

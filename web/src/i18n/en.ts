@@ -1,10 +1,12 @@
 // The English table ships with the main module so the first paint never waits for a pack.
 import buildsEn from "./builds/en";
 import frameEn from "./frame/en";
+import laddersEn from "./ladders/en";
 
 const en = {
   ...frameEn,
   ...buildsEn,
+  ...laddersEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

@@ -75,10 +75,10 @@ export function UpdateBanner({ clientState }: { clientState: LiveClientState }) 
     <div className="lv-update-banner" role="status">
       <div className="lv-update-text">
         <strong className="lv-update-title">
-          {fillTemplate(t("update.banner.title"), { version: offer.version })}
+          {fillTemplate(t("update.banner.title"), { version: offer.version }, "empty")}
         </strong>
         <p>
-          {fillTemplate(t("update.banner.body"), { version: offer.version, current: offer.currentVersion })}
+          {fillTemplate(t("update.banner.body"), { version: offer.version, current: offer.currentVersion }, "empty")}
         </p>
         {offer.body !== "" ? <p className="lv-update-notes">{offer.body}</p> : null}
         {blocked ? <p className="lv-update-blocked">{t("update.banner.blocked")}</p> : null}

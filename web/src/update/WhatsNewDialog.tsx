@@ -56,7 +56,7 @@ export function WhatsNewDialog() {
           <p className="lv-eyebrow">
             <Icon name="spark" size={14} /> {t("whatsnew.eyebrow")}
           </p>
-          <h2 id="lv-whatsnew-title">{fillTemplate(t("whatsnew.title"), { version: APP_VERSION })}</h2>
+          <h2 id="lv-whatsnew-title">{fillTemplate(t("whatsnew.title"), { version: APP_VERSION }, "empty")}</h2>
           <ul className="lv-whatsnew-list">
             {WHATS_NEW_ITEMS.map((item) => (
               <li key={item}>

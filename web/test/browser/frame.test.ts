@@ -71,7 +71,7 @@ describe("app frame in Chromium", () => {
     expect(await page.getAttribute(".lv-shell", "data-client-state")).toBe("browser-preview");
     for (const [id, title] of PAGES) {
       await page.click(`.lv-rail-item[data-page=${id}]`);
-      await page.waitForSelector(`.lv-page-slot[data-page=${id}]`, POLL);
+      await page.waitForSelector(`.lv-workspace-body [data-page=${id}]`, POLL);
       expect(await page.getAttribute(".lv-shell", "data-section")).toBe(id);
       expect(await page.textContent(".lv-page-header-title")).toBe(title);
       expect(await page.textContent(".lv-workspace-title")).toBe(title);
@@ -175,7 +175,7 @@ describe("app frame in Chromium", () => {
     expect(await dialog.isVisible()).toBe(true);
     await page.fill(".lv-command-search input", "tier");
     await page.keyboard.press("Enter");
-    await page.waitForSelector(".lv-page-slot[data-page=meta]", POLL);
+    await page.waitForSelector(".lv-workspace-body [data-page=meta]", POLL);
     expect(await dialog.count()).toBe(0);
 
     // Ctrl+K while typing in the header's field opens the palette without inserting the "k".

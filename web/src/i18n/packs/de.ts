@@ -1,10 +1,12 @@
 import type { LanguageTable } from "../en";
 import buildsDe from "../builds/de";
 import frameDe from "../frame/de";
+import laddersDe from "../ladders/de";
 
 const de: LanguageTable = {
   ...frameDe,
   ...buildsDe,
+  ...laddersDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

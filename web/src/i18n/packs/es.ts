@@ -1,10 +1,12 @@
 import type { LanguageTable } from "../en";
 import buildsEs from "../builds/es";
 import frameEs from "../frame/es";
+import laddersEs from "../ladders/es";
 
 const es: LanguageTable = {
   ...frameEs,
   ...buildsEs,
+  ...laddersEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

@@ -1,10 +1,12 @@
 import type { LanguageTable } from "../en";
 import buildsFr from "../builds/fr";
 import frameFr from "../frame/fr";
+import laddersFr from "../ladders/fr";
 
 const fr: LanguageTable = {
   ...frameFr,
   ...buildsFr,
+  ...laddersFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

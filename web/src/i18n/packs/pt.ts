@@ -1,10 +1,12 @@
 import type { LanguageTable } from "../en";
 import buildsPt from "../builds/pt";
 import framePt from "../frame/pt";
+import laddersPt from "../ladders/pt";
 
 const pt: LanguageTable = {
   ...framePt,
   ...buildsPt,
+  ...laddersPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

@@ -1,10 +1,12 @@
 import type { LanguageTable } from "../en";
 import buildsRu from "../builds/ru";
 import frameRu from "../frame/ru";
+import laddersRu from "../ladders/ru";
 
 const ru: LanguageTable = {
   ...frameRu,
   ...buildsRu,
+  ...laddersRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

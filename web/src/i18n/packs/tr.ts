@@ -1,10 +1,12 @@
 import type { LanguageTable } from "../en";
 import buildsTr from "../builds/tr";
 import frameTr from "../frame/tr";
+import laddersTr from "../ladders/tr";
 
 const tr: LanguageTable = {
   ...frameTr,
   ...buildsTr,
+  ...laddersTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",

@@ -1,0 +1,106 @@
+// The page frame the ladder pages share: hero, controls, source banner and the table card.
+import type { ReactNode } from "react";
+import { fillTemplate } from "../components/fillTemplate";
+import { Icon, PageIcon } from "../frame/icons";
+import { useI18n } from "../i18n/I18nContext";
+
+export type SourceTone = "neutral" | "warn";
+
+export interface LadderPageProps {
+  /** The page id whose icon heads the page and the empty state. */
+  icon: string;
+  kicker: string;
+  title: string;
+  subtitle: string;
+  contextChips: readonly ReactNode[];
+  sampleLabel: string;
+  sampleValue: string;
+  sourceTitle: string;
+  sourceBody: string;
+  sourceTone?: SourceTone;
+  filters?: ReactNode;
+  query: string;
+  onQueryChange: (query: string) => void;
+  tableTitle: string;
+  visibleCount: number;
+  totalCount: number;
+  note?: string;
+  emptyTitle: string;
+  emptyBody: string;
+  isEmpty: boolean;
+  children?: ReactNode;
+}
+
+export function LadderPage(props: LadderPageProps) {
+  const { t } = useI18n();
+  const tone = props.sourceTone ?? "neutral";
+  return (
+    <section className="ladder-page" data-page={props.icon}>
+      <header className="ladder-hero">
+        <span className="ladder-kicker">{props.kicker}</span>
+        <h1 className="ladder-title">{props.title}</h1>
+        <p className="ladder-subtitle muted-text">{props.subtitle}</p>
+        <div className="ladder-chips">
+          {props.contextChips.map((chip, index) => (
+            <span className="ladder-chip" key={index}>
+              {chip}
+            </span>
+          ))}
+        </div>
+      </header>
+      <div className="ladder-controls">
+        {props.filters}
+        <input
+          type="search"
+          className="ladder-search"
+          placeholder={t("meta.search")}
+          aria-label={t("meta.search")}
+          value={props.query}
+          onChange={(event) => props.onQueryChange(event.target.value)}
+        />
+      </div>
+      <div className="ladder-source" data-tone={tone} role="note">
+        <Icon name={tone === "warn" ? "warn" : "info"} />
+        <div className="ladder-source-text">
+          <strong>{props.sourceTitle}</strong>
+          <p>{props.sourceBody}</p>
+        </div>
+        <div className="ladder-sample">
+          <span className="muted-text">{props.sampleLabel}</span>
+          <strong>{props.sampleValue}</strong>
+        </div>
+      </div>
+      <div className="ladder-card">
+        {props.isEmpty ? (
+          <div className="ladder-state" data-state="empty">
+            <PageIcon page={props.icon} size={28} />
+            <h2>{props.emptyTitle}</h2>
+            <p className="muted-text">{props.emptyBody}</p>
+          </div>
+        ) : (
+          <>
+            <div className="ladder-card-head">
+              <h2>{props.tableTitle}</h2>
+              <span className="ladder-count muted-text">
+                {fillTemplate(
+                  t("meta.table.resultCount"),
+                  { visible: props.visibleCount, total: props.totalCount },
+                  "keep",
+                )}
+              </span>
+            </div>
+            {props.note ? <p className="ladder-note muted-text">{props.note}</p> : null}
+            {props.visibleCount === 0 ? (
+              <div className="ladder-state" data-state="no-results">
+                <h2>{t("meta.noResults.title")}</h2>
+                <p className="muted-text">{t("ladder.noResultsBody")}</p>
+              </div>
+            ) : (
+              props.children
+            )}
+          </>
+        )}
+      </div>
+    </section>
+  );
+}

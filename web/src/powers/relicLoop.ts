@@ -1,0 +1,103 @@
+// The main window's relic loop: every 10 s after the previous pass, the HUD's relic rows for the
+// champion being played, or none outside a game or in a mode without powers.
+import { getLiveOverlayData, setNativeHudRelics, type NativeHudRelicRow } from "../api/hud";
+import { getGameflowSession } from "../api/leagueClient";
+import { championIdByName } from "../data/champions/catalogue";
+import { gameModeProfile } from "../data/gameModes";
+import { modeOfQueue } from "../data/queueCatalog";
+import { isApItem, itemName } from "../staticData/lookups";
+import { powerRows } from "./relicRows";
+
+export const RELIC_LOOP_MS = 10_000;
+const TRINKETS: ReadonlySet<number> = new Set([3340, 3363, 3364, 3330, 3513]);
+
+export interface PowersContext {
+  champion: string | null;
+  mode: string | null;
+  inGame: boolean;
+  hasPowers: boolean;
+  ownItems: number[];
+  ownIsAp: boolean;
+  ownItemNames: string[];
+}
+
+const OUTSIDE: PowersContext = {
+  champion: null,
+  mode: null,
+  inGame: false,
+  hasPowers: false,
+  ownItems: [],
+  ownIsAp: false,
+  ownItemNames: [],
+};
+
+const orNull = <T>(request: Promise<T>): Promise<T | null> => request.catch(() => null);
+
+function queueOf(session: Record<string, unknown> | null): number | null {
+  const gameData = session?.gameData as { queue?: { id?: unknown } } | undefined;
+  const id = gameData?.queue?.id;
+  return typeof id === "number" ? id : null;
+}
+
+export async function powersContext(desktop: boolean): Promise<PowersContext> {
+  if (!desktop) return OUTSIDE;
+  const [overlay, session] = await Promise.all([orNull(getLiveOverlayData()), orNull(getGameflowSession())]);
+  const mode = modeOfQueue(queueOf(session));
+  const powers = gameModeProfile(mode)?.powers;
+  const ownItems = (overlay?.own_items ?? []).filter(
+    (id) => typeof id === "number" && id > 0 && !TRINKETS.has(id),
+  );
+  const apCount = ownItems.filter((id) => isApItem(id)).length;
+  return {
+    champion: championIdByName(overlay?.champion ?? null),
+    mode,
+    inGame: overlay?.in_game === true,
+    hasPowers: powers !== undefined && (powers.statAnvil || powers.augment),
+    ownItems,
+    ownIsAp: apCount > 0 && apCount * 2 >= ownItems.length,
+    ownItemNames: ownItems.map((id) => itemName(id)).filter((name): name is string => name !== null),
+  };
+}
+
+export interface RelicLoopOptions {
+  desktop: boolean;
+  locale: string;
+  translate: (key: string) => string;
+  send?: (rows: readonly NativeHudRelicRow[]) => Promise<void>;
+}
+
+/** Runs one pass now and then every 10 s after the previous one ends; answers the stop function. */
+export function startRelicLoop({
+  desktop,
+  locale,
+  translate,
+  send = setNativeHudRelics,
+}: RelicLoopOptions): () => void {
+  let stopped = false;
+  let timer: ReturnType<typeof setTimeout> | null = null;
+  const pass = async () => {
+    try {
+      const context = await powersContext(desktop);
+      const rows =
+        context.inGame && context.hasPowers
+          ? await powerRows({
+              champion: context.champion,
+              mode: context.mode,
+              planItems: context.ownItemNames,
+              planIsAp: context.ownIsAp,
+              locale,
+              translate,
+            })
+          : [];
+      if (!stopped) await send(rows);
+    } catch {
+      // The next pass tries again.
+    }
+    if (!stopped) timer = setTimeout(() => void pass(), RELIC_LOOP_MS);
+  };
+  if (desktop) void pass();
+  return () => {
+    stopped = true;
+    if (timer !== null) clearTimeout(timer);
+  };
+}
