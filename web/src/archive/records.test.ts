@@ -7,14 +7,14 @@ import {
   skill,
   timelineDocument,
   undo,
-  type PlayerSpec,
+  type PlayerDescription,
 } from "../../test/archive/matchDocuments";
 import { communityChannelOf, poolChannelOf } from "./channels";
 import { buildClientMatchRecord, recordsFromClientHistory } from "./clientRecord";
 import { recordFromMatch } from "./matchRecord";
 import { enrichRoster, timelineForOwner } from "./timeline";
 
-const withPlayer = (index: number, change: Partial<PlayerSpec>) =>
+const withPlayer = (index: number, change: Partial<PlayerDescription>) =>
   DUO_PLAYERS.map((player, at) => (at === index ? { ...player, ...change } : player));
 
 const ROSTER_PERKS = `"k":8008,"p":%P,"pt":8000,"st":8100,"pk":[8008,9111,8139],"sh":[5005,5008,5011],"sp":[4,7]`;

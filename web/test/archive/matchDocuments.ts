@@ -2,7 +2,7 @@
 // sync's fake provider.
 type Doc = Record<string, unknown>;
 
-export interface PlayerSpec {
+export interface PlayerDescription {
   puuid: string;
   champion: string;
   championId?: number;
@@ -13,16 +13,16 @@ export interface PlayerSpec {
   extra?: Doc;
 }
 
-export function participant(spec: PlayerSpec, index: number): Doc {
+export function participant(player: PlayerDescription, index: number): Doc {
   return {
     participantId: index + 1,
-    puuid: spec.puuid,
-    championName: spec.champion,
-    championId: spec.championId ?? 100 + index,
-    teamId: spec.team,
-    teamPosition: spec.position,
-    win: spec.win ?? spec.team === 100,
-    kills: spec.kills ?? index,
+    puuid: player.puuid,
+    championName: player.champion,
+    championId: player.championId ?? 100 + index,
+    teamId: player.team,
+    teamPosition: player.position,
+    win: player.win ?? player.team === 100,
+    kills: player.kills ?? index,
     deaths: 2,
     assists: 3,
     totalMinionsKilled: 150,
@@ -41,11 +41,11 @@ export function participant(spec: PlayerSpec, index: number): Doc {
         { description: "subStyle", style: 8100, selections: [{ perk: 8139 }] },
       ],
     },
-    ...spec.extra,
+    ...player.extra,
   };
 }
 
-export const DUO_PLAYERS: PlayerSpec[] = [
+export const DUO_PLAYERS: PlayerDescription[] = [
   { puuid: "me", champion: "Jinx", championId: 222, team: 100, position: "BOTTOM", win: true, kills: 7 },
   { puuid: "ally", champion: "Thresh", championId: 412, team: 100, position: "UTILITY", win: true, kills: 1 },
   { puuid: "foe-adc", champion: "Caitlyn", championId: 51, team: 200, position: "BOTTOM", win: false },
@@ -54,7 +54,7 @@ export const DUO_PLAYERS: PlayerSpec[] = [
 
 export function matchDocument(
   matchId: string,
-  options: { players?: PlayerSpec[]; info?: Doc; creation?: number } = {},
+  options: { players?: PlayerDescription[]; info?: Doc; creation?: number } = {},
 ): Doc {
   const players = options.players ?? DUO_PLAYERS;
   return {
