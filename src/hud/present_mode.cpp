@@ -9,6 +9,7 @@
 #include "runtime/runtime.h"
 #include "util/ascii.h"
 #include "util/locked.h"
+#include "util/replaceable_clock.h"
 
 namespace lv::hud {
 namespace {
@@ -25,16 +26,12 @@ Locked<PresentModeCache>& PRESENT_MODE_CACHE() {
   return cache;
 }
 
-std::mutex clock_mutex;
-std::function<Clock::time_point()>& clock_override() {
-  static std::function<Clock::time_point()> instance;
+ReplaceableClock& clock() {
+  static ReplaceableClock instance;
   return instance;
 }
 
-Clock::time_point monotonic_now() {
-  std::lock_guard<std::mutex> lock(clock_mutex);
-  return clock_override() ? clock_override()() : Clock::now();
-}
+Clock::time_point monotonic_now() { return clock().now(); }
 
 std::optional<std::optional<std::string>> cached_mode(Clock::time_point now) {
   auto guard = PRESENT_MODE_CACHE().lock();
@@ -103,9 +100,8 @@ Json present_mode_info_json(const PresentModeInfo& info) {
 
 namespace testing {
 
-void set_present_mode_clock(std::function<Clock::time_point()> clock) {
-  std::lock_guard<std::mutex> lock(clock_mutex);
-  clock_override() = std::move(clock);
+void set_present_mode_clock(std::function<Clock::time_point()> replacement) {
+  clock().replace(std::move(replacement));
 }
 
 void reset_present_mode_cache() {

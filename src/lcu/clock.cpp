@@ -1,26 +1,19 @@
 #include "lcu/clock.h"
 
-#include <functional>
-#include <mutex>
-
 #include "lcu/testing.h"
+#include "util/replaceable_clock.h"
 
 namespace lv::lcu {
 namespace {
 
-std::mutex clock_mutex;
-std::function<MonotonicTime()>& clock_override() {
-  static std::function<MonotonicTime()> instance;
+ReplaceableClock& clock() {
+  static ReplaceableClock instance;
   return instance;
 }
 
 }  // namespace
 
-MonotonicTime monotonic_now() {
-  std::lock_guard<std::mutex> lock(clock_mutex);
-  if (clock_override()) return clock_override()();
-  return std::chrono::steady_clock::now();
-}
+MonotonicTime monotonic_now() { return clock().now(); }
 
 std::int64_t whole_seconds_between(MonotonicTime since, MonotonicTime now) {
   if (now < since) return 0;
@@ -28,10 +21,7 @@ std::int64_t whole_seconds_between(MonotonicTime since, MonotonicTime now) {
 }
 
 namespace testing {
-void set_monotonic_clock(std::function<MonotonicTime()> clock) {
-  std::lock_guard<std::mutex> lock(clock_mutex);
-  clock_override() = std::move(clock);
-}
+void set_monotonic_clock(std::function<MonotonicTime()> replacement) { clock().replace(std::move(replacement)); }
 }  // namespace testing
 
 }  // namespace lv::lcu

@@ -9,23 +9,19 @@
 #include "live/parse_live_game.h"
 #include "live/testing.h"
 #include "util/locked.h"
+#include "util/replaceable_clock.h"
 
 namespace lv::live {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::mutex clock_mutex;
-std::function<Clock::time_point()>& clock_override() {
-  static std::function<Clock::time_point()> instance;
+ReplaceableClock& clock() {
+  static ReplaceableClock instance;
   return instance;
 }
 
-Clock::time_point monotonic_now() {
-  std::lock_guard<std::mutex> lock(clock_mutex);
-  if (clock_override()) return clock_override()();
-  return Clock::now();
-}
+Clock::time_point monotonic_now() { return clock().now(); }
 
 struct SnapshotCacheEntry {
   std::optional<LiveGameSnapshot> snapshot;
@@ -88,9 +84,8 @@ asio::awaitable<LiveOverlayState> probe_live_game(std::string port) {
 
 namespace testing {
 
-void set_monotonic_clock(std::function<Clock::time_point()> clock) {
-  std::lock_guard<std::mutex> lock(clock_mutex);
-  clock_override() = std::move(clock);
+void set_monotonic_clock(std::function<Clock::time_point()> replacement) {
+  clock().replace(std::move(replacement));
 }
 
 void reset_snapshot_cache() {

@@ -7,22 +7,19 @@
 #include "platform/main_thread.h"
 #include "platform/panel_windows.h"
 #include "platform/testing.h"
+#include "util/replaceable_clock.h"
 
 namespace lv::platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::mutex clock_mutex;
-std::function<Clock::time_point()>& clock_override() {
-  static std::function<Clock::time_point()> instance;
+ReplaceableClock& clock() {
+  static ReplaceableClock instance;
   return instance;
 }
 
-Clock::time_point clock_now() {
-  std::lock_guard<std::mutex> lock(clock_mutex);
-  return clock_override() ? clock_override()() : Clock::now();
-}
+Clock::time_point clock_now() { return clock().now(); }
 
 // A display that cannot be opened is not tried again on every call: each try costs a connection
 // attempt on the main thread.
@@ -58,9 +55,8 @@ PanelWindowSystem* panel_window_system(PlatformError* error) {
 
 namespace testing {
 
-void set_monotonic_clock(std::function<std::chrono::steady_clock::time_point()> clock) {
-  std::lock_guard<std::mutex> lock(clock_mutex);
-  clock_override() = std::move(clock);
+void set_monotonic_clock(std::function<std::chrono::steady_clock::time_point()> replacement) {
+  clock().replace(std::move(replacement));
 }
 
 }  // namespace testing
