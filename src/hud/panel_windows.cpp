@@ -183,6 +183,8 @@ void destroy_all_panels() {
     if (system == nullptr) system = platform::panel_window_system();
     if (system != nullptr) system->destroy(window);
   }
+  // Windows made after this start a new shown period, so their first present is logged again.
+  PRESENTED.store(false);
 }
 
 void close_panel_windows() {

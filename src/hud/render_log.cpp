@@ -45,4 +45,10 @@ void append_hud_render_log(std::string_view code, std::string_view message) {
   std::fclose(out);
 }
 
+namespace testing {
+void forget_last_render_code() {
+  if (auto guard = last_render_code().lock()) (*guard)->clear();
+}
+}  // namespace testing
+
 }  // namespace lv::hud

@@ -8,4 +8,9 @@ namespace lv::hud {
 
 void append_hud_render_log(std::string_view code, std::string_view message);
 
+namespace testing {
+// A fresh log file has no previous line: its first status is written whatever came before.
+void forget_last_render_code();
+}  // namespace testing
+
 }  // namespace lv::hud

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "hud/render_log.h"
+
 namespace lv::hud::testing {
 
 class TempDataFolder {
@@ -16,6 +18,7 @@ class TempDataFolder {
     std::string pattern = (std::filesystem::temp_directory_path() / "lv-hud-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
     setenv("LOCALAPPDATA", root_.c_str(), 1);
+    forget_last_render_code();
   }
   ~TempDataFolder() {
     std::error_code error;
