@@ -35,10 +35,13 @@ auto run_blocking(Work&& work) {
   using Value = std::invoke_result_t<Callable&>;
   auto owned = std::make_shared<Callable>(std::forward<Work>(work));
   return asio::async_initiate<const asio::use_awaitable_t<>, void(Value)>(
-      [owned](auto handler) {
+      [owned](auto handler) mutable {
         auto resume_on = asio::get_associated_executor(handler);
-        asio::post(blocking_pool(), [owned, handler = std::move(handler), resume_on]() mutable {
+        asio::post(blocking_pool(), [owned = std::move(owned), handler = std::move(handler), resume_on]() mutable {
           Value value = (*owned)();
+          // The work and its captures are gone before the caller resumes, not whenever the pool
+          // gets round to dropping this task.
+          owned.reset();
           asio::post(resume_on, [handler = std::move(handler), value = std::move(value)]() mutable {
             std::move(handler)(std::move(value));
           });
