@@ -32,9 +32,9 @@ function chunkName(id: string): string | undefined {
   return NAMED_SOURCES.find(([pattern]) => pattern.test(path))?.[1];
 }
 
-// The statistics service's address and token and the static-data CDN are build settings taken from
-// the environment, the same names the native build uses; the first two are never committed. Empty
-// means "not configured" (for the CDN: the public one).
+// The statistics service's address and token, the static-data CDN and the community mirror are
+// build settings taken from the environment, the same names the native build uses; the first two
+// are never committed. Empty means "not configured" (for the CDN and the mirror: the public ones).
 const buildSetting = (name: string) => JSON.stringify(process.env[name] ?? "");
 
 export default defineConfig({
@@ -44,6 +44,7 @@ export default defineConfig({
     __LV_STATS_URL__: buildSetting("LV_STATS_URL"),
     __LV_STATS_TOKEN__: buildSetting("LV_STATS_TOKEN"),
     __LV_STATIC_DATA_CDN__: buildSetting("LV_STATIC_DATA_CDN"),
+    __LV_COMMUNITY_MIRROR__: buildSetting("LV_COMMUNITY_MIRROR"),
   },
   // The static-data parse worker is a module worker from our own origin.
   worker: { format: "es" },

@@ -9,6 +9,8 @@ export interface FakeBridgeOptions {
   windowLabel?: string;
   /** The static-data CDN the shell's settings name; none unless given. */
   staticDataCdn?: string;
+  /** The statistics service address the shell's settings name; none unless given. */
+  statsServiceUrl?: string;
   /** Command name → answer; a command without an entry rejects like the shell's unknown-command text. */
   answers?: Record<string, FakeAnswer>;
 }
@@ -44,6 +46,7 @@ export function installFakeBridge(options: FakeBridgeOptions = {}): FakeBridgeHa
   const bridge = Object.freeze({
     windowLabel: options.windowLabel ?? "main",
     ...(options.staticDataCdn === undefined ? {} : { staticDataCdn: options.staticDataCdn }),
+    ...(options.statsServiceUrl === undefined ? {} : { statsServiceUrl: options.statsServiceUrl }),
     invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown> {
       const sent = (roundTrip(args ?? {}) ?? {}) as Record<string, unknown>;
       calls.push({ cmd, args: sent });

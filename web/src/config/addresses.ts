@@ -12,6 +12,7 @@ export interface StaticDataAddresses {
 }
 
 declare const __LV_STATIC_DATA_CDN__: string | undefined;
+declare const __LV_COMMUNITY_MIRROR__: string | undefined;
 
 const withoutTrailingSlash = (base: string) => base.trim().replace(/\/+$/, "");
 
@@ -19,6 +20,9 @@ const withoutTrailingSlash = (base: string) => base.trim().replace(/\/+$/, "");
 // definition, on the default.
 const BUILT_CDN =
   typeof __LV_STATIC_DATA_CDN__ === "string" ? withoutTrailingSlash(__LV_STATIC_DATA_CDN__) : "";
+// LV_COMMUNITY_MIRROR when Vite builds, the same name the native build uses.
+const BUILT_MIRROR =
+  typeof __LV_COMMUNITY_MIRROR__ === "string" ? withoutTrailingSlash(__LV_COMMUNITY_MIRROR__) : "";
 
 // Inside the desktop shell the native side's setting wins: its run-time override points a whole
 // program at a loopback CDN.
@@ -32,7 +36,10 @@ let replaced: StaticDataAddresses | null = null;
 
 export function getStaticDataAddresses(): StaticDataAddresses {
   if (replaced) return replaced;
-  return { cdn: shellCdn() || BUILT_CDN || DEFAULT_STATIC_DATA_CDN, mirror: DEFAULT_COMMUNITY_MIRROR };
+  return {
+    cdn: shellCdn() || BUILT_CDN || DEFAULT_STATIC_DATA_CDN,
+    mirror: BUILT_MIRROR || DEFAULT_COMMUNITY_MIRROR,
+  };
 }
 
 /** Replaces the CDN and mirror bases (tests); a missing field keeps its default, none at all goes back to the settings. */

@@ -3,6 +3,8 @@ export interface DesktopBridge {
   readonly windowLabel: string;
   /** The static-data CDN's address as the native settings give it. */
   readonly staticDataCdn?: string;
+  /** The statistics service's address as the native settings give it; empty when not configured. */
+  readonly statsServiceUrl?: string;
   invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
   listen(event: string, handler: (payload: unknown) => void): Promise<() => Promise<void>>;
   __dispatch(event: string, payload: unknown): void;

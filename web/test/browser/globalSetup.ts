@@ -8,7 +8,7 @@ import { fileURLToPath } from "node:url";
 import type { TestProject } from "vitest/node";
 import { build } from "vite";
 import { startFakeCdn } from "../cdn/fakeCdn";
-import { TEST_CDN_BASE } from "./testCdn";
+import { TEST_CDN_BASE, TEST_MIRROR_BASE } from "./testCdn";
 
 const webRoot = resolve(fileURLToPath(new URL("../..", import.meta.url)));
 
@@ -73,8 +73,12 @@ declare module "vitest" {
 
 export default async function setup(project: TestProject): Promise<() => Promise<void>> {
   const outDir = mkdtempSync(join(tmpdir(), "lumenvault-web-dist-"));
-  const builtCdn = process.env.LV_STATIC_DATA_CDN;
-  process.env.LV_STATIC_DATA_CDN = TEST_CDN_BASE;
+  const settings: Record<string, string> = {
+    LV_STATIC_DATA_CDN: TEST_CDN_BASE,
+    LV_COMMUNITY_MIRROR: TEST_MIRROR_BASE,
+  };
+  const saved = Object.fromEntries(Object.keys(settings).map((name) => [name, process.env[name]]));
+  Object.assign(process.env, settings);
   try {
     await build({
       root: webRoot,
@@ -83,8 +87,10 @@ export default async function setup(project: TestProject): Promise<() => Promise
       build: { outDir, emptyOutDir: true },
     });
   } finally {
-    if (builtCdn === undefined) delete process.env.LV_STATIC_DATA_CDN;
-    else process.env.LV_STATIC_DATA_CDN = builtCdn;
+    for (const [name, value] of Object.entries(saved)) {
+      if (value === undefined) delete process.env[name];
+      else process.env[name] = value;
+    }
   }
   const server = await serve(outDir);
   const { port } = server.address() as AddressInfo;

@@ -1,4 +1,6 @@
-// The static-data CDN the test build of the page uses. No such host exists: every Chromium window
-// maps the name to a loopback fake, so no page leaves the machine.
+// The static-data CDN and community mirror the test build of the page uses. No such hosts exist:
+// every Chromium window maps the names to loopback fakes, so no page leaves the machine.
 export const TEST_CDN_HOST = "static-data.test";
 export const TEST_CDN_BASE = `http://${TEST_CDN_HOST}`;
+export const TEST_MIRROR_HOST = "community-mirror.test";
+export const TEST_MIRROR_BASE = `http://${TEST_MIRROR_HOST}`;

@@ -1,8 +1,10 @@
-// A loopback stand-in for the game's static-data CDN: the version list, the three data documents
-// of two versions and a few icons. Counts every request and can be told to fail a path.
+// A loopback stand-in for the game's static-data CDN and the community mirror: the version list,
+// the three data documents of two versions, the Arena augment catalogue and icons. Counts every
+// request and can be told to fail a path.
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { CDN_VERSIONS, ICON_PNG, championDocument, itemDocument, runesDocument } from "./documents";
+import { arenaAugmentDocument } from "./mirrorDocuments";
 
 export interface FakeCdn {
   base: string;
@@ -19,6 +21,8 @@ const DATA_VERSIONS = ["16.17.1", "16.16.1"];
 
 function documentFor(path: string, versions: unknown): unknown {
   if (path === "/api/versions.json") return versions;
+  const arena = /^\/latest\/cdragon\/arena\/(\w+)\.json$/.exec(path);
+  if (arena) return arenaAugmentDocument(arena[1] ?? "");
   const match = /^\/cdn\/([^/]+)\/data\/en_US\/(champion|item|runesReforged)\.json$/.exec(path);
   if (!match || !DATA_VERSIONS.includes(match[1] ?? "")) return undefined;
   const version = match[1] as string;
@@ -41,7 +45,7 @@ export async function startFakeCdn(): Promise<FakeCdn> {
       response.writeHead(failure, headers).end();
       return;
     }
-    if (path.startsWith("/cdn/") && path.endsWith(".png")) {
+    if ((path.startsWith("/cdn/") || path.startsWith("/latest/game/")) && path.endsWith(".png")) {
       response.writeHead(200, { ...headers, "Content-Type": "image/png" }).end(ICON_PNG);
       return;
     }

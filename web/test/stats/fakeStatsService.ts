@@ -3,6 +3,7 @@
 // minimal valid answers, and can be scripted to fail, stall or drop a path.
 import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
+import { globalMetaAnswer, tierListAnswer } from "./ladderAnswers";
 import { globalSynergyAnswer, globalMatchupAnswer } from "./serviceAnswers";
 
 export interface RecordedRequest {
@@ -137,7 +138,7 @@ function routes(state: ServiceState) {
         state.timelines.get(decode(m[1])) ?? { metadata: { matchId: decode(m[1]) }, info: { frames: [] } },
     ],
     ["GET", /^\/stats\/champions\/([^/]+)$/, () => []],
-    ["GET", /^\/stats\/tier-list\/([^/]+)$/, (_m, p) => ({ rows: [], metadata: { patch: p.get("patch") } })],
+    ["GET", /^\/stats\/tier-list\/([^/]+)$/, (m, p) => tierListAnswer(decode(m[1]), p)],
     ["GET", /^\/stats\/patch-meta$/, (_m, p) => ({ patch: p.get("patch") })],
     ["GET", /^\/stats\/champion$/, (_m, p) => ({ name: p.get("name"), games: 0 })],
     ["GET", /^\/stats\/champion-trends$/, (_m, p) => ({ name: p.get("name"), points: [] })],
@@ -189,13 +190,14 @@ function routes(state: ServiceState) {
     ["GET", /^\/user\/prefs$/, () => ({ record: state.prefs })],
     [
       "GET",
-      /^\/(stats\/global-meta|anon\/meta)$/,
+      /^\/anon\/meta$/,
       (_m, p) => ({
         patch: p.get("patch") ?? p.get("currentPatch"),
         mode: p.get("mode") ?? "sr",
         champions: { Ahri: { games: 30, wins: 16 } },
       }),
     ],
+    ["GET", /^\/stats\/global-meta$/, (_m, p) => globalMetaAnswer(p)],
     ["GET", /^\/stats\/global-synergy$/, (_m, p) => globalSynergyAnswer(p)],
     ["GET", /^\/stats\/global-matchups$/, (_m, p) => globalMatchupAnswer(p)],
     ["GET", /^\/health$/, () => ({ ok: true })],
