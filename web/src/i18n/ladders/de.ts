@@ -146,6 +146,11 @@ const laddersDe: Readonly<Record<keyof typeof laddersEn, string>> = {
   "augment.noResults": "Kein Augment passt",
   "augment.source": "Namen und Texte aus dem Community-Asset-Spiegel.",
   "augment.others": "Weitere Augments",
+  "augment.fitNote": "Die Augments der ersten Gruppe passen zum Build dieses Champions.",
+  "augment.yourPick": "Deine Wahl",
+  "augment.pick": "Wählen",
+  "augment.pendingTitle": "Mayhem-Augments sind noch nicht gelistet",
+  "augment.pendingBody": "Der Augment-Katalog deckt nur die Arena ab; die Mayhem-Augments folgen.",
 };
 
 export default laddersDe;

@@ -145,6 +145,11 @@ const laddersEn = {
   "augment.noResults": "No augment matches",
   "augment.source": "Names and texts from the community asset mirror.",
   "augment.others": "Other augments",
+  "augment.fitNote": "Augments in the first group fit this champion's build.",
+  "augment.yourPick": "Your pick",
+  "augment.pick": "Pick",
+  "augment.pendingTitle": "Mayhem augments are not listed yet",
+  "augment.pendingBody": "The augment catalogue covers Arena only; Mayhem's augments will follow.",
 };
 
 export default laddersEn;

@@ -146,6 +146,11 @@ const laddersEs: Readonly<Record<keyof typeof laddersEn, string>> = {
   "augment.noResults": "Ningún aumento coincide",
   "augment.source": "Nombres y textos del espejo de recursos de la comunidad.",
   "augment.others": "Otros aumentos",
+  "augment.fitNote": "Los aumentos del primer grupo encajan con la build de este campeón.",
+  "augment.yourPick": "Tu elección",
+  "augment.pick": "Elegir",
+  "augment.pendingTitle": "Los aumentos de Mayhem aún no están listados",
+  "augment.pendingBody": "El catálogo de aumentos solo cubre Arena; los aumentos de Mayhem llegarán después.",
 };
 
 export default laddersEs;

@@ -149,6 +149,11 @@ const laddersFr: Readonly<Record<keyof typeof laddersEn, string>> = {
   "augment.noResults": "Aucun augment ne correspond",
   "augment.source": "Noms et textes issus du miroir de ressources de la communauté.",
   "augment.others": "Autres augments",
+  "augment.fitNote": "Les augments du premier groupe conviennent au build de ce champion.",
+  "augment.yourPick": "Votre choix",
+  "augment.pick": "Choisir",
+  "augment.pendingTitle": "Les augments de Mayhem ne sont pas encore listés",
+  "augment.pendingBody": "Le catalogue d'augments couvre seulement l'Arena ; ceux de Mayhem suivront.",
 };
 
 export default laddersFr;

@@ -143,6 +143,11 @@ const laddersKo: Readonly<Record<keyof typeof laddersEn, string>> = {
   "augment.noResults": "일치하는 증강이 없습니다",
   "augment.source": "이름과 설명은 커뮤니티 자산 미러에서 가져옵니다.",
   "augment.others": "기타 증강",
+  "augment.fitNote": "첫 번째 그룹의 증강은 이 챔피언의 빌드에 맞습니다.",
+  "augment.yourPick": "내 선택",
+  "augment.pick": "선택",
+  "augment.pendingTitle": "Mayhem 증강은 아직 목록에 없습니다",
+  "augment.pendingBody": "증강 목록은 아레나만 다룹니다. Mayhem 증강은 추후 추가됩니다.",
 };
 
 export default laddersKo;

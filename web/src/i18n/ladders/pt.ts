@@ -146,6 +146,11 @@ const laddersPt: Readonly<Record<keyof typeof laddersEn, string>> = {
   "augment.noResults": "Nenhum aprimoramento corresponde",
   "augment.source": "Nomes e textos do espelho de recursos da comunidade.",
   "augment.others": "Outros aprimoramentos",
+  "augment.fitNote": "Os aprimoramentos do primeiro grupo combinam com a build deste campeão.",
+  "augment.yourPick": "Sua escolha",
+  "augment.pick": "Escolher",
+  "augment.pendingTitle": "Os aprimoramentos do Mayhem ainda não estão listados",
+  "augment.pendingBody": "O catálogo de aprimoramentos cobre apenas a Arena; os do Mayhem virão depois.",
 };
 
 export default laddersPt;

@@ -144,6 +144,11 @@ const laddersRu: Readonly<Record<keyof typeof laddersEn, string>> = {
   "augment.noResults": "Нет подходящих аугментов",
   "augment.source": "Названия и тексты из зеркала ресурсов сообщества.",
   "augment.others": "Другие аугменты",
+  "augment.fitNote": "Аугменты первой группы подходят к сборке этого чемпиона.",
+  "augment.yourPick": "Ваш выбор",
+  "augment.pick": "Выбрать",
+  "augment.pendingTitle": "Аугменты режима Mayhem пока не перечислены",
+  "augment.pendingBody": "Каталог аугментов охватывает только Арену; аугменты Mayhem появятся позже.",
 };
 
 export default laddersRu;

@@ -144,6 +144,12 @@ const laddersTr: Readonly<Record<keyof typeof laddersEn, string>> = {
   "augment.noResults": "Eşleşen güçlendirme yok",
   "augment.source": "Adlar ve metinler topluluk varlık yansısından.",
   "augment.others": "Diğer güçlendirmeler",
+  "augment.fitNote": "İlk gruptaki güçlendirmeler bu şampiyonun dizilimine uyar.",
+  "augment.yourPick": "Senin seçimin",
+  "augment.pick": "Seç",
+  "augment.pendingTitle": "Mayhem güçlendirmeleri henüz listelenmiyor",
+  "augment.pendingBody":
+    "Güçlendirme kataloğu yalnızca Arena'yı kapsar; Mayhem güçlendirmeleri sonra gelecek.",
 };
 
 export default laddersTr;
