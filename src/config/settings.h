@@ -16,6 +16,7 @@
 // Run-time overrides, for tests that point the program at loopback fakes only:
 //   LUMENVAULT_UPDATE_ENDPOINT   replaces update_endpoint()
 //   LUMENVAULT_STATIC_DATA_CDN   replaces static_data_cdn()
+//   LUMENVAULT_STATS_URL         replaces stats_service_url()
 // An override that is set but empty is ignored.
 #include <cstdint>
 #include <string>

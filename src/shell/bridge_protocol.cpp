@@ -85,6 +85,7 @@ constexpr std::string_view PAGE_SCRIPT = R"JS((function () {
     value: Object.freeze({
       windowLabel: __LABEL__,
       staticDataCdn: __STATIC_DATA_CDN__,
+      statsServiceUrl: __STATS_SERVICE_URL__,
       invoke: invoke,
       listen: listen,
       __dispatch: dispatch
@@ -151,7 +152,8 @@ std::string reply_envelope(const Result<Json>& result) {
 
 bool is_builtin_key(std::string_view cmd) { return cmd.starts_with("plugin:"); }
 
-std::string page_script(std::string_view window_label, std::string_view static_data_cdn) {
+std::string page_script(std::string_view window_label, std::string_view static_data_cdn,
+                        std::string_view stats_service_url) {
   std::string script(PAGE_SCRIPT);
   const auto fill = [&script](std::string_view placeholder, std::string_view value) {
     const auto at = script.find(placeholder);
@@ -159,6 +161,7 @@ std::string page_script(std::string_view window_label, std::string_view static_d
   };
   fill("__LABEL__", window_label);
   fill("__STATIC_DATA_CDN__", static_data_cdn);
+  fill("__STATS_SERVICE_URL__", stats_service_url);
   return script;
 }
 

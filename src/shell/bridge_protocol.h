@@ -38,9 +38,10 @@ std::string reply_envelope(const Result<Json>& result);
 bool is_builtin_key(std::string_view cmd);
 
 // The script injected at document start into every frame; it defines window.__LUMENVAULT__ only
-// in pages of the app's origin. The page takes the static-data CDN's address from it, so a run-time
-// setting reaches the web interface.
-std::string page_script(std::string_view window_label, std::string_view static_data_cdn);
+// in pages of the app's origin. The page takes the static-data CDN's and the statistics service's
+// addresses from it, so a run-time setting reaches the web interface.
+std::string page_script(std::string_view window_label, std::string_view static_data_cdn,
+                        std::string_view stats_service_url);
 
 // The call that hands one event to a page's listeners.
 std::string event_script(std::string_view event, const Json& payload);

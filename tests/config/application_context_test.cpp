@@ -126,8 +126,10 @@ TEST(VersionCompare, Precedence) {
 TEST(Settings, DefaultsAndLoopbackOverrides) {
   env::unset("LUMENVAULT_UPDATE_ENDPOINT");
   env::unset("LUMENVAULT_STATIC_DATA_CDN");
+  env::unset("LUMENVAULT_STATS_URL");
   const std::string built_endpoint = settings::update_endpoint();
   const std::string built_cdn = settings::static_data_cdn();
+  const std::string built_stats = settings::stats_service_url();
   EXPECT_EQ(built_cdn, settings::built_static_data_cdn());
   EXPECT_EQ(settings::publisher_site_prefix(), "https://www.leagueoflegends.com/");
   EXPECT_EQ(settings::maker_site_prefix(), "https://lumenvault.app/");
@@ -140,8 +142,10 @@ TEST(Settings, DefaultsAndLoopbackOverrides) {
 
   env::set("LUMENVAULT_UPDATE_ENDPOINT", "https://127.0.0.1:4443/updates/latest.json");
   env::set("LUMENVAULT_STATIC_DATA_CDN", "http://127.0.0.1:8080");
+  env::set("LUMENVAULT_STATS_URL", "http://127.0.0.1:8081");
   EXPECT_EQ(settings::update_endpoint(), "https://127.0.0.1:4443/updates/latest.json");
   EXPECT_EQ(settings::static_data_cdn(), "http://127.0.0.1:8080");
+  EXPECT_EQ(settings::stats_service_url(), "http://127.0.0.1:8081");
   // The page policy keeps the compiled hosts.
   EXPECT_EQ(content_security_policy().find("127.0.0.1"), std::string::npos);
 
@@ -149,7 +153,9 @@ TEST(Settings, DefaultsAndLoopbackOverrides) {
   EXPECT_EQ(settings::update_endpoint(), built_endpoint);
   env::unset("LUMENVAULT_UPDATE_ENDPOINT");
   env::unset("LUMENVAULT_STATIC_DATA_CDN");
+  env::unset("LUMENVAULT_STATS_URL");
   EXPECT_EQ(settings::static_data_cdn(), built_cdn);
+  EXPECT_EQ(settings::stats_service_url(), built_stats);
 }
 
 }  // namespace

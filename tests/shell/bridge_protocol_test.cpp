@@ -84,12 +84,14 @@ TEST(ReplyEnvelope, CarriesTheValueOrTheRawErrorText) {
   EXPECT_NO_THROW(reply_envelope(fail("bad \xff byte")));
 }
 
-TEST(PageScript, EmbedsTheLabelAndTheCdnAsStringLiterals) {
-  const std::string script = page_script("overlay-map", "http://127.0.0.1:8080\"+alert(1)+\"");
+TEST(PageScript, EmbedsTheLabelAndTheAddressesAsStringLiterals) {
+  const std::string script = page_script("overlay-map", "http://127.0.0.1:8080\"+alert(1)+\"", "http://127.0.0.1:9090");
   EXPECT_NE(script.find("windowLabel: \"overlay-map\""), std::string::npos);
   EXPECT_NE(script.find("staticDataCdn: \"http://127.0.0.1:8080\\\"+alert(1)+\\\"\""), std::string::npos);
+  EXPECT_NE(script.find("statsServiceUrl: \"http://127.0.0.1:9090\""), std::string::npos);
   EXPECT_EQ(script.find("__LABEL__"), std::string::npos);
   EXPECT_EQ(script.find("__STATIC_DATA_CDN__"), std::string::npos);
+  EXPECT_EQ(script.find("__STATS_SERVICE_URL__"), std::string::npos);
   EXPECT_NE(script.find("location.protocol !== \"lumenvault:\""), std::string::npos);
 }
 

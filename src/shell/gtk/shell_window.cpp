@@ -18,7 +18,8 @@ int whole(double value) { return static_cast<int>(std::lround(value)); }
 WebKitUserContentManager* make_content_manager(const std::string& label) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler_with_reply(content, BRIDGE_CHANNEL, nullptr);
-  const std::string source = page_script(label, config::settings::static_data_cdn());
+  const std::string source =
+      page_script(label, config::settings::static_data_cdn(), config::settings::stats_service_url());
   // The script checks the origin itself as well; the allow list keeps it out of other pages.
   const char* const allow_list[] = {"lumenvault://localhost/*", nullptr};
   WebKitUserScript* script =
