@@ -13,6 +13,8 @@ export interface DraftRecord {
   patchVersion?: string | null;
   modeKey?: string | null;
   isAram?: boolean;
+  allyTags?: readonly string[] | null;
+  enemyTags?: readonly string[] | null;
 }
 
 export interface EnemyScan {
