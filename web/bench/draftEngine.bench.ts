@@ -1,7 +1,20 @@
-// The draft engine runs on every draft update on the page thread; goal: well under 16 ms per update.
+// The draft engine runs on every draft update on the page thread; goal: a whole update (rank, bans,
+// plan, build sets) well under 50 ms, the tables part well under 16 ms.
 // Run with: npx vitest bench --run --project logic bench/draftEngine.bench.ts
 import { bench, describe } from "vitest";
-import { inferLanes, loadoutPackages, mergeChampionStats, type StatRow } from "../src/buildSets";
+import {
+  buildSetsFor,
+  gamePlanReport,
+  inferLanes,
+  loadoutPackages,
+  mergeChampionStats,
+  rankPickCandidates,
+  recommendBans,
+  setMatchupTable,
+  setTimingTable,
+  summariseEntry,
+  type StatRow,
+} from "../src/buildSets";
 import { championCatalogue } from "../src/data/champions/catalogue";
 import { draftOf } from "../test/buildSets/draftFixture";
 
@@ -30,6 +43,27 @@ const DRAFT = draftOf({
   enemies: ["darius", "vi", "syndra", "kaisa", "leona"],
   allies: ["ornn", "lee-sin", "ahri", null, "lulu"],
 });
+const STATS = mergeChampionStats(LISTS, 30, { activePatch: "16.16", seatPosition: "BOTTOM" });
+const BANS_DRAFT = draftOf({ role: "ADC", enemies: ["darius"], allies: [null, "lee-sin"] });
+const translate = (key: string) => key;
+const option = (value: number, games: number, wins: number) => ({
+  value,
+  games,
+  wins,
+  weight: games,
+  winRate: wins / games,
+  confidence: games / (games + 6),
+});
+const ARCHIVE = {
+  games: 60,
+  winRate: 0.55,
+  firstItems: [option(3031, 30, 18), option(6672, 20, 11)],
+  secondItems: [option(6672, 25, 14), option(3072, 20, 12)],
+  keystones: [option(8008, 40, 24)],
+  boots: [option(3006, 50, 28)],
+};
+const PLAYED = summariseEntry(ARCHIVE, "Jinx", "ADC");
+
 const TEAM = ["ornn", "lee-sin", "ahri", "jinx", "lulu", "darius", "vi", "syndra", "kaisa", "leona"];
 
 describe("draft engine per draft update", () => {
@@ -38,6 +72,25 @@ describe("draft engine per draft update", () => {
   });
   bench("mergeChampionStats over three lists of 170 rows", () => {
     mergeChampionStats(LISTS, 30, { activePatch: "16.16", seatPosition: "BOTTOM" });
+  });
+  bench("rankPickCandidates over the catalogue with 170 statistics rows", () => {
+    setMatchupTable(null);
+    setTimingTable(null);
+    rankPickCandidates(DRAFT, STATS, null, "balanced");
+  });
+  bench("recommendBans for an intended pick", () => {
+    recommendBans(BANS_DRAFT, "jinx", 5, STATS);
+  });
+  bench("a whole draft update: rank, bans, plan and build sets", () => {
+    const ranked = rankPickCandidates(DRAFT, STATS, null, "balanced");
+    const pick = ranked[0]?.adc ?? "jinx";
+    recommendBans(DRAFT, pick, 5, STATS);
+    gamePlanReport(pick, DRAFT, translate);
+    buildSetsFor(pick, DRAFT, {
+      archive: ARCHIVE,
+      playedBuild: PLAYED,
+      discovery: { slot: "secondItem", itemId: 3046, games: 9, winRate: 0.7 },
+    });
   });
   bench("loadoutPackages for all ten champions of a draft", () => {
     for (const champion of TEAM) loadoutPackages(champion, DRAFT);

@@ -1,4 +1,4 @@
-// The draft engine's tables: what the draft views import.
+// The draft engine: its tables and scorers, what the draft views import.
 export * from "./runeIds";
 export * from "./matchupPlan";
 export * from "./lanes";
@@ -15,3 +15,16 @@ export * from "./spells";
 export * from "./skills";
 export * from "./packages";
 export * from "./adaptation";
+export * from "./scoringTables";
+export * from "./counterTable";
+export * from "./duoSynergy";
+export * from "./patchStrength";
+export * from "./pickHeuristics";
+export * from "./pickScoring";
+export * from "./explanationTexts";
+export * from "./pickExplanations";
+export * from "./banRecommendations";
+export * from "./itemPriorities";
+export * from "./gamePlan";
+export * from "./buildSetEvidence";
+export * from "./buildSetsFor";
