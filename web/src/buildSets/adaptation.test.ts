@@ -252,3 +252,74 @@ describe("skill order", () => {
     expect(adaptSkillOrder(standard().skillOrder, { learned: same, champion: "Jinx" }).changed).toBe(false);
   });
 });
+
+describe("community scope and tags", () => {
+  const community = (patch: string) => ({
+    byChampion: {
+      Jinx: {
+        games: 100,
+        wins: 50,
+        byRole: {
+          ADC: {
+            games: 100,
+            wins: 50,
+            skillMax: [
+              { value: 132, games: 40, wins: 22 },
+              { value: 213, games: 30, wins: 12 },
+            ],
+          },
+        },
+      },
+    },
+    totalRows: 100,
+    mode: "sr",
+    patch,
+  });
+
+  it("takes the most played community skill max when the player's own tables say nothing", () => {
+    const step = adaptSkillOrder(standard().skillOrder, {
+      learned: null,
+      champion: "Jinx",
+      community: community("16.16"),
+      role: "ADC",
+    });
+    expect(step.value.priority).toEqual(["Q", "E", "W"]);
+    expect(step.source).toBe("community");
+    expect(step.note).toBe(
+      "Jinx: Topluluk maçlarında Q›E›W max 40 maçta baskın (%57) — topluluk verisiyle güncellendi.",
+    );
+  });
+
+  it.each([
+    ["16.16", "sr", ["Q", "E", "W"]],
+    ["16.12", "sr", ["Q", "W", "E"]],
+    ["16.16", "aram", ["Q", "W", "E"]],
+  ])("uses a community table of patch %s and mode %s only when both match", (patch, mode, priority) => {
+    const [result] = personaliseLoadouts(
+      [standard()],
+      null,
+      "Jinx",
+      null,
+      null,
+      { ...community(patch), mode },
+      null,
+      {
+        role: "ADC",
+        mode: "sr",
+        patch: "16.16",
+      },
+    );
+    expect(result?.skillOrder.priority).toEqual(priority);
+  });
+
+  it("recomputes the tags when the spells change", () => {
+    const base = { ...standard(), summoners: ["Flash", "Heal"] as [string, string] };
+    expect(base.tags).not.toContain("Barrier");
+    const learned = learnedOf("Jinx", {
+      spellPair: [{ value: spellPairCode(4, 21) as number, games: 20, winRate: 0.7, confidence: 0.6 }],
+    });
+    const [result] = personaliseLoadouts([base], learned, "Jinx", null, null, null, null, { role: "ADC" });
+    expect(result?.summoners).toEqual(["Flash", "Barrier"]);
+    expect(result?.tags).toContain("Barrier");
+  });
+});

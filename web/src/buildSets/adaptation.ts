@@ -3,7 +3,9 @@
 // choice and never against a decision the engine measured for this draft; then re-ranked.
 import { SUMMONER_SPELL_IDS, gameModeProfile } from "../data/gameModes";
 import {
+  communityOptions,
   recommendSlot,
+  scopeCommunityToRole,
   secondaryPairFromCode,
   skillMaxLetters,
   skillStartLetters,
@@ -31,9 +33,10 @@ import {
   treeNameByStyleId,
   treeOfKeystone,
 } from "./runeIds";
-import type { ItemPath, LoadoutPackage } from "./packages";
+import { packageTags, type ItemPath, type LoadoutPackage } from "./packages";
 import type { RunePage } from "./runePages";
 import { clamp, roundHalfUp } from "./rounding";
+import { samePatch } from "../data/gamePatch";
 
 export type StepSource = "context" | "champion" | "community" | "local-community";
 
@@ -652,6 +655,7 @@ interface SkillPick {
   games: number;
   winRate: number;
   confidence: number;
+  source: StepSource | null;
 }
 
 function laneOpponentPick(options: readonly LearnedOption[], current: number): LearnedOption | null {
@@ -669,6 +673,51 @@ function sharePick(options: readonly LearnedOption[]): { option: LearnedOption; 
   return { option: best, share: best.weight / weight };
 }
 
+const COMMUNITY_SKILL_GAMES = 8;
+const COMMUNITY_SKILL_RATE = 0.45;
+
+function entryByName<T>(table: Record<string, T> | null | undefined, name: string): T | null {
+  if (!table) return null;
+  if (Object.hasOwn(table, name)) return table[name] ?? null;
+  const lower = name.toLowerCase();
+  const key = Object.keys(table).find((entry) => entry.toLowerCase() === lower);
+  return key ? (table[key] ?? null) : null;
+}
+
+/** The most played community skill max with enough games and a fair win ratio. */
+function communitySkillMax(inputs: AdaptInputs): SkillPick | null {
+  const pick = (
+    list: ReadonlyArray<{ value: number; games: number; winRate: number }>,
+    source: StepSource,
+  ): SkillPick | null => {
+    const total = list.reduce((sum, option) => sum + option.games, 0);
+    const best = [...list]
+      .filter((option) => option.games >= COMMUNITY_SKILL_GAMES && option.winRate >= COMMUNITY_SKILL_RATE)
+      .sort((a, b) => b.games - a.games)[0];
+    const letters = best ? skillMaxLetters(best.value) : null;
+    if (!best || !letters || !(total > 0)) return null;
+    return {
+      letters,
+      part: `${arrows(letters)} max ${best.games} maçta baskın (%${roundHalfUp((best.games / total) * 100)})`,
+      games: best.games,
+      winRate: best.winRate,
+      confidence: best.games / (best.games + 6),
+      source,
+    };
+  };
+  const community = communityOptions(inputs.community, inputs.champion, "skillMax", inputs.role ?? null)
+    .filter((option) => Number.isFinite(option.games) && option.games > 0 && Number.isFinite(option.wins))
+    .map((option) => ({ value: option.value, games: option.games, winRate: option.wins / option.games }));
+  const fromCommunity = pick(community, "community");
+  if (fromCommunity) return fromCommunity;
+  const local = entryByName(inputs.localCommunity?.byChampion, inputs.champion);
+  const bucket = (inputs.role ? local?.byRole?.[inputs.role] : undefined) ?? local;
+  const rows = (bucket?.skillMax ?? [])
+    .filter((option) => Number.isFinite(option.rows) && Number.isFinite(option.winRate))
+    .map((option) => ({ value: option.value, games: option.rows, winRate: option.winRate }));
+  return pick(rows, "local-community");
+}
+
 function skillPick(
   inputs: AdaptInputs,
   field: "skillMax" | "skillStarts",
@@ -677,7 +726,8 @@ function skillPick(
   label: (letters: string) => string,
 ): SkillPick | null {
   const entry = inputs.learned?.byChampion?.[inputs.champion];
-  if (!entry) return null;
+  const fromCommunity = () => (field === "skillMax" ? communitySkillMax(inputs) : null);
+  if (!entry) return fromCommunity();
   const opponent = inputs.laneOpponent ? entry.byLaneOpponent?.[inputs.laneOpponent] : undefined;
   const fromLane = opponent ? laneOpponentPick(opponent[field] ?? [], current) : null;
   const laneLetters = fromLane ? decode(fromLane.value) : null;
@@ -688,18 +738,20 @@ function skillPick(
       games: fromLane.games,
       winRate: fromLane.winRate,
       confidence: fromLane.confidence,
+      source: null,
     };
   }
   const table: LearnedBucket | undefined = (inputs.context && entry.byContext?.[inputs.context]) || entry;
   const shared = sharePick(table[field] ?? []);
   const letters = shared ? decode(shared.option.value) : null;
-  if (!shared || !letters) return null;
+  if (!shared || !letters) return fromCommunity();
   return {
     letters,
     part: `${label(letters)} ${shared.option.games} maçta baskın (%${roundHalfUp(shared.share * 100)})`,
     games: shared.option.games,
     winRate: shared.option.winRate,
     confidence: shared.option.confidence,
+    source: null,
   };
 }
 
@@ -722,7 +774,8 @@ export function adaptSkillOrder(order: SkillOrder, inputs: AdaptInputs): StepRes
   const newMax = max && max.letters !== order.priority.join("") ? max : null;
   const newStart = start && start.letters !== order.firstSix.join("") ? start : null;
   if (!newMax && !newStart) return unchanged(order);
-  const { scope, tail } = sourcePhrases(null);
+  const outside = [newMax, newStart].find((pick) => pick?.source != null)?.source ?? null;
+  const { scope, tail } = sourcePhrases(outside);
   const heading = `${inputs.champion}: ${scope.charAt(0).toLocaleUpperCase("tr")}${scope.slice(1)} ${[
     newMax,
     newStart,
@@ -744,7 +797,7 @@ export function adaptSkillOrder(order: SkillOrder, inputs: AdaptInputs): StepRes
     note: `${heading} — ${tail} güncellendi.`,
     games: lead?.games ?? 0,
     confidence: lead?.confidence ?? 0,
-    source: "champion",
+    source: outside ?? "champion",
     fit: null,
   };
 }
@@ -767,6 +820,17 @@ export interface PersonaliseOptions {
   patch?: string | null;
 }
 
+/** Community tables count only for the package's own mode and the draft's patch. */
+function sameScope(
+  table: { mode?: string | null; patch?: string | null } | null | undefined,
+  mode: string,
+  patch: string | null | undefined,
+): boolean {
+  if (!table) return false;
+  if (table.mode && table.mode !== mode) return false;
+  return !patch || !table.patch || samePatch(table.patch, patch);
+}
+
 export function personaliseLoadouts(
   packages: readonly LoadoutPackage[] | null | undefined,
   learned: LearnedBuilds | null | undefined,
@@ -784,14 +848,17 @@ export function personaliseLoadouts(
     !gated ||
     (learned.role === options.role && learned.gameMode === options.mode && learned.patch === options.patch);
   const table = matches ? learned : null;
+  const scopedCommunity = options.role
+    ? (scopeCommunityToRole(community, champion, options.role) ?? null)
+    : community;
   const adapted = list.map((entry) => {
     const inputs: AdaptInputs = {
       learned: table,
       champion,
       context,
       laneOpponent: entry.mode === "sr" ? laneOpponent : null,
-      community,
-      localCommunity,
+      community: sameScope(scopedCommunity, entry.mode, options.patch) ? scopedCommunity : null,
+      localCommunity: sameScope(localCommunity, entry.mode, options.patch) ? localCommunity : null,
       role: options.role ?? null,
     };
     const build = adaptItemPath(entry.build, inputs);
@@ -803,12 +870,14 @@ export function personaliseLoadouts(
     const skills = adaptSkillOrder(entry.skillOrder, inputs);
     const steps = [build, rune, skills, spells];
     const fit = roundHalfUp(fitPoints(build, 3, 6) + fitPoints(rune, 2, 4) + fitPoints(spells, 2, 0));
+    const retag = build.changed || rune.changed || spells.changed;
     return {
       ...entry,
       build: build.value,
       rune: rune.value,
       summoners: spells.value,
       skillOrder: skills.value,
+      tags: retag ? packageTags(rune.value, spells.value, build.value) : entry.tags,
       personalFit: fit,
       personalNotes: steps.map((step) => step.note).filter((note): note is string => note !== null),
       personalNoteSources: steps.filter((step) => step.note !== null).map((step) => step.source),

@@ -289,3 +289,23 @@ describe("communityEvidenceFor", () => {
     expect(communityEvidenceFor(community, local, "Jinx", "Top")).toBeNull();
   });
 });
+
+describe("rune blend tree change", () => {
+  it("moves the secondary tree away when a new keystone takes its tree", () => {
+    const [first] = loadoutPackages("jinx", draftOf());
+    const page = {
+      ...first!.rune,
+      keystone: "Lethal Tempo",
+      primaryTree: "Precision" as const,
+      secondaryTree: "Sorcery" as const,
+      keystoneLocked: false,
+    };
+    const comet: EvidenceTable = { games: 60, keystones: [option(8229, 40, 34)] };
+    const blended = blendRunePage(page, "jinx", comet, null);
+    expect([blended.keystone, blended.primaryTree, blended.secondaryTree]).toEqual([
+      "Arcane Comet",
+      "Sorcery",
+      "Inspiration",
+    ]);
+  });
+});

@@ -267,8 +267,10 @@ export function blendRunePage(
     void _dropped;
     next = { ...rest, secondaryTree };
   } else if (next.secondaryTree === next.primaryTree) {
-    // A keystone from the old secondary tree leaves the page with one tree twice; keep it importable.
-    next = { ...next, secondaryTree: page.primaryTree };
+    // A keystone from the old secondary tree leaves one tree twice; move the secondary as adaptation does.
+    const { importSecondaryPerkIds: _dropped, ...rest } = next;
+    void _dropped;
+    next = { ...rest, secondaryTree: next.primaryTree === "Inspiration" ? "Sorcery" : "Inspiration" };
   }
 
   const shardIds = (["shardOffense", "shardFlex", "shardDefense"] as const).map((slot, row) => {

@@ -177,7 +177,8 @@ export function itemPathsFor(champion: string, draft?: DraftRecord | null): Item
   return paths.map((path) => withGuardianStart(path, champion, mode));
 }
 
-function packageTags(rune: RunePage, spells: SpellPair, build: ItemPath): string[] {
+/** Up to four tags: the keystone, a spell other than Heal and defensive boots. */
+export function packageTags(rune: RunePage, spells: SpellPair, build: ItemPath): string[] {
   const boots = build.buildOrder.find((name) => name === build.boots) ?? build.boots;
   const bootsTag = /Plated|Mercury/.test(boots ?? "") ? (boots ?? "").split(" or ")[0] : null;
   const tags = [rune.keystone, spells[1] === "Heal" ? null : spells[1], bootsTag].filter(
