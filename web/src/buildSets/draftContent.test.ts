@@ -3,6 +3,17 @@ import { describe, expect, it } from "vitest";
 import { championCatalogue } from "../data/champions/catalogue";
 import { COUNTER_TABLE } from "./counterTable";
 import { AUTHORED_TEXTS } from "./explanationTexts";
+import { IMMOBILE_CHAMPIONS } from "./mobility";
+import {
+  ANTI_TANK,
+  BASE_WIN_RATES,
+  DEFAULT_PATCH_STRENGTHS,
+  EARLY_GANK_JUNGLERS,
+  FULL_CLEAR_JUNGLERS,
+  WEIGHT_KEYS,
+  WEIGHT_PRESETS,
+  WIDER_ANTI_TANK,
+} from "./scoringTables";
 
 const COUNTER_KEYS = (
   "aatrox ahri akali alistar ambessa amumu anivia annie aphelios ashe aurelion-sol aurora azir bard belveth " +
@@ -59,5 +70,21 @@ describe("written draft content", () => {
         expect(row.lanePlan, champion).toMatch(role === "Mid" ? /\{o\}/ : /\{d\}/);
       }
     }
+  });
+
+  it("keeps the scoring tables at their sizes, inside the catalogue, with presets summing to 1", () => {
+    const catalogue = new Set(championCatalogue().map((record) => record.id));
+    expect([BASE_WIN_RATES.size, DEFAULT_PATCH_STRENGTHS.size, IMMOBILE_CHAMPIONS.size]).toEqual([
+      97, 72, 62,
+    ]);
+    expect([ANTI_TANK.size, WIDER_ANTI_TANK.size]).toEqual([41, 47]);
+    expect([EARLY_GANK_JUNGLERS.size, FULL_CLEAR_JUNGLERS.size]).toEqual([14, 13]);
+    for (const table of [BASE_WIN_RATES, DEFAULT_PATCH_STRENGTHS])
+      for (const [champion, value] of table) {
+        expect(catalogue.has(champion), champion).toBe(true);
+        expect(Number.isFinite(value), champion).toBe(true);
+      }
+    for (const preset of Object.values(WEIGHT_PRESETS))
+      expect(WEIGHT_KEYS.reduce((sum, key) => sum + preset[key], 0)).toBeCloseTo(1, 10);
   });
 });

@@ -14,6 +14,8 @@ import {
 } from "./pickScoring";
 import { WEIGHT_KEYS, WEIGHT_PRESETS } from "./scoringTables";
 import { setPatchStrengthOverrides, patchStrengthOf } from "./patchStrength";
+import { recommendBans } from "./banRecommendations";
+import type { StatRow } from "./statsMerge";
 
 beforeEach(() => {
   resetChampionCatalogue();
@@ -177,5 +179,39 @@ describe("ranking", () => {
     expect(ranked.find((candidate) => candidate.adc === "ezreal")?.breakdown.supportSynergy).toBe(68);
     expect([...ranked].sort(compareCandidates)).toEqual(ranked);
     expect(ranked.every((candidate) => candidate.score >= 0 && candidate.score <= 100)).toBe(true);
+  });
+});
+
+describe("bad data", () => {
+  it("skips malformed statistics rows without throwing", () => {
+    const rows = [
+      null,
+      { championName: 5 },
+      {
+        championId: 222,
+        championName: "Jinx",
+        role: "BOTTOM",
+        sampleSize: Number.NaN,
+        winRate: Number.NaN,
+        pickRate: 1,
+      },
+      { championId: 0, championName: "Nobody", role: "BOTTOM", sampleSize: 100, winRate: 0.5, pickRate: 0.1 },
+      { championId: 22, championName: "Ashe", role: "BOTTOM", sampleSize: -5, winRate: 0.9, pickRate: 0.1 },
+      {
+        championId: 81,
+        championName: "Ezreal",
+        role: "BOTTOM",
+        sampleSize: 300,
+        winRate: Number.NaN,
+        pickRate: -1,
+      },
+    ] as unknown as StatRow[];
+    const draft = draftOf({ role: "ADC", enemies: ["zed"] });
+    const ranked = rankPickCandidates(draft, rows, [{ champion: "jinx", games: -3, wins: 2 }]);
+    expect(ranked.length).toBeGreaterThan(5);
+    expect(ranked.every((candidate) => Number.isFinite(candidate.score))).toBe(true);
+    expect(ranked.find((candidate) => candidate.adc === "jinx")?.breakdown.sampleConfidence).toBe(72);
+    const bans = recommendBans(draft, "jinx", 5, rows, [{ championName: "Zed", games: -1, threatScore: 90 }]);
+    expect(bans.every((ban) => Number.isFinite(ban.score))).toBe(true);
   });
 });
