@@ -10,8 +10,11 @@ import {
   mergeChampionStats,
   rankPickCandidates,
   recommendBans,
+  emptyMatchupTable,
+  pairKey,
   setMatchupTable,
-  setTimingTable,
+  setMeasuredDuoScore,
+  setSynergyTable,
   summariseEntry,
   type StatRow,
 } from "../src/buildSets";
@@ -43,6 +46,24 @@ const DRAFT = draftOf({
   enemies: ["darius", "vi", "syndra", "kaisa", "leona"],
   allies: ["ornn", "lee-sin", "ahri", null, "lulu"],
 });
+// Installed tables as a live draft has them: a matchup table over the bottom lane and a duo scorer.
+const MATCHUPS = emptyMatchupTable();
+const BOTTOM = championCatalogue()
+  .filter((record) => record.role === "ADC" || record.role === "Support")
+  .map((record) => record.id);
+BOTTOM.forEach((a, i) =>
+  BOTTOM.forEach((b, j) => {
+    if (a !== b)
+      MATCHUPS.byPair.set(pairKey("ADC", a, b), { games: 10, weight: 10, wins: (i * 7 + j * 3) % 11 });
+  }),
+);
+MATCHUPS.scale = { mean: 0, std: 0.1 };
+setMatchupTable(MATCHUPS);
+setSynergyTable({});
+setMeasuredDuoScore((_table, _laneA, a, _laneB, b) =>
+  a < b ? { score: 70, winRate: 0.55, games: 30, patch: "16.16" } : null,
+);
+
 const STATS = mergeChampionStats(LISTS, 30, { activePatch: "16.16", seatPosition: "BOTTOM" });
 const BANS_DRAFT = draftOf({ role: "ADC", enemies: ["darius"], allies: [null, "lee-sin"] });
 const translate = (key: string) => key;
@@ -73,9 +94,7 @@ describe("draft engine per draft update", () => {
   bench("mergeChampionStats over three lists of 170 rows", () => {
     mergeChampionStats(LISTS, 30, { activePatch: "16.16", seatPosition: "BOTTOM" });
   });
-  bench("rankPickCandidates over the catalogue with 170 statistics rows", () => {
-    setMatchupTable(null);
-    setTimingTable(null);
+  bench("rankPickCandidates over the catalogue with 170 statistics rows and installed tables", () => {
     rankPickCandidates(DRAFT, STATS, null, "balanced");
   });
   bench("recommendBans for an intended pick", () => {

@@ -201,6 +201,18 @@ export function recommendBans(
   const allyPeel = allies.some((entry) => traitsOf(entry.champion as string).has("peel"));
   const allyPeelOrSustain = allies.some((entry) => traitsOf(entry.champion as string).has("peel", "sustain"));
   const pickCounters = k ? countersFor(k, role, matchupTable) : [];
+  // Each picked ally's counters, once: the candidate loop only looks them up.
+  const allyCounters = allies
+    .filter((ally) => ally.champion !== k)
+    .map(
+      (ally) =>
+        new Map(
+          countersFor(ally.champion as string, ally.lane ?? null, matchupTable).map((entry) => [
+            entry.id,
+            entry,
+          ]),
+        ),
+    );
 
   const results: BanRecommendation[] = [];
   for (const record of championCatalogue()) {
@@ -328,10 +340,8 @@ export function recommendBans(
     }
 
     let allyCounter: CounterPick | null = null;
-    for (const ally of allies) {
-      const name = ally.champion as string;
-      if (name === k) continue;
-      const found = countersFor(name, ally.lane ?? null, matchupTable).find((entry) => entry.id === champion);
+    for (const counters of allyCounters) {
+      const found = counters.get(champion);
       if (found && found.score >= 30 && (!allyCounter || found.score > allyCounter.score))
         allyCounter = found;
     }
