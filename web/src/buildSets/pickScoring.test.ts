@@ -1,7 +1,8 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { resetChampionCatalogue } from "../data/champions/catalogue";
 import { draftOf } from "../../test/buildSets/draftFixture";
-import { draftImpactFor, laneMatchupHeuristic } from "./pickHeuristics";
+import { draftImpactFor, laneMatchupHeuristic, likelyLaneOpponents } from "./pickHeuristics";
+import { draftSynergyThreat } from "./duoSynergy";
 import {
   comfortFor,
   comfortFromMastery,
@@ -213,5 +214,29 @@ describe("bad data", () => {
     expect(ranked.find((candidate) => candidate.adc === "jinx")?.breakdown.sampleConfidence).toBe(72);
     const bans = recommendBans(draft, "jinx", 5, rows, [{ championName: "Zed", games: -1, threatScore: 90 }]);
     expect(bans.every((ban) => Number.isFinite(ban.score))).toBe(true);
+  });
+});
+
+describe("draft synergy, threat and likely opponents", () => {
+  it("scores the threat of each enemy against the champion", () => {
+    const draft = draftOf({ role: "ADC", enemies: [null, null, "zed", "caitlyn"], allies: [null, "vi"] });
+    const result = draftSynergyThreat("jinx", draft, null);
+    expect(result.enemyThreat.map((entry) => [entry.champion, entry.threat])).toEqual([
+      ["zed", 81],
+      ["caitlyn", 68],
+    ]);
+    expect(result.threatAverage).toBe(75);
+    expect(result.allySynergy).toEqual([
+      expect.objectContaining({ champion: "vi", lane: "Jungle", source: "heuristic" }),
+    ]);
+  });
+
+  it("lists the strongest free candidates of an empty enemy lane only", () => {
+    const draft = { ...draftOf({ role: "ADC", enemies: ["darius"] }), bans: ["jinx"] };
+    const likely = likelyLaneOpponents(draft, "ADC", null);
+    expect(likely).toHaveLength(4);
+    expect(likely).not.toContain("jinx");
+    expect(likely[0]).toBe("kaisa");
+    expect(likelyLaneOpponents(draft, "Top", null)).toEqual([]);
   });
 });
