@@ -6,7 +6,32 @@ export interface StorageLike {
   removeItem(key: string): void;
 }
 
-export function browserStorage(): StorageLike | null {
+/** A storage whose keys can be listed; every member may throw, as the browser's may. */
+export interface EnumerableStorage extends StorageLike {
+  readonly length: number;
+  key(index: number): string | null;
+}
+
+/** The part of the Web Locks API the stores use: exclusive locks, optionally only when free. */
+export interface LockManagerLike {
+  request<T>(
+    name: string,
+    options: { mode?: "exclusive" | "shared"; ifAvailable?: boolean },
+    callback: (lock: unknown) => T | Promise<T>,
+  ): Promise<T>;
+}
+
+/** The browser's web locks, or null where the platform has none. */
+export function browserLocks(): LockManagerLike | null {
+  try {
+    const locks = typeof navigator !== "undefined" ? navigator.locks : undefined;
+    return locks && typeof locks.request === "function" ? (locks as LockManagerLike) : null;
+  } catch {
+    return null;
+  }
+}
+
+export function browserStorage(): EnumerableStorage | null {
   try {
     return typeof window !== "undefined" && window.localStorage ? window.localStorage : null;
   } catch {
