@@ -31,7 +31,12 @@ export function browserLocks(): LockManagerLike | null {
   }
 }
 
-export function browserStorage(): EnumerableStorage | null {
+export function browserStorage(): StorageLike | null {
+  return browserEnumerableStorage();
+}
+
+/** The browser's local storage with its key listing, or null where it is switched off. */
+export function browserEnumerableStorage(): EnumerableStorage | null {
   try {
     return typeof window !== "undefined" && window.localStorage ? window.localStorage : null;
   } catch {

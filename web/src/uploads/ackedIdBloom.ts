@@ -1,7 +1,7 @@
 // The persistent set of match ids that must not be uploaded again: a chunked Bloom filter in web
 // storage plus an exact in-memory set. It errs only on the safe side: any damage fails the ledger
 // closed for good (every id reads as present, nothing more is added), so uploading stops.
-import { browserStorage, type EnumerableStorage } from "../storage/storageLike";
+import { browserEnumerableStorage, type EnumerableStorage } from "../storage/storageLike";
 import { fnv1a32Units, hex32 } from "./fnv1a32";
 import {
   CHUNK_BITS,
@@ -34,7 +34,7 @@ function memoFor(storage: EnumerableStorage | null): Set<string> {
 
 export function markFailClosed(
   prefix: string,
-  storage: EnumerableStorage | null = browserStorage(),
+  storage: EnumerableStorage | null = browserEnumerableStorage(),
 ): boolean {
   memoFor(storage).add(prefix);
   try {
@@ -48,7 +48,7 @@ export function markFailClosed(
 
 export function isMarkedFailClosed(
   prefix: string,
-  storage: EnumerableStorage | null = browserStorage(),
+  storage: EnumerableStorage | null = browserEnumerableStorage(),
 ): boolean {
   const memo = memoFor(storage);
   if (memo.has(prefix)) return true;
@@ -68,7 +68,7 @@ export function isMarkedFailClosed(
 export function readExactIdList(
   key: string,
   failPrefix: string | null,
-  storage: EnumerableStorage | null = browserStorage(),
+  storage: EnumerableStorage | null = browserEnumerableStorage(),
 ): string[] {
   let text: string | null;
   try {
@@ -139,7 +139,7 @@ export class AckedIdBloom {
     readonly prefix: string,
     exactIds: Iterable<string> = [],
     readonly failPrefix: string = prefix,
-    private readonly storage: EnumerableStorage | null = browserStorage(),
+    private readonly storage: EnumerableStorage | null = browserEnumerableStorage(),
   ) {
     this.exact = new Set(exactIds);
   }
