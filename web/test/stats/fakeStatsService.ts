@@ -34,6 +34,10 @@ export interface FakeStatsService {
   setHistory(puuid: string, ids: readonly string[]): void;
   setMatch(matchId: string, document: unknown): void;
   setTimeline(matchId: string, document: unknown): void;
+  /** Makes every global synergy answer name a digest one character off (true) or the right one. */
+  alterDigests(on: boolean): void;
+  /** The champions of the global community meta answer; the built-in tables when null. */
+  setCommunityMeta(champions: Record<string, unknown> | null): void;
   /** Resolves with the next request that arrives (preflights included). */
   nextRequest(): Promise<RecordedRequest>;
   reset(): void;
@@ -67,6 +71,8 @@ interface ServiceState {
   histories: Map<string, readonly string[]>;
   matches: Map<string, unknown>;
   timelines: Map<string, unknown>;
+  alterDigests: boolean;
+  communityMeta: Record<string, unknown> | null;
 }
 
 function routes(state: ServiceState) {
@@ -197,8 +203,19 @@ function routes(state: ServiceState) {
         champions: { Ahri: { games: 30, wins: 16 } },
       }),
     ],
-    ["GET", /^\/stats\/global-meta$/, (_m, p) => globalMetaAnswer(p)],
-    ["GET", /^\/stats\/global-synergy$/, (_m, p) => globalSynergyAnswer(p)],
+    [
+      "GET",
+      /^\/stats\/global-meta$/,
+      (_m, p) =>
+        state.communityMeta
+          ? { mode: p.get("mode") ?? "sr", patch: p.get("currentPatch"), champions: state.communityMeta }
+          : globalMetaAnswer(p),
+    ],
+    [
+      "GET",
+      /^\/stats\/global-synergy$/,
+      (_m, p) => globalSynergyAnswer(p, { alterDigest: state.alterDigests }),
+    ],
     ["GET", /^\/stats\/global-matchups$/, (_m, p) => globalMatchupAnswer(p)],
     ["GET", /^\/health$/, () => ({ ok: true })],
   ];
@@ -235,6 +252,8 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
     histories: new Map(),
     matches: new Map(),
     timelines: new Map(),
+    alterDigests: false,
+    communityMeta: null,
   };
   const table = routes(state);
 
@@ -333,6 +352,12 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
     setTimeline: (matchId, document) => {
       state.timelines.set(matchId, document);
     },
+    alterDigests: (on) => {
+      state.alterDigests = on;
+    },
+    setCommunityMeta: (champions) => {
+      state.communityMeta = champions;
+    },
     nextRequest: () => new Promise((resolve) => waiters.push(resolve)),
     reset: () => {
       requests.length = 0;
@@ -343,6 +368,8 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
       state.timelines.clear();
       state.prefs = null;
       state.tokens.clear();
+      state.alterDigests = false;
+      state.communityMeta = null;
     },
     close: () =>
       new Promise<void>((resolve) => {
