@@ -1,0 +1,8 @@
+// Evidence of the statistics service shared between windows: revision buses, the community meta
+// and global stores, and the population gate.
+export * from "./revisionBus";
+export * from "./communityMetaDocument";
+export * from "./communityMetaStore";
+export * from "./globalEvidence";
+export type { GlobalEvidenceState } from "./useGlobalEvidence";
+export * from "./populationGate";
