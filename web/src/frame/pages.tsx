@@ -1,7 +1,7 @@
 // One lazily loaded module per page, fetched on first show.
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
 import type { CommunityMetaFetcher } from "../ladders/modeTierStats";
-import { maker_api } from "../stats/dataProviderInstance";
+import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import type { PageSlotProps } from "./PageSlot";
 import { PAGE_IDS, type PageId } from "./navGroups";
 
@@ -24,6 +24,16 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
     import("../ladders/ArenaTierView").then((module) => ({
       default: (props: PageSlotProps) => (
         <module.ArenaTierView records={props.records ?? []} fetcher={communityMeta} />
+      ),
+    })),
+  ),
+  synergy: lazy(() =>
+    import("../synergy/SynergyView").then((module) => ({
+      default: (props: PageSlotProps) => (
+        <module.SynergyView
+          records={props.records ?? []}
+          client={statsServiceConfigured ? maker_api : null}
+        />
       ),
     })),
   ),

@@ -2,11 +2,13 @@
 import buildsEn from "./builds/en";
 import frameEn from "./frame/en";
 import laddersEn from "./ladders/en";
+import synergyEn from "./synergy/en";
 
 const en = {
   ...frameEn,
   ...buildsEn,
   ...laddersEn,
+  ...synergyEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

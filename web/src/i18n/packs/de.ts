@@ -2,11 +2,13 @@ import type { LanguageTable } from "../en";
 import buildsDe from "../builds/de";
 import frameDe from "../frame/de";
 import laddersDe from "../ladders/de";
+import synergyDe from "../synergy/de";
 
 const de: LanguageTable = {
   ...frameDe,
   ...buildsDe,
   ...laddersDe,
+  ...synergyDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

@@ -2,11 +2,13 @@ import type { LanguageTable } from "../en";
 import buildsEs from "../builds/es";
 import frameEs from "../frame/es";
 import laddersEs from "../ladders/es";
+import synergyEs from "../synergy/es";
 
 const es: LanguageTable = {
   ...frameEs,
   ...buildsEs,
   ...laddersEs,
+  ...synergyEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

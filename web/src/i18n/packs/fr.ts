@@ -2,11 +2,13 @@ import type { LanguageTable } from "../en";
 import buildsFr from "../builds/fr";
 import frameFr from "../frame/fr";
 import laddersFr from "../ladders/fr";
+import synergyFr from "../synergy/fr";
 
 const fr: LanguageTable = {
   ...frameFr,
   ...buildsFr,
   ...laddersFr,
+  ...synergyFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

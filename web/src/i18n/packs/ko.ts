@@ -2,11 +2,13 @@ import type { LanguageTable } from "../en";
 import buildsKo from "../builds/ko";
 import frameKo from "../frame/ko";
 import laddersKo from "../ladders/ko";
+import synergyKo from "../synergy/ko";
 
 const ko: LanguageTable = {
   ...frameKo,
   ...buildsKo,
   ...laddersKo,
+  ...synergyKo,
   "settings.lang.title": "언어",
   "history.q.solo": "솔로/듀오 랭크",
   "history.q.flex": "자유 랭크",

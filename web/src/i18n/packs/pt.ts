@@ -2,11 +2,13 @@ import type { LanguageTable } from "../en";
 import buildsPt from "../builds/pt";
 import framePt from "../frame/pt";
 import laddersPt from "../ladders/pt";
+import synergyPt from "../synergy/pt";
 
 const pt: LanguageTable = {
   ...framePt,
   ...buildsPt,
   ...laddersPt,
+  ...synergyPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

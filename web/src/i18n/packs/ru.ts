@@ -2,11 +2,13 @@ import type { LanguageTable } from "../en";
 import buildsRu from "../builds/ru";
 import frameRu from "../frame/ru";
 import laddersRu from "../ladders/ru";
+import synergyRu from "../synergy/ru";
 
 const ru: LanguageTable = {
   ...frameRu,
   ...buildsRu,
   ...laddersRu,
+  ...synergyRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

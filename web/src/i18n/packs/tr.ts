@@ -2,11 +2,13 @@ import type { LanguageTable } from "../en";
 import buildsTr from "../builds/tr";
 import frameTr from "../frame/tr";
 import laddersTr from "../ladders/tr";
+import synergyTr from "../synergy/tr";
 
 const tr: LanguageTable = {
   ...frameTr,
   ...buildsTr,
   ...laddersTr,
+  ...synergyTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",
