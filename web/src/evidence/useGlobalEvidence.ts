@@ -109,6 +109,9 @@ export function useGlobalEvidence<T extends EvidenceData>(
     const stopListening = listenRevisions(store.config.bus, (record) => {
       if (record.key !== cohortKey || base !== undefined) return;
       if (record.revision !== null && record.revision === previous?.revision) return;
+      // Our own fetch publishes what the client's cohort cache now holds: that is no news.
+      const held = queries[0] === undefined ? null : store.cachedGlobal(client, queries[0]);
+      if (record.revision !== null && held && store.config.dataRevision(held) === record.revision) return;
       store.clear(client);
       void run();
     });

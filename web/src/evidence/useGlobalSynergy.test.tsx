@@ -1,0 +1,75 @@
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { render, waitFor } from "../../test/render";
+import { cohortSynergyDocument } from "../../test/stats/serviceAnswers";
+import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
+import { RiotDataProvider } from "../stats/RiotDataProvider";
+import { validateCohortQuery } from "../stats/queryRules";
+import { ladderQueries } from "../synergy/synergyLadder";
+import { useGlobalSynergy } from "./globalEvidence";
+import { globalSynergyBus } from "./revisionBus";
+
+function Probe({ client, queries }: { client: unknown; queries: unknown[] }) {
+  const state = useGlobalSynergy(client, queries);
+  return (
+    <output
+      data-status={state.status}
+      data-revision={state.revision ?? ""}
+      data-coverage={state.coverage.length}
+    />
+  );
+}
+
+describe("global synergy hook against the fake service", () => {
+  let fake: FakeStatsService;
+  beforeAll(async () => {
+    fake = await startFakeStatsService();
+  });
+  afterAll(async () => {
+    await fake?.close();
+  });
+  beforeEach(() => fake.reset());
+
+  const synergyCalls = () =>
+    fake
+      .calls()
+      .filter((call) => call.path === "/stats/global-synergy")
+      .map((call) => new URL(call.url, fake.base).searchParams);
+
+  it("asks the four slices of a role once, the later ones against the learned cohort, and merges them", async () => {
+    const client = new RiotDataProvider(fake.base, "0123456789abcdef".repeat(4));
+    const queries = ladderQueries("ADC", "16.17");
+    const view = await render(<Probe client={client} queries={queries} />);
+    const output = () => view.container.querySelector("output") as HTMLElement;
+    await waitFor(() => expect(output().dataset.status).toBe("ready"));
+    const cohortRevision = cohortSynergyDocument(
+      validateCohortQuery({ currentPatch: "16.17", mode: "sr" })!,
+    ).revision;
+    expect(output().dataset.revision).toBe(cohortRevision);
+    expect(output().dataset.coverage).toBe("4");
+    const calls = synergyCalls();
+    expect(calls).toHaveLength(4);
+    expect(calls.map((params) => params.get("baseRevision"))).toEqual([
+      null,
+      cohortRevision,
+      cohortRevision,
+      cohortRevision,
+    ]);
+
+    // Another window names a different revision of the cohort: the caches go and the hook asks the
+    // first slice again; the others stay covered by what it already shows.
+    globalSynergyBus.publishRevision("v3|sr|16.17|20", "f".repeat(32), true);
+    await waitFor(() => expect(synergyCalls().length).toBe(5));
+    await waitFor(() => expect(output().dataset.status).toBe("ready"));
+    view.unmount();
+  });
+
+  it("stays missing when a digest is one character off", async () => {
+    fake.alterDigests(true);
+    const client = new RiotDataProvider(fake.base, "0123456789abcdef".repeat(4));
+    const view = await render(<Probe client={client} queries={ladderQueries("Mid", "16.17")} />);
+    const output = () => view.container.querySelector("output") as HTMLElement;
+    await waitFor(() => expect(output().dataset.status).toBe("missing"));
+    expect(output().dataset.revision).toBe("");
+    view.unmount();
+  });
+});
