@@ -52,7 +52,9 @@ export function roleScales(
     const base = pair && pair.weight > 0 ? shrink(pair.weightedWins, pair.weight, poolWinRate) : poolWinRate;
     const residual = shrink(rolePair.weightedWins, rolePair.weight, base) - base;
     const key = roleScaleKey(rolePair.ra, rolePair.rb) as string;
-    groups.set(key, [...(groups.get(key) ?? []), residual]);
+    const group = groups.get(key);
+    if (group) group.push(residual);
+    else groups.set(key, [residual]);
   }
   const scales = emptyRecord<RolePairScale>();
   for (const [key, residuals] of groups) {
