@@ -107,7 +107,10 @@ export function synergySliceDocument(query: unknown, options: { alterDigest?: bo
   };
 }
 
-/** One schema-2 matchup slice: the first two champions as a pair of 30 games in the role. */
+/**
+ * One schema-2 matchup slice: the first two champions as a pair of 30 games in the role. A query
+ * with a base revision gets it echoed, as the service answers a slice asked against a cohort.
+ */
 export function matchupSliceDocument(query: unknown) {
   const valid = validateMatchupQuery(query);
   if (!valid) return null;
@@ -148,6 +151,7 @@ export function matchupSliceDocument(query: unknown) {
   };
   return {
     ...content,
+    ...(valid.baseRevision === undefined ? {} : { baseRevision: valid.baseRevision }),
     cohortRevision,
     scopeId,
     scopeIds: [scopeId],
@@ -199,5 +203,6 @@ export function globalMatchupAnswer(params: URLSearchParams) {
     minGames: params.has("minGames") ? Number(params.get("minGames")) : undefined,
     role: params.get("role"),
     champions: (params.get("champions") ?? "").split(","),
+    baseRevision: params.get("baseRevision") ?? undefined,
   });
 }

@@ -3,9 +3,9 @@ import { render, waitFor } from "../../test/render";
 import { cohortSynergyDocument } from "../../test/stats/serviceAnswers";
 import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
 import { RiotDataProvider } from "../stats/RiotDataProvider";
-import { validateCohortQuery } from "../stats/queryRules";
+import { matchupQueryRevision, validateCohortQuery } from "../stats/queryRules";
 import { ladderQueries } from "../synergy/synergyLadder";
-import { useGlobalSynergy } from "./globalEvidence";
+import { cachedGlobalMatchups, fetchGlobalMatchups, useGlobalSynergy } from "./globalEvidence";
 import { globalSynergyBus } from "./revisionBus";
 
 function Probe({ client, queries }: { client: unknown; queries: unknown[] }) {
@@ -71,5 +71,29 @@ describe("global synergy hook against the fake service", () => {
     await waitFor(() => expect(output().dataset.status).toBe("missing"));
     expect(output().dataset.revision).toBe("");
     view.unmount();
+  });
+});
+
+describe("global matchup store against the fake service", () => {
+  let fake: FakeStatsService;
+  beforeAll(async () => {
+    fake = await startFakeStatsService();
+  });
+  afterAll(async () => {
+    await fake?.close();
+  });
+
+  it("merges a second role slice asked against the first one's cohort", async () => {
+    const client = new RiotDataProvider(fake.base, "0123456789abcdef".repeat(4));
+    const mid = { schema: 2, currentPatch: "16.17", mode: "sr", role: "Mid", champions: ["Ahri", "Zed"] };
+    const top = { schema: 2, currentPatch: "16.17", mode: "sr", role: "Top", champions: ["Darius", "Garen"] };
+    const first = await fetchGlobalMatchups(client, mid);
+    expect(first?.scopeIds?.size).toBe(1);
+    const merged = await fetchGlobalMatchups(client, { ...top, baseRevision: first?.cohortRevision });
+    expect([...(merged?.scopeIds ?? [])].sort()).toEqual(
+      [matchupQueryRevision(mid), matchupQueryRevision(top)].sort(),
+    );
+    expect(merged?.byPair.size).toBe(4);
+    expect(cachedGlobalMatchups(client, mid)).toBe(merged);
   });
 });
