@@ -25,6 +25,8 @@ const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   [/\/src\/buildSets\/runeIds\.ts$/, "runeIds"],
   [/\/src\/buildSets\/matchupPlan\.ts$/, "matchupPlan"],
   [/\/src\/buildSets\//, "buildSets"],
+  // The synergy logic is one module whatever page or window loads it first.
+  [/\/src\/synergy\/(?!SynergyView)[^/]+\.ts$/, "synergyMeta"],
 ];
 
 function chunkName(id: string): string | undefined {
