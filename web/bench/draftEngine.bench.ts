@@ -19,6 +19,7 @@ import {
   type StatRow,
 } from "../src/buildSets";
 import { championCatalogue } from "../src/data/champions/catalogue";
+import { aggregateSynergy } from "../src/synergy/synergyMeta";
 import { draftOf } from "../test/buildSets/draftFixture";
 
 const SEATS = ["zed", "jinx", "thresh", "lee-sin", "darius"].map((champion, index) => ({
@@ -59,7 +60,7 @@ BOTTOM.forEach((a, i) =>
 );
 MATCHUPS.scale = { mean: 0, std: 0.1 };
 setMatchupTable(MATCHUPS);
-setSynergyTable({});
+setSynergyTable(aggregateSynergy([]));
 setMeasuredDuoScore((_table, _laneA, a, _laneB, b) =>
   a < b ? { score: 70, winRate: 0.55, games: 30, patch: "16.16" } : null,
 );

@@ -6,6 +6,7 @@ import { isLaneUncertain, partnerLane } from "./lanes";
 import { clamp, roundHalfUp } from "./rounding";
 import { WIDER_ANTI_TANK } from "./scoringTables";
 import { traitsOf } from "./traits";
+import { measuredDuoScore, type SynergyAggregate } from "../synergy/synergyMeta";
 
 /** What the synergy table answers for a measured lane duo. */
 export interface MeasuredDuo {
@@ -34,18 +35,22 @@ export interface DuoScore {
   winRate?: number;
 }
 
-let installedTable: unknown = null;
-let installedScorer: MeasuredDuoScore | null = null;
+// The synergy table is the shared aggregate; tests may install any table with their own scorer.
+const synergyMetaScorer: MeasuredDuoScore = (table, laneA, championA, laneB, championB) =>
+  measuredDuoScore(table as SynergyAggregate, laneA, championA, laneB, championB);
 
-export function setSynergyTable(table: unknown): void {
+let installedTable: unknown = null;
+let installedScorer: MeasuredDuoScore | null = synergyMetaScorer;
+
+export function setSynergyTable(table: SynergyAggregate | null | undefined): void {
   installedTable = table ?? null;
 }
 
 export const currentSynergyTable = (): unknown => installedTable;
 
-/** The synergy module's scorer; until one is wired every duo falls back to the heuristics. */
-export function setMeasuredDuoScore(scorer: MeasuredDuoScore | null): void {
-  installedScorer = scorer;
+/** Replaces the synergy module's scorer (null: heuristics only); `undefined` restores it. */
+export function setMeasuredDuoScore(scorer: MeasuredDuoScore | null | undefined): void {
+  installedScorer = scorer === undefined ? synergyMetaScorer : scorer;
 }
 
 /** The table argument of a scorer: left out means the installed table. */
