@@ -1,22 +1,46 @@
-// The main window's view of the League client and the loop that follows it through champion
-// select and the match. Outside the desktop shell nothing is polled.
-import { getChampSelectStatus, getGameflowPhase, resolveSummonerNames } from "../api/leagueClient";
-import { championIdByKey } from "../data/champions/catalogue";
+// The main window's view of the League client and the loop that follows it through lobby,
+// champion select, loading and the match. Outside the desktop shell nothing is polled.
+import { getLiveOverlayData } from "../api/hud";
+import {
+  getChampSelectStatus,
+  getCurrentSummoner,
+  getGameflowPhase,
+  getLiveGameRoster,
+  getRegionLocale,
+  resolveSummonerNames,
+} from "../api/leagueClient";
+import { closeLoadingWindow, openLoadingWindow } from "../api/windows";
+import { regionFromAlias } from "../account/accountBook";
+import type { ClientAccount } from "../account/accountFlows";
+import { championIdByKey, championIdByName } from "../data/champions/catalogue";
+import { modeKeyOfGameMode } from "../data/queueCatalog";
 import {
   champSelectPhaseState,
+  champSelectSessionKey,
   draftFromSession,
   draftSignature,
   isIdlePhase,
   isInGamePhase,
+  isLoadingPhase,
+  mergeLiveRoster,
   phaseSecondsLeft,
   phaseStateSignature,
-  champSelectSessionKey,
   visibleSummonerIds,
   type ChampSelectPhaseState,
   type DraftState,
 } from "../draft";
+import { clearAutoPush, currentLobbyKey } from "../loadout/autoPushStore";
+import { clearImportChecklist } from "../loadout/importChecklist";
+import { clearLoadingScreenSnapshot, saveLoadingScreenSnapshot } from "../sharedRecords/sessionRecords";
+import { emptyLiveDraft } from "./effectiveDraft";
 
 export type LiveClientState = "browser-preview" | "client-closed" | "waiting" | "champ-select" | "in-game";
+
+/** The match the live game reports: its mode in upper case and its start in whole seconds. */
+export interface GameSession {
+  mode: string;
+  startUnix: number;
+}
 
 export interface LiveClientSink {
   patchVersion(): string;
@@ -30,6 +54,13 @@ export interface LiveClientSink {
   setLobbySessionId(id: string | null): void;
   setPhaseSeconds(seconds: number | null): void;
   showPage(page: "draft"): void;
+  setGameSession?(session: GameSession): void;
+  /** Whether the loading-screen window is wanted (the overlay preference). */
+  loadingScreenEnabled?(): boolean;
+  /** Hands the client's account to the account book. */
+  onClientAccount?(account: ClientAccount): Promise<void> | void;
+  /** The Riot ID of a puuid at the statistics service, when the client left it empty. */
+  lookupRiotId?(puuid: string): Promise<{ gameName: string; tagLine: string } | null>;
 }
 
 export interface LivePollOptions {
@@ -37,7 +68,15 @@ export interface LivePollOptions {
   now?: () => number;
 }
 
+export const ACCOUNT_CHECK_INTERVAL_MS = 30_000;
+const MIN_FULL_ROSTER = 10;
+
 const defaultSleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
+
+function rosterComplete(draft: DraftState): boolean {
+  const slots = [...draft.allyTeam, ...draft.enemyTeam];
+  return slots.length >= MIN_FULL_ROSTER && slots.every((slot) => !!slot.champion);
+}
 
 /** Starts the loop; the answer stops it. Every await is followed by a stop check. */
 export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptions = {}): () => void {
@@ -46,22 +85,35 @@ export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptio
   let stopped = false;
   let lastPhase: string | null = null;
   let lastState: LiveClientState | null = null;
-  let lastDraft: string | null = null;
+  let lastDraftSignature: string | null = null;
+  let liveDraft: DraftState | null = null;
   let lastPhaseState: string | null = null;
+  let lastAccountCheck = 0;
+  let accountCheckRunning = false;
   let hadChampSelect = false;
   let routedIntoGame = false;
   let idleResetDone = false;
+  let loadingWindowOpen = false;
+  let loadingClockSeen = false;
+  let rosterCompleteMark = false;
   let lobbyKey: string | null = null;
+  let sessionId = "";
+  let session: GameSession | null = null;
   const names: Record<number, string> = {};
 
+  const setSessionId = (id: string) => {
+    sessionId = id;
+    sink.setSessionId(id);
+  };
   const setState = (state: LiveClientState) => {
     if (state !== lastState) sink.setClientState(state);
     lastState = state;
   };
   const setDraft = (draft: DraftState | null) => {
     const signature = draft ? draftSignature(draft) : null;
-    if (signature === lastDraft) return;
-    lastDraft = signature;
+    if (signature === lastDraftSignature) return;
+    lastDraftSignature = signature;
+    liveDraft = draft;
     sink.setDraft(draft);
     if (!draft) sink.setSelectedChampion(null);
   };
@@ -72,22 +124,100 @@ export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptio
     sink.setPhaseState(state);
   };
 
+  // Runs beside the loop; at most one at a time, errors swallowed.
+  async function detectAccount(): Promise<void> {
+    accountCheckRunning = true;
+    try {
+      const [summoner, locale] = await Promise.all([getCurrentSummoner(), getRegionLocale()]);
+      const puuid = typeof summoner?.puuid === "string" ? summoner.puuid.trim() : "";
+      if (stopped || puuid === "") return;
+      let gameName = typeof summoner?.game_name === "string" ? summoner.game_name : "";
+      let tagLine = typeof summoner?.tag_line === "string" ? summoner.tag_line : "";
+      if ((gameName === "" || tagLine === "") && sink.lookupRiotId) {
+        const found = await sink.lookupRiotId(puuid);
+        if (found) {
+          gameName = found.gameName;
+          tagLine = found.tagLine;
+        }
+      }
+      if (stopped || gameName === "") return;
+      await sink.onClientAccount?.({ puuid, gameName, tagLine, regionHint: regionFromAlias(locale?.region) });
+    } catch {
+      // The next attempt comes with the next interval.
+    } finally {
+      accountCheckRunning = false;
+    }
+  }
+
+  async function followLoadingWindow(phase: string | null): Promise<boolean> {
+    const inGame = isInGamePhase(phase);
+    if (!inGame) loadingClockSeen = false;
+    let wanted = false;
+    if (inGame && hadChampSelect && !loadingClockSeen && (sink.loadingScreenEnabled?.() ?? true)) {
+      const overlay = await getLiveOverlayData();
+      if (stopped) return false;
+      const clock = typeof overlay?.game_time === "number" ? overlay.game_time : null;
+      if (clock !== null && clock > 0) loadingClockSeen = true;
+      wanted = isLoadingPhase(phase, clock);
+    }
+    if (wanted && !loadingWindowOpen) {
+      loadingWindowOpen = await openLoadingWindow();
+      if (stopped) return false;
+    } else if (!wanted && loadingWindowOpen) {
+      loadingWindowOpen = false;
+      void closeLoadingWindow();
+    }
+    return true;
+  }
+
+  async function readRoster(): Promise<void> {
+    const roster = await getLiveGameRoster();
+    if (stopped || roster?.in_game !== true || !Array.isArray(roster.players) || roster.players.length === 0) return;
+    const mode = typeof roster.game_mode === "string" ? roster.game_mode.toUpperCase() : "";
+    const clock = typeof roster.game_time === "number" && Number.isFinite(roster.game_time) ? roster.game_time : 0;
+    const startUnix = Math.floor(now() / 1000 - clock);
+    if (!session || session.mode !== mode || Math.abs(session.startUnix - startUnix) > 5) {
+      session = { mode, startUnix };
+      sink.setGameSession?.(session);
+    }
+    let draft = mergeLiveRoster(liveDraft ?? emptyLiveDraft(sink.patchVersion()), roster.players, championIdByName);
+    if (mode === "ARAM" || mode === "KIWI") draft = { ...draft, isAram: true };
+    const modeKey = modeKeyOfGameMode(mode);
+    if (modeKey) draft = { ...draft, modeKey };
+    if (rosterComplete(draft)) rosterCompleteMark = true;
+    setDraft(draft);
+    setState("in-game");
+  }
+
   async function round(): Promise<number> {
     const [status, phase] = await Promise.all([getChampSelectStatus(), getGameflowPhase()]);
     if (stopped) return 0;
-    const connected = status.connected === true || phase !== null;
+    const connected = status?.connected === true || phase !== null;
     if (phase !== lastPhase) sink.setPhase(phase);
     lastPhase = phase;
-    const raw = status.connected ? status.raw : null;
+    const raw = status?.connected ? (status.raw ?? null) : null;
     const inGame = isInGamePhase(phase);
+
+    if (connected) {
+      if (!accountCheckRunning && now() - lastAccountCheck >= ACCOUNT_CHECK_INTERVAL_MS) {
+        lastAccountCheck = now();
+        void detectAccount();
+      }
+    } else {
+      lastAccountCheck = 0;
+    }
+
+    if (!(await followLoadingWindow(phase))) return 0;
 
     if (raw) {
       idleResetDone = false;
-      const key = champSelectSessionKey(raw);
+      const key = currentLobbyKey(champSelectSessionKey(raw), undefined, now());
       if (key !== lobbyKey) sink.setLobbySessionId(key);
       lobbyKey = key;
       if (!hadChampSelect) {
-        sink.setSessionId(key ?? `lcu-local-${now()}`);
+        setSessionId(key ?? `lcu-local-${now()}`);
+        clearLoadingScreenSnapshot();
+        clearImportChecklist();
         routedIntoGame = false;
         sink.showPage("draft");
       }
@@ -102,13 +232,19 @@ export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptio
       idleResetDone = true;
       hadChampSelect = false;
       routedIntoGame = false;
+      loadingWindowOpen = false;
+      void closeLoadingWindow();
+      clearLoadingScreenSnapshot();
       for (const id of Object.keys(names)) delete names[Number(id)];
+      clearImportChecklist();
+      clearAutoPush();
       if (lobbyKey !== null) sink.setLobbySessionId(null);
       lobbyKey = null;
-      sink.setSessionId(`idle-${now()}`);
+      setSessionId(`idle-${now()}`);
     }
 
     if (raw) {
+      rosterCompleteMark = false;
       const wanted = visibleSummonerIds(raw).filter((id) => !(id in names));
       if (wanted.length > 0) {
         Object.assign(names, await resolveSummonerNames(wanted));
@@ -120,9 +256,12 @@ export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptio
         queueId: status.queue_id ?? null,
       });
       const phaseState = champSelectPhaseState(raw);
-      const locked =
-        typeof status.locked_champion_id === "number" ? championIdByKey(status.locked_champion_id) : null;
-      if (locked && (status.locked_champion_id ?? 0) > 0) sink.setSelectedChampion(locked);
+      if (draft && phaseState?.phase === "finalization" && phaseState.localLocked) {
+        saveLoadingScreenSnapshot(draft, sessionId, phaseState);
+      }
+      const lockedKey = status.locked_champion_id ?? 0;
+      const locked = lockedKey > 0 ? championIdByKey(lockedKey) : null;
+      if (locked) sink.setSelectedChampion(locked);
       setState(draft ? "champ-select" : "waiting");
       setDraft(draft);
       setPhaseState(phaseState);
@@ -131,12 +270,17 @@ export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptio
     }
 
     setState(connected && inGame ? "in-game" : connected ? "waiting" : "client-closed");
+    if (inGame && !idle && !rosterCompleteMark) {
+      await readRoster();
+      if (stopped) return 0;
+    }
     if (idle) {
+      rosterCompleteMark = false;
       setDraft(null);
       setPhaseState(null);
     }
     sink.setPhaseSeconds(null);
-    if (inGame) return 4_000;
+    if (inGame) return rosterCompleteMark ? 8_000 : 4_000;
     return connected ? 4_000 : 6_000;
   }
 

@@ -1,0 +1,172 @@
+import { afterEach, describe, expect, it } from "vitest";
+import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge";
+import type { DraftState } from "../draft";
+import { startLiveClientPoll, type GameSession, type LiveClientState } from "./liveClient";
+
+const SESSION = {
+  gameId: 4242,
+  localPlayerCellId: 3,
+  myTeam: [
+    { cellId: 0, assignedPosition: "top", championId: 86, summonerId: 11 },
+    { cellId: 3, assignedPosition: "bottom", championId: 222, summonerId: 12 },
+  ],
+  theirTeam: [{ cellId: 5, assignedPosition: "", championId: 412 }],
+  actions: [[{ type: "pick", actorCellId: 3, championId: 222, completed: true, isInProgress: false }]],
+  timer: { phase: "BAN_PICK", adjustedTimeLeftInPhase: 30_000 },
+};
+
+const LANES = ["TOP", "JUNGLE", "MIDDLE", "BOTTOM", "UTILITY"];
+const ALLY = ["Garen", "Lee Sin", "Ahri", "Jinx", "Thresh"];
+const ENEMY = ["Darius", "Vi", "Zed", "Caitlyn", "Lux"];
+const ROSTER = [
+  ...ALLY.map((champion, i) => ({ team: "ORDER", is_local: i === 3, is_bot: false, position: LANES[i], champion })),
+  ...ENEMY.map((champion, i) => ({ team: "CHAOS", is_local: false, is_bot: false, position: LANES[i], champion })),
+];
+
+interface Stage {
+  name: string;
+  phase: string | null;
+  raw?: unknown;
+  clock?: number | null;
+  roster?: boolean;
+}
+
+const CLOSED: Stage = { name: "closed", phase: null };
+const WAITING: Stage = { name: "waiting", phase: "Lobby" };
+const CHAMP_SELECT: Stage = { name: "champ select", phase: "ChampSelect", raw: SESSION };
+const LOADING: Stage = { name: "loading", phase: "InProgress", clock: null };
+const IN_GAME: Stage = { name: "in game", phase: "InProgress", clock: 42, roster: true };
+const LOBBY: Stage = { name: "lobby", phase: "Lobby" };
+
+interface Story {
+  rounds: Array<{ stage: string; delay: number; state: LiveClientState | null; sessionId: string }>;
+  pages: string[];
+  windowCalls: string[];
+  accounts: unknown[];
+  sessions: GameSession[];
+  drafts: Array<DraftState | null>;
+}
+
+let bridge: FakeBridgeHandle | null = null;
+afterEach(() => {
+  bridge?.uninstall();
+  bridge = null;
+  localStorage.clear();
+});
+
+async function play(script: Stage[]): Promise<Story> {
+  let index = 0;
+  let clock = 1_000_000;
+  const stage = () => script[Math.min(index, script.length - 1)]!;
+  const closedOr = (value: () => unknown) => () => {
+    if (stage().phase === null) throw "client not running";
+    return value();
+  };
+  bridge = installFakeBridge({
+    answers: {
+      get_gameflow_phase: closedOr(() => stage().phase),
+      get_champ_select_status: closedOr(() => ({
+        connected: true,
+        locked_champion_id: stage().raw ? 222 : null,
+        cell_id: 3,
+        queue_id: 420,
+        raw: stage().raw ?? null,
+      })),
+      get_current_summoner: closedOr(() => ({ game_name: "Jinxed", tag_line: "EUW", puuid: "p".repeat(78), summoner_id: 1 })),
+      get_region_locale: closedOr(() => ({ region: "EUW", locale: "en_GB" })),
+      resolve_summoner_names: { value: { "11": "Top Player" } },
+      get_live_overlay_data: () => ({ in_game: stage().clock != null, game_time: stage().clock ?? null }),
+      get_live_game_roster: () =>
+        stage().roster
+          ? { in_game: true, game_mode: "classic", players: ROSTER, game_time: stage().clock }
+          : { in_game: false, players: [], game_time: null },
+      open_loading_window: { value: null },
+      close_loading_window: { value: null },
+    },
+  });
+  const story: Story = { rounds: [], pages: [], windowCalls: [], accounts: [], sessions: [], drafts: [] };
+  let state: LiveClientState | null = null;
+  let sessionId = "";
+  let finish: () => void = () => {};
+  const finished = new Promise<void>((resolve) => (finish = resolve));
+  const stop = startLiveClientPoll(
+    {
+      patchVersion: () => "16.16.1",
+      youLabel: () => "You",
+      setPhase: () => {},
+      setClientState: (next) => (state = next),
+      setDraft: (draft) => story.drafts.push(draft),
+      setPhaseState: () => {},
+      setSelectedChampion: () => {},
+      setSessionId: (id) => (sessionId = id),
+      setLobbySessionId: () => {},
+      setPhaseSeconds: () => {},
+      showPage: (page) => story.pages.push(`${stage().name}:${page}`),
+      setGameSession: (session) => story.sessions.push(session),
+      loadingScreenEnabled: () => true,
+      onClientAccount: (account) => void story.accounts.push(account),
+    },
+    {
+      now: () => clock,
+      sleep: async (ms) => {
+        story.rounds.push({ stage: stage().name, delay: ms, state, sessionId });
+        clock += ms;
+        index += 1;
+        if (index >= script.length) finish();
+        await new Promise((resolve) => setTimeout(resolve, 0));
+      },
+    },
+  );
+  await finished;
+  stop();
+  story.windowCalls = bridge.calls
+    .map((call) => call.cmd)
+    .filter((cmd) => cmd === "open_loading_window" || cmd === "close_loading_window");
+  return story;
+}
+
+describe("client poll story", () => {
+  it("follows the client from closed through a match back to the lobby", async () => {
+    const story = await play([CLOSED, WAITING, CHAMP_SELECT, CHAMP_SELECT, LOADING, IN_GAME, IN_GAME, LOBBY]);
+    expect(story.rounds.map(({ stage, delay, state }) => [stage, delay, state])).toEqual([
+      ["closed", 6_000, "client-closed"],
+      ["waiting", 4_000, "waiting"],
+      ["champ select", 2_000, "champ-select"],
+      ["champ select", 2_000, "champ-select"],
+      ["loading", 4_000, "in-game"],
+      ["in game", 8_000, "in-game"],
+      ["in game", 8_000, "in-game"],
+      ["lobby", 4_000, "waiting"],
+    ]);
+    const ids = story.rounds.map((round) => round.sessionId);
+    expect(ids[0]).toBe("idle-1000000");
+    expect(ids[2]).toBe("lcu-gameId-4242");
+    expect(ids[6]).toBe("lcu-gameId-4242");
+    expect(ids[7]).toMatch(/^idle-\d+$/);
+    expect(ids[7]).not.toBe(ids[0]);
+    expect(story.pages).toEqual(["champ select:draft", "loading:draft"]);
+    // One close at the first idle reset, the open during loading, the close once the clock runs,
+    // and the close of the idle reset after the match.
+    expect(story.windowCalls).toEqual([
+      "close_loading_window",
+      "open_loading_window",
+      "close_loading_window",
+      "close_loading_window",
+    ]);
+    expect(story.accounts).toEqual([
+      { puuid: "p".repeat(78), gameName: "Jinxed", tagLine: "EUW", regionHint: "euw1" },
+    ]);
+    expect(story.sessions).toEqual([{ mode: "CLASSIC", startUnix: 1_018 - 42 }]);
+    const inGameDraft = story.drafts.filter((draft) => draft !== null).at(-1)!;
+    expect(inGameDraft.modeKey).toBe("sr");
+    expect(inGameDraft.enemyTeam.map((slot) => slot.champion)).toEqual(["darius", "vi", "zed", "caitlyn", "lux"]);
+    expect(story.drafts.at(-1)).toBeNull();
+  });
+
+  it("neither routes nor opens the loading window when started during a match", async () => {
+    const story = await play([LOADING, IN_GAME, IN_GAME]);
+    expect(story.pages).toEqual([]);
+    expect(story.windowCalls).toEqual([]);
+    expect(story.rounds.map((round) => round.delay)).toEqual([4_000, 8_000, 8_000]);
+  });
+});
