@@ -1,6 +1,6 @@
 // The main window's account state: the book, the linked account and the link status, with the
 // handlers the home page and the client poll call.
-import { useCallback, useMemo, useRef, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { RegionId } from "../prefs/userPrefs";
 import {
   activeAccount,
@@ -70,7 +70,9 @@ export function useAccountBook(options: AccountBookOptions): AccountBookState {
   const ownId = linked?.puuid ?? DEMO_PUUID;
 
   const latest = useRef({ options, ownId, idleStatus });
-  latest.current = { options, ownId, idleStatus };
+  useEffect(() => {
+    latest.current = { options, ownId, idleStatus };
+  }, [options, ownId, idleStatus]);
 
   const applyBook = useCallback((next: AccountBook, fromClient: boolean) => {
     const { options: current, idleStatus: idle } = latest.current;

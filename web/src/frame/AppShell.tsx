@@ -5,8 +5,13 @@ import { DataSyncIndicator } from "../components/DataSyncIndicator";
 import { gamePatchLabel } from "../data/gamePatch";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
-import { USER_PREFS_KEY, loadUserPrefs, type UserPrefs } from "../prefs/userPrefs";
-import { useFrameSharedRecords } from "../sharedRecords/useFrameSharedRecords";
+import { lookupRiotIdByPuuid } from "../account/accountFlows";
+import type { ClientAccount } from "../account/accountFlows";
+import { moveOwnerMatches } from "../archive/matchStore";
+import { USER_PREFS_KEY, loadUserPrefs, saveUserPrefs, type RegionId, type UserPrefs } from "../prefs/userPrefs";
+import type { GameSession } from "../presence/presenceDriver";
+import { loadOverlayPrefs } from "../sharedRecords/overlayPrefs";
+import { loadStaticData } from "../staticData/loader";
 import { isDesktopShell } from "../shell/presence";
 import { bootChampionData } from "../staticData/championSync";
 import { subscribeDataSync } from "../staticData/syncStatus";
@@ -19,11 +24,14 @@ import { APP_VERSION } from "../update/updateClient";
 import { CommandPalette } from "./CommandPalette";
 import { DraftPage } from "./DraftPage";
 import { effectiveDraft, readSelectedRole } from "./effectiveDraft";
+import { useMainWindowFeeds } from "./feeds/useMainWindowFeeds";
 import { startLiveClientPoll, type LiveClientState } from "./liveClient";
 import type { PageId } from "./navGroups";
 import { PAGE_COMPONENTS, PageLoadingFallback } from "./pages";
 import { ShellLayout } from "./ShellLayout";
 import { useOwnPuuid } from "./useOwnPuuid";
+
+const statsService = statsServiceConfigured ? maker_api : null;
 
 export const INITIAL_DATA_PATCH = "26.13";
 
@@ -53,6 +61,8 @@ export function AppShell() {
   const [, setSessionId] = useState(() => (desktop ? `idle-${Date.now()}` : "demo-front-to-back-vs-poke"));
   const [lobbySessionId, setLobbySessionId] = useState<string | null>(null);
   const [, setPhaseSeconds] = useState<number | null>(null);
+  const [gameSession, setGameSession] = useState<GameSession | null>(null);
+  const clientAccountRef = useRef<(account: ClientAccount) => Promise<void>>(async () => {});
   const [selectedRole] = useState(readSelectedRole);
   const [prefs, setPrefs] = useState<UserPrefs>(loadUserPrefs);
   const youLabel = t("bar.you");
@@ -123,6 +133,10 @@ export function AppShell() {
       setLobbySessionId,
       setPhaseSeconds,
       showPage: (next) => setPage(next),
+      setGameSession,
+      loadingScreenEnabled: () => loadOverlayPrefs().loadingScreen,
+      onClientAccount: (account) => clientAccountRef.current(account),
+      lookupRiotId: (puuid) => lookupRiotIdByPuuid(puuid, statsService),
     });
     // A language change restarts the loop so the "You" label follows at the next round.
   }, [desktop, t]);
@@ -132,13 +146,6 @@ export function AppShell() {
       effectiveDraft({ liveDraft, clientState, desktop, patchVersion: dataPatch, selectedRole, youLabel }),
     [liveDraft, clientState, desktop, dataPatch, selectedRole, youLabel],
   );
-  useFrameSharedRecords({
-    playerRole: draft.playerRole,
-    clientState,
-    liveDraft,
-    phaseState,
-    sessionId: lobbySessionId,
-  });
   const liveActive = liveDraft !== null && (clientState === "champ-select" || clientState === "in-game");
   const ownPuuid = useOwnPuuid(desktop, clientState);
   const archive = useArchive({
@@ -148,6 +155,31 @@ export function AppShell() {
     paced: statsServiceConfigured,
     retainData: !liveActive && page !== "draft",
   });
+  const changePreferenceRegion = useCallback((region: RegionId) => setPrefs(saveUserPrefs({ region })), []);
+  const feeds = useMainWindowFeeds({
+    desktop,
+    page,
+    clientState,
+    gameflowPhase,
+    draft,
+    liveActive,
+    phaseState,
+    lobbySessionId,
+    selectedChampion,
+    gameSession,
+    dataPatch,
+    records: archive.matches,
+    prefs,
+    t,
+    service: statsService,
+    loadDataVersion: loadStaticData,
+    changePreferenceRegion,
+    moveArchiveOwner: moveOwnerMatches,
+  });
+  useEffect(() => {
+    clientAccountRef.current = feeds.account.onClientAccount;
+  }, [feeds.account.onClientAccount]);
+  const linkedAccount = feeds.account.linked;
   const inChampSelect = clientState === "champ-select";
   const snapshot = {
     draft: inChampSelect ? liveDraft : null,
@@ -160,7 +192,9 @@ export function AppShell() {
     <div className="lv-rail-account">
       <span className="lv-rail-avatar">L</span>
       <span className="lv-rail-account-text">
-        <span className="lv-rail-account-name">{t("status.demoMode")}</span>
+        <span className="lv-rail-account-name">
+          {linkedAccount ? `${linkedAccount.gameName}#${linkedAccount.tagLine}` : t("status.demoMode")}
+        </span>
         <span className="lv-rail-account-region">{prefs.region.toUpperCase()}</span>
       </span>
     </div>

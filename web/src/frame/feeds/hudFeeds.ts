@@ -1,0 +1,39 @@
+// What the main window pushes to the native HUD and the overlay windows: the player's role, the
+// module switches and the jungler's first-clear route.
+import { useEffect } from "react";
+import { setNativeHudModules, setNativeHudRoute } from "../../api/hud";
+import { firstClearRoute } from "../../overlayTimers/objectiveTimers";
+import { loadOverlayPrefs } from "../../sharedRecords/overlayPrefs";
+import { writeHudRole } from "../../sharedRecords/sessionRecords";
+
+export function useHudRoleFeed(role: string | null): void {
+  useEffect(() => writeHudRole(role), [role]);
+}
+
+export function useHudModulesFeed(desktop: boolean, onboardingDone: boolean): void {
+  useEffect(() => {
+    if (!desktop) return;
+    const prefs = loadOverlayPrefs();
+    void setNativeHudModules({
+      cs: prefs.cs,
+      skill: prefs.skill,
+      itemValue: prefs.itemValue,
+      kda: prefs.kda,
+      winProb: prefs.winProb,
+      nextItem: prefs.nextItem,
+      objectives: prefs.objectives,
+      relics: prefs.relics,
+      wardReminder: prefs.wardReminder,
+      jungleRoute: prefs.jungleRoute,
+      benchCorner: prefs.corner,
+    });
+  }, [desktop, onboardingDone]);
+}
+
+export function useHudRouteFeed(desktop: boolean, t: (key: string) => string): void {
+  useEffect(() => {
+    if (!desktop) return;
+    const route = firstClearRoute(null, loadOverlayPrefs().jungleStartBuff);
+    void setNativeHudRoute(route.map((step) => ({ label: t(step.labelKey), estFinishSec: step.estFinishSec })));
+  }, [desktop, t]);
+}

@@ -1,0 +1,217 @@
+// The data the main window's pages and the native HUD share, fetched or computed once per
+// window. Each feed is one hook with its own cancel flag or scope; none stops another.
+import { useCallback, useEffect, useMemo, useState } from "react";
+import { useAccountBook, type AccountBookState } from "../../account/useAccountBook";
+import type { AccountService } from "../../account/accountFlows";
+import type { MatchRecord } from "../../archive/recordTypes";
+import { loadoutPackages } from "../../buildSets/packages";
+import type { RecommendedPlan } from "../../builds/adaptiveBuildPath";
+import type { HudBuildSummary } from "../../builds/finalBuildPaths";
+import type { PatchStrength } from "../../builds/patchStrength";
+import { resolvePoolMode } from "../../data/gameModes";
+import { canShowFinalBuild, type ChampSelectPhaseState, type DraftState } from "../../draft";
+import { archiveThreatList, type ThreatEntry } from "../../insights/threatList";
+import type { AutoPushRequest, AutoPushResult } from "../../loadout/pushLoadoutOnce";
+import type { UserPrefs, RegionId } from "../../prefs/userPrefs";
+import { usePresenceDriver, type GameSession } from "../../presence/presenceDriver";
+import { readActiveLoadout, watchActiveLoadout, type ActiveLoadoutRecord } from "../../sharedRecords/buildChoiceRecords";
+import { loadChampionPool, type ChampionPool } from "../../sharedRecords/sessionRecords";
+import type { LiveClientState } from "../liveClient";
+import { useBuildMemory, type BuildMemory } from "./buildMemory";
+import { useHudModulesFeed, useHudRoleFeed, useHudRouteFeed } from "./hudFeeds";
+import { useAutoPushFeed, useAutostartFeed, useBuildGuidanceFeed } from "./loadoutFeeds";
+import { useRecommendationGate, useGatedValue } from "./recommendationGate";
+import {
+  tierRoleOf,
+  useChampionStatsFeed,
+  useMasteryFeed,
+  usePatchNotesFeed,
+  usePatchStrengthFeed,
+  usePersonalStatsFeed,
+  type ChampionStatsFeed,
+  type MasteryMap,
+  type PersonalStats,
+  type StatsFeedService,
+} from "./statsFeeds";
+import { useDeferredDerivation } from "./useDeferredDerivation";
+
+export interface FeedInputs {
+  desktop: boolean;
+  page: string;
+  clientState: LiveClientState;
+  gameflowPhase: string | null;
+  draft: DraftState;
+  liveActive: boolean;
+  phaseState: ChampSelectPhaseState | null;
+  lobbySessionId: string | null;
+  selectedChampion: string | null;
+  gameSession: GameSession | null;
+  dataPatch: string;
+  records: readonly MatchRecord[];
+  prefs: UserPrefs;
+  t: (key: string) => string;
+  /** The configured statistics service, or null. */
+  service: (StatsFeedService & AccountService) | null;
+  loadDataVersion: () => Promise<string>;
+  changePreferenceRegion(region: RegionId): void;
+  moveArchiveOwner(from: string, to: string): Promise<number>;
+}
+
+export interface FrameFeeds {
+  account: AccountBookState;
+  championStats: ChampionStatsFeed;
+  patchStrength: PatchStrength | null;
+  personal: PersonalStats;
+  mastery: MasteryMap | null;
+  championPool: ChampionPool;
+  archiveThreats: ThreatEntry[];
+  buildMemory: BuildMemory;
+  buildMemoryAllRoles: BuildMemory;
+  patchNotes: unknown;
+  chosenChampion: string;
+  gateOpen: boolean;
+  autoPushNote: AutoPushResult | null;
+  buildGuidance: HudBuildSummary | null;
+}
+
+const NO_THREATS: ThreatEntry[] = [];
+const DEFAULT_CHAMPION = "jinx";
+
+function useActiveLoadout(sessionId: string | null, champion: string | null): ActiveLoadoutRecord | null {
+  const [revision, setRevision] = useState(0);
+  useEffect(() => watchActiveLoadout(() => setRevision((value) => value + 1)), []);
+  return useMemo(() => {
+    void revision;
+    return readActiveLoadout(sessionId, champion);
+  }, [sessionId, champion, revision]);
+}
+
+export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
+  const { desktop, page, clientState, draft, prefs, service, dataPatch, records, t } = inputs;
+  const tierRole = tierRoleOf(draft.playerRole);
+
+  useHudRoleFeed(draft.playerRole);
+  useHudModulesFeed(desktop, prefs.onboardingDone);
+  useHudRouteFeed(desktop, t);
+
+  const account = useAccountBook({
+    service,
+    preferenceRegion: prefs.region,
+    changePreferenceRegion: inputs.changePreferenceRegion,
+    moveArchiveOwner: inputs.moveArchiveOwner,
+  });
+  const linked = account.linked !== null;
+
+  const championStats = useChampionStatsFeed(service, tierRole, prefs.region, inputs.loadDataVersion);
+  const patchStrength = usePatchStrengthFeed(service, inputs.loadDataVersion);
+  const personal = usePersonalStatsFeed(service, linked, account.ownId, tierRole, prefs.region);
+  const mastery = useMasteryFeed(service, linked, account.ownId, prefs.region);
+  const [championPool] = useState(loadChampionPool);
+  useAutostartFeed(desktop, prefs.autoStartWithSystem);
+
+  const gateOpen = useRecommendationGate({ desktop, liveActive: inputs.liveActive, page, clientState });
+  const chosenChampion = inputs.selectedChampion ?? DEFAULT_CHAMPION;
+
+  usePresenceDriver({
+    inShell: desktop,
+    enabled: prefs.discordPresence,
+    phase: clientState,
+    session: inputs.gameSession,
+    champion: chosenChampion,
+    role: draft.playerRole,
+    region: prefs.region,
+    patch: dataPatch,
+  });
+
+  const activeRecords = useMemo(
+    () => records.filter((record) => record.owner === account.ownId),
+    [records, account.ownId],
+  );
+  const threatSource = activeRecords.length > 0 ? activeRecords : records;
+  const computeThreats = useCallback(
+    (list: readonly MatchRecord[]) => archiveThreatList(list, draft.playerRole),
+    [draft.playerRole],
+  );
+  const archiveThreats = useDeferredDerivation(threatSource, draft.playerRole, computeThreats, NO_THREATS, 32);
+
+  const gameMode = resolvePoolMode(draft.modeKey ?? null, draft.isAram, null);
+  const buildMemory = useBuildMemory(records, dataPatch, gameMode, draft.playerRole, records.length > 0);
+  const buildMemoryAllRoles = useBuildMemory(records, dataPatch, gameMode, null, records.length > 0);
+  const patchNotes = usePatchNotesFeed(service, page, dataPatch);
+
+  // The draft room's locked loadout for this lobby wins over the first package of the engine.
+  const lockedLoadout = useActiveLoadout(inputs.lobbySessionId, inputs.selectedChampion);
+  const computePackages = useCallback(() => loadoutPackages(chosenChampion, draft), [chosenChampion, draft]);
+  const packages = useGatedValue(gateOpen, computePackages, []);
+  const option = (lockedLoadout?.option ?? packages[0] ?? null) as {
+    build?: RecommendedPlan & { name?: string };
+    rune?: AutoPushRequest["rune"];
+    skillOrder?: AutoPushRequest["skillOrder"];
+    summoners?: [string, string];
+    labelKey?: string;
+  } | null;
+
+  const pushAllowed =
+    desktop &&
+    prefs.autoPushLoadout &&
+    !(page === "draft" && clientState === "champ-select") &&
+    inputs.liveActive &&
+    canShowFinalBuild(inputs.liveActive ? draft : null, inputs.phaseState) &&
+    lockedLoadout !== null &&
+    inputs.lobbySessionId !== null &&
+    !!option?.build &&
+    !!option.rune;
+  const autoPushNote = useAutoPushFeed(
+    pushAllowed
+      ? {
+          sessionId: inputs.lobbySessionId,
+          champion: chosenChampion,
+          mode: draft.modeKey ?? "sr",
+          build: option!.build!,
+          rune: option!.rune!,
+          skillOrder: option!.skillOrder ?? null,
+          itemPriorities: null,
+          opDiscovery: null,
+          summoners: option!.summoners ?? null,
+          flashKey: prefs.flashKey,
+        }
+      : null,
+  );
+
+  const enemyContext = useMemo(
+    () => ({
+      modeKey: draft.modeKey ?? null,
+      enemyChampions: draft.enemyTeam.map((slot) => slot.champion).filter((id): id is string => !!id),
+      enemyTags: draft.enemyTags,
+    }),
+    [draft.modeKey, draft.enemyTeam, draft.enemyTags],
+  );
+  const buildGuidance = useBuildGuidanceFeed({
+    desktop,
+    champion: chosenChampion,
+    build: option?.build ?? null,
+    pathId: lockedLoadout?.pathId ?? null,
+    pathLabel: option?.labelKey ? t(option.labelKey) : "",
+    clientSetLabel: t("finalBuild.clientSet"),
+    gameflowPhase: inputs.gameflowPhase,
+    modeKey: draft.modeKey ?? "sr",
+    enemyContext,
+  });
+
+  return {
+    account,
+    championStats,
+    patchStrength,
+    personal,
+    mastery,
+    championPool,
+    archiveThreats,
+    buildMemory,
+    buildMemoryAllRoles,
+    patchNotes,
+    chosenChampion,
+    gateOpen,
+    autoPushNote,
+    buildGuidance,
+  };
+}
