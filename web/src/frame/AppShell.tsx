@@ -5,6 +5,7 @@ import { DataSyncIndicator } from "../components/DataSyncIndicator";
 import { gamePatchLabel } from "../data/gamePatch";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
+import { AccountLinkForm } from "../account/AccountLinkForm";
 import { lookupRiotIdByPuuid } from "../account/accountFlows";
 import type { ClientAccount } from "../account/accountFlows";
 import { moveOwnerMatches } from "../archive/matchStore";
@@ -223,6 +224,7 @@ export function AppShell() {
             <CommandPalette activePage={page} onChange={showPage} openSignal={openSignal} />
             <div className="lv-workspace-body" key={page}>
               <UpdateBanner clientState={clientState} />
+              {page === "home" && <AccountLinkForm account={feeds.account} defaultRegion={prefs.region} />}
               <Suspense fallback={<PageLoadingFallback />}>
                 {page === "draft" ? (
                   <DraftPage

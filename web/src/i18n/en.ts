@@ -1,4 +1,5 @@
 // The English table ships with the main module so the first paint never waits for a pack.
+import accountEn from "./account/en";
 import buildsEn from "./builds/en";
 import frameEn from "./frame/en";
 import laddersEn from "./ladders/en";
@@ -9,6 +10,7 @@ const en = {
   ...buildsEn,
   ...laddersEn,
   ...synergyEn,
+  ...accountEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

@@ -1,4 +1,5 @@
 import type { LanguageTable } from "../en";
+import accountDe from "../account/de";
 import buildsDe from "../builds/de";
 import frameDe from "../frame/de";
 import laddersDe from "../ladders/de";
@@ -9,6 +10,7 @@ const de: LanguageTable = {
   ...buildsDe,
   ...laddersDe,
   ...synergyDe,
+  ...accountDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

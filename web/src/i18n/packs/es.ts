@@ -1,4 +1,5 @@
 import type { LanguageTable } from "../en";
+import accountEs from "../account/es";
 import buildsEs from "../builds/es";
 import frameEs from "../frame/es";
 import laddersEs from "../ladders/es";
@@ -9,6 +10,7 @@ const es: LanguageTable = {
   ...buildsEs,
   ...laddersEs,
   ...synergyEs,
+  ...accountEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

@@ -1,4 +1,5 @@
 import type { LanguageTable } from "../en";
+import accountFr from "../account/fr";
 import buildsFr from "../builds/fr";
 import frameFr from "../frame/fr";
 import laddersFr from "../ladders/fr";
@@ -9,6 +10,7 @@ const fr: LanguageTable = {
   ...buildsFr,
   ...laddersFr,
   ...synergyFr,
+  ...accountFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

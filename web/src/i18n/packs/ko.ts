@@ -1,4 +1,5 @@
 import type { LanguageTable } from "../en";
+import accountKo from "../account/ko";
 import buildsKo from "../builds/ko";
 import frameKo from "../frame/ko";
 import laddersKo from "../ladders/ko";
@@ -9,6 +10,7 @@ const ko: LanguageTable = {
   ...buildsKo,
   ...laddersKo,
   ...synergyKo,
+  ...accountKo,
   "settings.lang.title": "언어",
   "history.q.solo": "솔로/듀오 랭크",
   "history.q.flex": "자유 랭크",

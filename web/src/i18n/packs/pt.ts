@@ -1,4 +1,5 @@
 import type { LanguageTable } from "../en";
+import accountPt from "../account/pt";
 import buildsPt from "../builds/pt";
 import framePt from "../frame/pt";
 import laddersPt from "../ladders/pt";
@@ -9,6 +10,7 @@ const pt: LanguageTable = {
   ...buildsPt,
   ...laddersPt,
   ...synergyPt,
+  ...accountPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

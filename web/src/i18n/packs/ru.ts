@@ -1,4 +1,5 @@
 import type { LanguageTable } from "../en";
+import accountRu from "../account/ru";
 import buildsRu from "../builds/ru";
 import frameRu from "../frame/ru";
 import laddersRu from "../ladders/ru";
@@ -9,6 +10,7 @@ const ru: LanguageTable = {
   ...buildsRu,
   ...laddersRu,
   ...synergyRu,
+  ...accountRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

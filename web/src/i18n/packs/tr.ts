@@ -1,4 +1,5 @@
 import type { LanguageTable } from "../en";
+import accountTr from "../account/tr";
 import buildsTr from "../builds/tr";
 import frameTr from "../frame/tr";
 import laddersTr from "../ladders/tr";
@@ -9,6 +10,7 @@ const tr: LanguageTable = {
   ...buildsTr,
   ...laddersTr,
   ...synergyTr,
+  ...accountTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",
