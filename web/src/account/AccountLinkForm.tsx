@@ -19,7 +19,8 @@ const regionLabel = (region: string) => REGION_TABLE[region]?.label ?? region.to
 
 export function AccountLinkForm({ account, defaultRegion, matchCounts = {} }: AccountLinkFormProps) {
   const { t } = useI18n();
-  const text = (key: MessageKey, values: Record<string, string | number> = {}) => fillTemplate(t(key), values, "keep");
+  const text = (key: MessageKey, values: Record<string, string | number> = {}) =>
+    fillTemplate(t(key), values, "keep");
   const [riotId, setRiotId] = useState("");
   const [region, setRegion] = useState<RegionId>(defaultRegion);
   const [manual, setManual] = useState(false);
@@ -40,7 +41,9 @@ export function AccountLinkForm({ account, defaultRegion, matchCounts = {} }: Ac
 
   const count = (entry: AccountEntry) =>
     matchCounts[entry.puuid] === undefined ? null : (
-      <span className="lv-account-count">{text("account.matchCount", { count: matchCounts[entry.puuid]! })}</span>
+      <span className="lv-account-count">
+        {text("account.matchCount", { count: matchCounts[entry.puuid]! })}
+      </span>
     );
 
   return (
@@ -60,7 +63,9 @@ export function AccountLinkForm({ account, defaultRegion, matchCounts = {} }: Ac
         {linked ? (
           <>
             <span className="lv-account-name">{`${linked.gameName}#${linked.tagLine}`}</span>
-            <span className="lv-chip">{regionLabel(book.accounts.find((entry) => entry.puuid === linked.puuid)?.region ?? "")}</span>
+            <span className="lv-chip">
+              {regionLabel(book.accounts.find((entry) => entry.puuid === linked.puuid)?.region ?? "")}
+            </span>
           </>
         ) : (
           t(status === "demo" ? "account.demo" : loading ? "account.linking" : "account.unlinked")
@@ -75,7 +80,11 @@ export function AccountLinkForm({ account, defaultRegion, matchCounts = {} }: Ac
               const active = entry.puuid === book.activePuuid;
               return (
                 <li key={entry.puuid} data-puuid={entry.puuid}>
-                  <button type="button" disabled={active || loading} onClick={() => account.select(entry.puuid)}>
+                  <button
+                    type="button"
+                    disabled={active || loading}
+                    onClick={() => account.select(entry.puuid)}
+                  >
                     {`${entry.gameName}#${entry.tagLine}`}
                   </button>
                   <span title={t(entry.regionVerified ? "account.regionVerified" : "account.regionGuess")}>
@@ -97,7 +106,11 @@ export function AccountLinkForm({ account, defaultRegion, matchCounts = {} }: Ac
                   </select>
                   {!active && (
                     <>
-                      <button type="button" title={t("account.hide.hint")} onClick={() => account.hide(entry.puuid)}>
+                      <button
+                        type="button"
+                        title={t("account.hide.hint")}
+                        onClick={() => account.hide(entry.puuid)}
+                      >
                         {t("account.hide")}
                       </button>
                       <button
@@ -159,7 +172,11 @@ export function AccountLinkForm({ account, defaultRegion, matchCounts = {} }: Ac
           </label>
           <label>
             {t("account.region")}
-            <select value={region} disabled={loading} onChange={(event) => setRegion(event.target.value as RegionId)}>
+            <select
+              value={region}
+              disabled={loading}
+              onChange={(event) => setRegion(event.target.value as RegionId)}
+            >
               {REGIONS.map((id) => (
                 <option key={id} value={id}>
                   {regionLabel(id)}

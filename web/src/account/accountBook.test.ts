@@ -53,7 +53,11 @@ describe("account book storage", () => {
     store({
       v: 1,
       activePuuid: puuid("b"),
-      accounts: [entry("a", { lastActiveAt: 5 }), entry("b"), entry("a", { lastActiveAt: 5, gameName: "LATER" })],
+      accounts: [
+        entry("a", { lastActiveAt: 5 }),
+        entry("b"),
+        entry("a", { lastActiveAt: 5, gameName: "LATER" }),
+      ],
     });
     const book = readAccountBook(context());
     expect(book.accounts.map((account) => account.gameName)).toEqual(["LATER", "B"]);
@@ -73,7 +77,11 @@ describe("account book storage", () => {
   });
 
   it("keeps a verified region against unverified ones and clears it on a manual change", () => {
-    let book = upsertAccount({ puuid: puuid("a"), gameName: "A", region: "tr1", regionVerified: true }, undefined, context());
+    let book = upsertAccount(
+      { puuid: puuid("a"), gameName: "A", region: "tr1", regionVerified: true },
+      undefined,
+      context(),
+    );
     book = upsertAccount({ puuid: puuid("a"), region: "euw1", source: "manual" }, book, context());
     expect(book.accounts[0]).toMatchObject({ region: "tr1", regionVerified: true });
     book = upsertAccount({ puuid: puuid("a"), region: "eun1", regionVerified: true }, book, context());
@@ -87,7 +95,11 @@ describe("account book storage", () => {
   });
 
   it("hides the active account in favour of the most recent visible one, or keeps the only one", () => {
-    store({ v: 1, activePuuid: puuid("a"), accounts: [entry("a"), entry("b", { lastActiveAt: 300 }), entry("c", { lastActiveAt: 200 })] });
+    store({
+      v: 1,
+      activePuuid: puuid("a"),
+      accounts: [entry("a"), entry("b", { lastActiveAt: 300 }), entry("c", { lastActiveAt: 200 })],
+    });
     expect(setAccountHidden(puuid("a"), true, undefined, context()).activePuuid).toBe(puuid("b"));
     store({ v: 1, activePuuid: puuid("a"), accounts: [entry("a")] });
     const book = setAccountHidden(puuid("a"), true, undefined, context());
@@ -96,7 +108,11 @@ describe("account book storage", () => {
   });
 
   it("removes the active account, stores the rest newest first and mirrors the new active one", () => {
-    store({ v: 1, activePuuid: puuid("a"), accounts: [entry("a"), entry("b", { lastActiveAt: 200 }), entry("c", { lastActiveAt: 300 })] });
+    store({
+      v: 1,
+      activePuuid: puuid("a"),
+      accounts: [entry("a"), entry("b", { lastActiveAt: 200 }), entry("c", { lastActiveAt: 300 })],
+    });
     const book = removeAccount(puuid("a"), undefined, context());
     expect(book.accounts.map((account) => account.gameName)).toEqual(["C", "B"]);
     expect(JSON.parse(storage.getItem(LINKED_ACCOUNT_KEY) ?? "null")).toMatchObject({ gameName: "C" });
@@ -201,7 +217,10 @@ describe("account flows", () => {
     expect(await linkAccountManually("Who", "TR1", "tr1", offline)).toBeNull();
     expect(offline.calls).toEqual([]);
     expect(storage.getItem(ACCOUNT_BOOK_KEY)).toBe(before);
-    expect(warn.mock.calls.map((call) => call[0])).toEqual(["[App] Riot ID lookup failed:", "[App] Riot ID lookup failed:"]);
+    expect(warn.mock.calls.map((call) => call[0])).toEqual([
+      "[App] Riot ID lookup failed:",
+      "[App] Riot ID lookup failed:",
+    ]);
     warn.mockRestore();
   });
 

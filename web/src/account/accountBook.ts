@@ -207,7 +207,8 @@ export function activeAccount(book: AccountBook): AccountEntry | null {
 export function readLinkedAccount(context: BookContext = {}): LinkedAccountRecord | null {
   const { storage } = contextOf(context);
   const stored = readJson(storage, LINKED_ACCOUNT_KEY);
-  if (!isObject(stored) || typeof stored.puuid !== "string" || typeof stored.gameName !== "string") return null;
+  if (!isObject(stored) || typeof stored.puuid !== "string" || typeof stored.gameName !== "string")
+    return null;
   if (stored.tagLine !== undefined && typeof stored.tagLine !== "string") return null;
   if (isSyntheticId(stored.puuid)) {
     removeKey(storage, LINKED_ACCOUNT_KEY);

@@ -123,7 +123,8 @@ export async function handleClientAccount(
     deps,
   );
   if (ownId !== target || ownId === "DEMO_PUUID") return { kind: "switch", book: next };
-  const regionChange = detected.regionHint !== null && detected.regionHint !== preference ? detected.regionHint : null;
+  const regionChange =
+    detected.regionHint !== null && detected.regionHint !== preference ? detected.regionHint : null;
   return { kind: "store", book: next, region: regionChange };
 }
 

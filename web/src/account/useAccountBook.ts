@@ -139,7 +139,10 @@ export function useAccountBook(options: AccountBookOptions): AccountBookState {
   }, []);
   const remove = useCallback((puuid: string) => applyBook(removeAccount(puuid), false), [applyBook]);
   const hide = useCallback((puuid: string) => applyBook(setAccountHidden(puuid, true), false), [applyBook]);
-  const unhide = useCallback((puuid: string) => applyBook(setAccountHidden(puuid, false), false), [applyBook]);
+  const unhide = useCallback(
+    (puuid: string) => applyBook(setAccountHidden(puuid, false), false),
+    [applyBook],
+  );
   const unlinkAll = useCallback(() => {
     clearAccounts();
     setBook(readAccountBook());

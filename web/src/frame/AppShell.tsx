@@ -9,7 +9,13 @@ import { AccountLinkForm } from "../account/AccountLinkForm";
 import { lookupRiotIdByPuuid } from "../account/accountFlows";
 import type { ClientAccount } from "../account/accountFlows";
 import { moveOwnerMatches } from "../archive/matchStore";
-import { USER_PREFS_KEY, loadUserPrefs, saveUserPrefs, type RegionId, type UserPrefs } from "../prefs/userPrefs";
+import {
+  USER_PREFS_KEY,
+  loadUserPrefs,
+  saveUserPrefs,
+  type RegionId,
+  type UserPrefs,
+} from "../prefs/userPrefs";
 import type { GameSession } from "../presence/presenceDriver";
 import { loadOverlayPrefs } from "../sharedRecords/overlayPrefs";
 import { loadStaticData } from "../staticData/loader";
@@ -26,7 +32,7 @@ import { CommandPalette } from "./CommandPalette";
 import { DraftPage } from "./DraftPage";
 import { effectiveDraft, readSelectedRole } from "./effectiveDraft";
 import { useMainWindowFeeds } from "./feeds/useMainWindowFeeds";
-import { startLiveClientPoll, type LiveClientState } from "./liveClient";
+import { createLivePollMemory, startLiveClientPoll, type LiveClientState } from "./liveClient";
 import type { PageId } from "./navGroups";
 import { PAGE_COMPONENTS, PageLoadingFallback } from "./pages";
 import { ShellLayout } from "./ShellLayout";
@@ -63,6 +69,7 @@ export function AppShell() {
   const [lobbySessionId, setLobbySessionId] = useState<string | null>(null);
   const [, setPhaseSeconds] = useState<number | null>(null);
   const [gameSession, setGameSession] = useState<GameSession | null>(null);
+  const [pollMemory] = useState(createLivePollMemory);
   const clientAccountRef = useRef<(account: ClientAccount) => Promise<void>>(async () => {});
   const [selectedRole] = useState(readSelectedRole);
   const [prefs, setPrefs] = useState<UserPrefs>(loadUserPrefs);
@@ -122,25 +129,29 @@ export function AppShell() {
 
   useEffect(() => {
     if (!desktop) return;
-    return startLiveClientPoll({
-      patchVersion: () => dataPatchRef.current,
-      youLabel: () => youLabelRef.current,
-      setPhase: setGameflowPhase,
-      setClientState,
-      setDraft: setLiveDraft,
-      setPhaseState,
-      setSelectedChampion,
-      setSessionId,
-      setLobbySessionId,
-      setPhaseSeconds,
-      showPage: (next) => setPage(next),
-      setGameSession,
-      loadingScreenEnabled: () => loadOverlayPrefs().loadingScreen,
-      onClientAccount: (account) => clientAccountRef.current(account),
-      lookupRiotId: (puuid) => lookupRiotIdByPuuid(puuid, statsService),
-    });
+    return startLiveClientPoll(
+      {
+        patchVersion: () => dataPatchRef.current,
+        youLabel: () => youLabelRef.current,
+        setPhase: setGameflowPhase,
+        setClientState,
+        setDraft: setLiveDraft,
+        setPhaseState,
+        setSelectedChampion,
+        setSessionId,
+        setLobbySessionId,
+        setPhaseSeconds,
+        showPage: (next) => setPage(next),
+        setGameSession,
+        loadingScreenEnabled: () => loadOverlayPrefs().loadingScreen,
+        onClientAccount: (account) => clientAccountRef.current(account),
+        lookupRiotId: (puuid) => lookupRiotIdByPuuid(puuid, statsService),
+      },
+      {},
+      pollMemory,
+    );
     // A language change restarts the loop so the "You" label follows at the next round.
-  }, [desktop, t]);
+  }, [desktop, t, pollMemory]);
 
   const draft = useMemo(
     () =>

@@ -78,55 +78,87 @@ function rosterComplete(draft: DraftState): boolean {
   return slots.length >= MIN_FULL_ROSTER && slots.every((slot) => !!slot.champion);
 }
 
+/**
+ * What the loop remembers between rounds. It lives beside the frame's state, so a loop restarted
+ * by a language change carries on where the old one stopped (no second routing, no re-resolving).
+ */
+export interface LivePollMemory {
+  lastPhase: string | null;
+  lastState: LiveClientState | null;
+  lastDraftSignature: string | null;
+  liveDraft: DraftState | null;
+  lastPhaseState: string | null;
+  lastAccountCheck: number;
+  accountCheckRunning: boolean;
+  hadChampSelect: boolean;
+  routedIntoGame: boolean;
+  idleResetDone: boolean;
+  loadingWindowOpen: boolean;
+  loadingClockSeen: boolean;
+  rosterCompleteMark: boolean;
+  lobbyKey: string | null;
+  sessionId: string;
+  gameSession: GameSession | null;
+  names: Record<number, string>;
+}
+
+export const createLivePollMemory = (): LivePollMemory => ({
+  lastPhase: null,
+  lastState: null,
+  lastDraftSignature: null,
+  liveDraft: null,
+  lastPhaseState: null,
+  lastAccountCheck: 0,
+  accountCheckRunning: false,
+  hadChampSelect: false,
+  routedIntoGame: false,
+  idleResetDone: false,
+  loadingWindowOpen: false,
+  loadingClockSeen: false,
+  rosterCompleteMark: false,
+  lobbyKey: null,
+  sessionId: "",
+  gameSession: null,
+  names: {},
+});
+
 /** Starts the loop; the answer stops it. Every await is followed by a stop check. */
-export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptions = {}): () => void {
+export function startLiveClientPoll(
+  sink: LiveClientSink,
+  options: LivePollOptions = {},
+  memory: LivePollMemory = createLivePollMemory(),
+): () => void {
   const sleep = options.sleep ?? defaultSleep;
   const now = options.now ?? (() => Date.now());
   let stopped = false;
-  let lastPhase: string | null = null;
-  let lastState: LiveClientState | null = null;
-  let lastDraftSignature: string | null = null;
-  let liveDraft: DraftState | null = null;
-  let lastPhaseState: string | null = null;
-  let lastAccountCheck = 0;
-  let accountCheckRunning = false;
-  let hadChampSelect = false;
-  let routedIntoGame = false;
-  let idleResetDone = false;
-  let loadingWindowOpen = false;
-  let loadingClockSeen = false;
-  let rosterCompleteMark = false;
-  let lobbyKey: string | null = null;
-  let sessionId = "";
-  let session: GameSession | null = null;
-  const names: Record<number, string> = {};
+  const m = memory;
 
   const setSessionId = (id: string) => {
-    sessionId = id;
+    m.sessionId = id;
     sink.setSessionId(id);
   };
   const setState = (state: LiveClientState) => {
-    if (state !== lastState) sink.setClientState(state);
-    lastState = state;
+    if (state !== m.lastState) sink.setClientState(state);
+    m.lastState = state;
   };
   const setDraft = (draft: DraftState | null) => {
     const signature = draft ? draftSignature(draft) : null;
-    if (signature === lastDraftSignature) return;
-    lastDraftSignature = signature;
-    liveDraft = draft;
+    if (signature === m.lastDraftSignature) return;
+    m.lastDraftSignature = signature;
+    m.liveDraft = draft;
     sink.setDraft(draft);
     if (!draft) sink.setSelectedChampion(null);
   };
   const setPhaseState = (state: ChampSelectPhaseState | null) => {
     const signature = state ? phaseStateSignature(state) : null;
-    if (signature === lastPhaseState) return;
-    lastPhaseState = signature;
+    if (signature === m.lastPhaseState) return;
+    m.lastPhaseState = signature;
     sink.setPhaseState(state);
   };
 
   // Runs beside the loop; at most one at a time, errors swallowed.
   async function detectAccount(): Promise<void> {
-    accountCheckRunning = true;
+    m.accountCheckRunning = true;
     try {
       const [summoner, locale] = await Promise.all([getCurrentSummoner(), getRegionLocale()]);
       const puuid = typeof summoner?.puuid === "string" ? summoner.puuid.trim() : "";
@@ -145,26 +177,26 @@ export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptio
     } catch {
       // The next attempt comes with the next interval.
     } finally {
-      accountCheckRunning = false;
+      m.accountCheckRunning = false;
     }
   }
 
   async function followLoadingWindow(phase: string | null): Promise<boolean> {
     const inGame = isInGamePhase(phase);
-    if (!inGame) loadingClockSeen = false;
+    if (!inGame) m.loadingClockSeen = false;
     let wanted = false;
-    if (inGame && hadChampSelect && !loadingClockSeen && (sink.loadingScreenEnabled?.() ?? true)) {
+    if (inGame && m.hadChampSelect && !m.loadingClockSeen && (sink.loadingScreenEnabled?.() ?? true)) {
       const overlay = await getLiveOverlayData();
       if (stopped) return false;
       const clock = typeof overlay?.game_time === "number" ? overlay.game_time : null;
-      if (clock !== null && clock > 0) loadingClockSeen = true;
+      if (clock !== null && clock > 0) m.loadingClockSeen = true;
       wanted = isLoadingPhase(phase, clock);
     }
-    if (wanted && !loadingWindowOpen) {
-      loadingWindowOpen = await openLoadingWindow();
+    if (wanted && !m.loadingWindowOpen) {
+      m.loadingWindowOpen = await openLoadingWindow();
       if (stopped) return false;
-    } else if (!wanted && loadingWindowOpen) {
-      loadingWindowOpen = false;
+    } else if (!wanted && m.loadingWindowOpen) {
+      m.loadingWindowOpen = false;
       void closeLoadingWindow();
     }
     return true;
@@ -172,19 +204,25 @@ export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptio
 
   async function readRoster(): Promise<void> {
     const roster = await getLiveGameRoster();
-    if (stopped || roster?.in_game !== true || !Array.isArray(roster.players) || roster.players.length === 0) return;
+    if (stopped || roster?.in_game !== true || !Array.isArray(roster.players) || roster.players.length === 0)
+      return;
     const mode = typeof roster.game_mode === "string" ? roster.game_mode.toUpperCase() : "";
-    const clock = typeof roster.game_time === "number" && Number.isFinite(roster.game_time) ? roster.game_time : 0;
+    const clock =
+      typeof roster.game_time === "number" && Number.isFinite(roster.game_time) ? roster.game_time : 0;
     const startUnix = Math.floor(now() / 1000 - clock);
-    if (!session || session.mode !== mode || Math.abs(session.startUnix - startUnix) > 5) {
-      session = { mode, startUnix };
-      sink.setGameSession?.(session);
+    if (!m.gameSession || m.gameSession.mode !== mode || Math.abs(m.gameSession.startUnix - startUnix) > 5) {
+      m.gameSession = { mode, startUnix };
+      sink.setGameSession?.(m.gameSession);
     }
-    let draft = mergeLiveRoster(liveDraft ?? emptyLiveDraft(sink.patchVersion()), roster.players, championIdByName);
+    let draft = mergeLiveRoster(
+      m.liveDraft ?? emptyLiveDraft(sink.patchVersion()),
+      roster.players,
+      championIdByName,
+    );
     if (mode === "ARAM" || mode === "KIWI") draft = { ...draft, isAram: true };
     const modeKey = modeKeyOfGameMode(mode);
     if (modeKey) draft = { ...draft, modeKey };
-    if (rosterComplete(draft)) rosterCompleteMark = true;
+    if (rosterComplete(draft)) m.rosterCompleteMark = true;
     setDraft(draft);
     setState("in-game");
   }
@@ -193,71 +231,71 @@ export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptio
     const [status, phase] = await Promise.all([getChampSelectStatus(), getGameflowPhase()]);
     if (stopped) return 0;
     const connected = status?.connected === true || phase !== null;
-    if (phase !== lastPhase) sink.setPhase(phase);
-    lastPhase = phase;
+    if (phase !== m.lastPhase) sink.setPhase(phase);
+    m.lastPhase = phase;
     const raw = status?.connected ? (status.raw ?? null) : null;
     const inGame = isInGamePhase(phase);
 
     if (connected) {
-      if (!accountCheckRunning && now() - lastAccountCheck >= ACCOUNT_CHECK_INTERVAL_MS) {
-        lastAccountCheck = now();
+      if (!m.accountCheckRunning && now() - m.lastAccountCheck >= ACCOUNT_CHECK_INTERVAL_MS) {
+        m.lastAccountCheck = now();
         void detectAccount();
       }
     } else {
-      lastAccountCheck = 0;
+      m.lastAccountCheck = 0;
     }
 
     if (!(await followLoadingWindow(phase))) return 0;
 
     if (raw) {
-      idleResetDone = false;
+      m.idleResetDone = false;
       const key = currentLobbyKey(champSelectSessionKey(raw), undefined, now());
-      if (key !== lobbyKey) sink.setLobbySessionId(key);
-      lobbyKey = key;
-      if (!hadChampSelect) {
+      if (key !== m.lobbyKey) sink.setLobbySessionId(key);
+      m.lobbyKey = key;
+      if (!m.hadChampSelect) {
         setSessionId(key ?? `lcu-local-${now()}`);
         clearLoadingScreenSnapshot();
         clearImportChecklist();
-        routedIntoGame = false;
+        m.routedIntoGame = false;
         sink.showPage("draft");
       }
-      hadChampSelect = true;
+      m.hadChampSelect = true;
     }
-    if (hadChampSelect && inGame && !routedIntoGame) {
-      routedIntoGame = true;
+    if (m.hadChampSelect && inGame && !m.routedIntoGame) {
+      m.routedIntoGame = true;
       sink.showPage("draft");
     }
     const idle = !connected || (isIdlePhase(phase) && !raw && !inGame);
-    if (idle && !raw && !idleResetDone) {
-      idleResetDone = true;
-      hadChampSelect = false;
-      routedIntoGame = false;
-      loadingWindowOpen = false;
+    if (idle && !raw && !m.idleResetDone) {
+      m.idleResetDone = true;
+      m.hadChampSelect = false;
+      m.routedIntoGame = false;
+      m.loadingWindowOpen = false;
       void closeLoadingWindow();
       clearLoadingScreenSnapshot();
-      for (const id of Object.keys(names)) delete names[Number(id)];
+      for (const id of Object.keys(m.names)) delete m.names[Number(id)];
       clearImportChecklist();
       clearAutoPush();
-      if (lobbyKey !== null) sink.setLobbySessionId(null);
-      lobbyKey = null;
+      if (m.lobbyKey !== null) sink.setLobbySessionId(null);
+      m.lobbyKey = null;
       setSessionId(`idle-${now()}`);
     }
 
     if (raw) {
-      rosterCompleteMark = false;
-      const wanted = visibleSummonerIds(raw).filter((id) => !(id in names));
+      m.rosterCompleteMark = false;
+      const wanted = visibleSummonerIds(raw).filter((id) => !(id in m.names));
       if (wanted.length > 0) {
-        Object.assign(names, await resolveSummonerNames(wanted));
+        Object.assign(m.names, await resolveSummonerNames(wanted));
         if (stopped) return 0;
       }
       const draft = draftFromSession(raw, sink.patchVersion(), {
-        names,
+        names: m.names,
         youLabel: sink.youLabel(),
         queueId: status.queue_id ?? null,
       });
       const phaseState = champSelectPhaseState(raw);
       if (draft && phaseState?.phase === "finalization" && phaseState.localLocked) {
-        saveLoadingScreenSnapshot(draft, sessionId, phaseState);
+        saveLoadingScreenSnapshot(draft, m.sessionId, phaseState);
       }
       const lockedKey = status.locked_champion_id ?? 0;
       const locked = lockedKey > 0 ? championIdByKey(lockedKey) : null;
@@ -270,17 +308,17 @@ export function startLiveClientPoll(sink: LiveClientSink, options: LivePollOptio
     }
 
     setState(connected && inGame ? "in-game" : connected ? "waiting" : "client-closed");
-    if (inGame && !idle && !rosterCompleteMark) {
+    if (inGame && !idle && !m.rosterCompleteMark) {
       await readRoster();
       if (stopped) return 0;
     }
     if (idle) {
-      rosterCompleteMark = false;
+      m.rosterCompleteMark = false;
       setDraft(null);
       setPhaseState(null);
     }
     sink.setPhaseSeconds(null);
-    if (inGame) return rosterCompleteMark ? 8_000 : 4_000;
+    if (inGame) return m.rosterCompleteMark ? 8_000 : 4_000;
     return connected ? 4_000 : 6_000;
   }
 

@@ -1,7 +1,13 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge";
 import type { DraftState } from "../draft";
-import { startLiveClientPoll, type GameSession, type LiveClientState } from "./liveClient";
+import {
+  createLivePollMemory,
+  startLiveClientPoll,
+  type GameSession,
+  type LiveClientState,
+  type LivePollMemory,
+} from "./liveClient";
 
 const SESSION = {
   gameId: 4242,
@@ -19,8 +25,20 @@ const LANES = ["TOP", "JUNGLE", "MIDDLE", "BOTTOM", "UTILITY"];
 const ALLY = ["Garen", "Lee Sin", "Ahri", "Jinx", "Thresh"];
 const ENEMY = ["Darius", "Vi", "Zed", "Caitlyn", "Lux"];
 const ROSTER = [
-  ...ALLY.map((champion, i) => ({ team: "ORDER", is_local: i === 3, is_bot: false, position: LANES[i], champion })),
-  ...ENEMY.map((champion, i) => ({ team: "CHAOS", is_local: false, is_bot: false, position: LANES[i], champion })),
+  ...ALLY.map((champion, i) => ({
+    team: "ORDER",
+    is_local: i === 3,
+    is_bot: false,
+    position: LANES[i],
+    champion,
+  })),
+  ...ENEMY.map((champion, i) => ({
+    team: "CHAOS",
+    is_local: false,
+    is_bot: false,
+    position: LANES[i],
+    champion,
+  })),
 ];
 
 interface Stage {
@@ -45,6 +63,7 @@ interface Story {
   accounts: unknown[];
   sessions: GameSession[];
   drafts: Array<DraftState | null>;
+  nameLookups: number;
 }
 
 let bridge: FakeBridgeHandle | null = null;
@@ -54,7 +73,7 @@ afterEach(() => {
   localStorage.clear();
 });
 
-async function play(script: Stage[]): Promise<Story> {
+async function play(script: Stage[], memory: LivePollMemory = createLivePollMemory()): Promise<Story> {
   let index = 0;
   let clock = 1_000_000;
   const stage = () => script[Math.min(index, script.length - 1)]!;
@@ -72,9 +91,14 @@ async function play(script: Stage[]): Promise<Story> {
         queue_id: 420,
         raw: stage().raw ?? null,
       })),
-      get_current_summoner: closedOr(() => ({ game_name: "Jinxed", tag_line: "EUW", puuid: "p".repeat(78), summoner_id: 1 })),
+      get_current_summoner: closedOr(() => ({
+        game_name: "Jinxed",
+        tag_line: "EUW",
+        puuid: "p".repeat(78),
+        summoner_id: 1,
+      })),
       get_region_locale: closedOr(() => ({ region: "EUW", locale: "en_GB" })),
-      resolve_summoner_names: { value: { "11": "Top Player" } },
+      resolve_summoner_names: { value: { "11": "Top Player", "12": "Bottom Player" } },
       get_live_overlay_data: () => ({ in_game: stage().clock != null, game_time: stage().clock ?? null }),
       get_live_game_roster: () =>
         stage().roster
@@ -84,7 +108,15 @@ async function play(script: Stage[]): Promise<Story> {
       close_loading_window: { value: null },
     },
   });
-  const story: Story = { rounds: [], pages: [], windowCalls: [], accounts: [], sessions: [], drafts: [] };
+  const story: Story = {
+    rounds: [],
+    pages: [],
+    windowCalls: [],
+    accounts: [],
+    sessions: [],
+    drafts: [],
+    nameLookups: 0,
+  };
   let state: LiveClientState | null = null;
   let sessionId = "";
   let finish: () => void = () => {};
@@ -116,9 +148,12 @@ async function play(script: Stage[]): Promise<Story> {
         await new Promise((resolve) => setTimeout(resolve, 0));
       },
     },
+    memory,
   );
   await finished;
   stop();
+  story.nameLookups = bridge.calls.filter((call) => call.cmd === "resolve_summoner_names").length;
+  bridge.uninstall();
   story.windowCalls = bridge.calls
     .map((call) => call.cmd)
     .filter((cmd) => cmd === "open_loading_window" || cmd === "close_loading_window");
@@ -159,7 +194,13 @@ describe("client poll story", () => {
     expect(story.sessions).toEqual([{ mode: "CLASSIC", startUnix: 1_018 - 42 }]);
     const inGameDraft = story.drafts.filter((draft) => draft !== null).at(-1)!;
     expect(inGameDraft.modeKey).toBe("sr");
-    expect(inGameDraft.enemyTeam.map((slot) => slot.champion)).toEqual(["darius", "vi", "zed", "caitlyn", "lux"]);
+    expect(inGameDraft.enemyTeam.map((slot) => slot.champion)).toEqual([
+      "darius",
+      "vi",
+      "zed",
+      "caitlyn",
+      "lux",
+    ]);
     expect(story.drafts.at(-1)).toBeNull();
   });
 
@@ -168,5 +209,15 @@ describe("client poll story", () => {
     expect(story.pages).toEqual([]);
     expect(story.windowCalls).toEqual([]);
     expect(story.rounds.map((round) => round.delay)).toEqual([4_000, 8_000, 8_000]);
+  });
+
+  it("carries on after a restart in champion select: no second routing, names not resolved again", async () => {
+    const memory = createLivePollMemory();
+    const first = await play([CHAMP_SELECT, CHAMP_SELECT], memory);
+    const second = await play([CHAMP_SELECT, CHAMP_SELECT], memory);
+    expect(first.pages).toEqual(["champ select:draft"]);
+    expect(first.nameLookups).toBe(1);
+    expect(second.pages).toEqual([]);
+    expect(second.nameLookups).toBe(0);
   });
 });

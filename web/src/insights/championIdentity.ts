@@ -33,7 +33,10 @@ function styleOf(champion: string): string {
   return "front-to-back";
 }
 
-export function championIdentity(champion: string, stats: readonly ChampionStatsRow[] | null | undefined): ChampionIdentity {
+export function championIdentity(
+  champion: string,
+  stats: readonly ChampionStatsRow[] | null | undefined,
+): ChampionIdentity {
   const style = styleOf(champion);
   const name = championInfo(champion).name;
   const row = stats?.find((entry) => entry.championName === name);

@@ -27,11 +27,22 @@ function pathTags(path: string): string[] {
   return [];
 }
 
-export function duoTemplate(_champion: string, draft: Pick<DraftState, "playerRole" | "allyTeam">, path: string): DuoTemplate {
+export function duoTemplate(
+  _champion: string,
+  draft: Pick<DraftState, "playerRole" | "allyTeam">,
+  path: string,
+): DuoTemplate {
   const role = draft.playerRole ?? "ADC";
   const partner = draft.allyTeam.find((slot) => slot.lane === PARTNER_LANE[role])?.champion ?? null;
   if (!partner) {
-    return { support: null, supportName: "", path, headlineKey: "duo.open", detailKey: "duo.open.detail", tags: [] };
+    return {
+      support: null,
+      supportName: "",
+      path,
+      headlineKey: "duo.open",
+      detailKey: "duo.open.detail",
+      tags: [],
+    };
   }
   const tags = new Set<string>(championInfo(partner).tags);
   const has = (...names: string[]) => names.some((name) => tags.has(name));
@@ -102,7 +113,9 @@ export function lockSummary(
   const first: LockBuildOption | undefined = (options ?? loadoutPackages(champion, draft))[0];
   const core = [...(first?.build.coreItems ?? [])];
   const order = first?.build.buildOrder?.length ? [...first.build.buildOrder] : core;
-  const summoners: [string, string] = first?.summoners ? [first.summoners[0], first.summoners[1]] : ["Flash", "Heal"];
+  const summoners: [string, string] = first?.summoners
+    ? [first.summoners[0], first.summoners[1]]
+    : ["Flash", "Heal"];
   const bullets: LockSummary["bullets"] = [
     { key: "lock.bullet.path", values: { path: first?.labelKey ?? "liveLoadout.path.core" } },
     { key: "lock.bullet.spells", values: { spell1: summoners[0], spell2: summoners[1] } },

@@ -52,7 +52,9 @@ const entry = (name: string, threat: number, games: number, source?: "service"):
 
 describe("threat list", () => {
   it("is empty for an archive of ARAM records only", () => {
-    const aram = Array.from({ length: 5 }, () => record({ queueId: 450, laneOpponent: "Draven", enemies: ["Draven"] }));
+    const aram = Array.from({ length: 5 }, () =>
+      record({ queueId: 450, laneOpponent: "Draven", enemies: ["Draven"] }),
+    );
     expect(archiveThreatList(aram, "ADC")).toEqual([]);
   });
 
@@ -67,7 +69,11 @@ describe("threat list", () => {
     const list = archiveThreatList(records, "ADC");
     expect(list.map((threat) => [threat.championName, threat.games])).toEqual([["Caitlyn", 3]]);
     // L = (2 + 2) / (3 + 4), no kill data: pressure 4 x 5 deaths capped at 25, lane share 1.
-    expect(list[0]).toMatchObject({ threatScore: Math.round(100 * (4 / 7) * 0.72 + 20 + 5), lane: "BOTTOM", avgDeaths: 5 });
+    expect(list[0]).toMatchObject({
+      threatScore: Math.round(100 * (4 / 7) * 0.72 + 20 + 5),
+      lane: "BOTTOM",
+      avgDeaths: 5,
+    });
   });
 
   it("keeps the archive entry over a stronger service entry from fewer games (66.7 against 63.3)", () => {
@@ -105,7 +111,11 @@ describe("identity, duo and score formatting", () => {
       ],
     };
     expect(duoTemplate("lee-sin", draft, "Standard DPS").support).toBe("ahri");
-    const open = duoTemplate("lee-sin", { ...draft, allyTeam: draft.allyTeam.map((slot) => ({ ...slot, champion: null })) }, "Anti-Tank");
+    const open = duoTemplate(
+      "lee-sin",
+      { ...draft, allyTeam: draft.allyTeam.map((slot) => ({ ...slot, champion: null })) },
+      "Anti-Tank",
+    );
     expect(open).toMatchObject({ headlineKey: "duo.open", tags: [] });
   });
 

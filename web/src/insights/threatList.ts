@@ -108,7 +108,10 @@ export function archiveThreatList(
     const killRate = tally.killSamples > 0 ? tally.kills / tally.killSamples : null;
     const pressure = killRate !== null ? Math.min(25, 10 * killRate) : Math.min(25, 4 * deathRate);
     const laneShare = tally.laneGames / tally.games;
-    const threat = Math.max(0, Math.min(100, Math.round(100 * lossEstimate * 0.72 + pressure + 5 * laneShare)));
+    const threat = Math.max(
+      0,
+      Math.min(100, Math.round(100 * lossEstimate * 0.72 + pressure + 5 * laneShare)),
+    );
     let topRole: ArchiveRole | null = null;
     for (const [killerRole, count] of tally.killerRoles) {
       if (topRole === null || count > tally.killerRoles.get(topRole)!) topRole = killerRole;
@@ -135,7 +138,9 @@ function championKeyOf(entry: ThreatEntry): string {
   const byName = championIdByName(entry.championName);
   if (byName) return byName;
   if (entry.championId > 0) return `#${entry.championId}`;
-  return String(entry.championName ?? "").trim().toLowerCase();
+  return String(entry.championName ?? "")
+    .trim()
+    .toLowerCase();
 }
 
 const shrunk = (entry: ThreatEntry) => {
@@ -147,8 +152,14 @@ export function mergeThreatLists(
   service: readonly ThreatEntry[] | null | undefined,
   archive: readonly ThreatEntry[] | null | undefined,
 ): ThreatEntry[] | null {
-  const fromService = (service ?? []).map((entry) => ({ ...entry, source: entry.source ?? ("service" as const) }));
-  const fromArchive = (archive ?? []).map((entry) => ({ ...entry, source: entry.source ?? ("archive" as const) }));
+  const fromService = (service ?? []).map((entry) => ({
+    ...entry,
+    source: entry.source ?? ("service" as const),
+  }));
+  const fromArchive = (archive ?? []).map((entry) => ({
+    ...entry,
+    source: entry.source ?? ("archive" as const),
+  }));
   if (fromService.length === 0 && fromArchive.length === 0) return null;
   const kept = new Map<string, ThreatEntry>();
   for (const entry of [...fromService, ...fromArchive]) {

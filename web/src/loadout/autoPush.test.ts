@@ -6,7 +6,12 @@ import type { StorageLike } from "../storage/storageLike";
 import { clearAutoPush, currentLobbyKey, readDoneMarks } from "./autoPushStore";
 import { getImportChecklist, markImportChecklist, reconcileImportChecklist } from "./importChecklist";
 import { itemSetPayload, loadoutFingerprint } from "./itemSetPayload";
-import { pushLoadoutOnce, type AutoPushDeps, type AutoPushRequest, type LockManagerLike } from "./pushLoadoutOnce";
+import {
+  pushLoadoutOnce,
+  type AutoPushDeps,
+  type AutoPushRequest,
+  type LockManagerLike,
+} from "./pushLoadoutOnce";
 
 function memoryStorage(): StorageLike {
   const data = new Map<string, string>();
@@ -21,7 +26,13 @@ const BUILD = {
   name: "Standard DPS",
   startingItems: ["Doran's Blade", "Health Potion"],
   firstRecallTarget: "Noonquiver + B. F. Sword",
-  buildOrder: ["Kraken Slayer", "Berserker's Greaves", "Infinity Edge", "Lord Dominik's Regards", "Bloodthirster"],
+  buildOrder: [
+    "Kraken Slayer",
+    "Berserker's Greaves",
+    "Infinity Edge",
+    "Lord Dominik's Regards",
+    "Bloodthirster",
+  ],
   coreItems: ["Kraken Slayer", "Infinity Edge"],
   boots: "Berserker's Greaves",
   situationalItems: ["Guardian Angel", "Mercurial Scimitar", "Infinity Edge"],
@@ -44,7 +55,15 @@ const request = (overrides: Partial<AutoPushRequest> = {}): AutoPushRequest => (
 
 describe("item set payload and fingerprint", () => {
   it("builds the blocks in order with the skill title last", () => {
-    const set = itemSetPayload("jinx", 222, BUILD, SKILLS, [{ item: "Guardian Angel" }], null, "Standard DPS");
+    const set = itemSetPayload(
+      "jinx",
+      222,
+      BUILD,
+      SKILLS,
+      [{ item: "Guardian Angel" }],
+      null,
+      "Standard DPS",
+    );
     expect(set?.payload.title).toBe("Lumenvault · Jinx · Standard DPS");
     expect(set?.payload.blocks).toEqual([
       { title: "▶ Starting", items: [1055, 2003] },
@@ -76,9 +95,27 @@ describe("import checklist", () => {
   beforeEach(() => (storage = memoryStorage()));
 
   it.each<[string, Parameters<typeof markImportChecklist>[2] | null, string | null, string | null, unknown]>([
-    ["nothing ticked stays alone", null, null, "new", { runes: false, stale: false, sourceFingerprint: undefined }],
-    ["same fingerprint stays fresh", { runes: true, items: true }, "fp1", "fp1", { runes: true, items: true, stale: false, sourceFingerprint: "fp1" }],
-    ["new fingerprint unticks but keeps hover", { runes: true, spells: true, hover: true }, "fp1", "fp2", { runes: false, spells: false, hover: true, stale: true, sourceFingerprint: "fp1" }],
+    [
+      "nothing ticked stays alone",
+      null,
+      null,
+      "new",
+      { runes: false, stale: false, sourceFingerprint: undefined },
+    ],
+    [
+      "same fingerprint stays fresh",
+      { runes: true, items: true },
+      "fp1",
+      "fp1",
+      { runes: true, items: true, stale: false, sourceFingerprint: "fp1" },
+    ],
+    [
+      "new fingerprint unticks but keeps hover",
+      { runes: true, spells: true, hover: true },
+      "fp1",
+      "fp2",
+      { runes: false, spells: false, hover: true, stale: true, sourceFingerprint: "fp1" },
+    ],
   ])("%s", (_name, flags, written, current, expected) => {
     if (flags) markImportChecklist("s1", "jinx", flags, written, "r:1", storage);
     const entry = reconcileImportChecklist("s1", "jinx", current, storage);
@@ -130,7 +167,13 @@ describe("auto-push", () => {
 
   it("stops on an unmapped item and writes nothing to the client", async () => {
     const answer = await pushLoadoutOnce(
-      request({ build: { ...BUILD, coreItems: ["Kraken Slayer", "Made-up Relic"], buildOrder: ["Kraken Slayer", "Made-up Relic"] } }),
+      request({
+        build: {
+          ...BUILD,
+          coreItems: ["Kraken Slayer", "Made-up Relic"],
+          buildOrder: ["Kraken Slayer", "Made-up Relic"],
+        },
+      }),
       deps(),
     );
     expect(answer).toEqual({
@@ -145,8 +188,16 @@ describe("auto-push", () => {
     expect((await pushLoadoutOnce(request(), deps())).noteKey).toBe("autopush.okBoth");
     expect(await pushLoadoutOnce(request(), deps())).toEqual({ ok: true, noteKey: "", noteVars: {} });
     expect((await pushLoadoutOnce(request({ champion: "caitlyn" }), deps())).noteKey).toBe("autopush.okBoth");
-    expect(writes).toEqual(["runes Lumenvault · Jinx", "items 222", "runes Lumenvault · Caitlyn", "items 51"]);
-    expect(getImportChecklist("lcu-gameId-7", "jinx", storage).checklist).toMatchObject({ runes: true, items: true });
+    expect(writes).toEqual([
+      "runes Lumenvault · Jinx",
+      "items 222",
+      "runes Lumenvault · Caitlyn",
+      "items 51",
+    ]);
+    expect(getImportChecklist("lcu-gameId-7", "jinx", storage).checklist).toMatchObject({
+      runes: true,
+      items: true,
+    });
     clearAutoPush("lcu-gameId-7", storage);
     expect(readDoneMarks(storage)).toEqual([]);
   });

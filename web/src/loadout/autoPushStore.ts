@@ -16,7 +16,10 @@ export interface Claim {
 const isObject = (value: unknown): value is Record<string, unknown> =>
   typeof value === "object" && value !== null && !Array.isArray(value);
 
-export function doneMark(sessionKey: string | null | undefined, champion: string | null | undefined): string | null {
+export function doneMark(
+  sessionKey: string | null | undefined,
+  champion: string | null | undefined,
+): string | null {
   const session = typeof sessionKey === "string" ? sessionKey.trim() : "";
   if (session === "" || !champion) return null;
   return `${session}::${champion}`;
@@ -44,7 +47,10 @@ export function readClaims(storage: StorageLike | null = browserStorage()): Reco
   return claims;
 }
 
-export function writeClaims(claims: Record<string, Claim>, storage: StorageLike | null = browserStorage()): boolean {
+export function writeClaims(
+  claims: Record<string, Claim>,
+  storage: StorageLike | null = browserStorage(),
+): boolean {
   if (Object.keys(claims).length === 0) {
     removeKey(storage, AUTO_PUSH_CLAIMS_KEY);
     return true;
@@ -55,7 +61,8 @@ export function writeClaims(claims: Record<string, Claim>, storage: StorageLike 
 export function liveClaims(claims: Record<string, Claim>, now: number): Record<string, Claim> {
   return Object.fromEntries(
     Object.entries(claims).filter(
-      ([, claim]) => typeof claim.expiresAt === "number" && Number.isFinite(claim.expiresAt) && claim.expiresAt > now,
+      ([, claim]) =>
+        typeof claim.expiresAt === "number" && Number.isFinite(claim.expiresAt) && claim.expiresAt > now,
     ),
   );
 }
@@ -84,7 +91,10 @@ export function currentLobbyKey(
   }
 }
 
-export function clearAutoPush(sessionKey?: string | null, storage: StorageLike | null = browserStorage()): void {
+export function clearAutoPush(
+  sessionKey?: string | null,
+  storage: StorageLike | null = browserStorage(),
+): void {
   if (!sessionKey) {
     removeKey(storage, AUTO_PUSH_DONE_KEY);
     removeKey(storage, AUTO_PUSH_CLAIMS_KEY);

@@ -59,7 +59,11 @@ function entryOf(value: unknown): ImportChecklist {
 function readStore(storage: StorageLike | null): ChecklistStore | null {
   const stored = readJson(storage, IMPORT_CHECKLIST_KEY);
   if (!isObject(stored) || typeof stored.sessionId !== "string" || !isObject(stored.byChampion)) return null;
-  return { v: 2, sessionId: stored.sessionId, byChampion: stored.byChampion as Record<string, ImportChecklist> };
+  return {
+    v: 2,
+    sessionId: stored.sessionId,
+    byChampion: stored.byChampion as Record<string, ImportChecklist>,
+  };
 }
 
 export function getImportChecklist(
@@ -72,7 +76,12 @@ export function getImportChecklist(
   return entryOf(store.byChampion[champion]);
 }
 
-function writeEntry(sessionKey: string, champion: string, entry: ImportChecklist, storage: StorageLike | null) {
+function writeEntry(
+  sessionKey: string,
+  champion: string,
+  entry: ImportChecklist,
+  storage: StorageLike | null,
+) {
   const store = readStore(storage);
   const byChampion = store && store.sessionId === sessionKey ? { ...store.byChampion } : {};
   byChampion[champion] = entry;
@@ -99,7 +108,11 @@ export function reconcileImportChecklist(
   if (entry.sourceFingerprint !== undefined && entry.sourceFingerprint === fingerprint) {
     if (entry.stale) next = { ...entry, stale: false };
   } else if (entry.checklist.runes || entry.checklist.items || entry.checklist.spells) {
-    next = { ...entry, checklist: { ...entry.checklist, runes: false, items: false, spells: false }, stale: true };
+    next = {
+      ...entry,
+      checklist: { ...entry.checklist, runes: false, items: false, spells: false },
+      stale: true,
+    };
   }
   if (!sameImportChecklist(next, entry)) writeEntry(sessionKey, champion, next, storage);
   return next;
@@ -118,7 +131,9 @@ export function markImportChecklist(
   for (const flag of FLAG_NAMES) if (flags[flag] === true) checklist[flag] = true;
   const ticksLoadout = flags.runes === true || flags.items === true || flags.spells === true;
   let next: ImportChecklist =
-    ticksLoadout && fingerprint ? { ...entry, checklist, sourceFingerprint: fingerprint, stale: false } : { ...entry, checklist };
+    ticksLoadout && fingerprint
+      ? { ...entry, checklist, sourceFingerprint: fingerprint, stale: false }
+      : { ...entry, checklist };
   if (flags.runes === true && runeSignature) next = { ...next, runeWrittenSig: runeSignature };
   writeEntry(sessionKey, champion, next, storage);
   return next;

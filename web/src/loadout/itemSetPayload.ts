@@ -46,7 +46,11 @@ export interface BuildSections {
   fullBuild: string[];
 }
 
-const normalForm = (name: string) => name.trim().toLowerCase().replace(/[\u2018\u2019]/g, "'");
+const normalForm = (name: string) =>
+  name
+    .trim()
+    .toLowerCase()
+    .replace(/[\u2018\u2019]/g, "'");
 
 function cleanNames(names: readonly unknown[] | null | undefined): string[] {
   const seen = new Set<string>();
@@ -62,7 +66,10 @@ function cleanNames(names: readonly unknown[] | null | undefined): string[] {
   return out;
 }
 
-export function splitBuildSections(build: RecommendedBuild, extraSituational: readonly string[] = []): BuildSections {
+export function splitBuildSections(
+  build: RecommendedBuild,
+  extraSituational: readonly string[] = [],
+): BuildSections {
   const order = cleanNames(build.buildOrder);
   const core = cleanNames(build.coreItems);
   const boots = typeof build.boots === "string" ? build.boots.trim() : "";
@@ -203,11 +210,21 @@ export function loadoutFingerprint(request: LoadoutLike): string | null {
   const page = runePageFor(request.champion, request.rune);
   const set =
     key !== null && request.build
-      ? itemSetPayload(request.champion, key, request.build, request.skillOrder, request.itemPriorities, request.opDiscovery)
+      ? itemSetPayload(
+          request.champion,
+          key,
+          request.build,
+          request.skillOrder,
+          request.itemPriorities,
+          request.opDiscovery,
+        )
       : null;
   if (key === null || !page || !set) return null;
   const spells = request.summoners
-    ? orderSpellsForFlashKey([request.summoners[0], request.summoners[1]], request.flashKey === "D" ? "D" : "F")
+    ? orderSpellsForFlashKey(
+        [request.summoners[0], request.summoners[1]],
+        request.flashKey === "D" ? "D" : "F",
+      )
     : [];
   const spellIds = spells.map((name) => (SUMMONER_SPELL_IDS as Record<string, number>)[name] ?? 0);
   const items = (set.payload.blocks ?? []).flatMap((block) =>

@@ -99,7 +99,10 @@ function defaultLocks(): LockManagerLike | null {
   }
 }
 
-export async function pushLoadoutOnce(request: AutoPushRequest, deps: AutoPushDeps = {}): Promise<AutoPushResult> {
+export async function pushLoadoutOnce(
+  request: AutoPushRequest,
+  deps: AutoPushDeps = {},
+): Promise<AutoPushResult> {
   const storage = deps.storage === undefined ? browserStorage() : deps.storage;
   const now = deps.now ?? Date.now;
   const sleep = deps.sleep ?? ((ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms)));
@@ -131,7 +134,8 @@ export async function pushLoadoutOnce(request: AutoPushRequest, deps: AutoPushDe
       claims[mark] = { owner, expiresAt: now() + CLAIM_LIFETIME_MS };
       if (!writeClaims(claims, storage)) return result(true);
       await sleep(CLAIM_RECHECK_MS);
-      if (readClaims(storage)[mark]?.owner !== owner || readDoneMarks(storage).includes(mark)) return result(true);
+      if (readClaims(storage)[mark]?.owner !== owner || readDoneMarks(storage).includes(mark))
+        return result(true);
       try {
         return await push(request, mark, storage, deps);
       } finally {
@@ -145,8 +149,10 @@ export async function pushLoadoutOnce(request: AutoPushRequest, deps: AutoPushDe
     // The storage claim alone lets two windows that write within the same 20 ms both push; the
     // exclusive lock decides first, and the stored claim stays for the readers that look at it.
     if (!locks) return await claimed();
-    return await locks.request(`${LOCK_PREFIX}${mark}`, { mode: "exclusive", ifAvailable: true }, async (lock) =>
-      lock ? claimed() : result(true),
+    return await locks.request(
+      `${LOCK_PREFIX}${mark}`,
+      { mode: "exclusive", ifAvailable: true },
+      async (lock) => (lock ? claimed() : result(true)),
     );
   } finally {
     inFlight.delete(mark);
@@ -186,6 +192,13 @@ async function push(
   const items = await (deps.importItemSet ?? importItemSetCommand)(set.payload, request.mode);
   if (!items?.ok) return result(false, "autopush.itemsFailed", items?.message ?? "");
   addDoneMark(mark, storage);
-  markImportChecklist(session, request.champion, { runes: true, items: true }, fingerprint, signature, storage);
+  markImportChecklist(
+    session,
+    request.champion,
+    { runes: true, items: true },
+    fingerprint,
+    signature,
+    storage,
+  );
   return result(true, "autopush.okBoth");
 }

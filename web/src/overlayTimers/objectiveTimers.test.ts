@@ -47,11 +47,20 @@ describe("objective timers", () => {
         ["baron", "overlay.baron", 299, "pending", true],
       ],
     ],
-    ["elder taken at 30:00, seen at 36:00", 2_160, [event("dragon", 1_800, { subtype: "Elder" })], [["baron", "overlay.baron", null, "up", false]]],
+    [
+      "elder taken at 30:00, seen at 36:00",
+      2_160,
+      [event("dragon", 1_800, { subtype: "Elder" })],
+      [["baron", "overlay.baron", null, "up", false]],
+    ],
     [
       "two inhibitor events of one lane and one too old",
       2_000,
-      [event("inhibitor", 1_800, { subtype: "T1_L1" }), event("inhibitor", 1_900, { subtype: "T1_L1" }), event("inhibitor", 1_699, { subtype: "T2_R1" })],
+      [
+        event("inhibitor", 1_800, { subtype: "T1_L1" }),
+        event("inhibitor", 1_900, { subtype: "T1_L1" }),
+        event("inhibitor", 1_699, { subtype: "T2_R1" }),
+      ],
       [
         ["dragon", "overlay.dragon", null, "up", false],
         ["baron", "overlay.baron", null, "up", false],
@@ -92,7 +101,10 @@ describe("objective timers", () => {
   });
 
   it("places map points, mirroring a red-side inhibitor and dropping what has no point", () => {
-    const timers = riftObjectiveTimers(2_000, [event("inhibitor", 1_900, { subtype: "T2_L1" }), event("dragon", 1_900)]);
+    const timers = riftObjectiveTimers(2_000, [
+      event("inhibitor", 1_900, { subtype: "T2_L1" }),
+      event("dragon", 1_900),
+    ]);
     const points = mapTimerPoints(timers, "sr").map((point) => [point.sourceId, point.point]);
     expect(points).toEqual([
       ["dragon", { x: 0.63, y: 0.64 }],
@@ -114,7 +126,15 @@ describe("objective timers", () => {
   });
 
   it("starts a blue route at blue buff", () => {
-    expect(firstClearRoute(null, "blue").map((step) => step.camp)).toEqual(["blue", "gromp", "wolves", "raptors", "red", "krugs", "scuttle"]);
+    expect(firstClearRoute(null, "blue").map((step) => step.camp)).toEqual([
+      "blue",
+      "gromp",
+      "wolves",
+      "raptors",
+      "red",
+      "krugs",
+      "scuttle",
+    ]);
   });
 
   it.each([

@@ -61,7 +61,10 @@ export function riftObjectiveTimers(now: number, events: readonly ObjectiveEvent
   if (dragon) {
     const left = dragon.game_time + DRAGON_RESPAWN - now;
     const elder = dragon.subtype === "Elder";
-    if (left > 0) rows.push(timer("dragon", elder ? "overlay.elder" : "overlay.dragon", left, "down", dragon.subtype ?? null));
+    if (left > 0)
+      rows.push(
+        timer("dragon", elder ? "overlay.elder" : "overlay.dragon", left, "down", dragon.subtype ?? null),
+      );
     else if (!elder) rows.push(timer("dragon", "overlay.dragon", null, "up"));
   } else if (now < DRAGON_FIRST) {
     rows.push(timer("dragon", "overlay.dragon", DRAGON_FIRST - now, "pending", null, true));
@@ -72,7 +75,9 @@ export function riftObjectiveTimers(now: number, events: readonly ObjectiveEvent
   const baron = latest(list, "baron");
   if (baron) {
     const left = baron.game_time + BARON_RESPAWN - now;
-    rows.push(left > 0 ? timer("baron", "overlay.baron", left, "down") : timer("baron", "overlay.baron", null, "up"));
+    rows.push(
+      left > 0 ? timer("baron", "overlay.baron", left, "down") : timer("baron", "overlay.baron", null, "up"),
+    );
   } else if (now < BARON_FIRST) {
     rows.push(timer("baron", "overlay.baron", BARON_FIRST - now, "pending", null, true));
   } else {
@@ -89,7 +94,9 @@ export function riftObjectiveTimers(now: number, events: readonly ObjectiveEvent
     seenLanes.add(lane);
     const left = event.game_time + INHIBITOR_RESPAWN - now;
     if (left > 0) {
-      rows.push(timer(`inhib-${lane}`, "overlay.map.inhib", left, "down", event.subtype || event.team || null));
+      rows.push(
+        timer(`inhib-${lane}`, "overlay.map.inhib", left, "down", event.subtype || event.team || null),
+      );
     }
   }
   return rows.slice(0, MAX_RIFT_TIMERS);
@@ -114,7 +121,9 @@ export function aramRelicTimers(now: number, events: readonly ObjectiveEvent[] =
     ];
   }
   return RELIC_SPAWNS.map(([id, labelKey, first]) =>
-    now < first ? timer(id, labelKey, first - now, "pending", null, true) : timer(id, labelKey, null, "unknown", null, true),
+    now < first
+      ? timer(id, labelKey, first - now, "pending", null, true)
+      : timer(id, labelKey, null, "unknown", null, true),
   );
 }
 
@@ -166,10 +175,14 @@ export function mapTimerPoints(timers: readonly ObjectiveTimer[], mode: string):
   const points: MapTimerPoint[] = [];
   for (const entry of timers) {
     if (entry.state === "unknown") continue;
-    if (typeof entry.remaining !== "number" || !Number.isFinite(entry.remaining) || entry.remaining < 0) continue;
+    if (typeof entry.remaining !== "number" || !Number.isFinite(entry.remaining) || entry.remaining < 0)
+      continue;
     let point: MapPoint | null = null;
     if (mode === "aram") {
-      point = entry.id.startsWith("relic-") && Object.hasOwn(FIXED_POINTS, entry.id) ? FIXED_POINTS[entry.id]! : null;
+      point =
+        entry.id.startsWith("relic-") && Object.hasOwn(FIXED_POINTS, entry.id)
+          ? FIXED_POINTS[entry.id]!
+          : null;
     } else if (entry.id === "dragon" || entry.id === "baron") {
       point = FIXED_POINTS[entry.id]!;
     } else if (entry.id.startsWith("inhib-")) {
@@ -211,7 +224,8 @@ export const teamSide = (team: unknown): "red" | "blue" =>
   typeof team === "string" && ["CHAOS", "RED"].includes(team.toUpperCase()) ? "red" : "blue";
 
 const RIFT_MODES = new Set(["CLASSIC", "PRACTICETOOL", "RANKED", "GAME_MODE_CLASSIC"]);
-export const isRiftMode = (mode: unknown): boolean => typeof mode === "string" && RIFT_MODES.has(mode.toUpperCase());
+export const isRiftMode = (mode: unknown): boolean =>
+  typeof mode === "string" && RIFT_MODES.has(mode.toUpperCase());
 export const isAramMode = (mode: unknown): boolean =>
   typeof mode === "string" && (mode.toUpperCase() === "KINGPORO" || mode.toUpperCase().includes("ARAM"));
 

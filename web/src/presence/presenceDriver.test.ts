@@ -32,7 +32,13 @@ describe("presence driver", () => {
     [
       "an unknown mode",
       { phase: "in-game", session: { mode: "NEWMODE", startUnix: 5 }, champion: null },
-      { kind: "update", state: "In Game", details: "", smallIcon: "lv_ingame", extra: { largeImage: null, startUnix: 5 } },
+      {
+        kind: "update",
+        state: "In Game",
+        details: "",
+        smallIcon: "lv_ingame",
+        extra: { largeImage: null, startUnix: 5 },
+      },
     ],
     [
       "champion select before any match",

@@ -54,9 +54,9 @@ describe("main-window feeds in Chromium", () => {
   const bridgeCalls = (page: Page, cmd: string) =>
     page.evaluate(
       (name) =>
-        (window as unknown as { __LUMENVAULT_FAKE__: { calls: FakeCall[] } }).__LUMENVAULT_FAKE__.calls.filter(
-          (call) => call.cmd === name,
-        ),
+        (
+          window as unknown as { __LUMENVAULT_FAKE__: { calls: FakeCall[] } }
+        ).__LUMENVAULT_FAKE__.calls.filter((call) => call.cmd === name),
       cmd,
     );
 
@@ -80,10 +80,18 @@ describe("main-window feeds in Chromium", () => {
     expect(await page.getAttribute(".lv-shell", "data-client-state")).toBe("champ-select");
     await expect
       .poll(async () => (await bridgeCalls(page, "update_discord_presence")).at(-1)?.args, POLL)
-      .toMatchObject({ state: "Champion Select · In Game", details: "Jinx · ADC", smallIcon: "lv_champselect" });
+      .toMatchObject({
+        state: "Champion Select · In Game",
+        details: "Jinx · ADC",
+        smallIcon: "lv_champselect",
+      });
     const modules = await bridgeCalls(page, "set_native_hud_modules");
-    expect(modules[0]?.args).toMatchObject({ modules: { cs: true, jungleRoute: true, benchCorner: "top-right" } });
-    const route = (await bridgeCalls(page, "set_native_hud_route"))[0]?.args as { steps: Array<{ label: string }> };
+    expect(modules[0]?.args).toMatchObject({
+      modules: { cs: true, jungleRoute: true, benchCorner: "top-right" },
+    });
+    const route = (await bridgeCalls(page, "set_native_hud_route"))[0]?.args as {
+      steps: Array<{ label: string }>;
+    };
     expect(route.steps.map((step) => step.label)).toEqual([
       "Red Buff",
       "Krugs",
@@ -96,11 +104,23 @@ describe("main-window feeds in Chromium", () => {
     expect((await bridgeCalls(page, "set_autostart"))[0]?.args).toEqual({ enabled: true });
     // The client's account becomes the linked account with its verified region.
     await page.waitForSelector(".lv-rail-account-name:text('Feeder#EUW')", POLL);
-    const book = JSON.parse((await page.evaluate(() => localStorage.getItem("lumenvault-accounts-v1"))) ?? "null");
-    expect(book.accounts[0]).toMatchObject({ puuid: PUUID, region: "euw1", regionVerified: true, source: "lcu" });
+    const book = JSON.parse(
+      (await page.evaluate(() => localStorage.getItem("lumenvault-accounts-v1"))) ?? "null",
+    );
+    expect(book.accounts[0]).toMatchObject({
+      puuid: PUUID,
+      region: "euw1",
+      regionVerified: true,
+      source: "lcu",
+    });
     await expect
-      .poll(() => service.calls().map((call) => call.url.split("&platform=")[0]?.split("?platform=")[0]), POLL)
-      .toEqual(expect.arrayContaining(["/stats/champions/BOTTOM?patch=16.16", `/stats/player/${PUUID}/BOTTOM`]));
+      .poll(
+        () => service.calls().map((call) => call.url.split("&platform=")[0]?.split("?platform=")[0]),
+        POLL,
+      )
+      .toEqual(
+        expect.arrayContaining(["/stats/champions/BOTTOM?patch=16.16", `/stats/player/${PUUID}/BOTTOM`]),
+      );
     expect(errors).toEqual([]);
   });
 

@@ -7,7 +7,14 @@ import { adaptBuildPath, type RecommendedPlan } from "../../builds/adaptiveBuild
 import type { HudBuildSummary } from "../../builds/finalBuildPaths";
 import type { ThreatContext } from "../../builds/enemyThreats";
 import { championIdByName, championInfo } from "../../data/champions/catalogue";
-import { allItems, isConsumable, itemGold, itemIdNumberByName, itemName, itemUpgrades } from "../../staticData/lookups";
+import {
+  allItems,
+  isConsumable,
+  itemGold,
+  itemIdNumberByName,
+  itemName,
+  itemUpgrades,
+} from "../../staticData/lookups";
 
 export interface GuidanceInput {
   champion: string;
@@ -110,31 +117,30 @@ export async function guidanceRound(input: GuidanceInput): Promise<GuidanceRound
   const same = champion === input.champion && input.build !== null;
   const offPlan = adaptation?.committedOffPlan.length ?? 0;
   const contextual = adaptation?.contextualResponses.length ?? 0;
-  const summary: HudBuildSummary | null =
-    same
-      ? {
-          source: "lumenvault",
-          pathId: input.pathId,
-          pathLabel: input.pathLabel || null,
-          adapted: offPlan > 0 || contextual > 0,
-          adaptationReason: offPlan > 0 ? "off-plan-purchase" : contextual > 0 ? "contextual-response" : null,
-          currentGold,
-          committedOrder: adaptation?.committed.map((item) => item.name) ?? [],
-          committedOffPlan: adaptation?.committedOffPlan.map((item) => item.name) ?? [],
-          adaptedOrder: adaptation?.adaptedOrder ?? [],
-          contextualResponses: adaptation?.contextualResponses ?? [],
-          displaced: adaptation?.displaced ?? [],
-          remainingOrder: order,
-          nextPurchase: adaptation?.nextPurchase
-            ? {
-                name: adaptation.nextPurchase.item.name,
-                totalGold: adaptation.nextPurchase.totalGold,
-                affordable: adaptation.nextPurchase.affordable,
-                goldNeeded: adaptation.nextPurchase.goldNeeded,
-              }
-            : null,
-        }
-      : null;
+  const summary: HudBuildSummary | null = same
+    ? {
+        source: "lumenvault",
+        pathId: input.pathId,
+        pathLabel: input.pathLabel || null,
+        adapted: offPlan > 0 || contextual > 0,
+        adaptationReason: offPlan > 0 ? "off-plan-purchase" : contextual > 0 ? "contextual-response" : null,
+        currentGold,
+        committedOrder: adaptation?.committed.map((item) => item.name) ?? [],
+        committedOffPlan: adaptation?.committedOffPlan.map((item) => item.name) ?? [],
+        adaptedOrder: adaptation?.adaptedOrder ?? [],
+        contextualResponses: adaptation?.contextualResponses ?? [],
+        displaced: adaptation?.displaced ?? [],
+        remainingOrder: order,
+        nextPurchase: adaptation?.nextPurchase
+          ? {
+              name: adaptation.nextPurchase.item.name,
+              totalGold: adaptation.nextPurchase.totalGold,
+              affordable: adaptation.nextPurchase.affordable,
+              goldNeeded: adaptation.nextPurchase.goldNeeded,
+            }
+          : null,
+      }
+    : null;
   await setNativeHudBuild(same ? stepsOf(order) : [], allItems(), upgrades(), {
     pathLabel: input.pathLabel || null,
     adapted: summary?.adapted ?? false,

@@ -23,7 +23,10 @@ export function emptyBuildMemory(patch: string, role: string | null, gameMode: s
 }
 
 function itemDirections() {
-  const directions = new Map<number, NonNullable<ReturnType<ReturnType<typeof itemChangesById>["get"]>>["direction"]>();
+  const directions = new Map<
+    number,
+    NonNullable<ReturnType<ReturnType<typeof itemChangesById>["get"]>>["direction"]
+  >();
   for (const [id, change] of itemChangesById()) directions.set(id, change.direction);
   return directions;
 }
@@ -35,7 +38,9 @@ export function useBuildMemory(
   role: string | null,
   enabled: boolean,
 ): BuildMemory {
-  const [held, setHeld] = useState<{ records: readonly unknown[]; key: string; memory: BuildMemory } | null>(null);
+  const [held, setHeld] = useState<{ records: readonly unknown[]; key: string; memory: BuildMemory } | null>(
+    null,
+  );
   const key = [patchMajorMinor(dataPatch), gameMode, role ?? "*", enabled ? "on" : "off"].join("|");
   useEffect(() => {
     if (!enabled) return;

@@ -45,7 +45,9 @@ describe("in-game build guidance", () => {
   it("lets the client's own item set take over the HUD build", async () => {
     bridge = installFakeBridge({
       answers: {
-        get_live_overlay_data: { value: { in_game: true, champion: "Jinx", current_gold: 812.7, game_time: 400, own_items: [] } },
+        get_live_overlay_data: {
+          value: { in_game: true, champion: "Jinx", current_gold: 812.7, game_time: 400, own_items: [] },
+        },
         read_client_item_set: { value: { order: [3031, 2003, 6672, 3031], ours: false } },
         set_native_hud_build: { value: null },
       },
@@ -78,7 +80,9 @@ describe("in-game build guidance", () => {
       adapted: false,
       source: "client",
     });
-    expect(bridge.calls.find((call) => call.cmd === "read_client_item_set")?.args).toMatchObject({ championKey: 222 });
+    expect(bridge.calls.find((call) => call.cmd === "read_client_item_set")?.args).toMatchObject({
+      championKey: 222,
+    });
   });
 
   it("shows the plan's order once more after the match and stops", async () => {

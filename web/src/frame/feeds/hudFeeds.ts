@@ -34,6 +34,8 @@ export function useHudRouteFeed(desktop: boolean, t: (key: string) => string): v
   useEffect(() => {
     if (!desktop) return;
     const route = firstClearRoute(null, loadOverlayPrefs().jungleStartBuff);
-    void setNativeHudRoute(route.map((step) => ({ label: t(step.labelKey), estFinishSec: step.estFinishSec })));
+    void setNativeHudRoute(
+      route.map((step) => ({ label: t(step.labelKey), estFinishSec: step.estFinishSec })),
+    );
   }, [desktop, t]);
 }

@@ -28,7 +28,17 @@ export interface GuidanceFeedInput {
 
 export function useBuildGuidanceFeed(input: GuidanceFeedInput, sleep = defaultSleep): HudBuildSummary | null {
   const [summary, setSummary] = useState<HudBuildSummary | null>(null);
-  const { desktop, champion, build, pathId, pathLabel, clientSetLabel, gameflowPhase, modeKey, enemyContext } = input;
+  const {
+    desktop,
+    champion,
+    build,
+    pathId,
+    pathLabel,
+    clientSetLabel,
+    gameflowPhase,
+    modeKey,
+    enemyContext,
+  } = input;
   useEffect(() => {
     if (!desktop) return;
     let stopped = false;
@@ -62,7 +72,18 @@ export function useBuildGuidanceFeed(input: GuidanceFeedInput, sleep = defaultSl
     return () => {
       stopped = true;
     };
-  }, [desktop, champion, build, pathId, pathLabel, clientSetLabel, gameflowPhase, modeKey, enemyContext, sleep]);
+  }, [
+    desktop,
+    champion,
+    build,
+    pathId,
+    pathLabel,
+    clientSetLabel,
+    gameflowPhase,
+    modeKey,
+    enemyContext,
+    sleep,
+  ]);
   return summary;
 }
 

@@ -68,7 +68,9 @@ export function useChampionStatsFeed(
   }, [service, key, tierRole, loadDataVersion]);
   if (!service) return OFF;
   // A failed fetch stays "loading" with the rows of the last answer.
-  return held?.key === key ? { rows: held.rows, status: held.status } : { rows: held?.rows ?? [], status: "loading" };
+  return held?.key === key
+    ? { rows: held.rows, status: held.status }
+    : { rows: held?.rows ?? [], status: "loading" };
 }
 
 export function usePatchStrengthFeed(
@@ -176,7 +178,11 @@ export function useMasteryFeed(
   return valueInScope(held, scope);
 }
 
-export function usePatchNotesFeed(service: StatsFeedService | null, page: string, dataPatch: string): unknown {
+export function usePatchNotesFeed(
+  service: StatsFeedService | null,
+  page: string,
+  dataPatch: string,
+): unknown {
   const [summary, setSummary] = useState<unknown>(null);
   const patch = patchMajorMinor(dataPatch);
   useEffect(() => {

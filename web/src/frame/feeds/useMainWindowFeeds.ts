@@ -14,7 +14,11 @@ import { archiveThreatList, type ThreatEntry } from "../../insights/threatList";
 import type { AutoPushRequest, AutoPushResult } from "../../loadout/pushLoadoutOnce";
 import type { UserPrefs, RegionId } from "../../prefs/userPrefs";
 import { usePresenceDriver, type GameSession } from "../../presence/presenceDriver";
-import { readActiveLoadout, watchActiveLoadout, type ActiveLoadoutRecord } from "../../sharedRecords/buildChoiceRecords";
+import {
+  readActiveLoadout,
+  watchActiveLoadout,
+  type ActiveLoadoutRecord,
+} from "../../sharedRecords/buildChoiceRecords";
 import { loadChampionPool, type ChampionPool } from "../../sharedRecords/sessionRecords";
 import type { LiveClientState } from "../liveClient";
 import { useBuildMemory, type BuildMemory } from "./buildMemory";
@@ -132,7 +136,13 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     (list: readonly MatchRecord[]) => archiveThreatList(list, draft.playerRole),
     [draft.playerRole],
   );
-  const archiveThreats = useDeferredDerivation(threatSource, draft.playerRole, computeThreats, NO_THREATS, 32);
+  const archiveThreats = useDeferredDerivation(
+    threatSource,
+    draft.playerRole,
+    computeThreats,
+    NO_THREATS,
+    32,
+  );
 
   const gameMode = resolvePoolMode(draft.modeKey ?? null, draft.isAram, null);
   const buildMemory = useBuildMemory(records, dataPatch, gameMode, draft.playerRole, records.length > 0);

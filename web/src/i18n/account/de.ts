@@ -26,7 +26,8 @@ const accountDe: Record<keyof typeof accountEn, string> = {
   "account.add": "Konto hinzufügen",
   "account.link": "Konto verknüpfen",
   "account.unlinkAll": "Alle Konten trennen",
-  "account.error": "Die Riot-ID wurde nicht gefunden oder der Dienst hat nicht geantwortet. Versuche es erneut.",
+  "account.error":
+    "Die Riot-ID wurde nicht gefunden oder der Dienst hat nicht geantwortet. Versuche es erneut.",
   "autopush.okBoth": "Runen und Item-Set an den League-Client gesendet",
   "autopush.nothing": "Noch nichts zu senden: wähle zuerst Champion und Build",
   "autopush.importFailed": "Loadout nicht gesendet: {detail}",
