@@ -50,7 +50,9 @@ export function AccountLinkForm({ account, defaultRegion, matchCounts = {} }: Ac
     <section className="lv-account-card" data-account-status={status}>
       {welcome && (
         <div className="lv-account-welcome">
-          <img src="lumenvault-mark.svg" alt="Lumenvault" width={40} height={40} />
+          <span className="lumenvault-mark lv-rail-logo" role="img" aria-label="Lumenvault">
+            LV
+          </span>
           <h2>{t("account.lcuAutoTitle")}</h2>
           <p>{t("account.lcuAutoDesc")}</p>
           <span className="lv-pill">{t("account.lcuStatusConnected")}</span>
