@@ -21,7 +21,7 @@ const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   [/\/src\/data\/queueCatalog\.ts$/, "queueCatalog"],
   [/\/src\/data\/gamePatch\.ts$/, "gamePatch"],
   [/\/src\/i18n\/(I18nContext\.tsx|en\.ts|LanguageSelector\.tsx)$/, "I18nContext"],
-  [/\/src\/i18n\/(frame|builds|ladders|synergy)\/en\.ts$/, "I18nContext"],
+  [/\/src\/i18n\/(frame|builds|ladders|synergy|account)\/en\.ts$/, "I18nContext"],
   [/\/src\/buildSets\/runeIds\.ts$/, "runeIds"],
   [/\/src\/buildSets\/matchupPlan\.ts$/, "matchupPlan"],
   [/\/src\/buildSets\//, "buildSets"],
