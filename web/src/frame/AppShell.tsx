@@ -227,6 +227,7 @@ export function AppShell() {
           data-section={page}
           data-client-state={clientState}
           data-archive-matches={archive.matches.length}
+          data-live-stats={feeds.championStats.status}
         >
           <div className="lv-sync-strip">
             <DataSyncIndicator />

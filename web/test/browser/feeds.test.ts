@@ -121,6 +121,7 @@ describe("main-window feeds in Chromium", () => {
       .toEqual(
         expect.arrayContaining(["/stats/champions/BOTTOM?patch=16.16", `/stats/player/${PUUID}/BOTTOM`]),
       );
+    await expect.poll(() => page.getAttribute(".lv-shell", "data-live-stats"), POLL).toBe("insufficient");
     expect(errors).toEqual([]);
   });
 
@@ -141,8 +142,14 @@ describe("main-window feeds in Chromium", () => {
   });
 
   it("links an account by Riot ID through the statistics service inside the shell", async () => {
+    // A failed champion-statistics fetch keeps the feed loading.
+    service.script("/stats/champions/BOTTOM", { status: 500, body: { error: "down" } });
     const { page } = await open({ get_gameflow_phase: { value: null } });
     await page.waitForSelector(".lv-account-card", POLL);
+    await expect
+      .poll(() => service.calls().filter((call) => call.path === "/stats/champions/BOTTOM").length, POLL)
+      .toBeGreaterThan(0);
+    expect(await page.getAttribute(".lv-shell", "data-live-stats")).toBe("loading");
     await page.click(".lv-account-welcome button");
     service.scriptOnce("/riot/account/Nobody/TR1", { status: 404, body: { error: "not found" } });
     await page.fill(".lv-account-form input[name=riotId]", "Nobody#TR1");
