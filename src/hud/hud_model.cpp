@@ -90,8 +90,10 @@ std::optional<GameArea> find_game_area(bool force, AreaMiss& miss) {
   const std::optional<GameWindowRect> rect = find_game_window_rect();
   if (rect) {
     if (!force) {
-      if (rect->foreground) FOREGROUND_MISS_COUNT.store(0);
-      else FOREGROUND_MISS_COUNT.fetch_add(1);
+      if (rect->foreground)
+        FOREGROUND_MISS_COUNT.store(0);
+      else
+        FOREGROUND_MISS_COUNT.fetch_add(1);
     }
     return GameArea{rect->x, rect->y, rect->width, rect->height, rect->foreground};
   }
@@ -125,7 +127,8 @@ SkillFigures skill_figures(const LiveGameSnapshot& snapshot, const HudModules& m
   SkillFigures figures;
   figures.ranks = {rank_or_zero(overlay.q_level), rank_or_zero(overlay.w_level), rank_or_zero(overlay.e_level),
                    rank_or_zero(overlay.r_level)};
-  figures.level = preview ? preview::LEVEL : static_cast<std::uint64_t>(std::max<std::int64_t>(overlay.level.value_or(0), 0));
+  figures.level =
+      preview ? preview::LEVEL : static_cast<std::uint64_t>(std::max<std::int64_t>(overlay.level.value_or(0), 0));
   // Another champion's hint would mislead a real player: the sample champion is for force mode only.
   std::string champion = overlay.champion.value_or("");
   if (champion.empty() && force) champion = std::string(preview::SKILL_CHAMPION);
@@ -170,9 +173,12 @@ void update_native_hud(HudFrame& frame, const LiveGameSnapshot& snapshot, const 
   if (valid) buff_rows = buff_timers_of_tick(snapshot, state.buff_entries);
 
   if ((!valid && !force) || !any_module_on(modules)) {
-    if (!any_module_on(modules)) log_hud_hidden("gizli: tüm HUD modülleri kapalı");
-    else if (snapshot.overlay.in_game) log_hud_hidden("gizli: maç saati < 3sn");
-    else log_hud_hidden("gizli: Live Client maç bildirmiyor (in_game=false)");
+    if (!any_module_on(modules))
+      log_hud_hidden("gizli: tüm HUD modülleri kapalı");
+    else if (snapshot.overlay.in_game)
+      log_hud_hidden("gizli: maç saati < 3sn");
+    else
+      log_hud_hidden("gizli: Live Client maç bildirmiyor (in_game=false)");
     return hide(frame, state);
   }
   if (!force && present_mode && *present_mode == EXCLUSIVE_FULLSCREEN_MODE) {
@@ -279,8 +285,7 @@ void update_native_hud(HudFrame& frame, const LiveGameSnapshot& snapshot, const 
     out.route_text = route_step_text(*snapshot.overlay.game_time);
   }
 
-  const bool tab_up =
-      modules.item_value && (force || platform::is_virtual_key_down(lcu::SCOREBOARD_KEY.load()));
+  const bool tab_up = modules.item_value && (force || platform::is_virtual_key_down(lcu::SCOREBOARD_KEY.load()));
   const PlayerGroups groups = player_groups(snapshot.roster.players);
   out.tab_visible = tab_up && (force || (groups.order.size() == 5 && groups.chaos.size() == 5));
   out.buff_timers = shown_buff_timers(std::move(buff_rows), modules, tab_up, force);

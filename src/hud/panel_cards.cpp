@@ -62,8 +62,9 @@ void paint_tab(PanelBuffer& b, const HudFrame& frame, Scaled px) {
   const std::int32_t ch = std::max(px(22), 16);
   const std::int32_t top = cy - ch / 2;
   const auto side = [&](bool blue) { return frame.tab_totals_known ? (blue ? BLUE_SIDE : RED_SIDE) : UNKNOWN_SIDE; };
-  const std::pair<std::int32_t, std::uint32_t> cards[] = {{round_pixel(W * 0.5 - offset), side(frame.tab_left_is_blue)},
-                                                          {round_pixel(W * 0.5 + offset), side(frame.tab_right_is_blue)}};
+  const std::pair<std::int32_t, std::uint32_t> cards[] = {
+      {round_pixel(W * 0.5 - offset), side(frame.tab_left_is_blue)},
+      {round_pixel(W * 0.5 + offset), side(frame.tab_right_is_blue)}};
   for (const auto& [cx, colour] : cards) {
     const std::int32_t x0 = cx - cw / 2;
     fill_rounded_rect(b.span(), b.width, x0 + 2, top + 2, cw, ch, px.f(3), BLACK, 112);
@@ -76,8 +77,7 @@ void paint_tab(PanelBuffer& b, const HudFrame& frame, Scaled px) {
 
 void paint_relic(PanelBuffer& b, Scaled px) {
   paint_panel_backdrop(b.span(), b.width, b.height, px.f(14), BACKDROP);
-  stroke_rounded_rect(b.span(), b.width, 0, 0, b.width, b.height, px.f(14), std::max(px.f(1.4), 1.0f), PANEL_TINT,
-                      152);
+  stroke_rounded_rect(b.span(), b.width, 0, 0, b.width, b.height, px.f(14), std::max(px.f(1.4), 1.0f), PANEL_TINT, 152);
 }
 
 // The list card under the rows, below the banner when one is due within 30 s.
@@ -117,13 +117,20 @@ void paint_panel_card(PanelSlot slot, PanelBuffer& buffer, const HudFrame& frame
                       double scale) {
   const Scaled px{scale};
   switch (slot) {
-    case SLOT_BENCH: return paint_bench(buffer, frame, modules, px);
-    case SLOT_SKILL: return paint_skill(buffer, px);
-    case SLOT_WARDPILL: return paint_ward_pill(buffer, frame);
-    case SLOT_TAB: return paint_tab(buffer, frame, px);
-    case SLOT_RELIC: return paint_relic(buffer, px);
-    case SLOT_MAP: return paint_map(buffer, frame, px);
-    case SLOT_BUFF: return paint_buff(buffer, frame, px);
+    case SLOT_BENCH:
+      return paint_bench(buffer, frame, modules, px);
+    case SLOT_SKILL:
+      return paint_skill(buffer, px);
+    case SLOT_WARDPILL:
+      return paint_ward_pill(buffer, frame);
+    case SLOT_TAB:
+      return paint_tab(buffer, frame, px);
+    case SLOT_RELIC:
+      return paint_relic(buffer, px);
+    case SLOT_MAP:
+      return paint_map(buffer, frame, px);
+    case SLOT_BUFF:
+      return paint_buff(buffer, frame, px);
   }
 }
 

@@ -56,13 +56,20 @@ bool has_banner_candidate(const std::vector<ObjectiveTimerRow>& rows, const std:
 
 double panel_scale(PanelSlot slot, const HudFrame& frame, const HudLayout& layout) {
   switch (slot) {
-    case SLOT_BENCH: return held_scale(layout[LAYOUT_CS].scale * frame.hud_scale / 100.0, 0.74, 3.5);
-    case SLOT_SKILL: return held_scale(layout[LAYOUT_SKILL].scale * frame.ui_scale / 100.0, 0.74, 3.0);
-    case SLOT_WARDPILL: return held_scale(frame.ui_scale, 0.5, 3.5);
-    case SLOT_TAB: return held_scale(frame.hud_scale, 0.67, 2.5);
-    case SLOT_RELIC: return held_scale(frame.hud_scale, 0.74, 3.5);
-    case SLOT_MAP: return held_scale(layout[LAYOUT_TIMERS].scale * frame.hud_scale / 100.0, 0.74, 3.5);
-    case SLOT_BUFF: return held_scale(frame.hud_scale, 0.6, 3.0);
+    case SLOT_BENCH:
+      return held_scale(layout[LAYOUT_CS].scale * frame.hud_scale / 100.0, 0.74, 3.5);
+    case SLOT_SKILL:
+      return held_scale(layout[LAYOUT_SKILL].scale * frame.ui_scale / 100.0, 0.74, 3.0);
+    case SLOT_WARDPILL:
+      return held_scale(frame.ui_scale, 0.5, 3.5);
+    case SLOT_TAB:
+      return held_scale(frame.hud_scale, 0.67, 2.5);
+    case SLOT_RELIC:
+      return held_scale(frame.hud_scale, 0.74, 3.5);
+    case SLOT_MAP:
+      return held_scale(layout[LAYOUT_TIMERS].scale * frame.hud_scale / 100.0, 0.74, 3.5);
+    case SLOT_BUFF:
+      return held_scale(frame.hud_scale, 0.6, 3.0);
   }
   return 1.0;
 }
@@ -71,9 +78,12 @@ std::optional<PanelSize> panel_size(PanelSlot slot, const HudFrame& frame, const
   const double s = panel_scale(slot, frame, layout);
   const auto px = [s](double n) -> std::int64_t { return round_pixel(s * n); };
   switch (slot) {
-    case SLOT_BENCH: return checked(px(246), px(296));
-    case SLOT_SKILL: return checked(px(213), px(62));
-    case SLOT_WARDPILL: return checked(std::max<std::int64_t>(px(96), 1), std::max<std::int64_t>(px(30), 1));
+    case SLOT_BENCH:
+      return checked(px(246), px(296));
+    case SLOT_SKILL:
+      return checked(px(213), px(62));
+    case SLOT_WARDPILL:
+      return checked(std::max<std::int64_t>(px(96), 1), std::max<std::int64_t>(px(30), 1));
     case SLOT_TAB:
       return checked(std::max<std::int64_t>(frame.tab_rect.width, 1), std::max<std::int64_t>(frame.tab_rect.height, 1));
     case SLOT_RELIC: {
@@ -81,7 +91,8 @@ std::optional<PanelSize> panel_size(PanelSlot slot, const HudFrame& frame, const
       const double units = 38.0 + 22.0 * relic_heading_count(frame.relic_rows) + 24.0 * rows;
       return checked(px(246), std::min<std::int64_t>(px(322), px(units)));
     }
-    case SLOT_MAP: return checked(px(246), px(348));
+    case SLOT_MAP:
+      return checked(px(246), px(348));
     case SLOT_BUFF: {
       const std::int64_t entries = static_cast<std::int64_t>(frame.buff_timers.size());
       return checked(px(196), entries * (px(44) + px(6)) - px(6));
@@ -92,7 +103,8 @@ std::optional<PanelSize> panel_size(PanelSlot slot, const HudFrame& frame, const
 
 PanelPoint keep_inside(PanelPoint point, PanelSize size, const PanelRect& area) {
   if (area.width <= 0 || area.height <= 0) return point;
-  const std::int64_t x = std::max<std::int64_t>(area.x, std::min<std::int64_t>(point.x, std::int64_t{area.x} + area.width - size.width));
+  const std::int64_t x =
+      std::max<std::int64_t>(area.x, std::min<std::int64_t>(point.x, std::int64_t{area.x} + area.width - size.width));
   const std::int64_t y =
       std::max<std::int64_t>(area.y, std::min<std::int64_t>(point.y, std::int64_t{area.y} + area.height - size.height));
   return {saturate(x), saturate(y)};
@@ -100,13 +112,20 @@ PanelPoint keep_inside(PanelPoint point, PanelSize size, const PanelRect& area) 
 
 PanelPoint panel_position(PanelSlot slot, const HudFrame& frame, const HudLayout& layout, PanelSize size) {
   switch (slot) {
-    case SLOT_BENCH: return keep_inside(moved(frame.bench_pos, layout[LAYOUT_CS]), size, frame.game_rect);
-    case SLOT_SKILL: return moved(frame.skill_pos, layout[LAYOUT_SKILL]);
-    case SLOT_WARDPILL: return frame.ward_pos;
-    case SLOT_TAB: return moved({frame.tab_rect.x, frame.tab_rect.y}, layout[LAYOUT_TAB]);
-    case SLOT_RELIC: return keep_inside(frame.relic_pos, size, frame.game_rect);
-    case SLOT_MAP: return keep_inside(moved(frame.map_pos, layout[LAYOUT_TIMERS]), size, frame.game_rect);
-    case SLOT_BUFF: return keep_inside(frame.buff_pos, size, frame.game_rect);
+    case SLOT_BENCH:
+      return keep_inside(moved(frame.bench_pos, layout[LAYOUT_CS]), size, frame.game_rect);
+    case SLOT_SKILL:
+      return moved(frame.skill_pos, layout[LAYOUT_SKILL]);
+    case SLOT_WARDPILL:
+      return frame.ward_pos;
+    case SLOT_TAB:
+      return moved({frame.tab_rect.x, frame.tab_rect.y}, layout[LAYOUT_TAB]);
+    case SLOT_RELIC:
+      return keep_inside(frame.relic_pos, size, frame.game_rect);
+    case SLOT_MAP:
+      return keep_inside(moved(frame.map_pos, layout[LAYOUT_TIMERS]), size, frame.game_rect);
+    case SLOT_BUFF:
+      return keep_inside(frame.buff_pos, size, frame.game_rect);
   }
   return {};
 }

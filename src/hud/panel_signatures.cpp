@@ -73,7 +73,10 @@ std::string bench_signature(const HudFrame& f, const HudLayout& layout, const Hu
   s.num(static_cast<std::int64_t>(f.cs_history.size()));
   for (double sample : f.cs_history) s.tenths(sample);
   s.whole_seconds(f.game_time).text(f.champion).maybe_text(f.opponent_champion).flag(f.mode_without_objectives);
-  s.unsigned_num(f.ally_dragons).unsigned_num(f.enemy_dragons).text(f.dragon_initials).whole_seconds(f.dragon_respawn_in);
+  s.unsigned_num(f.ally_dragons)
+      .unsigned_num(f.enemy_dragons)
+      .text(f.dragon_initials)
+      .whole_seconds(f.dragon_respawn_in);
   s.unsigned_num(f.ally_barons).unsigned_num(f.enemy_barons).whole_seconds(f.baron_respawn_in);
   s.text(f.champion_key).text(f.data_version);
   s.unsigned_num(f.win_prob_known).num(f.win_prob).num(static_cast<std::int64_t>(f.win_reasons.size()));
@@ -122,7 +125,10 @@ std::string relic_signature(const HudFrame& f) {
 
 std::string map_signature(const HudFrame& f, const HudLayout& layout) {
   Signature s;
-  s.flag(f.map_visible).point(f.map_pos).flag(f.objectives_mode_flag).num(static_cast<std::int64_t>(f.timer_rows.size()));
+  s.flag(f.map_visible)
+      .point(f.map_pos)
+      .flag(f.objectives_mode_flag)
+      .num(static_cast<std::int64_t>(f.timer_rows.size()));
   for (const ObjectiveTimerRow& row : f.timer_rows) s.text(timer_row_key(row));
   s.whole_seconds(f.game_time).text(f.data_version_2).nudge(layout[LAYOUT_TIMERS]).scale(f.hud_scale).rect(f.game_rect);
   return s.take();
@@ -140,8 +146,12 @@ std::string buff_signature(const HudFrame& f) {
 }  // namespace
 
 PanelSignatures panel_signatures(const HudFrame& frame, const HudLayout& layout, const HudModules& modules) {
-  return {bench_signature(frame, layout, modules), skill_signature(frame, layout), wardpill_signature(frame),
-          tab_signature(frame, layout),            relic_signature(frame),         map_signature(frame, layout),
+  return {bench_signature(frame, layout, modules),
+          skill_signature(frame, layout),
+          wardpill_signature(frame),
+          tab_signature(frame, layout),
+          relic_signature(frame),
+          map_signature(frame, layout),
           buff_signature(frame)};
 }
 

@@ -30,17 +30,25 @@ constexpr std::array<PassEntry, 7> PASS_ORDER = {{
 }};
 
 // Windows made on every visible frame; the relics window only once the relic panel is painted.
-constexpr std::array<PanelSlot, 6> MADE_UP_FRONT = {SLOT_BENCH, SLOT_SKILL, SLOT_WARDPILL, SLOT_TAB, SLOT_MAP, SLOT_BUFF};
+constexpr std::array<PanelSlot, 6> MADE_UP_FRONT = {SLOT_BENCH, SLOT_SKILL, SLOT_WARDPILL,
+                                                    SLOT_TAB,   SLOT_MAP,   SLOT_BUFF};
 
 const std::string& signature_of(const PanelSignatures& signatures, PanelSlot slot) {
   switch (slot) {
-    case SLOT_BENCH: return signatures.bench;
-    case SLOT_SKILL: return signatures.skill;
-    case SLOT_WARDPILL: return signatures.wardpill;
-    case SLOT_TAB: return signatures.tab;
-    case SLOT_MAP: return signatures.map;
-    case SLOT_BUFF: return signatures.buff;
-    case SLOT_RELIC: return signatures.relic;
+    case SLOT_BENCH:
+      return signatures.bench;
+    case SLOT_SKILL:
+      return signatures.skill;
+    case SLOT_WARDPILL:
+      return signatures.wardpill;
+    case SLOT_TAB:
+      return signatures.tab;
+    case SLOT_MAP:
+      return signatures.map;
+    case SLOT_BUFF:
+      return signatures.buff;
+    case SLOT_RELIC:
+      return signatures.relic;
   }
   return signatures.bench;
 }
@@ -53,13 +61,20 @@ bool is_dragged(PanelSlot slot) {
 
 bool hide_rule(PanelSlot slot, const HudFrame& frame) {
   switch (slot) {
-    case SLOT_BENCH: return frame.bench_pos.x < -999 || is_dragged(slot);
-    case SLOT_SKILL: return !frame.skill_text || is_dragged(slot);
-    case SLOT_WARDPILL: return !frame.ward_visible;
-    case SLOT_TAB: return !frame.tab_visible;
-    case SLOT_RELIC: return frame.relic_rows.empty();
-    case SLOT_MAP: return !frame.map_visible || is_dragged(slot);
-    case SLOT_BUFF: return frame.buff_timers.empty();
+    case SLOT_BENCH:
+      return frame.bench_pos.x < -999 || is_dragged(slot);
+    case SLOT_SKILL:
+      return !frame.skill_text || is_dragged(slot);
+    case SLOT_WARDPILL:
+      return !frame.ward_visible;
+    case SLOT_TAB:
+      return !frame.tab_visible;
+    case SLOT_RELIC:
+      return frame.relic_rows.empty();
+    case SLOT_MAP:
+      return !frame.map_visible || is_dragged(slot);
+    case SLOT_BUFF:
+      return frame.buff_timers.empty();
   }
   return true;
 }
@@ -130,8 +145,10 @@ bool render_hud(const HudFrame& frame) {
   }
 
   if (auto state = HUD_RENDER_STATE().lock()) {
-    if (all_presented) (*state)->last_frame_key = std::move(key);
-    else (*state)->last_frame_key.clear();
+    if (all_presented)
+      (*state)->last_frame_key = std::move(key);
+    else
+      (*state)->last_frame_key.clear();
   }
   return true;
 }
