@@ -101,10 +101,10 @@ TEST_F(RenderPass, OnlyTheChangedPanelIsRepainted) {
   HudFrame frame = shown_frame();
   ASSERT_TRUE(render_hud(frame));
   panels->forget_calls();
-  frame.ward_charges = 2;
+  frame.tab_left_gold = 25000;
   EXPECT_TRUE(render_hud(frame));
   ASSERT_EQ(panels->presents.size(), 1u);
-  EXPECT_EQ(panels->presents[0].window, window(SLOT_WARDPILL));
+  EXPECT_EQ(panels->presents[0].window, window(SLOT_TAB));
 }
 
 TEST_F(RenderPass, TheBenchHidesBelowXMinus999) {
