@@ -1,6 +1,7 @@
 // The panel render pass on real X11 windows: what it repaints, hides and presents, and where.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "hud/hud_state.h"
@@ -227,9 +228,23 @@ TEST_F(RenderPass, RelicRowsShowAndHideTheRelicPanel) {
   ASSERT_NE(call, nullptr);
   // Two headings and two rows at the lowest scale.
   EXPECT_EQ(call->height, std::lround(0.74 * (38 + 22 * 2 + 24 * 2)));
+  // Alternating groups: a heading before each row, as drawn.
+  frame.relic_rows = {{"Anvil", false, true}, {"Augment", true, false}, {"Anvil 2", false, false}};
+  EXPECT_TRUE(render_hud(frame));
+  EXPECT_EQ(panels->last_present_of(window(SLOT_RELIC))->height, std::lround(0.74 * (38 + 22 * 3 + 24 * 3)));
   frame.relic_rows.clear();
   EXPECT_TRUE(render_hud(frame));
   EXPECT_FALSE(shown(SLOT_RELIC));
+}
+
+TEST_F(RenderPass, ScalesThatAreNotNumbersTakeTheirLowerBound) {
+  HudFrame frame = shown_frame();
+  frame.hud_scale = std::nan("");
+  frame.ui_scale = HUGE_VAL;
+  ASSERT_TRUE(render_hud(frame));
+  EXPECT_EQ(panels->last_present_of(window(SLOT_BENCH))->width, 182);
+  EXPECT_EQ(panels->last_present_of(window(SLOT_SKILL))->width, 158);
+  EXPECT_EQ(panels->last_present_of(window(SLOT_WARDPILL))->width, 48);
 }
 
 TEST_F(RenderPass, AScoreboardTooLargeForAnyBufferIsSkipped) {
