@@ -75,6 +75,25 @@ void BM_UnchangedTick(benchmark::State& state) {
 }
 BENCHMARK(BM_UnchangedTick)->Unit(benchmark::kMicrosecond);
 
+// The two halves of an unchanged tick apart: the model alone, and the pass that ends at the key.
+void BM_ModelPassOnly(benchmark::State& state) {
+  Desktop desktop;
+  const live::LiveGameSnapshot snapshot = bench::full_match();
+  hud::HudModelState model;
+  for (auto _ : state) benchmark::DoNotOptimize(model_tick(snapshot, model));
+}
+BENCHMARK(BM_ModelPassOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_UnchangedRenderOnly(benchmark::State& state) {
+  Desktop desktop;
+  const live::LiveGameSnapshot snapshot = bench::full_match();
+  hud::HudModelState model;
+  const hud::HudFrame frame = model_tick(snapshot, model);
+  hud::render_hud(frame);
+  for (auto _ : state) benchmark::DoNotOptimize(hud::render_hud(frame));
+}
+BENCHMARK(BM_UnchangedRenderOnly)->Unit(benchmark::kMicrosecond);
+
 // 6000 ticks of 100 ms from 20:00 on: the clock moves, so the bench repaints once a second.
 void BM_TenMinuteMatch(benchmark::State& state) {
   Desktop desktop;
