@@ -1,11 +1,13 @@
 #include "app/background_tasks.h"
 
+#include "hud/hud_feed.h"
 #include "hud/panel_windows.h"
 
 namespace lv::app {
 
 std::vector<std::function<void(shell::Shell&)>> lifetime_tasks() {
   return {
+      [](shell::Shell&) { hud::start_native_hud_feed(); },
   };
 }
 

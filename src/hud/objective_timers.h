@@ -13,12 +13,10 @@
 #include <vector>
 
 #include "hud/hud_state.h"
+#include "hud/objective_kind.h"
 #include "live/snapshot.h"
 
 namespace lv::hud {
-
-// The kind of objective a timer row stands for; also picks the row's glyph.
-enum class ObjectiveKind : std::uint8_t { Dragon = 0, Baron = 1, Inhib = 2, Void = 3, Relic = 4, Camps = 5 };
 
 std::string_view objective_kind_name(ObjectiveKind kind);
 

@@ -2,11 +2,11 @@
 // Vector shapes of the HUD panels, built on the drawing kit and clipped like it.
 #include <cstdint>
 
+#include "hud/objective_kind.h"
 #include "hud/raster.h"
 
 namespace lv::hud {
 
-enum class ObjectiveKind : std::uint8_t { Dragon = 0, Baron = 1, Inhib = 2, Void = 3, Relic = 4, Camps = 5 };
 
 // Outline of a rounded rectangle: the outer shape minus the shape inset by `thickness`.
 void stroke_rounded_rect(Pixels buffer, std::int32_t stride, std::int32_t x, std::int32_t y, std::int32_t width,

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -28,9 +29,12 @@ struct FailedOpen {
   PlatformError error;
 };
 
+std::atomic<PanelWindowSystem*> stand_in{nullptr};
+
 }  // namespace
 
 PanelWindowSystem* panel_window_system(PlatformError* error) {
+  if (PanelWindowSystem* replaced = stand_in.load()) return replaced;
   // Made once and never destroyed: its event watcher lives as long as the process.
   static PanelWindowSystem* system = nullptr;
   static std::optional<FailedOpen> failed;
@@ -54,6 +58,8 @@ PanelWindowSystem* panel_window_system(PlatformError* error) {
 }
 
 namespace testing {
+
+void set_panel_window_system(PanelWindowSystem* system) { stand_in.store(system); }
 
 void set_monotonic_clock(std::function<std::chrono::steady_clock::time_point()> replacement) {
   clock().replace(std::move(replacement));

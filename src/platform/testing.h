@@ -3,9 +3,17 @@
 #include <chrono>
 #include <functional>
 
+namespace lv::platform {
+class PanelWindowSystem;
+}
+
 namespace lv::platform::testing {
 
 // The clock that spaces out attempts to open a display that failed; an empty function restores it.
 void set_monotonic_clock(std::function<std::chrono::steady_clock::time_point()> clock);
+
+// Answers `system` from panel_window_system in place of the process's own until called with null
+// (tests wrap the real one to refuse a create or a present).
+void set_panel_window_system(PanelWindowSystem* system);
 
 }  // namespace lv::platform::testing

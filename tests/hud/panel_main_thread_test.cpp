@@ -25,6 +25,7 @@ class MainLoop {
       std::lock_guard<std::mutex> lock(mutex_);
       queue_.push_back(std::move(work));
       ready_.notify_all();
+      return true;
     });
   }
 

@@ -19,7 +19,10 @@ TEST(MainThread, WithoutAPosterWorkRunsAtOnceOnTheCaller) {
 
 TEST(MainThread, AnInstalledPosterReceivesTheWork) {
   std::vector<MainThreadWork> queued;
-  set_main_thread_poster([&](MainThreadWork work) { queued.push_back(std::move(work)); });
+  set_main_thread_poster([&](MainThreadWork work) {
+    queued.push_back(std::move(work));
+    return true;
+  });
   EXPECT_TRUE(main_thread_poster_installed());
   int runs = 0;
   post_to_main([&] { ++runs; });
@@ -35,12 +38,25 @@ TEST(MainThread, AnInstalledPosterReceivesTheWork) {
 // The poster may post from inside posted work (the lock is not held while it runs).
 TEST(MainThread, PostedWorkMayPostAgain) {
   std::vector<MainThreadWork> queued;
-  set_main_thread_poster([&](MainThreadWork work) { queued.push_back(std::move(work)); });
+  set_main_thread_poster([&](MainThreadWork work) {
+    queued.push_back(std::move(work));
+    return true;
+  });
   int runs = 0;
   post_to_main([&] { post_to_main([&] { ++runs; }); });
   for (std::size_t i = 0; i < queued.size(); ++i) queued[i]();
   EXPECT_EQ(runs, 1);
   set_main_thread_poster(nullptr);
+}
+
+// A loop that has ended refuses the work; the caller hears of it and the work never runs.
+TEST(MainThread, ARefusingPosterIsReportedToTheCaller) {
+  set_main_thread_poster([](MainThreadWork) { return false; });
+  int runs = 0;
+  EXPECT_FALSE(post_to_main([&] { ++runs; }));
+  set_main_thread_poster(nullptr);
+  EXPECT_TRUE(post_to_main([&] { ++runs; }));
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

@@ -79,10 +79,13 @@ Display* display() {
   return connection;
 }
 
+std::function<bool(std::uint32_t)> stand_in_keys;
+
 }  // namespace
 
 bool is_virtual_key_down(std::uint32_t virtual_key) {
   std::lock_guard<std::mutex> lock(display_mutex);
+  if (stand_in_keys) return stand_in_keys(virtual_key);
   Display* connection = display();
   if (connection == nullptr) return false;
   if (const unsigned mask = pointer_button_mask(virtual_key)) {
@@ -100,5 +103,12 @@ bool is_virtual_key_down(std::uint32_t virtual_key) {
   }
   return false;
 }
+
+namespace testing {
+void set_key_state(std::function<bool(std::uint32_t)> keys) {
+  std::lock_guard<std::mutex> lock(display_mutex);
+  stand_in_keys = std::move(keys);
+}
+}  // namespace testing
 
 }  // namespace lv::platform

@@ -1,0 +1,227 @@
+// The HUD feed task: what it asks, what it posts to the main thread and what it keeps, with
+// stand-in readers; then with the real readers against the fake client and live endpoint.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+#include "fakes/lcu/client_environment.h"
+#include "fakes/lcu/fake_league_client.h"
+#include "fakes/live/fake_live_endpoint.h"
+#include "hud/hud_feed.h"
+#include "hud/hud_state.h"
+#include "hud_state_reset.h"
+#include "hud_test_support.h"
+#include "lcu/testing.h"
+#include "live/testing.h"
+#include "runtime/runtime.h"
+#include "snapshot_builder.h"
+
+namespace lv::hud {
+namespace {
+
+using namespace std::chrono_literals;
+
+template <class T>
+T run(asio::awaitable<T> task) {
+  auto wrapped = [](asio::awaitable<T> inner) -> asio::awaitable<std::optional<T>> {
+    co_return co_await std::move(inner);
+  };
+  return *runtime::run_sync(wrapped(std::move(task)));
+}
+
+// Stand-in readers that count their calls; the model marks the frame visible when told to and
+// leaves a trace in each of the four records it keeps.
+struct Readers {
+  bool enabled = true;
+  bool visible = false;
+  bool loop_accepts = true;
+  live::LiveGameSnapshot snapshot;
+  int settings_calls = 0;
+  int snapshot_calls = 0;
+  int present_mode_calls = 0;
+  std::vector<std::optional<std::string>> modes_built;
+  int frames_posted = 0;
+  int hides_posted = 0;
+  std::vector<bool> applied;
+
+  HudFeedInputs inputs() {
+    HudFeedInputs in;
+    in.enabled = [this] { return enabled; };
+    in.settings = [this]() -> asio::awaitable<lcu::GameHudSettings> {
+      ++settings_calls;
+      co_return lcu::GameHudSettings{};
+    };
+    in.snapshot = [this]() -> asio::awaitable<live::LiveGameSnapshot> {
+      ++snapshot_calls;
+      co_return snapshot;
+    };
+    in.present_mode = [this]() -> asio::awaitable<std::optional<std::string>> {
+      ++present_mode_calls;
+      co_return std::string("Windowed");
+    };
+    in.build = [this](HudFrame& frame, const live::LiveGameSnapshot&, const lcu::GameHudSettings&, HudModelState& state,
+                      const std::optional<std::string>& mode) {
+      modes_built.push_back(mode);
+      frame.visible = visible;
+      state.cs_history.push_back(7.5);
+      state.buff_entries[{"BARON", 12000}] = BuffEntry{{"Ahri"}, 1380.0, 1};
+      state.trinket_tracker.known = true;
+      state.relic_tracker.known = true;
+    };
+    in.post = [this](platform::MainThreadWork work) {
+      if (!loop_accepts) return false;
+      work();
+      return true;
+    };
+    in.apply = [this](HudFrame frame) {
+      ++frames_posted;
+      applied.push_back(frame.visible);
+    };
+    in.hide = [this] { ++hides_posted; };
+    return in;
+  }
+};
+
+class HudFeedTick : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::reset_hud_state(); }
+  testing::TempDataFolder folder;
+  Readers readers;
+};
+
+TEST_F(HudFeedTick, OffFromTheStartAsksNothingAndPostsNothing) {
+  readers.enabled = false;
+  HudFeed feed(readers.inputs());
+  for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(run(feed.tick()), 1000ms);
+  EXPECT_EQ(readers.settings_calls + readers.snapshot_calls + readers.present_mode_calls, 0);
+  EXPECT_EQ(readers.frames_posted + readers.hides_posted, 0);
+}
+
+TEST_F(HudFeedTick, SwitchingOffAfterAVisibleFrameHidesOnceAndForgetsHistoryAndBuffs) {
+  readers.visible = true;
+  readers.snapshot = testing::match(600.0);
+  HudFeed feed(readers.inputs());
+  EXPECT_EQ(run(feed.tick()), 100ms);
+  EXPECT_EQ(readers.applied, std::vector<bool>{true});
+  EXPECT_TRUE(feed.panels_shown());
+
+  readers.enabled = false;
+  for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(run(feed.tick()), 1000ms);
+  EXPECT_EQ(readers.hides_posted, 1);
+  EXPECT_EQ(readers.frames_posted, 1);
+  EXPECT_FALSE(feed.panels_shown());
+  EXPECT_TRUE(feed.model_state().cs_history.empty());
+  EXPECT_TRUE(feed.model_state().buff_entries.empty());
+  EXPECT_TRUE(feed.model_state().trinket_tracker.known);
+  EXPECT_TRUE(feed.model_state().relic_tracker.known);
+}
+
+TEST_F(HudFeedTick, SwitchingOffAfterAHiddenFramePostsNothing) {
+  HudFeed feed(readers.inputs());
+  EXPECT_EQ(run(feed.tick()), 1000ms);
+  EXPECT_EQ(readers.applied, std::vector<bool>{false}) << "hidden frames are posted too";
+  readers.enabled = false;
+  run(feed.tick());
+  EXPECT_EQ(readers.hides_posted, 0);
+  EXPECT_EQ(feed.model_state().cs_history.size(), 1u);
+  EXPECT_EQ(feed.model_state().buff_entries.size(), 1u);
+}
+
+TEST_F(HudFeedTick, ThePresentModeIsAskedFromAClockOfThreeSeconds) {
+  struct Case {
+    bool in_game;
+    std::optional<double> clock;
+    bool asked;
+    std::chrono::milliseconds pause;
+  };
+  const Case cases[] = {
+      {true, 3.0, true, 100ms},           {true, 2.999, false, 100ms},   {true, std::nullopt, false, 100ms},
+      {true, std::nan(""), false, 100ms}, {false, 600.0, false, 1000ms}, {true, 1800.0, true, 100ms},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clock ? std::to_string(*c.clock) : "no clock");
+    Readers fresh;
+    fresh.snapshot.overlay.in_game = c.in_game;
+    fresh.snapshot.overlay.game_time = c.clock;
+    HudFeed feed(fresh.inputs());
+    EXPECT_EQ(run(feed.tick()), c.pause);
+    EXPECT_EQ(fresh.present_mode_calls, c.asked ? 1 : 0);
+    ASSERT_EQ(fresh.modes_built.size(), 1u);
+    EXPECT_EQ(fresh.modes_built[0].has_value(), c.asked);
+  }
+}
+
+TEST_F(HudFeedTick, AClosedMainLoopIsLoggedOnceAndTheFeedGoesOn) {
+  readers.loop_accepts = false;
+  HudFeed feed(readers.inputs());
+  for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(run(feed.tick()), 1000ms);
+  EXPECT_EQ(readers.settings_calls, 3);
+  EXPECT_EQ(readers.frames_posted, 0);
+  EXPECT_EQ(testing::renderer_lines(folder),
+            std::vector<std::string>{
+                "masaüstü kabuğunun ana iş parçacığında HUD çağrısı başarısız · ana döngü işi kabul etmedi"});
+}
+
+// The real readers: the League client through its lockfile, the game on its fixed port.
+class HudFeedEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::reset_hud_state();
+    lcu::testing::reset_caches();
+    lcu::testing::set_client_process_query([]() -> std::optional<lcu::ProcessQueryOutput> {
+      return lcu::ProcessQueryOutput{0, ""};
+    });
+    client = fakes::FakeLeagueClient::start();
+    ASSERT_NE(client, nullptr);
+    client->write_lockfile(env.wine_prefix());
+    client->set_phase("InProgress");
+    game = fakes::FakeLiveEndpoint::start(2999);
+    ASSERT_NE(game, nullptr) << "port 2999 is taken";
+    game->serve_fixture("early_game");
+    live::testing::reset_snapshot_cache();
+  }
+  void TearDown() override {
+    env.unset("LUMENVAULT_NATIVE_HUD");
+    lcu::testing::set_client_process_query({});
+    lcu::testing::reset_caches();
+    live::testing::reset_snapshot_cache();
+    testing::reset_hud_state();
+  }
+
+  // Ticks with the real readers; frames are counted instead of drawn.
+  int run_ticks(int ticks) {
+    HudFeedInputs inputs = real_hud_feed_inputs();
+    int posted = 0;
+    inputs.post = [&posted](platform::MainThreadWork) {
+      ++posted;
+      return true;
+    };
+    HudFeed feed(std::move(inputs));
+    for (int tick = 0; tick < ticks; ++tick) {
+      run(feed.tick());
+      std::this_thread::sleep_for(1100ms);  // past the snapshot's freshness
+    }
+    return posted;
+  }
+
+  fakes::ClientEnvironment env;
+  std::unique_ptr<fakes::FakeLeagueClient> client;
+  std::unique_ptr<fakes::FakeLiveEndpoint> game;
+};
+
+TEST_F(HudFeedEndToEnd, SwitchedOffTheFeedAsksNeitherTheClientNorTheGame) {
+  env.set("LUMENVAULT_NATIVE_HUD", "off");
+  EXPECT_EQ(run_ticks(2), 0);
+  EXPECT_EQ(client->request_count(), 0u);
+  EXPECT_EQ(game->requests(), 0u);
+}
+
+TEST_F(HudFeedEndToEnd, SwitchedOnTheFeedReadsBothAndPostsEveryTick) {
+  EXPECT_EQ(run_ticks(2), 2);
+  EXPECT_GT(client->request_count(), 0u);
+  EXPECT_EQ(game->requests(), 2u);
+}
+
+}  // namespace
+}  // namespace lv::hud
