@@ -46,6 +46,7 @@ std::vector<SharedIcon> evict_past_cap(IconCache& cache, const std::string& kept
 
 void store_loaded_icon(const std::string& key, std::optional<DecodedIcon> decoded) {
   SharedIcon icon = decoded ? std::make_shared<const DecodedIcon>(std::move(*decoded)) : nullptr;
+  // Replaced and evicted icons are freed here, after the lock is let go.
   std::vector<SharedIcon> released;
   if (auto cache = ICON_CACHE().lock()) {
     IconCache& state = **cache;
@@ -56,7 +57,7 @@ void store_loaded_icon(const std::string& key, std::optional<DecodedIcon> decode
     entry.last_drawn = ++state.clock;
     if (entry.icon) {
       state.pixel_bytes += entry.icon->pixels.size();
-      released = evict_past_cap(state, key);
+      for (SharedIcon& dropped : evict_past_cap(state, key)) released.push_back(std::move(dropped));
     }
   }
 }
