@@ -91,7 +91,7 @@ std::string apply_content_security_policy(std::string_view policy, const std::ve
 
 std::string content_security_policy() {
   const std::string static_data = origin_of(settings::built_static_data_cdn());
-  const std::string mirror = origin_of(settings::community_asset_mirror());
+  const std::string mirror = origin_of(settings::built_community_asset_mirror());
   const std::string media = origin_of(settings::media_cdn());
   return "default-src 'self' data: blob:; "
          "script-src 'self'; "

@@ -19,7 +19,11 @@ std::uint64_t update_max_package_bytes() { return built::update_max_package_byte
 
 std::string static_data_cdn() { return overridable("LUMENVAULT_STATIC_DATA_CDN", built::static_data_cdn); }
 std::string built_static_data_cdn() { return built::static_data_cdn; }
-std::string community_asset_mirror() { return built::community_asset_mirror; }
+std::string community_asset_mirror() {
+  return overridable("LUMENVAULT_COMMUNITY_MIRROR", built::community_asset_mirror);
+}
+std::string built_community_asset_mirror() { return built::community_asset_mirror; }
+std::string cdn_ca_file() { return overridable("LUMENVAULT_CDN_CA_FILE", ""); }
 std::string media_cdn() { return built::media_cdn; }
 
 std::string publisher_site_prefix() { return "https://www.leagueoflegends.com/"; }

@@ -17,6 +17,9 @@
 //   LUMENVAULT_UPDATE_ENDPOINT   replaces update_endpoint()
 //   LUMENVAULT_STATIC_DATA_CDN   replaces static_data_cdn()
 //   LUMENVAULT_STATS_URL         replaces stats_service_url()
+//   LUMENVAULT_COMMUNITY_MIRROR  replaces community_asset_mirror()
+//   LUMENVAULT_CDN_CA_FILE       a PEM file of the certificates the icon downloads trust instead of
+//                                the system's (a fake's self-signed one); verification stays on
 // An override that is set but empty is ignored.
 #include <cstdint>
 #include <string>
@@ -31,6 +34,8 @@ std::uint64_t update_max_package_bytes();
 std::string static_data_cdn();
 std::string community_asset_mirror();
 std::string media_cdn();
+// Empty: the system's certificate store.
+std::string cdn_ca_file();
 
 // Links the program may open in the user's browser begin with one of these.
 std::string publisher_site_prefix();  // "https://www.leagueoflegends.com/"
@@ -44,5 +49,6 @@ bool stats_service_configured();  // both address and token set
 
 // Compiled values, without run-time overrides (the page policy is built from these).
 std::string built_static_data_cdn();
+std::string built_community_asset_mirror();
 
 }  // namespace lv::config::settings

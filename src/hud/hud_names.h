@@ -16,9 +16,15 @@
 //   build_has_pending_step     = build_step_missing                 (build_feed.h)
 //   build_skill_panel          = next_skill_to_level                (skill_order.h)
 //   NextBenchRowKey            = NextBuildStep                      (content_keys.h)
+//   want_champion_data         = ensure_champion_ability_icons      (icon_cache.h)
+//   want_item_icon             = ensure_item_icon                   (icon_cache.h)
+//   want_champion_icon         = ensure_champion_icon               (icon_cache.h)
+//   want_objective_icon        = ensure_objective_icon              (icon_cache.h)
+//   champion_spell_icons       = champion_spell_icon_keys           (icon_cache.h)
 #include "hud/build_feed.h"
 #include "hud/coaching_feeds.h"
 #include "hud/hud_state.h"
+#include "hud/icon_cache.h"
 #include "hud/panel_windows.h"
 #include "hud/raster.h"
 #include "hud/render_log.h"
@@ -39,6 +45,20 @@ inline bool build_has_pending_step(std::span<const std::int64_t> held) { return 
 inline std::optional<std::string> build_skill_panel(std::string_view champion, const AbilityRanks& ranks,
                                                     std::int64_t level) {
   return next_skill_to_level(champion, ranks, level);
+}
+
+inline void want_champion_data(std::string_view version, std::string_view champion) {
+  ensure_champion_ability_icons(version, champion);
+}
+inline void want_item_icon(std::string_view version, std::int64_t item_id) { ensure_item_icon(version, item_id); }
+inline void want_champion_icon(std::string_view version, std::string_view champion) {
+  ensure_champion_icon(version, champion);
+}
+inline void want_objective_icon(std::string_view version, std::string_view objective_icon_name) {
+  ensure_objective_icon(version, objective_icon_name);
+}
+inline std::optional<SpellIconKeys> champion_spell_icons(std::string_view champion) {
+  return champion_spell_icon_keys(champion);
 }
 
 }  // namespace lv::hud

@@ -127,10 +127,15 @@ TEST(Settings, DefaultsAndLoopbackOverrides) {
   env::unset("LUMENVAULT_UPDATE_ENDPOINT");
   env::unset("LUMENVAULT_STATIC_DATA_CDN");
   env::unset("LUMENVAULT_STATS_URL");
+  env::unset("LUMENVAULT_COMMUNITY_MIRROR");
+  env::unset("LUMENVAULT_CDN_CA_FILE");
   const std::string built_endpoint = settings::update_endpoint();
   const std::string built_cdn = settings::static_data_cdn();
   const std::string built_stats = settings::stats_service_url();
   EXPECT_EQ(built_cdn, settings::built_static_data_cdn());
+  const std::string built_mirror = settings::community_asset_mirror();
+  EXPECT_EQ(built_mirror, settings::built_community_asset_mirror());
+  EXPECT_EQ(settings::cdn_ca_file(), "");
   EXPECT_EQ(settings::publisher_site_prefix(), "https://www.leagueoflegends.com/");
   EXPECT_EQ(settings::maker_site_prefix(), "https://lumenvault.app/");
   EXPECT_EQ(settings::updates_enabled(), !settings::updater_public_key().empty());
@@ -143,9 +148,13 @@ TEST(Settings, DefaultsAndLoopbackOverrides) {
   env::set("LUMENVAULT_UPDATE_ENDPOINT", "https://127.0.0.1:4443/updates/latest.json");
   env::set("LUMENVAULT_STATIC_DATA_CDN", "http://127.0.0.1:8080");
   env::set("LUMENVAULT_STATS_URL", "http://127.0.0.1:8081");
+  env::set("LUMENVAULT_COMMUNITY_MIRROR", "https://127.0.0.1:4444");
+  env::set("LUMENVAULT_CDN_CA_FILE", "/tmp/fake-cdn.pem");
   EXPECT_EQ(settings::update_endpoint(), "https://127.0.0.1:4443/updates/latest.json");
   EXPECT_EQ(settings::static_data_cdn(), "http://127.0.0.1:8080");
   EXPECT_EQ(settings::stats_service_url(), "http://127.0.0.1:8081");
+  EXPECT_EQ(settings::community_asset_mirror(), "https://127.0.0.1:4444");
+  EXPECT_EQ(settings::cdn_ca_file(), "/tmp/fake-cdn.pem");
   // The page policy keeps the compiled hosts.
   EXPECT_EQ(content_security_policy().find("127.0.0.1"), std::string::npos);
 
@@ -154,6 +163,10 @@ TEST(Settings, DefaultsAndLoopbackOverrides) {
   env::unset("LUMENVAULT_UPDATE_ENDPOINT");
   env::unset("LUMENVAULT_STATIC_DATA_CDN");
   env::unset("LUMENVAULT_STATS_URL");
+  env::set("LUMENVAULT_COMMUNITY_MIRROR", "");
+  EXPECT_EQ(settings::community_asset_mirror(), built_mirror);
+  env::unset("LUMENVAULT_COMMUNITY_MIRROR");
+  env::unset("LUMENVAULT_CDN_CA_FILE");
   EXPECT_EQ(settings::static_data_cdn(), built_cdn);
   EXPECT_EQ(settings::stats_service_url(), built_stats);
 }

@@ -13,33 +13,14 @@
 #include "hud/layout_file.h"
 #include "hud/panel_windows.h"
 #include "hud_test_support.h"
+#include "poisoning.h"
 
 // Each case poisons one process-wide lock for good, so each runs in a child process of its own.
 namespace lv::hud {
 namespace {
 
-template <class Body>
-void in_child(Body body) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        body();
-        std::fprintf(stderr, "%s\n", ::testing::Test::HasFailure() ? "failed" : "passed");
-        std::fflush(stderr);
-        std::_Exit(0);
-      },
-      ::testing::ExitedWithCode(0), "passed");
-}
-
-template <class T>
-void poison(Locked<T>& lock) {
-  try {
-    auto guard = lock.lock();
-    throw std::runtime_error("holder failed");
-  } catch (const std::runtime_error&) {
-  }
-  ASSERT_TRUE(lock.poisoned());
-}
+using testing::in_child;
+using testing::poison;
 
 TEST(PoisonedHudState, LayoutReadsAsTheStartLayoutAndRefusesChanges) {
   in_child([] {

@@ -118,6 +118,7 @@ TlsCertificate make_self_signed_certificate() {
 struct LoopbackTlsServer::State {
   RequestHandler handler;
   ContextPtr context;
+  std::string certificate_pem;
   int listener = -1;
   std::uint16_t port = 0;
   std::atomic<bool> stopping{false};
@@ -266,6 +267,7 @@ std::unique_ptr<LoopbackTlsServer> LoopbackTlsServer::start_with(RequestHandler 
 bool LoopbackTlsServer::set_up_tls(State& state) {
   const TlsCertificate certificate = make_self_signed_certificate();
   if (certificate.certificate_pem.empty()) return false;
+  state.certificate_pem = certificate.certificate_pem;
   state.context.reset(SSL_CTX_new(TLS_server_method()));
   if (!state.context) return false;
   BioPtr cert_bio(BIO_new_mem_buf(certificate.certificate_pem.data(), static_cast<int>(certificate.certificate_pem.size())));
@@ -302,6 +304,8 @@ std::unique_ptr<LoopbackTlsServer> LoopbackTlsServer::listen_on(std::unique_ptr<
 LoopbackTlsServer::~LoopbackTlsServer() { stop(); }
 
 std::uint16_t LoopbackTlsServer::port() const { return state_->port; }
+
+const std::string& LoopbackTlsServer::certificate_pem() const { return state_->certificate_pem; }
 
 std::size_t LoopbackTlsServer::connections_accepted() const { return state_->accepted; }
 

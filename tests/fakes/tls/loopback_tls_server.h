@@ -81,6 +81,9 @@ class LoopbackTlsServer {
   LoopbackTlsServer& operator=(const LoopbackTlsServer&) = delete;
 
   std::uint16_t port() const;
+  // The certificate it presents, PEM; empty for a plain server. A client that trusts it as its
+  // CA file verifies the server for real.
+  const std::string& certificate_pem() const;
   // TCP connections accepted so far: tells a client that reuses connections from one that
   // does not.
   std::size_t connections_accepted() const;
