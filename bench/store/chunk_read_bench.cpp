@@ -1,19 +1,24 @@
 // Reading a 200 MB match archive piece by piece through archive_read_chunk (1 MiB pieces, the
 // largest a call gives), against a plain sequential read of the same file in the same run. The run
-// ends with each chunked walk's speed as a share of the plain read's.
+// ends with each chunked walk's speed as a share of the plain read's. On a busy machine, compare
+// medians of interleaved runs:
+//   store_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "commands/dispatcher.h"
+#include "commands/registry.h"
 #include "runtime/runtime.h"
 #include "store/archive_chunk.h"
 #include "store/store_commands.h"
@@ -122,36 +127,58 @@ void BM_ArchiveReadChunkDirect(benchmark::State& state) {
   state.counters["MB/s"] = benchmark::Counter(static_cast<double>(total) / 1e6, benchmark::Counter::kIsRate);
 }
 
+// What the dispatcher's hand-offs cost per call: an empty body that starts where archive_read_chunk
+// does, on the blocking pool. (A table name the store does not use; this process only.)
+void BM_EmptyCommandRoundTrip(benchmark::State& state) {
+  static const bool registered =
+      lv::commands::add_async(
+          "get_region_locale", lv::commands::args(),
+          [](lv::commands::Caller) -> asio::awaitable<lv::Result<lv::Json>> { co_return lv::Json(nullptr); },
+          lv::commands::StartOn::blocking_pool)
+          .ok();
+  if (!registered) state.SkipWithError("registration failed");
+  for (auto _ : state) benchmark::DoNotOptimize(dispatch("get_region_locale", lv::Json::object()));
+}
+
 BENCHMARK(BM_PlainSequentialRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArchiveReadChunkCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArchiveReadChunkDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EmptyCommandRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The console report plus, at the end, each walk's MB/s as a share of the plain read's.
+// The console report plus, at the end, each walk's MB/s (the median over repetitions) as a share
+// of the plain read's.
 class ShareOfPlainReadReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const auto rate = run.counters.find("MB/s");
-      if (rate != run.counters.end()) rates_.emplace_back(run.benchmark_name(), rate->second.value);
+      if (rate != run.counters.end()) rates_[run.benchmark_name()].push_back(rate->second.value);
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
     double plain = 0;
-    for (const auto& [name, rate] : rates_) {
-      if (name.rfind("BM_PlainSequentialRead", 0) == 0) plain = rate;
+    for (const auto& [name, rates] : rates_) {
+      if (name.rfind("BM_PlainSequentialRead", 0) == 0) plain = median(rates);
     }
     if (plain <= 0) return;
-    for (const auto& [name, rate] : rates_) {
+    for (const auto& [name, rates] : rates_) {
       if (name.rfind("BM_PlainSequentialRead", 0) == 0) continue;
-      std::printf("%s: %.0f %% of the plain sequential read\n", name.c_str(), 100.0 * rate / plain);
+      std::printf("%s: %.0f %% of the plain sequential read (medians of %zu runs)\n", name.c_str(),
+                  100.0 * median(rates) / plain, rates.size());
     }
   }
 
  private:
-  std::vector<std::pair<std::string, double>> rates_;
+  static double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  }
+
+  std::map<std::string, std::vector<double>> rates_;
 };
 
 }  // namespace

@@ -114,7 +114,7 @@ bool dispatch_command(CommandRequest& request) {
     });
     return true;
   }
-  runtime::spawn([glue, request = std::move(request)]() mutable -> asio::awaitable<void> {
+  auto task = [glue, request = std::move(request)]() mutable -> asio::awaitable<void> {
     Reply reply = request.reply;
     Result<Json> result = fail("internal error");
     try {
@@ -123,7 +123,9 @@ bool dispatch_command(CommandRequest& request) {
       result = fail(std::string("internal error: ") + error.what());
     }
     reply(std::move(result));
-  });
+  };
+  if (glue->start_on == StartOn::blocking_pool) runtime::spawn_on_blocking_pool(std::move(task));
+  else runtime::spawn(std::move(task));
   return true;
 }
 

@@ -36,10 +36,16 @@ Result<typename Kind::type> read_argument(std::string_view command, [[maybe_unus
 using SyncGlue = std::function<Result<Json>(const CommandRequest&)>;
 using AsyncGlue = std::function<asio::awaitable<Result<Json>>(CommandRequest)>;
 
+// Where an asynchronous body starts. A body that is file work from its first step starts on the
+// runtime's blocking pool and answers from there: each hop between threads costs about as much as
+// reading a megabyte from the page cache, and a reader walking a large file calls once a piece.
+enum class StartOn { runtime, blocking_pool };
+
 struct Registered {
   Run run;
   SyncGlue sync;
   AsyncGlue async;
+  StartOn start_on = StartOn::runtime;
 };
 
 class CommandRegistry {
@@ -134,7 +140,8 @@ Status add_sync(std::string_view name, std::tuple<Arg<Kinds>...> declared, Body 
 
 // body(Caller, args...) -> asio::awaitable<Result<Json>>, run as a detached task on the runtime.
 template <class... Kinds, class Body>
-Status add_async(std::string_view name, std::tuple<Arg<Kinds>...> declared, Body body) {
+Status add_async(std::string_view name, std::tuple<Arg<Kinds>...> declared, Body body,
+                 StartOn start_on = StartOn::runtime) {
   std::string command(name);
   AsyncGlue glue = [command, declared, body](CommandRequest request) -> asio::awaitable<Result<Json>> {
     auto values = detail::read_all(command, request.payload, declared, std::index_sequence_for<Kinds...>{});
@@ -143,7 +150,7 @@ Status add_async(std::string_view name, std::tuple<Arg<Kinds>...> declared, Body
         [&](auto&&... unpacked) { return body(request.caller, std::move(unpacked)...); },
         std::move(values).value());
   };
-  return registry().add(name, Registered{Run::async, {}, std::move(glue)});
+  return registry().add(name, Registered{Run::async, {}, std::move(glue), start_on});
 }
 
 }  // namespace lv::commands

@@ -56,6 +56,13 @@ void spawn(Awaitable&& task) {
   asio::co_spawn(io(), std::forward<Awaitable>(task), asio::detached);
 }
 
+// Starts a detached task on the blocking pool, for a task that is file work from its first step:
+// it then needs no hop from an I/O thread to the pool.
+template <class Awaitable>
+void spawn_on_blocking_pool(Awaitable&& task) {
+  asio::co_spawn(blocking_pool(), std::forward<Awaitable>(task), asio::detached);
+}
+
 // Runs a coroutine on the runtime and waits for it: for tests and tools, never for the main loop.
 template <class T>
 T run_sync(asio::awaitable<T> task) {

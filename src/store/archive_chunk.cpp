@@ -1,7 +1,7 @@
 #include "store/archive_chunk.h"
 
 #include <asio/bind_executor.hpp>
-#include <asio/post.hpp>
+#include <asio/dispatch.hpp>
 #include <asio/use_awaitable.hpp>
 #include <algorithm>
 #include <cstring>
@@ -137,8 +137,8 @@ asio::awaitable<Result<ArchiveChunk>> archive_read_chunk(std::string_view name, 
   if (!path) co_return std::move(path).take_error();
   // The task moves itself to the blocking pool once and answers from there: a reader walking a
   // large file calls this for every piece, and each thread hand-off costs about as much as
-  // reading a piece from the page cache.
-  co_await asio::post(asio::bind_executor(runtime::blocking_pool().get_executor(), asio::use_awaitable));
+  // reading a piece from the page cache. The command starts there already, so this is no hop.
+  co_await asio::dispatch(asio::bind_executor(runtime::blocking_pool().get_executor(), asio::use_awaitable));
   try {
     co_return read_archive_chunk_task(*path, offset, max_bytes);
   } catch (const std::exception& error) {

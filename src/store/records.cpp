@@ -27,6 +27,9 @@ Json ArchiveFileStat::to_json() const { return Json{{"exists", exists}, {"bytes"
 
 Json ArchiveChunk::to_json() && {
   Json out = Json::object();
+  // The object's members live in a vector whose growth copies them (their keys are const, so a
+  // member's move may throw): room for all three first, or the megabyte of text is copied.
+  out.get_ref<Json::object_t&>().reserve(3);
   out["text"] = std::move(text);
   out["nextOffset"] = next_offset;
   out["eof"] = eof;

@@ -75,7 +75,8 @@ Status register_archive() {
                   auto chunk = co_await archive_read_chunk(name, offset, max_bytes);
                   if (!chunk) co_return std::move(chunk).take_error();
                   co_return std::move(*chunk).to_json();
-                }),
+                },
+                commands::StartOn::blocking_pool),
   };
   for (const auto& result : results) {
     if (!result) return result;

@@ -42,8 +42,15 @@ std::size_t sequence_length(std::string_view bytes, std::size_t at, std::size_t&
   return need + 1;
 }
 
-// Skips a run of ASCII bytes eight at a time.
+// Skips a run of ASCII bytes, 32 at a time while the run is long (archive lines are mostly
+// ASCII, and this check sits on every chunk read), then eight at a time.
 std::size_t skip_ascii(std::string_view bytes, std::size_t at) {
+  while (at + 32 <= bytes.size()) {
+    std::uint64_t words[4];
+    std::memcpy(words, bytes.data() + at, 32);
+    if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) != 0) break;
+    at += 32;
+  }
   while (at + 8 <= bytes.size()) {
     std::uint64_t word;
     std::memcpy(&word, bytes.data() + at, 8);

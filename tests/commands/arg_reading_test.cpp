@@ -168,7 +168,8 @@ TEST_F(ArgReading, AsyncCommandDoesNotBlockALaterRequest) {
   std::promise<void> release;
   auto gate = release.get_future().share();
   ASSERT_TRUE(add_async("hover_ban", args(), [gate](Caller) -> asio::awaitable<Result<Json>> {
-    co_await runtime::run_blocking([gate] { gate.wait(); return 0; });
+    auto wait_for_gate = [gate] { gate.wait(); return 0; };
+    co_await runtime::run_blocking(std::move(wait_for_gate));
     co_return Json("slow");
   }));
   std::promise<Result<Json>> slow_answer;

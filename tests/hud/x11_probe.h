@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <optional>
 #include <string>
@@ -17,10 +18,13 @@ namespace lv::hud::testing {
 class X11Probe {
  public:
   // Errors of the probe's own requests (a window that is gone) are answers, not failures; errors
-  // of other connections go to the handler installed before.
+  // of other connections go to the handler installed before. Installed once per process: a later
+  // probe would find this same handler installed, take it for the previous one, and then pass
+  // every error of another connection to itself in an endless loop.
   X11Probe() : display_(open_display()) {
     probe_display() = display_;
-    previous() = XSetErrorHandler(&X11Probe::on_error);
+    static std::once_flag installed;
+    std::call_once(installed, [] { previous() = XSetErrorHandler(&X11Probe::on_error); });
   }
   ~X11Probe() {
     if (display_ != nullptr) XCloseDisplay(display_);

@@ -169,9 +169,7 @@ TEST_F(ShellPages, AReplyForAClosedWindowIsDropped) {
   EXPECT_TRUE(shell->window_labels().empty());
 }
 
-// Off until a known crash is fixed: now and then the labels awaited from the main thread arrive
-// corrupted and the comparison crashes the process (seen alone and in whole runs, under load).
-TEST_F(ShellPages, DISABLED_ATaskOnTheRuntimeAwaitsWorkOnTheMainThread) {
+TEST_F(ShellPages, ATaskOnTheRuntimeAwaitsWorkOnTheMainThread) {
   auto main = open_app_window(*shell, "main", "index.html");
   ASSERT_TRUE(main);
   struct Outcome {
@@ -182,11 +180,12 @@ TEST_F(ShellPages, DISABLED_ATaskOnTheRuntimeAwaitsWorkOnTheMainThread) {
   auto outcome = std::make_shared<Outcome>();
   Shell& the_shell = *shell;
   runtime::spawn([outcome, &the_shell]() -> asio::awaitable<void> {
-    // Awaited into a local first: GCC mishandles `a->b = co_await ...` across the suspension.
-    auto labels = co_await on_main_thread(the_shell, [outcome, &the_shell]() -> Result<std::vector<std::string>> {
+    auto read_labels = [outcome, &the_shell]() -> Result<std::vector<std::string>> {
       outcome->ran_on_main = the_shell.on_main_thread();
       return the_shell.window_labels();
-    });
+    };
+    // Awaited into a local first: GCC mishandles `a->b = co_await ...` across the suspension.
+    auto labels = co_await on_main_thread(the_shell, read_labels);
     outcome->labels = std::move(labels);
     outcome->done = true;
   });
