@@ -1,11 +1,13 @@
 #include "app/background_tasks.h"
 
 #include "hud/panel_windows.h"
+#include "windows/window_watcher.h"
 
 namespace lv::app {
 
 std::vector<std::function<void(shell::Shell&)>> lifetime_tasks() {
   return {
+      windows::start_window_watcher,
   };
 }
 

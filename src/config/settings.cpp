@@ -22,7 +22,13 @@ std::string built_static_data_cdn() { return built::static_data_cdn; }
 std::string community_asset_mirror() { return built::community_asset_mirror; }
 std::string media_cdn() { return built::media_cdn; }
 
-std::string publisher_site_prefix() { return "https://www.leagueoflegends.com/"; }
+std::string publisher_site_host() { return overridable("LUMENVAULT_PUBLISHER_SITE_HOST", built::publisher_site_host); }
+std::string publisher_site_prefix() { return "https://" + publisher_site_host() + "/"; }
+std::string publisher_domain() {
+  const std::string host = publisher_site_host();
+  const auto dot = host.find('.');
+  return dot == std::string::npos ? host : host.substr(dot + 1);
+}
 std::string maker_site_prefix() { return "https://lumenvault.app/"; }
 
 std::string discord_application_id() { return built::discord_application_id; }

@@ -1,0 +1,145 @@
+// The companion windows in the real shell under Xvfb: opened, brought back with their page state,
+// created afresh after the user closed them, and the draft window's two commands.
+#include <gtest/gtest.h>
+
+#include "app/command_registration.h"
+#include "shell/gtk/testing.h"
+#include "window_test_support.h"
+
+namespace lv::windows {
+namespace {
+
+using shell::testing::run_js;
+using shell::testing::wait_loaded;
+using shell::testing::wait_until;
+using test::invoke;
+using namespace std::chrono_literals;
+
+// A shell whose window creation always fails, as one that cannot make another web view would.
+class RefusingShell final : public shell::Shell {
+ public:
+  explicit RefusingShell(shell::Shell& inner) : inner_(inner) {}
+  const config::ApplicationContext& context() const override { return inner_.context(); }
+  std::shared_ptr<shell::Window> get_window(std::string_view label) override { return inner_.get_window(label); }
+  std::vector<std::string> window_labels() override { return inner_.window_labels(); }
+  Result<std::shared_ptr<shell::Window>> create_window(const shell::WindowOptions&) override {
+    return fail("no more web views");
+  }
+  Status add_plugin(shell::Plugin plugin) override { return inner_.add_plugin(std::move(plugin)); }
+  Status run_on_main_thread(std::function<void()> work) override { return inner_.run_on_main_thread(std::move(work)); }
+  bool on_main_thread() const override { return inner_.on_main_thread(); }
+  Status emit_to(std::string_view label, std::string_view event, const Json& payload) override {
+    return inner_.emit_to(label, event, payload);
+  }
+  void exit(int code) override { inner_.exit(code); }
+  void restart() override { inner_.restart(); }
+  int run(shell::RunEventHandler handler) override { return inner_.run(std::move(handler)); }
+
+ private:
+  shell::Shell& inner_;
+};
+
+class CompanionWindows : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(app::register_all_commands()); }
+  void SetUp() override {
+    shell::testing::use_fresh_profile(temp.path());
+    app_shell = shell::testing::build_test_shell();
+  }
+  void TearDown() override { app_shell.reset(); }
+
+  std::shared_ptr<shell::Window> opened(const std::string& command, const std::string& label) {
+    auto answer = invoke(*app_shell, command);
+    EXPECT_TRUE(answer) << answer.error();
+    if (answer) {
+      EXPECT_EQ(*answer, Json(nullptr));
+    }
+    auto window = app_shell->get_window(label);
+    EXPECT_TRUE(window) << label;
+    if (window) {
+      EXPECT_TRUE(wait_loaded(*window));
+    }
+    return window;
+  }
+
+  shell::testing::TempFolder temp;
+  std::unique_ptr<shell::Shell> app_shell;
+};
+
+TEST_F(CompanionWindows, EachOpensItsViewWithItsTitle) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> rows = {
+      {"open_meta_window", "meta", "Lumenvault - Meta"},
+      {"open_draft_window", "draft", "Lumenvault \u2014 Draft"},
+      {"open_relic_window", "relics", "Lumenvault - Relics"},
+      {"open_skins_window", "skins", "Lumenvault - Skins"},
+  };
+  for (const auto& [command, label, title] : rows) {
+    auto window = opened(command, label);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(*window->url(), "lumenvault://localhost/index.html?view=" + label);
+    EXPECT_EQ(gtk_window_get_title(shell::gtk::gtk_window_of(*window)), title);
+    EXPECT_STREQ(gtk_window_get_role(shell::gtk::gtk_window_of(*window)), label.c_str());
+    EXPECT_TRUE(*window->is_visible());
+  }
+}
+
+TEST_F(CompanionWindows, ReopeningKeepsThePageAndRestoresAHiddenOrMinimisedWindow) {
+  auto meta = opened("open_meta_window", "meta");
+  ASSERT_TRUE(meta);
+  ASSERT_TRUE(run_js(*meta, "window.counter = (window.counter || 0) + 1; return window.counter;"));
+  ASSERT_TRUE(meta->hide());
+  EXPECT_EQ(*invoke(*app_shell, "open_meta_window"), Json(nullptr));
+  EXPECT_EQ(app_shell->get_window("meta"), meta);
+  EXPECT_TRUE(*meta->is_visible());
+
+  gtk_window_iconify(shell::gtk::gtk_window_of(*meta));
+  EXPECT_EQ(*invoke(*app_shell, "open_meta_window"), Json(nullptr));
+  EXPECT_TRUE(*meta->is_visible());
+  EXPECT_EQ(*run_js(*meta, "window.counter = window.counter + 1; return window.counter;"), Json(2));
+}
+
+TEST_F(CompanionWindows, AfterTheUserClosedItAFreshWindowOfTheTableSizeOpens) {
+  auto skins = opened("open_skins_window", "skins");
+  ASSERT_TRUE(skins);
+  ASSERT_TRUE(run_js(*skins, "window.counter = 5; return 5;"));
+  ASSERT_TRUE(skins->set_size({700, 500}));
+  ASSERT_TRUE(skins->close());
+  ASSERT_TRUE(wait_until([&] { return app_shell->get_window("skins") == nullptr; }));
+
+  auto fresh = opened("open_skins_window", "skins");
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(fresh, skins);
+  EXPECT_EQ(*run_js(*fresh, "return window.counter === undefined;"), Json(true));
+  EXPECT_TRUE(wait_until([&] { return fresh->inner_size()->width == 1080 && fresh->inner_size()->height == 760; }));
+}
+
+TEST_F(CompanionWindows, DraftWindowOpenWhileHiddenAndClosedByItsCommand) {
+  EXPECT_EQ(*invoke(*app_shell, "is_draft_window_open"), Json(false));
+  EXPECT_EQ(*invoke(*app_shell, "close_draft_window"), Json(nullptr));
+  auto draft = opened("open_draft_window", "draft");
+  ASSERT_TRUE(draft);
+  ASSERT_TRUE(draft->hide());
+  EXPECT_EQ(*invoke(*app_shell, "is_draft_window_open"), Json(true));
+  EXPECT_EQ(*invoke(*app_shell, "close_draft_window"), Json(nullptr));
+  EXPECT_EQ(*invoke(*app_shell, "is_draft_window_open"), Json(false));
+  EXPECT_FALSE(draft->is_open());
+}
+
+TEST_F(CompanionWindows, ACreationFailureIsAnsweredWithTheWindowsPrefix) {
+  RefusingShell refusing(*app_shell);
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"open_meta_window", "meta window create failed: no more web views"},
+      {"open_draft_window", "draft window create failed: no more web views"},
+      {"open_relic_window", "relic window create failed: no more web views"},
+      {"open_skins_window", "skins window create failed: no more web views"},
+  };
+  for (const auto& [command, text] : rows) {
+    auto answer = invoke(refusing, command);
+    ASSERT_FALSE(answer) << command;
+    EXPECT_EQ(answer.error(), text);
+  }
+  EXPECT_TRUE(app_shell->window_labels().empty());
+}
+
+}  // namespace
+}  // namespace lv::windows
