@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_registration.h"
+#include "fakes/tls/loopback_tls_server.h"
 #include "shell/gtk/testing.h"
 #include "window_test_support.h"
 
@@ -139,6 +140,57 @@ TEST_F(CompanionWindows, ACreationFailureIsAnsweredWithTheWindowsPrefix) {
     EXPECT_EQ(answer.error(), text);
   }
   EXPECT_TRUE(app_shell->window_labels().empty());
+}
+
+// The publisher's site stands in as a loopback https server with the fakes' own certificate.
+TEST_F(CompanionWindows, PatchNotesReuseOneWindowWhosePageReachesNoCommand) {
+  auto site = fakes::LoopbackTlsServer::start([](const fakes::SeenRequest& request) {
+    auto reply = fakes::ScriptedReply::answer(200, "<!doctype html><title>notes</title><p>" + request.target + "</p>");
+    reply.content_type = "text/html";
+    return reply;
+  });
+  ASSERT_TRUE(site);
+  const std::string host = "127.0.0.1:" + std::to_string(site->port());
+  ::setenv("LUMENVAULT_PUBLISHER_SITE_HOST", host.c_str(), 1);
+  auto main = shell::testing::open_app_window(*app_shell, "main", "index.html");
+  ASSERT_TRUE(main);
+  WebKitWebContext* web = webkit_web_view_get_context(shell::gtk::web_view_of(*main));
+  webkit_website_data_manager_set_tls_errors_policy(webkit_web_context_get_website_data_manager(web),
+                                                    WEBKIT_TLS_ERRORS_POLICY_IGNORE);
+  const std::string prefix = "https://" + host + "/";
+
+  auto blocked = invoke(*app_shell, "open_patch_notes_window", Json{{"url", "http://" + host + "/notes"}});
+  ASSERT_FALSE(blocked);
+  EXPECT_EQ(blocked.error(), "blocked: only 0.0.1:" + std::to_string(site->port()) + " patch notes are allowed");
+
+  EXPECT_EQ(*invoke(*app_shell, "open_patch_notes_window", Json{{"url", prefix + "notes/1"}, {"title", nullptr}}),
+            Json(nullptr));
+  auto notes = app_shell->get_window("patch-notes");
+  ASSERT_TRUE(notes);
+  ASSERT_TRUE(wait_loaded(*notes, prefix + "notes/1"));
+  EXPECT_STREQ(gtk_window_get_title(shell::gtk::gtk_window_of(*notes)), "Lumenvault \u2014 Patch Notes");
+  // The outside page gets no bridge, and a message it posts itself reaches no command.
+  EXPECT_EQ(*run_js(*notes, "return typeof window.__LUMENVAULT__;"), Json("undefined"));
+  auto refused = run_js(*notes,
+                        "const handler = window.webkit && window.webkit.messageHandlers.lumenvault;"
+                        "if (!handler) return 'no handler';"
+                        "try { return 'answered ' + JSON.stringify(await handler.postMessage("
+                        "{cmd: 'is_draft_window_open', args: {}})); }"
+                        "catch (e) { return 'refused ' + e; }");
+  ASSERT_TRUE(refused) << refused.error();
+  const std::string outcome = refused->get<std::string>();
+  EXPECT_TRUE(outcome == "no handler" || outcome.find("not allowed by ACL") != std::string::npos) << outcome;
+  // Nor does it open windows.
+  ASSERT_TRUE(run_js(*notes, "window.open('" + prefix + "popup'); return true;"));
+
+  EXPECT_EQ(*invoke(*app_shell, "open_patch_notes_window", Json{{"url", prefix + "notes/2"}, {"title", " Patch 2 "}}),
+            Json(nullptr));
+  EXPECT_EQ(app_shell->get_window("patch-notes"), notes);
+  EXPECT_TRUE(wait_loaded(*notes, prefix + "notes/2"));
+  EXPECT_STREQ(gtk_window_get_title(shell::gtk::gtk_window_of(*notes)), " Patch 2 ");
+  std::vector<std::string> labels = app_shell->window_labels();
+  EXPECT_EQ(labels, (std::vector<std::string>{"main", "patch-notes"}));
+  ::unsetenv("LUMENVAULT_PUBLISHER_SITE_HOST");
 }
 
 }  // namespace

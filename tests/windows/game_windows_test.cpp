@@ -2,6 +2,8 @@
 // test's own, with the fake League client and the fake live endpoint.
 #include <gtest/gtest.h>
 
+#include <asio/co_spawn.hpp>
+#include <atomic>
 #include <cstdlib>
 
 #include "app/command_registration.h"
@@ -69,7 +71,8 @@ class GameWindows : public ::testing::Test {
     client->set_phase("InProgress");
     client->write_lockfile(environment.wine_prefix());
     game = fakes::StandInGame::start({.display = private_display->name(), .width = 1920, .height = 1080,
-                                      .take_focus = true});
+                                      .take_focus = true,
+                                      .argv0 = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe"});
     ASSERT_TRUE(game);
     desktop = std::make_unique<test::X11Desktop>(private_display->name());
     app_shell = shell::testing::build_test_shell();
@@ -96,7 +99,12 @@ class GameWindows : public ::testing::Test {
     client->set_phase(phase);
     lcu::testing::reset_verified_credentials();
   }
-  void pass() { runtime::run_sync(window_watcher_pass(*app_shell)); }
+  // One watcher pass, with the main loop turning for its window operations.
+  void pass() {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    asio::co_spawn(runtime::io(), window_watcher_pass(*app_shell), [done](std::exception_ptr) { *done = true; });
+    ASSERT_TRUE(wait_until([&] { return done->load(); }, 20000ms));
+  }
   std::uint64_t xid(const std::string& label) {
     auto window = app_shell->get_window(label);
     return window ? *window->native_handle() : 0;
@@ -140,7 +148,7 @@ TEST_F(GameWindows, LoadingWindowSitsCentredOverTheGameAndLetsClicksThrough) {
   EXPECT_TRUE(desktop->wm_input_hint_off(xid("loading")));
   expect_click_reaches_game("loading");
   EXPECT_EQ(*invoke(*app_shell, "close_loading_window"), Json(nullptr));
-  EXPECT_EQ(app_shell->get_window("loading"), nullptr);
+  EXPECT_TRUE(wait_until([&] { return app_shell->get_window("loading") == nullptr; }));
   EXPECT_EQ(*invoke(*app_shell, "close_loading_window"), Json(nullptr));
 }
 
@@ -167,6 +175,7 @@ TEST_F(GameWindows, LoadingWindowOpensOnlyInTheLoadingPhase) {
       EXPECT_EQ(app_shell->get_window("loading"), nullptr) << c.phase;
     }
     EXPECT_EQ(*invoke(*app_shell, "close_loading_window"), Json(nullptr));
+    ASSERT_TRUE(wait_until([&] { return app_shell->get_window("loading") == nullptr; })) << c.phase;
   }
 }
 
@@ -294,7 +303,7 @@ TEST_F(GameWindows, SetOverlayShownFollowsTheMatchClock) {
   EXPECT_EQ(*invoke(*app_shell, "set_overlay_shown", Json{{"shown", true}}), Json(nullptr));
   EXPECT_FALSE(*card->is_visible());
   EXPECT_EQ(*invoke(*app_shell, "close_overlay"), Json(nullptr));
-  EXPECT_EQ(app_shell->get_window("overlay"), nullptr);
+  EXPECT_TRUE(wait_until([&] { return app_shell->get_window("overlay") == nullptr; }));
 }
 
 TEST_F(GameWindows, PlacementFollowsTheGameHud) {
@@ -314,7 +323,12 @@ TEST_F(GameWindows, PlacementFollowsTheGameHud) {
   EXPECT_TRUE(wait_until([&] {
     auto box = desktop->box(xid("overlay-skill"));
     return box && box->x == 932 && box->y == 945 && box->width == 57 && box->height == 76;
-  }));
+  })) << [&] {
+    auto box = desktop->box(xid("overlay-skill"));
+    return box ? std::to_string(box->x) + "," + std::to_string(box->y) + " " + std::to_string(box->width) + "x" +
+                     std::to_string(box->height)
+               : std::string("no box");
+  }();
   ASSERT_EQ(*invoke(*app_shell, "open_overlay", Json{{"label", "overlay-map"}}), Json(nullptr));
   EXPECT_EQ(*invoke(*app_shell, "position_overlay", Json{{"corner", "minimap-left"}, {"label", "overlay-map"}}),
             Json(nullptr));

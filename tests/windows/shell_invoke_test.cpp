@@ -78,7 +78,8 @@ TEST_F(ShellInvoke, WindowsOpenPlaceLetClicksThroughAndTheWatcherEndsTheLoadingW
                                                      (root / "client.log").string()});
   auto live = start_runner(LV_FAKE_LIVE_RUNNER,
                            {"--document", (root / "live.json").string(), "--log", (root / "live.log").string()});
-  auto game = fakes::StandInGame::start({.display = display.name(), .width = 1920, .height = 1080, .take_focus = true});
+  auto game = fakes::StandInGame::start({.display = display.name(), .width = 1920, .height = 1080, .take_focus = true,
+                                      .argv0 = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe"});
   ASSERT_TRUE(game);
   test::X11Desktop desktop(display.name());
 

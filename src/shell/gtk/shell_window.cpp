@@ -52,13 +52,19 @@ std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& we
   GtkWindow* window = GTK_WINDOW(self->window_);
   gtk_window_set_title(window, options.title.c_str());
   gtk_window_set_default_size(window, whole(options.width.value_or(800)), whole(options.height.value_or(600)));
-  if (options.min_width || options.min_height) {
-    GdkGeometry geometry{};
-    geometry.min_width = whole(options.min_width.value_or(0));
-    geometry.min_height = whole(options.min_height.value_or(0));
-    gtk_window_set_geometry_hints(window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
-  }
+  // Without a minimum of its own a window may shrink to one pixel: GTK's default minimum (the web
+  // view's natural size) would keep small overlays from taking their size.
+  GdkGeometry geometry{};
+  geometry.min_width = std::max(1, whole(options.min_width.value_or(1)));
+  geometry.min_height = std::max(1, whole(options.min_height.value_or(1)));
+  gtk_window_set_geometry_hints(window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
   gtk_window_set_resizable(window, options.resizable);
+  // A window the user cannot resize takes the size it requests: ask for exactly this one.
+  self->resizable_ = options.resizable;
+  if (!options.resizable) {
+    gtk_widget_set_size_request(self->window_, whole(options.width.value_or(800)),
+                                whole(options.height.value_or(600)));
+  }
   gtk_window_set_decorated(window, options.decorations);
   gtk_window_set_keep_above(window, options.always_on_top);
   gtk_window_set_skip_taskbar_hint(window, options.skip_taskbar);
@@ -136,9 +142,12 @@ Status ShellWindow::hide() {
   return {};
 }
 
+// The close request is answered at once, as the close box's would be later: once close() has
+// returned, a window that was allowed to close is gone and its label is free.
 Status ShellWindow::close() {
   if (auto ok = usable(); !ok) return ok;
-  gtk_window_close(GTK_WINDOW(window_));
+  auto keep = shared_from_this();
+  if (shell_.window_close_requested(label_)) destroy_now();
   return {};
 }
 
@@ -172,6 +181,7 @@ Status ShellWindow::set_position(LogicalPosition position) {
 Status ShellWindow::set_size(LogicalSize size) {
   if (auto ok = usable(); !ok) return ok;
   if (!(size.width >= 1) || !(size.height >= 1)) return fail("a window size must be at least 1 x 1");
+  if (!resizable_) gtk_widget_set_size_request(window_, whole(size.width), whole(size.height));
   gtk_window_resize(GTK_WINDOW(window_), whole(size.width), whole(size.height));
   return {};
 }
@@ -219,6 +229,8 @@ Result<std::optional<Monitor>> ShellWindow::primary_monitor() {
 Result<std::uint64_t> ShellWindow::native_handle() {
   if (auto ok = usable(); !ok) return std::move(ok).take_error();
   gtk_widget_realize(window_);
+  // The server has seen the realized window before another connection acts on its id.
+  gdk_display_sync(gtk_widget_get_display(window_));
   const std::uint64_t id = x11_window_id(gtk_widget_get_window(window_));
   if (id == 0) return fail("window `" + label_ + "` has no X11 window");
   return id;
@@ -361,7 +373,12 @@ gboolean ShellWindow::on_configure(GtkWidget*, GdkEventConfigure*, gpointer self
   return FALSE;
 }
 
-void ShellWindow::on_realize(GtkWidget*, gpointer self) { static_cast<ShellWindow*>(self)->apply_input_shape(); }
+// Only a click-through window needs its shape set here: resetting the shape of the others would
+// undo what another X connection (the overlay style layer) set on the same window.
+void ShellWindow::on_realize(GtkWidget*, gpointer self) {
+  auto* window = static_cast<ShellWindow*>(self);
+  if (window->ignore_cursor_events_) window->apply_input_shape();
+}
 
 // Pages never open windows of their own; windows come from the program's commands.
 GtkWidget* ShellWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }

@@ -84,6 +84,7 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   std::string committed_uri_;
   bool ignore_cursor_events_ = false;
   bool always_on_top_ = false;
+  bool resizable_ = true;
   std::optional<std::pair<int, int>> last_position_;
 };
 

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
       return lv::fakes::ScriptedReply::answer(200, found->dump());
     };
   };
+  client->forget_reply("GET", "/lol-gameflow/v1/gameflow-phase");
   client->set_handler("GET", "/lol-gameflow/v1/gameflow-phase", from_control("phase"));
   client->set_handler("GET", "/lol-game-settings/v1/game-settings", from_control("gameSettings"));
   client->set_handler("GET", "/", [&](const lv::fakes::SeenRequest& request) -> std::optional<lv::fakes::ScriptedReply> {
