@@ -35,9 +35,4 @@ class WindowStyleSystem {
 // The process's style system, opened on first use; null when no display can be reached.
 WindowStyleSystem* window_style_system();
 
-namespace testing {
-// Puts `system` in place of the real one until called with null.
-void set_window_style_system(WindowStyleSystem* system);
-}  // namespace testing
-
 }  // namespace lv::platform

@@ -2,9 +2,9 @@
 // Awaiting main-thread work from a coroutine on the async runtime: window and web-view calls must
 // run on the main thread, their results come back to the caller's executor.
 #include <asio/any_io_executor.hpp>
+#include <asio/associated_executor.hpp>
 #include <asio/async_result.hpp>
 #include <asio/post.hpp>
-#include <asio/associated_executor.hpp>
 #include <asio/use_awaitable.hpp>
 #include <memory>
 #include <type_traits>

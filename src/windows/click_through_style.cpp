@@ -20,7 +20,8 @@ void apply_click_through_style(platform::WindowStyleSystem& styles, platform::Na
     styles.set_extended_style(window, wanted);
     styles.set_window_pos(window, platform::SWP_STYLE_REFRESH);
   }
-  if (mode == ClickThroughMode::ColorKey) styles.set_layered_attributes(window, OVERLAY_COLOR_KEY, 0, platform::LWA_COLORKEY);
+  if (mode == ClickThroughMode::ColorKey)
+    styles.set_layered_attributes(window, OVERLAY_COLOR_KEY, 0, platform::LWA_COLORKEY);
   if (mode == ClickThroughMode::ColorKey || mode == ClickThroughMode::AllWindows) {
     for (const platform::NativeWindow child : styles.child_windows(window)) {
       const std::uint32_t child_style = styles.extended_style(child);

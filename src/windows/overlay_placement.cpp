@@ -111,7 +111,8 @@ GamePlacement place_over_game(const OverlayRequest& request, const hud::GameWind
   const Area area{game.x, game.y, game.width, game.height};
   std::pair<double, double> corner;
   if (is_scoreboard_anchor(request.corner)) {
-    const double wide = request.label == "overlay-tab" ? clamp_up_then_down(w, 0.42 * game.width, 0.72 * game.width) : w;
+    const double wide =
+        request.label == "overlay-tab" ? clamp_up_then_down(w, 0.42 * game.width, 0.72 * game.width) : w;
     const double high = 0.4245 * game.height;
     placement.scoreboard_size = shell::PhysicalSize{at_least_one(wide), at_least_one(high)};
     corner = {game.x + (game.width - wide) / 2, game.y + 0.2225 * game.height};

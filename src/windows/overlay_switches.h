@@ -29,7 +29,7 @@ inline constexpr std::array<OverlayWindowSpec, 5> OVERLAY_WINDOWS = {{
 }};
 
 inline constexpr std::array<std::string_view, 5> OVERLAY_WINDOW_LABELS = {"overlay", "overlay-skill", "overlay-tab",
-                                                                         "overlay-ward", "overlay-map"};
+                                                                          "overlay-ward", "overlay-map"};
 
 // LUMENVAULT_HUD_PREVIEW trimmed is exactly "1".
 bool hud_preview_enabled();

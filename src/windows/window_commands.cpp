@@ -61,16 +61,14 @@ Status register_commands() {
                                    with_shell(set_overlay_shown));
       },
       [] {
-        return commands::add_async(
-            "position_overlay",
-            args(arg<kind::Text>("corner"), arg<OptText>("label"), arg<OptNumber>("width"), arg<OptNumber>("height"),
-                 arg<OptNumber>("dx"), arg<OptNumber>("dy")),
-            with_shell(position_overlay));
+        return commands::add_async("position_overlay",
+                                   args(arg<kind::Text>("corner"), arg<OptText>("label"), arg<OptNumber>("width"),
+                                        arg<OptNumber>("height"), arg<OptNumber>("dx"), arg<OptNumber>("dy")),
+                                   with_shell(position_overlay));
       },
       [] {
-        return commands::add_async("hud_overlays_enabled", args(), [](Caller) -> asio::awaitable<Result<Json>> {
-          co_return Json(hud_test_enabled());
-        });
+        return commands::add_async("hud_overlays_enabled", args(),
+                                   [](Caller) -> asio::awaitable<Result<Json>> { co_return Json(hud_test_enabled()); });
       },
   };
   for (const auto& step : steps) {

@@ -14,8 +14,7 @@ inline constexpr std::chrono::seconds WATCHER_PERIOD{4};
 // One pass's work, without the sleep before it.
 asio::awaitable<void> window_watcher_pass(shell::Shell& shell);
 // Sleeps `period`, then runs a pass, for ever.
-asio::awaitable<void> window_watcher(shell::Shell& shell,
-                                     std::chrono::steady_clock::duration period = WATCHER_PERIOD);
+asio::awaitable<void> window_watcher(shell::Shell& shell, std::chrono::steady_clock::duration period = WATCHER_PERIOD);
 // Starts window_watcher on the runtime.
 void start_window_watcher(shell::Shell& shell);
 

@@ -17,7 +17,7 @@ using test::invoke;
 using namespace std::chrono_literals;
 
 // A shell whose window creation always fails, as one that cannot make another web view would.
-class RefusingShell final : public shell::Shell {
+class RefusingShell : public shell::Shell {
  public:
   explicit RefusingShell(shell::Shell& inner) : inner_(inner) {}
   const config::ApplicationContext& context() const override { return inner_.context(); }
@@ -40,6 +40,68 @@ class RefusingShell final : public shell::Shell {
   shell::Shell& inner_;
 };
 
+// A window on a display that names no monitor; every other call goes to the real window.
+class MonitorlessWindow final : public shell::Window {
+ public:
+  explicit MonitorlessWindow(std::shared_ptr<shell::Window> inner) : inner_(std::move(inner)) {}
+  int moves_and_sizes = 0;
+
+  const std::string& label() const override { return inner_->label(); }
+  bool is_open() const override { return inner_->is_open(); }
+  Status show() override { return inner_->show(); }
+  Status hide() override { return inner_->hide(); }
+  Status close() override { return inner_->close(); }
+  Status unminimize() override { return inner_->unminimize(); }
+  Status set_focus() override { return inner_->set_focus(); }
+  Status set_position(shell::LogicalPosition position) override {
+    ++moves_and_sizes;
+    return inner_->set_position(position);
+  }
+  Status set_size(shell::LogicalSize size) override {
+    ++moves_and_sizes;
+    return inner_->set_size(size);
+  }
+  Status set_physical_position(shell::PhysicalPosition position) override {
+    ++moves_and_sizes;
+    return inner_->set_physical_position(position);
+  }
+  Status set_physical_size(shell::PhysicalSize size) override {
+    ++moves_and_sizes;
+    return inner_->set_physical_size(size);
+  }
+  Result<std::optional<shell::Monitor>> current_monitor() override { return std::optional<shell::Monitor>{}; }
+  Result<std::optional<shell::Monitor>> primary_monitor() override { return std::optional<shell::Monitor>{}; }
+  Result<std::uint64_t> native_handle() override { return inner_->native_handle(); }
+  Result<shell::LogicalPosition> outer_position() override { return inner_->outer_position(); }
+  Result<shell::LogicalSize> inner_size() override { return inner_->inner_size(); }
+  Status set_always_on_top(bool on) override { return inner_->set_always_on_top(on); }
+  Status set_ignore_cursor_events(bool ignore) override { return inner_->set_ignore_cursor_events(ignore); }
+  Status start_dragging() override { return inner_->start_dragging(); }
+  Result<double> scale_factor() override { return inner_->scale_factor(); }
+  Status set_title(std::string_view title) override { return inner_->set_title(title); }
+  Result<bool> is_visible() override { return inner_->is_visible(); }
+  Result<std::string> url() override { return inner_->url(); }
+  Status navigate(std::string_view url) override { return inner_->navigate(url); }
+  Status emit(std::string_view event, const Json& payload) override { return inner_->emit(event, payload); }
+
+ private:
+  std::shared_ptr<shell::Window> inner_;
+};
+
+// Hands out the monitorless stand-in for one label.
+class MonitorlessShell final : public RefusingShell {
+ public:
+  MonitorlessShell(shell::Shell& inner, std::shared_ptr<MonitorlessWindow> window)
+      : RefusingShell(inner), window_(std::move(window)) {}
+  std::shared_ptr<shell::Window> get_window(std::string_view label) override {
+    if (label == window_->label()) return window_;
+    return RefusingShell::get_window(label);
+  }
+
+ private:
+  std::shared_ptr<MonitorlessWindow> window_;
+};
+
 class CompanionWindows : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(app::register_all_commands()); }
@@ -47,7 +109,11 @@ class CompanionWindows : public ::testing::Test {
     shell::testing::use_fresh_profile(temp.path());
     app_shell = shell::testing::build_test_shell();
   }
-  void TearDown() override { app_shell.reset(); }
+  void TearDown() override {
+    app_shell.reset();
+    ::unsetenv("LUMENVAULT_HUD_TEST");
+    ::unsetenv("LUMENVAULT_PUBLISHER_SITE_HOST");
+  }
 
   std::shared_ptr<shell::Window> opened(const std::string& command, const std::string& label) {
     auto answer = invoke(*app_shell, command);
@@ -140,6 +206,28 @@ TEST_F(CompanionWindows, ACreationFailureIsAnsweredWithTheWindowsPrefix) {
     EXPECT_EQ(answer.error(), text);
   }
   EXPECT_TRUE(app_shell->window_labels().empty());
+}
+
+// Without a game window the overlay is placed on its monitor; with no monitor either it stays put.
+TEST_F(CompanionWindows, PlacementWithoutGameOrMonitorAnswersNoMonitor) {
+  ::setenv("LUMENVAULT_HUD_TEST", "1", 1);
+  ASSERT_EQ(*invoke(*app_shell, "open_overlay", Json{{"label", "overlay-map"}}), Json(nullptr));
+  auto overlay = std::make_shared<MonitorlessWindow>(app_shell->get_window("overlay-map"));
+  MonitorlessShell monitorless(*app_shell, overlay);
+  auto answer = invoke(monitorless, "position_overlay", Json{{"corner", "minimap-right"}, {"label", "overlay-map"}});
+  ASSERT_FALSE(answer);
+  EXPECT_EQ(answer.error(), "No monitor");
+  EXPECT_EQ(overlay->moves_and_sizes, 0);
+
+  // On the real monitor (1920 x 1080 at scale 1) the map lies in its bottom-right corner.
+  EXPECT_EQ(*invoke(*app_shell, "position_overlay",
+                    Json{{"corner", "minimap-right"}, {"label", "overlay-map"}, {"width", 200}, {"height", 200}}),
+            Json(nullptr));
+  EXPECT_TRUE(wait_until([&] {
+    auto position = app_shell->get_window("overlay-map")->outer_position();
+    return position && position->x == 1720 && position->y == 880;
+  }));
+  ::unsetenv("LUMENVAULT_HUD_TEST");
 }
 
 // The publisher's site stands in as a loopback https server with the fakes' own certificate.

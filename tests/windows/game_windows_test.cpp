@@ -16,9 +16,9 @@
 #include "lcu/testing.h"
 #include "live/testing.h"
 #include "runtime/runtime.h"
+#include "window_test_support.h"
 #include "windows/live_probe.h"
 #include "windows/window_watcher.h"
-#include "window_test_support.h"
 #include "x11_desktop.h"
 
 namespace lv::windows {
@@ -70,7 +70,9 @@ class GameWindows : public ::testing::Test {
     ASSERT_TRUE(client);
     client->set_phase("InProgress");
     client->write_lockfile(environment.wine_prefix());
-    game = fakes::StandInGame::start({.display = private_display->name(), .width = 1920, .height = 1080,
+    game = fakes::StandInGame::start({.display = private_display->name(),
+                                      .width = 1920,
+                                      .height = 1080,
                                       .take_focus = true,
                                       .argv0 = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe"});
     ASSERT_TRUE(game);
@@ -128,7 +130,7 @@ class GameWindows : public ::testing::Test {
   }
 
   static constexpr const char* SWITCHES[] = {"LUMENVAULT_HUD_TEST", "LUMENVAULT_HUD_PREVIEW",
-                                              "LUMENVAULT_HUD_CLICKTHROUGH"};
+                                             "LUMENVAULT_HUD_CLICKTHROUGH"};
   fakes::ClientEnvironment environment;
   shell::testing::TempFolder temp;
   std::unique_ptr<fakes::FakeLiveEndpoint> live;
@@ -159,8 +161,11 @@ TEST_F(GameWindows, LoadingWindowOpensOnlyInTheLoadingPhase) {
     bool opens;
   };
   const std::vector<Case> cases = {
-      {"GameStart", 0, true},          {"GameStart", 0.5, false}, {"InProgress", std::nullopt, true},
-      {"ChampSelect", std::nullopt, false}, {"None", 0, false},
+      {"GameStart", 0, true},
+      {"GameStart", 0.5, false},
+      {"InProgress", std::nullopt, true},
+      {"ChampSelect", std::nullopt, false},
+      {"None", 0, false},
   };
   for (const auto& c : cases) {
     set_phase(c.phase);
@@ -213,9 +218,8 @@ TEST_F(GameWindows, LoadingWindowFollowsTheGamesFocusAndClosesWhenThePhaseEnds) 
 }
 
 TEST_F(GameWindows, TheWatcherClosesTheLoadingWindowWhenThePhaseOrTheClockMovesOn) {
-  const std::vector<std::pair<std::string, std::optional<double>>> endings = {{"None", std::nullopt},
-                                                                             {"ChampSelect", std::nullopt},
-                                                                             {"InProgress", 1.5}};
+  const std::vector<std::pair<std::string, std::optional<double>>> endings = {
+      {"None", std::nullopt}, {"ChampSelect", std::nullopt}, {"InProgress", 1.5}};
   for (const auto& [phase, game_time] : endings) {
     set_phase("InProgress");
     serve_clock(std::nullopt);
@@ -323,12 +327,13 @@ TEST_F(GameWindows, PlacementFollowsTheGameHud) {
   EXPECT_TRUE(wait_until([&] {
     auto box = desktop->box(xid("overlay-skill"));
     return box && box->x == 932 && box->y == 945 && box->width == 57 && box->height == 76;
-  })) << [&] {
-    auto box = desktop->box(xid("overlay-skill"));
-    return box ? std::to_string(box->x) + "," + std::to_string(box->y) + " " + std::to_string(box->width) + "x" +
-                     std::to_string(box->height)
-               : std::string("no box");
-  }();
+  })) <<
+      [&] {
+        auto box = desktop->box(xid("overlay-skill"));
+        return box ? std::to_string(box->x) + "," + std::to_string(box->y) + " " + std::to_string(box->width) + "x" +
+                         std::to_string(box->height)
+                   : std::string("no box");
+      }();
   ASSERT_EQ(*invoke(*app_shell, "open_overlay", Json{{"label", "overlay-map"}}), Json(nullptr));
   EXPECT_EQ(*invoke(*app_shell, "position_overlay", Json{{"corner", "minimap-left"}, {"label", "overlay-map"}}),
             Json(nullptr));

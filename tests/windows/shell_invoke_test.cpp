@@ -20,9 +20,7 @@ using namespace std::chrono_literals;
 using testing_support::Child;
 using testing_support::eventually;
 
-void write_file(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::trunc) << text;
-}
+void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::trunc) << text; }
 
 // Waits for the child's next stdout line after `seen` lines.
 std::optional<std::string> line_after(Child& child, std::size_t seen, std::chrono::milliseconds limit = 30s) {
@@ -73,13 +71,16 @@ class ShellInvoke : public ::testing::Test {
 TEST_F(ShellInvoke, WindowsOpenPlaceLetClicksThroughAndTheWatcherEndsTheLoadingWindow) {
   write_file(root / "control.json",
              R"({"phase":"InProgress","gameSettings":{"HUD":{"GlobalScale":0.0,"MinimapScale":1.0}}})");
-  auto client = start_runner(LV_FAKE_CLIENT_RUNNER, {"--wine-prefix", (root / "wine").string(), "--control",
-                                                     (root / "control.json").string(), "--log",
-                                                     (root / "client.log").string()});
+  auto client =
+      start_runner(LV_FAKE_CLIENT_RUNNER, {"--wine-prefix", (root / "wine").string(), "--control",
+                                           (root / "control.json").string(), "--log", (root / "client.log").string()});
   auto live = start_runner(LV_FAKE_LIVE_RUNNER,
                            {"--document", (root / "live.json").string(), "--log", (root / "live.log").string()});
-  auto game = fakes::StandInGame::start({.display = display.name(), .width = 1920, .height = 1080, .take_focus = true,
-                                      .argv0 = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe"});
+  auto game = fakes::StandInGame::start({.display = display.name(),
+                                         .width = 1920,
+                                         .height = 1080,
+                                         .take_focus = true,
+                                         .argv0 = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe"});
   ASSERT_TRUE(game);
   test::X11Desktop desktop(display.name());
 

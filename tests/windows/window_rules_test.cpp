@@ -22,8 +22,10 @@ namespace {
 class ScopedVariable {
  public:
   ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
-    if (value) ::setenv(name, value->c_str(), 1);
-    else ::unsetenv(name);
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
   }
   ~ScopedVariable() { ::unsetenv(name_); }
 
@@ -33,7 +35,7 @@ class ScopedVariable {
 
 TEST(OverlaySwitches, OnlyATrimmedOneSwitchesOn) {
   const std::vector<std::pair<std::optional<std::string>, bool>> cases = {
-      {std::nullopt, false}, {"", false}, {"1", true}, {" 1 ", true}, {"\t1\n", true},
+      {std::nullopt, false}, {"", false},    {"1", true},   {" 1 ", true},  {"\t1\n", true},
       {"true", false},       {"yes", false}, {"01", false}, {"1.0", false}, {"\xff", false},
   };
   for (const auto& [value, on] : cases) {
@@ -51,10 +53,10 @@ TEST(OverlaySwitches, OnlyATrimmedOneSwitchesOn) {
 
 TEST(OverlaySwitches, ClickThroughModeWords) {
   const std::vector<std::pair<std::optional<std::string>, ClickThroughMode>> cases = {
-      {std::nullopt, ClickThroughMode::AllWindows},   {"", ClickThroughMode::AllWindows},
-      {"toplevel", ClickThroughMode::Toplevel},       {" ColorKey ", ClickThroughMode::ColorKey},
-      {"COLORKEY", ClickThroughMode::ColorKey},       {"official", ClickThroughMode::Official},
-      {"color key", ClickThroughMode::AllWindows},    {"allwindows", ClickThroughMode::AllWindows},
+      {std::nullopt, ClickThroughMode::AllWindows}, {"", ClickThroughMode::AllWindows},
+      {"toplevel", ClickThroughMode::Toplevel},     {" ColorKey ", ClickThroughMode::ColorKey},
+      {"COLORKEY", ClickThroughMode::ColorKey},     {"official", ClickThroughMode::Official},
+      {"color key", ClickThroughMode::AllWindows},  {"allwindows", ClickThroughMode::AllWindows},
   };
   for (const auto& [value, mode] : cases) {
     ScopedVariable variable("LUMENVAULT_HUD_CLICKTHROUGH", value);
@@ -64,9 +66,15 @@ TEST(OverlaySwitches, ClickThroughModeWords) {
 
 TEST(OverlaySwitches, LabelsMatchByteForByte) {
   const std::vector<std::pair<std::optional<std::string>, std::string_view>> cases = {
-      {std::nullopt, "overlay"},         {"overlay-tab", "overlay-tab"}, {"Overlay-Tab", "overlay"},
-      {" overlay-tab", "overlay"},       {"overlay-map", "overlay-map"}, {"overlay-skill", "overlay-skill"},
-      {"overlay-ward", "overlay-ward"},  {"main", "overlay"},            {"", "overlay"},
+      {std::nullopt, "overlay"},
+      {"overlay-tab", "overlay-tab"},
+      {"Overlay-Tab", "overlay"},
+      {" overlay-tab", "overlay"},
+      {"overlay-map", "overlay-map"},
+      {"overlay-skill", "overlay-skill"},
+      {"overlay-ward", "overlay-ward"},
+      {"main", "overlay"},
+      {"", "overlay"},
   };
   for (const auto& [label, name] : cases) EXPECT_EQ(overlay_label_name(label), name) << label.value_or("<none>");
 }
@@ -103,21 +111,94 @@ TEST(OverlayPlacement, OverTheGame) {
   const hud::GameWindowRect full_hd{0, 0, 1920, 1080, 1, true};
   const hud::GameWindowRect qhd{0, 0, 2560, 1440, 1, true};
   const std::vector<GameCase> cases = {
-      {"skill-R at HUD scale 0", "skill-R", "overlay-skill", {}, {}, {}, full_hd, hud_scale(0), {57, 76}, {}, {932, 945}},
-      {"skill at HUD scale 1", "skill-R", "overlay-skill", {}, {}, {}, full_hd, hud_scale(1), {86, 115}, {},
+      {"skill-R at HUD scale 0",
+       "skill-R",
+       "overlay-skill",
+       {},
+       {},
+       {},
+       full_hd,
+       hud_scale(0),
+       {57, 76},
+       {},
+       {932, 945}},
+      {"skill at HUD scale 1",
+       "skill-R",
+       "overlay-skill",
+       {},
+       {},
+       {},
+       full_hd,
+       hud_scale(1),
+       {86, 115},
+       {},
        {917, 876}},
-      {"minimap scale below 0.1", "minimap-right", "overlay-map", {}, {}, {}, full_hd, hud_scale(0, 0.05), {17, 17},
-       {}, {1895, 1042}},
-      {"minimap scale above 4", "minimap-right", "overlay-map", {}, {}, {}, full_hd, hud_scale(0, 10), {691, 691}, {},
+      {"minimap scale below 0.1",
+       "minimap-right",
+       "overlay-map",
+       {},
+       {},
+       {},
+       full_hd,
+       hud_scale(0, 0.05),
+       {17, 17},
+       {},
+       {1895, 1042}},
+      {"minimap scale above 4",
+       "minimap-right",
+       "overlay-map",
+       {},
+       {},
+       {},
+       full_hd,
+       hud_scale(0, 10),
+       {691, 691},
+       {},
        {1221, 368}},
-      {"minimap 1.65 is 285", "minimap-left", "overlay-map", {}, {}, {}, full_hd, hud_scale(0, 1.65), {285, 285}, {},
+      {"minimap 1.65 is 285",
+       "minimap-left",
+       "overlay-map",
+       {},
+       {},
+       {},
+       full_hd,
+       hud_scale(0, 1.65),
+       {285, 285},
+       {},
        {9, 774}},
-      {"tab on 2560x1440", "scoreboard", "overlay-tab", {}, {}, {}, qhd, hud_scale(0), {300, 460},
-       shell::PhysicalSize{1075, 611}, {742, 320}},
-      {"width and dx clamps", "bottom-left", "overlay", 5000, {}, -1000, full_hd, hud_scale(0), {560, 300}, {},
+      {"tab on 2560x1440",
+       "scoreboard",
+       "overlay-tab",
+       {},
+       {},
+       {},
+       qhd,
+       hud_scale(0),
+       {300, 460},
+       shell::PhysicalSize{1075, 611},
+       {742, 320}},
+      {"width and dx clamps",
+       "bottom-left",
+       "overlay",
+       5000,
+       {},
+       -1000,
+       full_hd,
+       hud_scale(0),
+       {560, 300},
+       {},
        {-384, 764}},
-      {"top-left is the default anchor", "top-left", "overlay", {}, {}, {}, {10, 20, 1920, 1080, 1.5, true},
-       hud_scale(0), {348, 450}, {}, {34, 120}},
+      {"top-left is the default anchor",
+       "top-left",
+       "overlay",
+       {},
+       {},
+       {},
+       {10, 20, 1920, 1080, 1.5, true},
+       hud_scale(0),
+       {348, 450},
+       {},
+       {34, 120}},
       {"unknown anchor", "middle", "overlay", {}, {}, {}, full_hd, hud_scale(0), {232, 300}, {}, {16, 100}},
   };
   for (const auto& c : cases) {
@@ -153,8 +234,8 @@ TEST(OverlayPlacement, OnAMonitorInLogicalPixels) {
   EXPECT_DOUBLE_EQ(placed.size.width, 200);
   EXPECT_DOUBLE_EQ(placed.position.x, 1280 - 200 + 5);
   EXPECT_DOUBLE_EQ(placed.position.y, 720 - 200 - 5);
-  const auto board = place_on_monitor(clamp_overlay_request("top-center", "overlay-tab", 300, 400, {}, {}), monitor,
-                                      hud_scale(0));
+  const auto board =
+      place_on_monitor(clamp_overlay_request("top-center", "overlay-tab", 300, 400, {}, {}), monitor, hud_scale(0));
   EXPECT_DOUBLE_EQ(board.position.x, (1280 - 300) / 2.0);
   EXPECT_DOUBLE_EQ(board.position.y, 0.2225 * 720);
 }
@@ -166,11 +247,9 @@ TEST(LoadingWindow, GeometryOverTheGame) {
     std::int32_t x, y;
   };
   const std::vector<Case> cases = {
-      {{0, 0, 1920, 1080, 1, true}, 1480, 648, 220, 216},
-      {{0, 0, 2560, 1440, 1, true}, 1480, 720, 540, 360},
+      {{0, 0, 1920, 1080, 1, true}, 1480, 648, 220, 216},  {{0, 0, 2560, 1440, 1, true}, 1480, 720, 540, 360},
       {{100, 0, 1280, 720, 1, true}, 1050, 432, 215, 144},  // 1049.6 wide, x offset 115.2
-      {{0, 0, 800, 600, 1, true}, 720, 420, 40, 90},
-      {{0, 0, 700, 400, 1, true}, 676, 376, 12, 12},
+      {{0, 0, 800, 600, 1, true}, 720, 420, 40, 90},       {{0, 0, 700, 400, 1, true}, 676, 376, 12, 12},
   };
   for (const auto& c : cases) {
     const auto placed = loading_window_placement(c.game);
@@ -236,9 +315,7 @@ class RecordingStyles final : public platform::WindowStyleSystem {
                               std::uint32_t flags) override {
     calls.push_back("key " + std::to_string(window) + " " + std::to_string(key) + " " + std::to_string(flags));
   }
-  std::vector<platform::NativeWindow> child_windows(platform::NativeWindow window) override {
-    return children[window];
-  }
+  std::vector<platform::NativeWindow> child_windows(platform::NativeWindow window) override { return children[window]; }
   void enable_blur_behind(platform::NativeWindow window) override { calls.push_back("blur " + std::to_string(window)); }
 };
 
@@ -256,18 +333,42 @@ TEST(ClickThroughStyle, StepsPerMode) {
     std::uint32_t child_after;  // child 2 starts without the transparent bit, child 3 with it
   };
   const std::vector<Case> cases = {
-      {"all windows", ClickThroughMode::AllWindows, 0x8, 0x8 | NOACTIVATE | TRANSPARENT,
-       {"style 1", "pos 1 55", "style 2", "blur 1"}, TRANSPARENT},
-      {"already styled", ClickThroughMode::AllWindows, NOACTIVATE | TRANSPARENT, NOACTIVATE | TRANSPARENT,
-       {"style 2", "blur 1"}, TRANSPARENT},
-      {"layered bit dropped", ClickThroughMode::AllWindows, NOACTIVATE | LAYERED, NOACTIVATE | TRANSPARENT,
-       {"style 1", "pos 1 55", "style 2", "blur 1"}, TRANSPARENT},
-      {"toplevel leaves children", ClickThroughMode::Toplevel, 0, NOACTIVATE | TRANSPARENT,
-       {"style 1", "pos 1 55", "blur 1"}, 0},
-      {"colour key", ClickThroughMode::ColorKey, TRANSPARENT, NOACTIVATE | LAYERED,
-       {"style 1", "pos 1 55", "key 1 197121 1", "style 2", "blur 1"}, TRANSPARENT},
-      {"colour key again", ClickThroughMode::ColorKey, NOACTIVATE | LAYERED, NOACTIVATE | LAYERED,
-       {"key 1 197121 1", "style 2", "blur 1"}, TRANSPARENT},
+      {"all windows",
+       ClickThroughMode::AllWindows,
+       0x8,
+       0x8 | NOACTIVATE | TRANSPARENT,
+       {"style 1", "pos 1 55", "style 2", "blur 1"},
+       TRANSPARENT},
+      {"already styled",
+       ClickThroughMode::AllWindows,
+       NOACTIVATE | TRANSPARENT,
+       NOACTIVATE | TRANSPARENT,
+       {"style 2", "blur 1"},
+       TRANSPARENT},
+      {"layered bit dropped",
+       ClickThroughMode::AllWindows,
+       NOACTIVATE | LAYERED,
+       NOACTIVATE | TRANSPARENT,
+       {"style 1", "pos 1 55", "style 2", "blur 1"},
+       TRANSPARENT},
+      {"toplevel leaves children",
+       ClickThroughMode::Toplevel,
+       0,
+       NOACTIVATE | TRANSPARENT,
+       {"style 1", "pos 1 55", "blur 1"},
+       0},
+      {"colour key",
+       ClickThroughMode::ColorKey,
+       TRANSPARENT,
+       NOACTIVATE | LAYERED,
+       {"style 1", "pos 1 55", "key 1 197121 1", "style 2", "blur 1"},
+       TRANSPARENT},
+      {"colour key again",
+       ClickThroughMode::ColorKey,
+       NOACTIVATE | LAYERED,
+       NOACTIVATE | LAYERED,
+       {"key 1 197121 1", "style 2", "blur 1"},
+       TRANSPARENT},
   };
   for (const auto& c : cases) {
     RecordingStyles styles;
@@ -299,8 +400,8 @@ TEST(PatchNotes, AllowRule) {
   EXPECT_EQ(patch_notes_blocked_text(config::settings::publisher_domain()),
             "blocked: only leagueoflegends.com patch notes are allowed");
   EXPECT_EQ(*parse_patch_notes_url(prefix), prefix);
-  EXPECT_TRUE(parse_patch_notes_url("https://www.leagueoflegends.com:99999/").error().starts_with(
-      "invalid patch notes url: "));
+  EXPECT_TRUE(
+      parse_patch_notes_url("https://www.leagueoflegends.com:99999/").error().starts_with("invalid patch notes url: "));
 }
 
 TEST(PatchNotes, Titles) {

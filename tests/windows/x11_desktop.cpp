@@ -68,8 +68,7 @@ int X11Desktop::input_rectangles(std::uint64_t window) {
   XSync(display, False);
   int count = 0;
   int ordering = 0;
-  XRectangle* rectangles =
-      XShapeGetRectangles(display, static_cast<::Window>(window), ShapeInput, &count, &ordering);
+  XRectangle* rectangles = XShapeGetRectangles(display, static_cast<::Window>(window), ShapeInput, &count, &ordering);
   if (rectangles != nullptr) XFree(rectangles);
   return count;
 }

@@ -37,9 +37,12 @@ Options read_options(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (flag == "--watcher") options.watcher = true;
-    else if (flag == "--label" && i + 1 < argc) options.label = argv[++i];
-    else usage();
+    if (flag == "--watcher")
+      options.watcher = true;
+    else if (flag == "--label" && i + 1 < argc)
+      options.label = argv[++i];
+    else
+      usage();
   }
   return options;
 }
@@ -70,8 +73,9 @@ lv::Result<lv::Json> run_command(lv::shell::Shell& shell, const std::string& lab
   auto answer = std::make_shared<std::promise<lv::Result<lv::Json>>>();
   auto answered = answer->get_future();
   auto send = [&shell, label, name, payload = std::move(*payload), answer]() mutable {
-    lv::commands::CommandRequest request{name, std::move(payload), lv::commands::Caller{label, &shell},
-                                         [answer](lv::Result<lv::Json> result) { answer->set_value(std::move(result)); }};
+    lv::commands::CommandRequest request{
+        name, std::move(payload), lv::commands::Caller{label, &shell},
+        [answer](lv::Result<lv::Json> result) { answer->set_value(std::move(result)); }};
     if (!lv::commands::dispatch_command(request)) answer->set_value(lv::fail(lv::commands::command_not_found(name)));
   };
   if (auto posted = shell.run_on_main_thread(std::move(send)); !posted) return std::move(posted).take_error();

@@ -52,7 +52,8 @@ class X11WindowStyles final : public WindowStyleSystem {
 
   void set_window_pos(NativeWindow, std::uint32_t) override { XSync(display_, False); }
 
-  void set_layered_attributes(NativeWindow window, std::uint32_t color_key, std::uint8_t, std::uint32_t flags) override {
+  void set_layered_attributes(NativeWindow window, std::uint32_t color_key, std::uint8_t,
+                              std::uint32_t flags) override {
     Record& record = records_[window];
     if ((flags & LWA_COLORKEY) != 0) record.color_key = color_key;
     apply(window, record);
@@ -92,22 +93,15 @@ class X11WindowStyles final : public WindowStyleSystem {
   std::unordered_map<NativeWindow, Record> records_;
 };
 
-WindowStyleSystem* replaced_system = nullptr;
-
 }  // namespace
 
 WindowStyleSystem* window_style_system() {
-  if (replaced_system != nullptr) return replaced_system;
   // Opened once and kept for the life of the process, like the panel windows' connection.
-  static WindowStyleSystem* system = [] () -> WindowStyleSystem* {
+  static WindowStyleSystem* system = []() -> WindowStyleSystem* {
     Display* display = XOpenDisplay(nullptr);
     return display == nullptr ? nullptr : new X11WindowStyles(display);
   }();
   return system;
 }
-
-namespace testing {
-void set_window_style_system(WindowStyleSystem* system) { replaced_system = system; }
-}  // namespace testing
 
 }  // namespace lv::platform

@@ -62,8 +62,7 @@ std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& we
   // A window the user cannot resize takes the size it requests: ask for exactly this one.
   self->resizable_ = options.resizable;
   if (!options.resizable) {
-    gtk_widget_set_size_request(self->window_, whole(options.width.value_or(800)),
-                                whole(options.height.value_or(600)));
+    gtk_widget_set_size_request(self->window_, whole(options.width.value_or(800)), whole(options.height.value_or(600)));
   }
   gtk_window_set_decorated(window, options.decorations);
   gtk_window_set_keep_above(window, options.always_on_top);
@@ -76,8 +75,11 @@ std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& we
   // Tools and tests find windows by label, also those without a title.
   gtk_window_set_role(window, options.label.c_str());
   self->always_on_top_ = options.always_on_top;
-  if (options.x && options.y) gtk_window_move(window, whole(*options.x), whole(*options.y));
-  else if (options.centered) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  if (options.x && options.y) {
+    gtk_window_move(window, whole(*options.x), whole(*options.y));
+  } else if (options.centered) {
+    gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  }
   if (options.transparent) {
     if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(self->window_))) {
       gtk_widget_set_visual(self->window_, visual);

@@ -101,7 +101,8 @@ std::vector<std::pair<int, int>> StandInGame::clicks(std::chrono::milliseconds l
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
     const bool have_line = unread_.find('\n') != std::string::npos;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd waiting{output_, POLLIN, 0};
     if (::poll(&waiting, 1, have_line ? 0 : static_cast<int>(std::max<long long>(0, left.count()))) > 0) {
       char buffer[256];

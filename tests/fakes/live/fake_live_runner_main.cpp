@@ -25,9 +25,12 @@ int main(int argc, char** argv) {
   int port = 2999;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
-    if (flag == "--document") document = argv[i + 1];
-    else if (flag == "--log") log_path = argv[i + 1];
-    else if (flag == "--port") port = std::atoi(argv[i + 1]);
+    if (flag == "--document")
+      document = argv[i + 1];
+    else if (flag == "--log")
+      log_path = argv[i + 1];
+    else if (flag == "--port")
+      port = std::atoi(argv[i + 1]);
   }
   if (document.empty() || log_path.empty()) {
     std::fprintf(stderr, "usage: lv-fake-live-runner --document <file> --log <file> [--port <port>]\n");
