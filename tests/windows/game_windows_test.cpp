@@ -47,6 +47,8 @@ class DisplayEnvironment : public ::testing::Environment {
 };
 const auto* const display_environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
 
+constexpr const char* GAME_AS_WINE_SHOWS_IT = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe";
+
 std::string live_document(double game_time) {
   return R"({"gameData":{"gameTime":)" + std::to_string(game_time) +
          R"(},"activePlayer":{"championName":"Ahri","level":1}})";
@@ -70,11 +72,13 @@ class GameWindows : public ::testing::Test {
     ASSERT_TRUE(client);
     client->set_phase("InProgress");
     client->write_lockfile(environment.wine_prefix());
-    game = fakes::StandInGame::start({.display = private_display->name(),
-                                      .width = 1920,
-                                      .height = 1080,
-                                      .take_focus = true,
-                                      .argv0 = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe"});
+    fakes::StandInGameOptions shown_game;
+    shown_game.display = private_display->name();
+    shown_game.width = 1920;
+    shown_game.height = 1080;
+    shown_game.take_focus = true;
+    shown_game.argv0 = GAME_AS_WINE_SHOWS_IT;
+    game = fakes::StandInGame::start(shown_game);
     ASSERT_TRUE(game);
     desktop = std::make_unique<test::X11Desktop>(private_display->name());
     app_shell = shell::testing::build_test_shell();

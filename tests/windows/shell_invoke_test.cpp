@@ -76,11 +76,13 @@ TEST_F(ShellInvoke, WindowsOpenPlaceLetClicksThroughAndTheWatcherEndsTheLoadingW
                                            (root / "control.json").string(), "--log", (root / "client.log").string()});
   auto live = start_runner(LV_FAKE_LIVE_RUNNER,
                            {"--document", (root / "live.json").string(), "--log", (root / "live.log").string()});
-  auto game = fakes::StandInGame::start({.display = display.name(),
-                                         .width = 1920,
-                                         .height = 1080,
-                                         .take_focus = true,
-                                         .argv0 = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe"});
+  fakes::StandInGameOptions shown_game;
+  shown_game.display = display.name();
+  shown_game.width = 1920;
+  shown_game.height = 1080;
+  shown_game.take_focus = true;
+  shown_game.argv0 = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe";
+  auto game = fakes::StandInGame::start(shown_game);
   ASSERT_TRUE(game);
   test::X11Desktop desktop(display.name());
 
