@@ -2,12 +2,14 @@
 
 #include "hud/hud_feed.h"
 #include "hud/panel_windows.h"
+#include "windows/window_watcher.h"
 
 namespace lv::app {
 
 std::vector<std::function<void(shell::Shell&)>> lifetime_tasks() {
   return {
       [](shell::Shell&) { hud::start_native_hud_feed(); },
+      windows::start_window_watcher,
   };
 }
 

@@ -12,6 +12,7 @@
 #include "live/live_commands.h"
 #include "smoke/smoke_commands.h"
 #include "store/store_commands.h"
+#include "windows/window_commands.h"
 
 // Each module that owns command bodies adds its registration function here.
 
@@ -28,6 +29,7 @@ Status register_all_commands() {
       live::register_commands,
       smoke::register_commands,
       store::register_commands,
+      windows::register_commands,
   };
   for (const auto& register_module : modules) {
     if (auto registered = register_module(); !registered) return registered;

@@ -26,7 +26,13 @@ std::string built_community_asset_mirror() { return built::community_asset_mirro
 std::string cdn_ca_file() { return overridable("LUMENVAULT_CDN_CA_FILE", ""); }
 std::string media_cdn() { return built::media_cdn; }
 
-std::string publisher_site_prefix() { return "https://www.leagueoflegends.com/"; }
+std::string publisher_site_host() { return overridable("LUMENVAULT_PUBLISHER_SITE_HOST", built::publisher_site_host); }
+std::string publisher_site_prefix() { return "https://" + publisher_site_host() + "/"; }
+std::string publisher_domain() {
+  const std::string host = publisher_site_host();
+  const auto dot = host.find('.');
+  return dot == std::string::npos ? host : host.substr(dot + 1);
+}
 std::string maker_site_prefix() { return "https://lumenvault.app/"; }
 
 std::string discord_application_id() { return built::discord_application_id; }

@@ -5,6 +5,7 @@
 //   LV_UPDATE_ENDPOINT      update manifest address (default https://lumenvault.app/updates/latest.json)
 //   LV_UPDATER_PUBKEY       base64 minisign public key file; empty = updates disabled
 //   LV_UPDATE_MAX_BYTES     largest update package downloaded, in bytes (default 536870912, 512 MiB)
+//   LV_PUBLISHER_SITE_HOST  the game publisher's website host (default www.leagueoflegends.com)
 //   LV_STATIC_DATA_CDN      game static-data CDN (default https://ddragon.leagueoflegends.com)
 //   LV_COMMUNITY_MIRROR     community game-asset mirror (default https://raw.communitydragon.org)
 //   LV_MEDIA_CDN            media CDN for ability videos (default https://d28xe8vt774jo5.cloudfront.net)
@@ -20,6 +21,7 @@
 //   LUMENVAULT_COMMUNITY_MIRROR  replaces community_asset_mirror()
 //   LUMENVAULT_CDN_CA_FILE       a PEM file of the certificates the icon downloads trust instead of
 //                                the system's (a fake's self-signed one); verification stays on
+//   LUMENVAULT_PUBLISHER_SITE_HOST  replaces publisher_site_host()
 // An override that is set but empty is ignored.
 #include <cstdint>
 #include <string>
@@ -37,8 +39,11 @@ std::string media_cdn();
 // Empty: the system's certificate store.
 std::string cdn_ca_file();
 
-// Links the program may open in the user's browser begin with one of these.
-std::string publisher_site_prefix();  // "https://www.leagueoflegends.com/"
+// The publisher's website host, its domain (the host without its first label, "leagueoflegends.com")
+// and its prefix. Links the program may open in the user's browser begin with one of the prefixes.
+std::string publisher_site_host();
+std::string publisher_domain();
+std::string publisher_site_prefix();  // "https://" + host + "/"
 std::string maker_site_prefix();      // "https://lumenvault.app/"
 
 std::string discord_application_id();

@@ -2,6 +2,7 @@
 // The desktop shell as the rest of the program sees it: windows by label, the page bridge, plugins,
 // run events and the main thread. The GTK + WebKitGTK backend lives in shell/gtk/ and is the only
 // code that includes toolkit headers.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +33,25 @@ struct LogicalSize {
   double height = 0;
 };
 
+struct PhysicalPosition {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+struct PhysicalSize {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+};
+
+// A display monitor: position and size in physical pixels and its scale factor.
+struct Monitor {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  double scale_factor = 1.0;
+};
+
 // Everything a run-time window can be made with. `url` is a page of the app ("index.html?view=meta",
 // "lumenvault://localhost/index.html") or an outside https address.
 struct WindowOptions {
@@ -51,6 +71,10 @@ struct WindowOptions {
   bool focus = true;
   bool visible = true;
   bool resizable = true;
+  // Centred on the monitor when first shown (no x, y given).
+  bool centered = false;
+  // The drop shadow of an undecorated window (a desktop without a compositor draws none).
+  bool shadow = true;
 };
 
 // One window with its web view. Every call must be made on the main thread (others fail with an
@@ -68,8 +92,18 @@ class Window {
   virtual Status close() = 0;
   virtual Status unminimize() = 0;
   virtual Status set_focus() = 0;
+  // Logical pixels (fractions accepted, rounded at the end).
   virtual Status set_position(LogicalPosition position) = 0;
   virtual Status set_size(LogicalSize size) = 0;
+  // Physical pixels: the outer top-left corner and the inner size.
+  virtual Status set_physical_position(PhysicalPosition position) = 0;
+  virtual Status set_physical_size(PhysicalSize size) = 0;
+  // The monitor that holds most of the window, and the primary monitor; nothing when the display
+  // names none.
+  virtual Result<std::optional<Monitor>> current_monitor() = 0;
+  virtual Result<std::optional<Monitor>> primary_monitor() = 0;
+  // The toplevel's native window id (an X11 window id here), realizing the window if needed.
+  virtual Result<std::uint64_t> native_handle() = 0;
   virtual Result<LogicalPosition> outer_position() = 0;
   virtual Result<LogicalSize> inner_size() = 0;
   virtual Status set_always_on_top(bool on) = 0;

@@ -20,6 +20,8 @@
 #include <X11/extensions/Xfixes.h>
 #include <X11/extensions/shape.h>
 
+#include "platform/linux/x11_input_shape.h"
+
 namespace lv::platform {
 namespace {
 
@@ -304,13 +306,7 @@ class X11PanelWindows final : public PanelWindowSystem {
 
   // Click-through: an empty input region lets every pointer event fall to the window below.
   void apply_input_shape(Window window, std::uint32_t style) {
-    if ((style & WS_EX_TRANSPARENT) != 0) {
-      const XserverRegion empty = XFixesCreateRegion(display_, nullptr, 0);
-      XFixesSetWindowShapeRegion(display_, window, ShapeInput, 0, 0, empty);
-      XFixesDestroyRegion(display_, empty);
-    } else {
-      XFixesSetWindowShapeRegion(display_, window, ShapeInput, 0, 0, 0);
-    }
+    set_x11_click_through(display_, window, (style & WS_EX_TRANSPARENT) != 0);
   }
 
   NativeWindow route(Window window) const {

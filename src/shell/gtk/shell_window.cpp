@@ -1,5 +1,6 @@
 #include "shell/gtk/shell_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/settings.h"
@@ -9,11 +10,21 @@
 #include "shell/gtk/main_loop.h"
 #include "shell/gtk/page_reply.h"
 #include "shell/gtk/web_context.h"
+#include "shell/gtk/x11_window_id.h"
 
 namespace lv::shell::gtk {
 namespace {
 
 int whole(double value) { return static_cast<int>(std::lround(value)); }
+
+// GDK measures monitors in logical pixels; the physical size is that times the integer scale.
+Monitor monitor_of(GdkMonitor* monitor) {
+  GdkRectangle area{};
+  gdk_monitor_get_geometry(monitor, &area);
+  const int scale = std::max(1, gdk_monitor_get_scale_factor(monitor));
+  return Monitor{area.x * scale, area.y * scale, static_cast<std::uint32_t>(std::max(0, area.width) * scale),
+                 static_cast<std::uint32_t>(std::max(0, area.height) * scale), static_cast<double>(scale)};
+}
 
 WebKitUserContentManager* make_content_manager(const std::string& label) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
@@ -41,19 +52,34 @@ std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& we
   GtkWindow* window = GTK_WINDOW(self->window_);
   gtk_window_set_title(window, options.title.c_str());
   gtk_window_set_default_size(window, whole(options.width.value_or(800)), whole(options.height.value_or(600)));
-  if (options.min_width || options.min_height) {
-    GdkGeometry geometry{};
-    geometry.min_width = whole(options.min_width.value_or(0));
-    geometry.min_height = whole(options.min_height.value_or(0));
-    gtk_window_set_geometry_hints(window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
-  }
+  // Without a minimum of its own a window may shrink to one pixel: GTK's default minimum (the web
+  // view's natural size) would keep small overlays from taking their size.
+  GdkGeometry geometry{};
+  geometry.min_width = std::max(1, whole(options.min_width.value_or(1)));
+  geometry.min_height = std::max(1, whole(options.min_height.value_or(1)));
+  gtk_window_set_geometry_hints(window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
   gtk_window_set_resizable(window, options.resizable);
+  // A window the user cannot resize takes the size it requests: ask for exactly this one.
+  self->resizable_ = options.resizable;
+  if (!options.resizable) {
+    gtk_widget_set_size_request(self->window_, whole(options.width.value_or(800)), whole(options.height.value_or(600)));
+  }
   gtk_window_set_decorated(window, options.decorations);
   gtk_window_set_keep_above(window, options.always_on_top);
   gtk_window_set_skip_taskbar_hint(window, options.skip_taskbar);
   gtk_window_set_skip_pager_hint(window, options.skip_taskbar);
   gtk_window_set_focus_on_map(window, options.focus);
-  if (options.x && options.y) gtk_window_move(window, whole(*options.x), whole(*options.y));
+  // A window that does not take the focus at creation never takes it: it is laid over another
+  // program's window and must leave that program the keyboard.
+  gtk_window_set_accept_focus(window, options.focus);
+  // Tools and tests find windows by label, also those without a title.
+  gtk_window_set_role(window, options.label.c_str());
+  self->always_on_top_ = options.always_on_top;
+  if (options.x && options.y) {
+    gtk_window_move(window, whole(*options.x), whole(*options.y));
+  } else if (options.centered) {
+    gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  }
   if (options.transparent) {
     if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(self->window_))) {
       gtk_widget_set_visual(self->window_, visual);
@@ -84,7 +110,10 @@ std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& we
 
   webkit_web_view_load_uri(self->view_, url.c_str());
   gtk_widget_show(GTK_WIDGET(self->view_));
-  if (options.visible) gtk_widget_show(self->window_);
+  if (options.visible) {
+    gtk_widget_show(self->window_);
+    self->raise_if_on_top();
+  }
   return made;
 }
 
@@ -99,7 +128,14 @@ bool ShellWindow::shows_app_page() const { return window_ != nullptr && is_app_o
 Status ShellWindow::show() {
   if (auto ok = usable(); !ok) return ok;
   gtk_widget_show(window_);
+  raise_if_on_top();
   return {};
+}
+
+// Without a window manager keep-above means nothing: a window kept on top is raised when shown.
+void ShellWindow::raise_if_on_top() {
+  if (!always_on_top_) return;
+  if (GdkWindow* native = gtk_widget_get_window(window_)) gdk_window_raise(native);
 }
 
 Status ShellWindow::hide() {
@@ -108,9 +144,12 @@ Status ShellWindow::hide() {
   return {};
 }
 
+// The close request is answered at once, as the close box's would be later: once close() has
+// returned, a window that was allowed to close is gone and its label is free.
 Status ShellWindow::close() {
   if (auto ok = usable(); !ok) return ok;
-  gtk_window_close(GTK_WINDOW(window_));
+  auto keep = shared_from_this();
+  if (shell_.window_close_requested(label_)) destroy_now();
   return {};
 }
 
@@ -144,8 +183,59 @@ Status ShellWindow::set_position(LogicalPosition position) {
 Status ShellWindow::set_size(LogicalSize size) {
   if (auto ok = usable(); !ok) return ok;
   if (!(size.width >= 1) || !(size.height >= 1)) return fail("a window size must be at least 1 x 1");
+  if (!resizable_) gtk_widget_set_size_request(window_, whole(size.width), whole(size.height));
   gtk_window_resize(GTK_WINDOW(window_), whole(size.width), whole(size.height));
   return {};
+}
+
+Result<double> ShellWindow::whole_scale() const {
+  return static_cast<double>(std::max(1, gtk_widget_get_scale_factor(window_)));
+}
+
+Status ShellWindow::set_physical_position(PhysicalPosition position) {
+  if (auto ok = usable(); !ok) return ok;
+  const double scale = *whole_scale();
+  return set_position({position.x / scale, position.y / scale});
+}
+
+Status ShellWindow::set_physical_size(PhysicalSize size) {
+  if (auto ok = usable(); !ok) return ok;
+  const double scale = *whole_scale();
+  return set_size({size.width / scale, size.height / scale});
+}
+
+Result<std::optional<Monitor>> ShellWindow::current_monitor() {
+  if (auto ok = usable(); !ok) return std::move(ok).take_error();
+  GdkDisplay* display = gtk_widget_get_display(window_);
+  GdkMonitor* monitor = nullptr;
+  if (GdkWindow* native = gtk_widget_get_window(window_)) {
+    monitor = gdk_display_get_monitor_at_window(display, native);
+  } else {
+    int x = 0;
+    int y = 0;
+    gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
+    monitor = gdk_display_get_monitor_at_point(display, x, y);
+  }
+  if (monitor == nullptr) return std::optional<Monitor>{};
+  return std::optional<Monitor>{monitor_of(monitor)};
+}
+
+Result<std::optional<Monitor>> ShellWindow::primary_monitor() {
+  if (auto ok = usable(); !ok) return std::move(ok).take_error();
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(gtk_widget_get_display(window_));
+  if (monitor == nullptr) monitor = gdk_display_get_monitor(gtk_widget_get_display(window_), 0);
+  if (monitor == nullptr) return std::optional<Monitor>{};
+  return std::optional<Monitor>{monitor_of(monitor)};
+}
+
+Result<std::uint64_t> ShellWindow::native_handle() {
+  if (auto ok = usable(); !ok) return std::move(ok).take_error();
+  gtk_widget_realize(window_);
+  // The server has seen the realized window before another connection acts on its id.
+  gdk_display_sync(gtk_widget_get_display(window_));
+  const std::uint64_t id = x11_window_id(gtk_widget_get_window(window_));
+  if (id == 0) return fail("window `" + label_ + "` has no X11 window");
+  return id;
 }
 
 Result<LogicalPosition> ShellWindow::outer_position() {
@@ -167,6 +257,8 @@ Result<LogicalSize> ShellWindow::inner_size() {
 Status ShellWindow::set_always_on_top(bool on) {
   if (auto ok = usable(); !ok) return ok;
   gtk_window_set_keep_above(GTK_WINDOW(window_), on);
+  always_on_top_ = on;
+  if (on && gtk_widget_get_visible(window_)) raise_if_on_top();
   return {};
 }
 
@@ -283,7 +375,12 @@ gboolean ShellWindow::on_configure(GtkWidget*, GdkEventConfigure*, gpointer self
   return FALSE;
 }
 
-void ShellWindow::on_realize(GtkWidget*, gpointer self) { static_cast<ShellWindow*>(self)->apply_input_shape(); }
+// Only a click-through window needs its shape set here: resetting the shape of the others would
+// undo what another X connection (the overlay style layer) set on the same window.
+void ShellWindow::on_realize(GtkWidget*, gpointer self) {
+  auto* window = static_cast<ShellWindow*>(self);
+  if (window->ignore_cursor_events_) window->apply_input_shape();
+}
 
 // Pages never open windows of their own; windows come from the program's commands.
 GtkWidget* ShellWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }

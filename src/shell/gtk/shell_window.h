@@ -33,6 +33,11 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   Status set_focus() override;
   Status set_position(LogicalPosition position) override;
   Status set_size(LogicalSize size) override;
+  Status set_physical_position(PhysicalPosition position) override;
+  Status set_physical_size(PhysicalSize size) override;
+  Result<std::optional<Monitor>> current_monitor() override;
+  Result<std::optional<Monitor>> primary_monitor() override;
+  Result<std::uint64_t> native_handle() override;
   Result<LogicalPosition> outer_position() override;
   Result<LogicalSize> inner_size() override;
   Status set_always_on_top(bool on) override;
@@ -56,6 +61,8 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   ShellWindow(GtkShell& shell, std::string label) : shell_(shell), label_(std::move(label)) {}
   Status usable() const;
   void apply_input_shape();
+  void raise_if_on_top();
+  Result<double> whole_scale() const;
   void forget_widgets();
 
   static gboolean on_delete(GtkWidget* widget, GdkEvent* event, gpointer self);
@@ -76,6 +83,8 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   WebKitUserContentManager* content_ = nullptr;
   std::string committed_uri_;
   bool ignore_cursor_events_ = false;
+  bool always_on_top_ = false;
+  bool resizable_ = true;
   std::optional<std::pair<int, int>> last_position_;
 };
 

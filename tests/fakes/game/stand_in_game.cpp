@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <sstream>
@@ -87,11 +88,43 @@ std::unique_ptr<StandInGame> StandInGame::start(const StandInGameOptions& option
     if (got <= 0) return nullptr;
     printed.append(buffer, static_cast<std::size_t>(got));
   }
-  std::istringstream line(printed);
+  const std::size_t end = printed.find('\n');
+  game->unread_ = printed.substr(end + 1);
+  std::istringstream line(printed.substr(0, end));
   std::string word;
   line >> word >> game->window_ >> game->dialog_;
   if (word != "ready" || game->window_ == 0) return nullptr;
   return game;
+}
+
+std::vector<std::pair<int, int>> StandInGame::clicks(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    const bool have_line = unread_.find('\n') != std::string::npos;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd waiting{output_, POLLIN, 0};
+    if (::poll(&waiting, 1, have_line ? 0 : static_cast<int>(std::max<long long>(0, left.count()))) > 0) {
+      char buffer[256];
+      const ssize_t got = ::read(output_, buffer, sizeof buffer);
+      if (got > 0) {
+        unread_.append(buffer, static_cast<std::size_t>(got));
+        continue;
+      }
+    }
+    if (have_line || left.count() <= 0) break;
+  }
+  std::vector<std::pair<int, int>> seen;
+  std::size_t end = 0;
+  while ((end = unread_.find('\n')) != std::string::npos) {
+    std::istringstream line(unread_.substr(0, end));
+    unread_.erase(0, end + 1);
+    std::string word;
+    int x = 0;
+    int y = 0;
+    if (line >> word >> x >> y && word == "click") seen.emplace_back(x, y);
+  }
+  return seen;
 }
 
 StandInGame::~StandInGame() {

@@ -4,11 +4,14 @@
 // "League of Legends.exe". The child ends with the object.
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lv::fakes {
 
@@ -40,6 +43,9 @@ class StandInGame {
   pid_t pid() const { return pid_; }
   std::uint64_t window() const { return window_; }
   std::uint64_t dialog() const { return dialog_; }
+  // Screen positions of the button presses the game window received since the last call, waiting
+  // up to `limit` for the first one.
+  std::vector<std::pair<int, int>> clicks(std::chrono::milliseconds limit);
 
  private:
   StandInGame(pid_t pid, int output) : pid_(pid), output_(output) {}
@@ -47,6 +53,7 @@ class StandInGame {
   int output_;
   std::uint64_t window_ = 0;
   std::uint64_t dialog_ = 0;
+  std::string unread_;
 };
 
 }  // namespace lv::fakes

@@ -1,7 +1,8 @@
 // Stands in for the game's window: a top-level X window with the game's title and class at a
 // given place and size, optionally without _NET_WM_PID, taking the focus, with a transient dialog
 // that takes it, or marked minimised. Prints "ready <window> <dialog or 0>" once everything is
-// mapped, then waits until it is ended.
+// mapped, then "click <x> <y>" (screen position) for every button press the game window receives,
+// until it is ended.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -114,5 +115,14 @@ int main(int argc, char** argv) {
   XSync(display, False);
   std::printf("ready %lu %lu\n", static_cast<unsigned long>(game), static_cast<unsigned long>(dialog));
   std::fflush(stdout);
-  for (;;) pause();
+  XSelectInput(display, game, StructureNotifyMask | ButtonPressMask);
+  XSync(display, False);
+  for (;;) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == ButtonPress && event.xbutton.window == game) {
+      std::printf("click %d %d\n", event.xbutton.x_root, event.xbutton.y_root);
+      std::fflush(stdout);
+    }
+  }
 }

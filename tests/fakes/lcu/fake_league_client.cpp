@@ -142,6 +142,11 @@ void FakeLeagueClient::reply(const std::string& method, const std::string& targe
   routes_.push_back({method, target, std::move(answer)});
 }
 
+void FakeLeagueClient::forget_reply(const std::string& method, const std::string& target) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::erase_if(routes_, [&](const Route& route) { return route.method == method && route.target == target; });
+}
+
 void FakeLeagueClient::reply_json(const std::string& target, const std::string& json_body, int status) {
   reply("GET", target, json_reply(status, json_body));
 }

@@ -62,6 +62,8 @@ class FakeLeagueClient {
   // Scripts the answer to `method` on exactly `target` (path and query).
   void reply(const std::string& method, const std::string& target, ScriptedReply answer);
   void reply_json(const std::string& target, const std::string& json_body, int status = 200);
+  // Drops the scripted answer to `method` on `target` (a handler may then answer it).
+  void forget_reply(const std::string& method, const std::string& target);
   // The game-flow phase; it is also what the verification request reads.
   void set_phase(const std::string& phase);
   // A handler for every request whose target begins with `target_prefix`; checked after the

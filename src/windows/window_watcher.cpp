@@ -1,0 +1,83 @@
+#include "windows/window_watcher.h"
+
+#include <vector>
+
+#include "hud/game_window.h"
+#include "runtime/runtime.h"
+#include "windows/click_through_style.h"
+#include "windows/live_probe.h"
+#include "windows/loading_window.h"
+#include "windows/overlay_switches.h"
+#include "windows/overlay_windows.h"
+
+namespace lv::windows {
+namespace {
+
+asio::awaitable<void> hide_overlays(shell::Shell& shell, std::vector<WindowPtr> overlays) {
+  auto work = [overlays = std::move(overlays)]() -> Status {
+    for (const auto& overlay : overlays) {
+      apply_overlay_window_style_now(*overlay);
+      (void)overlay->hide();
+    }
+    return {};
+  };
+  (void)co_await shell::on_main_thread(shell, work);
+}
+
+asio::awaitable<void> tidy_loading_window(shell::Shell& shell, WindowPtr loading) {
+  const auto phase = co_await probe_loading_phase();
+  const auto live = co_await probe_live_overlay();
+  if (!phase) {
+    (void)co_await window_op(shell, std::move(loading), [](shell::Window& window) { return window.hide(); });
+    co_return;
+  }
+  if (!loading_phase_active(phase, live)) {
+    (void)co_await window_op(shell, std::move(loading), [](shell::Window& window) {
+      (void)window.hide();
+      return window.close();
+    });
+    co_return;
+  }
+  const auto game = hud::find_game_window_rect();
+  if (game && game->foreground) {
+    (void)co_await window_op(shell, std::move(loading), [](shell::Window& window) -> Status {
+      (void)window.set_always_on_top(true);
+      (void)window.show();
+      apply_overlay_window_style_now(window);
+      return {};
+    });
+  } else {
+    (void)co_await window_op(shell, std::move(loading), [](shell::Window& window) { return window.hide(); });
+  }
+}
+
+}  // namespace
+
+asio::awaitable<void> window_watcher_pass(shell::Shell& shell) {
+  std::vector<WindowPtr> overlays;
+  for (const auto label : OVERLAY_WINDOW_LABELS) {
+    if (WindowPtr window = co_await find_window(shell, std::string(label))) overlays.push_back(std::move(window));
+  }
+  WindowPtr loading = co_await find_window(shell, LOADING_LABEL);
+  if (overlays.empty() && !loading) co_return;
+  if (!overlays.empty() && !hud_preview_enabled()) {
+    const auto live = co_await probe_live_overlay();
+    if (!overlay_match_running(live)) co_await hide_overlays(shell, std::move(overlays));
+  }
+  if (loading) co_await tidy_loading_window(shell, std::move(loading));
+}
+
+asio::awaitable<void> window_watcher(shell::Shell& shell, std::chrono::steady_clock::duration period) {
+  for (;;) {
+    co_await runtime::sleep_for(period);
+    // A pass that fails in an unforeseen way must not end the task.
+    try {
+      co_await window_watcher_pass(shell);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void start_window_watcher(shell::Shell& shell) { runtime::spawn(window_watcher(shell)); }
+
+}  // namespace lv::windows

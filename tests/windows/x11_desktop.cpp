@@ -1,0 +1,92 @@
+#include "x11_desktop.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
+
+namespace lv::windows::test {
+namespace {
+
+Display* as_display(void* display) { return static_cast<Display*>(display); }
+
+// A window that is gone is an answer here, not a failure.
+int ignore_error(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+X11Desktop::X11Desktop(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+  XSetErrorHandler(ignore_error);
+}
+
+X11Desktop::~X11Desktop() {
+  if (display_ != nullptr) XCloseDisplay(as_display(display_));
+}
+
+std::uint64_t X11Desktop::input_focus() {
+  ::Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(as_display(display_), &focus, &revert);
+  return focus;
+}
+
+std::uint64_t X11Desktop::find_by_role(const std::string& role) {
+  Display* display = as_display(display_);
+  XSync(display, False);
+  const Atom role_atom = XInternAtom(display, "WM_WINDOW_ROLE", False);
+  ::Window root = 0;
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return 0;
+  std::uint64_t found = 0;
+  for (unsigned i = 0; i < count && found == 0; ++i) {
+    XTextProperty text{};
+    if (XGetTextProperty(display, children[i], &text, role_atom) != 0 && text.value != nullptr) {
+      if (std::string(reinterpret_cast<const char*>(text.value), text.nitems) == role) found = children[i];
+      XFree(text.value);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+std::optional<ScreenBox> X11Desktop::box(std::uint64_t window) {
+  Display* display = as_display(display_);
+  XSync(display, False);
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, static_cast<::Window>(window), &attributes) == 0) return std::nullopt;
+  int x = 0;
+  int y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(display, static_cast<::Window>(window), DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  return ScreenBox{x, y, attributes.width, attributes.height, attributes.map_state == IsViewable};
+}
+
+int X11Desktop::input_rectangles(std::uint64_t window) {
+  Display* display = as_display(display_);
+  XSync(display, False);
+  int count = 0;
+  int ordering = 0;
+  XRectangle* rectangles = XShapeGetRectangles(display, static_cast<::Window>(window), ShapeInput, &count, &ordering);
+  if (rectangles != nullptr) XFree(rectangles);
+  return count;
+}
+
+bool X11Desktop::wm_input_hint_off(std::uint64_t window) {
+  XWMHints* hints = XGetWMHints(as_display(display_), static_cast<::Window>(window));
+  if (hints == nullptr) return false;
+  const bool off = (hints->flags & InputHint) != 0 && hints->input == False;
+  XFree(hints);
+  return off;
+}
+
+void X11Desktop::click(int x, int y) {
+  Display* display = as_display(display_);
+  XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+}
+
+}  // namespace lv::windows::test

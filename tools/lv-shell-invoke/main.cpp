@@ -1,0 +1,122 @@
+// lv-shell-invoke [--watcher] [--label <label>]: runs the real desktop shell with the program's
+// dispatcher and web interface (its main window hidden), reads lines "<command> [<json args>]"
+// from standard input and runs them one after another as if sent by the window <label> (default
+// main). Each answer is one flushed line on stdout, {"ok":true,"value":<answer>} or
+// {"ok":false,"error":"<text>"}, as lv-invoke --script writes them. --watcher also starts the
+// window watcher. The tool ends at the end of input with exit 0. For development and for the
+// end-to-end checks of the window commands under Xvfb; never installed.
+#include <cstdio>
+#include <future>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "app/command_registration.h"
+#include "commands/dispatcher.h"
+#include "config/application_context.h"
+#include "config/embedded_assets.h"
+#include "platform/main_thread.h"
+#include "shell/shell.h"
+#include "windows/window_watcher.h"
+
+namespace {
+
+struct Options {
+  bool watcher = false;
+  std::string label = "main";
+};
+
+[[noreturn]] void usage() {
+  std::fprintf(stderr, "usage: lv-shell-invoke [--watcher] [--label <label>]\n");
+  std::_Exit(2);
+}
+
+Options read_options(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (flag == "--watcher")
+      options.watcher = true;
+    else if (flag == "--label" && i + 1 < argc)
+      options.label = argv[++i];
+    else
+      usage();
+  }
+  return options;
+}
+
+void print_answer(const lv::Result<lv::Json>& result) {
+  const lv::Json answer =
+      result ? lv::Json{{"ok", true}, {"value", *result}} : lv::Json{{"ok", false}, {"error", result.error()}};
+  std::fprintf(stdout, "%s\n", answer.dump().c_str());
+  std::fflush(stdout);
+}
+
+lv::Result<lv::Json> parse_line(std::string_view line, std::string& name) {
+  const std::size_t gap = line.find(' ');
+  name = std::string(line.substr(0, gap));
+  if (gap == std::string_view::npos || line.substr(gap + 1).find_first_not_of(' ') == std::string_view::npos) {
+    return lv::Json::object();
+  }
+  auto payload = lv::Json::parse(line.substr(gap + 1), nullptr, false);
+  if (payload.is_discarded()) return lv::fail("lv-shell-invoke: the arguments are not valid JSON");
+  return payload;
+}
+
+// Runs one command as the page of window `label` would send it and waits for its answer.
+lv::Result<lv::Json> run_command(lv::shell::Shell& shell, const std::string& label, std::string_view line) {
+  std::string name;
+  auto payload = parse_line(line, name);
+  if (!payload) return payload;
+  auto answer = std::make_shared<std::promise<lv::Result<lv::Json>>>();
+  auto answered = answer->get_future();
+  auto send = [&shell, label, name, payload = std::move(*payload), answer]() mutable {
+    lv::commands::CommandRequest request{
+        name, std::move(payload), lv::commands::Caller{label, &shell},
+        [answer](lv::Result<lv::Json> result) { answer->set_value(std::move(result)); }};
+    if (!lv::commands::dispatch_command(request)) answer->set_value(lv::fail(lv::commands::command_not_found(name)));
+  };
+  if (auto posted = shell.run_on_main_thread(std::move(send)); !posted) return std::move(posted).take_error();
+  return answered.get();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = read_options(argc, argv);
+  if (auto registered = lv::app::register_all_commands(); !registered) {
+    std::fprintf(stderr, "command registration failed: %s\n", registered.error().c_str());
+    return 1;
+  }
+  auto generated = lv::config::generate_app_context(lv::config::embedded_assets());
+  if (!generated) {
+    std::fprintf(stderr, "%s\n", generated.error().c_str());
+    return 1;
+  }
+  lv::shell::Builder builder;
+  builder.command_handler([](lv::commands::CommandRequest& request) { return lv::commands::dispatch_command(request); })
+      .setup([options](lv::shell::Shell& shell) -> lv::Status {
+        if (auto main = shell.get_window("main")) (void)main->hide();
+        lv::platform::set_main_thread_poster(
+            [&shell](lv::platform::MainThreadWork work) { (void)shell.run_on_main_thread(std::move(work)); });
+        if (options.watcher) lv::windows::start_window_watcher(shell);
+        lv::shell::Shell* running = &shell;
+        std::thread([running, label = options.label] {
+          for (std::string line; std::getline(std::cin, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.find_first_not_of(' ') == std::string::npos) continue;
+            print_answer(run_command(*running, label, line));
+          }
+          running->exit(0);
+        }).detach();
+        return {};
+      });
+  auto shell = std::move(builder).build(std::make_unique<lv::config::ApplicationContext>(std::move(*generated)));
+  if (!shell) {
+    std::fprintf(stderr, "cannot build the shell: %s\n", shell.error().c_str());
+    return 1;
+  }
+  return (*shell)->run({});
+}
