@@ -16,7 +16,7 @@ namespace {
 const std::set<std::string_view> NOT_BUILT_YET = {
     "close_draft_window", "close_loading_window", "close_overlay", "hud_overlays_enabled", "is_draft_window_open",
     "open_draft_window", "open_loading_window", "open_meta_window", "open_overlay", "open_patch_notes_window",
-    "open_relic_window", "open_skins_window", "position_overlay", "release_smoke_report", "set_overlay_shown",
+    "open_relic_window", "open_skins_window", "position_overlay", "set_overlay_shown",
 };
 
 TEST(CommandRegistration, EveryBuiltCommandOfTheTableHasABody) {

@@ -1,0 +1,53 @@
+// The profile page's marks: adopted from the native marks file when the page opens, then
+// evaluated against the archive's match records. The profile view itself is not built yet, so the
+// frame's page slot carries the figures.
+import { useEffect, useState } from "react";
+import type { MatchRecord } from "../archive/recordTypes";
+import PageSlot, { type PageSlotProps } from "../frame/PageSlot";
+import { evaluateMarks, setProgress } from "./marksProgress";
+import { syncMarksWithNative } from "./nativeMarks";
+
+const NO_RECORDS: readonly MatchRecord[] = [];
+
+interface MarksSummary {
+  unlocked: number;
+  total: number;
+  setsComplete: number;
+  showcased: number;
+}
+
+export default function MarksProfileSlot({ page, data, records = NO_RECORDS }: PageSlotProps) {
+  const [synced, setSynced] = useState(false);
+  const [summary, setSummary] = useState<MarksSummary | null>(null);
+
+  useEffect(() => {
+    let mounted = true;
+    void syncMarksWithNative().finally(() => {
+      if (mounted) setSynced(true);
+    });
+    return () => {
+      mounted = false;
+    };
+  }, []);
+
+  useEffect(() => {
+    if (!synced) return;
+    const { progress, store } = evaluateMarks(records);
+    setSummary({
+      unlocked: progress.filter((row) => row.unlocked).length,
+      total: progress.length,
+      setsComplete: setProgress(progress).filter((set) => set.complete).length,
+      showcased: store.showcaseIds.filter((slot) => slot !== null).length,
+    });
+  }, [synced, records]);
+
+  const marks: Record<string, string> = summary
+    ? {
+        "marks-unlocked": String(summary.unlocked),
+        "marks-total": String(summary.total),
+        "marks-sets-complete": String(summary.setsComplete),
+        "marks-showcased": String(summary.showcased),
+      }
+    : {};
+  return <PageSlot page={page} data={{ ...data, ...marks }} records={records} />;
+}
