@@ -1,7 +1,7 @@
 // The profile page's marks: adopted from the native marks file when the page opens, then
 // evaluated against the archive's match records. The profile view itself is not built yet, so the
 // frame's page slot carries the figures.
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
 import PageSlot, { type PageSlotProps } from "../frame/PageSlot";
 import { evaluateMarks, setProgress } from "./marksProgress";
@@ -17,29 +17,27 @@ interface MarksSummary {
 }
 
 export default function MarksProfileSlot({ page, data, records = NO_RECORDS }: PageSlotProps) {
-  const [synced, setSynced] = useState(false);
+  const sync = useRef<Promise<unknown> | null>(null);
   const [summary, setSummary] = useState<MarksSummary | null>(null);
 
+  // The native file is adopted once when the page opens; every new set of records is evaluated.
   useEffect(() => {
     let mounted = true;
-    void syncMarksWithNative().finally(() => {
-      if (mounted) setSynced(true);
+    sync.current ??= syncMarksWithNative().catch(() => undefined);
+    void sync.current.then(() => {
+      if (!mounted) return;
+      const { progress, store } = evaluateMarks(records);
+      setSummary({
+        unlocked: progress.filter((row) => row.unlocked).length,
+        total: progress.length,
+        setsComplete: setProgress(progress).filter((set) => set.complete).length,
+        showcased: store.showcaseIds.filter((slot) => slot !== null).length,
+      });
     });
     return () => {
       mounted = false;
     };
-  }, []);
-
-  useEffect(() => {
-    if (!synced) return;
-    const { progress, store } = evaluateMarks(records);
-    setSummary({
-      unlocked: progress.filter((row) => row.unlocked).length,
-      total: progress.length,
-      setsComplete: setProgress(progress).filter((set) => set.complete).length,
-      showcased: store.showcaseIds.filter((slot) => slot !== null).length,
-    });
-  }, [synced, records]);
+  }, [records]);
 
   const marks: Record<string, string> = summary
     ? {

@@ -90,13 +90,7 @@ export const MARK_DEFINITIONS: readonly MarkDefinition[] = [
     any(records, isRift, isRanked, durationAtLeast(1200), csPerMinuteAtLeast(9)),
   ),
   mark("iron_curtain", "edge", 1, ({ records }) => any(records, isRanked, deathsAtMost(1), isWin)),
-  mark(
-    "full_clear_heart",
-    "edge",
-    15,
-    ({ records }) => records.filter(hasRole("Jungle")).length,
-    "JUNGLE",
-  ),
+  mark("full_clear_heart", "edge", 15, ({ records }) => records.filter(hasRole("Jungle")).length, "JUNGLE"),
   mark("ghost_carry", "masterwork", 1, ({ records }) =>
     any(records, isRanked, durationAtLeast(900), deathless, killsAtLeast(10)),
   ),

@@ -66,10 +66,25 @@ describe("mark progress rules", () => {
       2,
     ],
     ["champion streak broken by a loss", "one_trick_edge", series({}, {}, { win: false }, {}), 2],
-    ["champion key from the id", "familiar_steel", series({ champion: "", championId: 222 }, { champion: "", championId: 222 }), 2],
+    [
+      "champion key from the id",
+      "familiar_steel",
+      series({ champion: "", championId: 222 }, { champion: "", championId: 222 }),
+      2,
+    ],
     ["main count skips empty keys", "familiar_steel", series({ champion: "", championId: undefined }), 0],
-    ["clean streak on Top only", "island_smith", series({ role: "Top", deaths: 1 }, { deaths: 9 }, { role: "Top", deaths: 2 }), 2],
-    ["jungle records", "full_clear_heart", series({ role: "Jungle" }, { role: "Mid" }, { role: "Jungle" }), 2],
+    [
+      "clean streak on Top only",
+      "island_smith",
+      series({ role: "Top", deaths: 1 }, { deaths: 9 }, { role: "Top", deaths: 2 }),
+      2,
+    ],
+    [
+      "jungle records",
+      "full_clear_heart",
+      series({ role: "Jungle" }, { role: "Mid" }, { role: "Jungle" }),
+      2,
+    ],
     ["count capped at the target", "first_spark", series({}, {}), 1],
     ["support assists", "ward_of_the_vault", series({ role: "Support", assists: 10, deaths: 2 }), 1],
   ])("%s", (_name, id, records, expected) => {
@@ -89,7 +104,10 @@ describe("marks store", () => {
     [
       "earlier unlock wins, counters take the max",
       store({ unlockedAt: { first_spark: 2000 }, counters: { runeImports: 3, itemImports: 1 } }),
-      store({ unlockedAt: { first_spark: 1000, ten_strikes: 5 }, counters: { runeImports: 5, itemImports: 0 } }),
+      store({
+        unlockedAt: { first_spark: 1000, ten_strikes: 5 },
+        counters: { runeImports: 5, itemImports: 0 },
+      }),
       { unlockedAt: { first_spark: 1000, ten_strikes: 5 }, counters: { runeImports: 5, itemImports: 1 } },
     ],
     [
@@ -129,7 +147,10 @@ describe("marks store", () => {
   it("migrates the legacy record once and saves it", () => {
     localStorage.setItem(
       LEGACY_ACHIEVEMENTS_KEY,
-      JSON.stringify({ unlockedAt: { archive_10: 11, champ_3: "x", unknown: 5 }, counters: { runeImports: 2 } }),
+      JSON.stringify({
+        unlockedAt: { archive_10: 11, champ_3: "x", unknown: 5 },
+        counters: { runeImports: 2 },
+      }),
     );
     const loaded = loadMarksStore();
     expect(loaded.unlockedAt).toEqual({ ten_strikes: 11 });
@@ -165,12 +186,19 @@ describe("evaluation", () => {
 
   it("builds the page views", () => {
     const { progress } = evaluateMarks(series({}, {}));
-    expect(nextMarks(progress).map((row) => row.def.id)).toEqual(["familiar_steel", "fivefold_quench", "one_trick_edge"]);
+    expect(nextMarks(progress).map((row) => row.def.id)).toEqual([
+      "familiar_steel",
+      "fivefold_quench",
+      "one_trick_edge",
+    ]);
     const hextech = setProgress(progress)[0];
     expect(hextech).toMatchObject({ unlocked: 1, total: 4, pct: 25, complete: false });
     const records = series({}, { kills: 12, deaths: 1 });
     const deltas = matchMarkDeltas(records[1], records);
-    expect(deltas.find((delta) => delta.def.id === "sharp_edge")).toMatchObject({ delta: 1, justUnlocked: true });
+    expect(deltas.find((delta) => delta.def.id === "sharp_edge")).toMatchObject({
+      delta: 1,
+      justUnlocked: true,
+    });
     expect(deltas.find((delta) => delta.def.id === "first_spark")).toBeUndefined();
     expect(matchMarkDeltas(ranked({ matchId: "elsewhere", ts: 1 }), records)).toEqual([]);
   });

@@ -19,12 +19,18 @@ function placeInSlot(store: MarksStore, index: number, markId: string | null): M
   return { ...store, showcaseIds };
 }
 
-export function setShowcaseSlot(store: MarksStore, index: number, markId: string | null): Promise<MarksStore> {
+export function setShowcaseSlot(
+  store: MarksStore,
+  index: number,
+  markId: string | null,
+): Promise<MarksStore> {
   if (!Number.isInteger(index) || index < 0 || index >= SHOWCASE_SLOTS) return Promise.resolve(store);
   return pushMarksToNative((current) => placeInSlot(current, index, markId));
 }
 
 export function toggleShowcase(store: MarksStore, markId: string): Promise<MarksStore> {
+  const full = !store.showcaseIds.includes(markId) && !store.showcaseIds.includes(null);
+  if (full) return Promise.resolve(store);
   return pushMarksToNative((current) => {
     const shown = current.showcaseIds.indexOf(markId);
     if (shown >= 0) return placeInSlot(current, shown, null);
@@ -36,6 +42,8 @@ export function toggleShowcase(store: MarksStore, markId: string): Promise<Marks
 export function claimArtifact(store: MarksStore, setId: string, now = Date.now()): Promise<MarksStore> {
   if (!MARK_SET_IDS.has(setId) || store.vaulted[setId] !== undefined) return Promise.resolve(store);
   return pushMarksToNative((current) =>
-    current.vaulted[setId] !== undefined ? current : { ...current, vaulted: { ...current.vaulted, [setId]: now } },
+    current.vaulted[setId] !== undefined
+      ? current
+      : { ...current, vaulted: { ...current.vaulted, [setId]: now } },
   );
 }

@@ -84,7 +84,10 @@ export interface MarkDelta {
 }
 
 /** The marks one match advanced: progress over the records before it against up to it. */
-export function matchMarkDeltas(match: MarkRecord | null | undefined, records: readonly MarkRecord[]): MarkDelta[] {
+export function matchMarkDeltas(
+  match: MarkRecord | null | undefined,
+  records: readonly MarkRecord[],
+): MarkDelta[] {
   if (!match || records.length === 0) return [];
   const ordered = chronological(records);
   const index = ordered.findIndex(

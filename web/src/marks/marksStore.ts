@@ -97,7 +97,10 @@ export function normaliseMarksStore(parsed: unknown): MarksStore {
       return typeof slot === "string" && slot !== "" ? slot : null;
     }),
     vaulted,
-    counters: { runeImports: counterValue(counters.runeImports), itemImports: counterValue(counters.itemImports) },
+    counters: {
+      runeImports: counterValue(counters.runeImports),
+      itemImports: counterValue(counters.itemImports),
+    },
   };
 }
 
@@ -138,7 +141,9 @@ function migrateLegacy(store: MarksStore): MarksStore {
 }
 
 const holdsProgress = (store: MarksStore) =>
-  Object.keys(store.unlockedAt).length > 0 || store.counters.runeImports > 0 || store.counters.itemImports > 0;
+  Object.keys(store.unlockedAt).length > 0 ||
+  store.counters.runeImports > 0 ||
+  store.counters.itemImports > 0;
 
 export function loadMarksStore(): MarksStore {
   const text = readMarksText();
