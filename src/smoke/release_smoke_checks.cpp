@@ -15,7 +15,9 @@ const Json* member(const Json& object, std::string_view key) {
   return found == object.end() ? nullptr : &*found;
 }
 
-bool is_nonempty_text(const Json* value) { return value != nullptr && value->is_string() && !value->get_ref<const std::string&>().empty(); }
+bool is_nonempty_text(const Json* value) {
+  return value != nullptr && value->is_string() && !value->get_ref<const std::string&>().empty();
+}
 
 // A JSON integer that is not negative; numbers with a fraction or an exponent parse as floats.
 std::optional<std::uint64_t> whole_number(const Json* value) {
@@ -84,7 +86,8 @@ Status check_top_n(const Json& top_n) {
 Status check_checklist(const Json& checklist, const Json& draft) {
   bool sound = checklist.is_object() && same_text(member(checklist, "sessionId"), member(draft, "sessionId")) &&
                same_text(member(checklist, "champion"), member(draft, "selectedChampion"));
-  for (const auto* flag : {"runes", "items", "spells", "hover", "stale"}) sound = sound && is_bool(member(checklist, flag));
+  for (const auto* flag : {"runes", "items", "spells", "hover", "stale"})
+    sound = sound && is_bool(member(checklist, flag));
   if (!sound) return fail("release smoke checklist fingerprint is malformed");
   return {};
 }

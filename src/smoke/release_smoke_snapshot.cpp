@@ -77,15 +77,18 @@ bool json_values_equal(const Json& left, const Json& right) {
   if (is_integer(left) && is_integer(right)) return integers_equal(left, right);
   if (left.type() != right.type()) return false;
   switch (left.type()) {
-    case Json::value_t::object: return objects_equal(left, right);
+    case Json::value_t::object:
+      return objects_equal(left, right);
     case Json::value_t::array: {
       if (left.size() != right.size()) return false;
       for (std::size_t index = 0; index < left.size(); ++index)
         if (!json_values_equal(left[index], right[index])) return false;
       return true;
     }
-    case Json::value_t::number_float: return left.get<double>() == right.get<double>();
-    default: return left == right;
+    case Json::value_t::number_float:
+      return left.get<double>() == right.get<double>();
+    default:
+      return left == right;
   }
 }
 

@@ -88,11 +88,9 @@ Status accept_release_smoke_report(std::string_view window_label, std::string_vi
     ReleaseSmokeAggregator& aggregator = *shared.aggregator;
     if (aggregator.finished()) return {};
     const auto round = aggregator.record(std::string(surface), std::move(snapshot), now(shared));
-    if (auto written = write_release_smoke_file("webview-latest.json", round.progress, true); !written)
-      return written;
+    if (auto written = write_release_smoke_file("webview-latest.json", round.progress, true); !written) return written;
     if (!round.pass) return {};
-    if (auto written = write_release_smoke_file("webview-result.json", round.progress, false); !written)
-      return written;
+    if (auto written = write_release_smoke_file("webview-result.json", round.progress, false); !written) return written;
     aggregator.set_finished();
   } catch (...) {
     // A round that broke half-way leaves a state nobody can trust.

@@ -19,8 +19,8 @@ Status register_commands() {
                     const auto exit_after_pass = [shell = caller.shell] {
                       if (shell != nullptr) shell->exit(0);
                     };
-                    auto accepted = accept_release_smoke_report(caller.window_label, surface, std::move(snapshot),
-                                                                exit_after_pass);
+                    auto accepted =
+                        accept_release_smoke_report(caller.window_label, surface, std::move(snapshot), exit_after_pass);
                     if (!accepted) return std::move(accepted).take_error();
                     return Json();
                   });

@@ -88,7 +88,8 @@ TEST(SmokeChecks, EachCheckInOrderWithItsBoundaries) {
       {"no role pairs", [](Json& s) { s["synergy"]["rolePairCount"] = 0; }, vacuous},
       {"negative role pairs", [](Json& s) { s["synergy"]["rolePairCount"] = -2; }, vacuous},
       {"role pairs as 2.0", [](Json& s) { s["synergy"]["rolePairCount"] = 2.0; }, vacuous},
-      {"rows not a list", [](Json& s) { s["synergy"]["rows"] = Json::object(); }, "release smoke synergy rows are malformed"},
+      {"rows not a list", [](Json& s) { s["synergy"]["rows"] = Json::object(); },
+       "release smoke synergy rows are malformed"},
       {"rows short", [](Json& s) { s["synergy"]["rolePairCount"] = 3; },
        "release smoke synergy row count disagrees with rolePairCount"},
       {"matches 0", [](Json& s) { s["synergy"]["matches"] = 0; }, evidence},
@@ -100,7 +101,8 @@ TEST(SmokeChecks, EachCheckInOrderWithItsBoundaries) {
       {"win rate -0.01", [](Json& s) { s["synergy"]["poolWinRate"] = -0.01; }, rate},
       {"win rate 1.01", [](Json& s) { s["synergy"]["poolWinRate"] = 1.01; }, rate},
       {"win rate missing", [](Json& s) { s["synergy"].erase("poolWinRate"); }, rate},
-      {"no scales", [](Json& s) { s["synergy"]["scales"] = Json::array(); }, "release smoke synergy scale evidence is empty"},
+      {"no scales", [](Json& s) { s["synergy"]["scales"] = Json::array(); },
+       "release smoke synergy scale evidence is empty"},
       {"topN not a list", [](Json& s) { s["topN"] = nullptr; }, "release smoke topN is malformed"},
       {"four rows", [](Json& s) { s["topN"].erase(4); }, "release smoke topN must contain exactly five rows"},
       {"shared champion", [](Json& s) { s["topN"][3]["champion"] = "jinx"; }, row},
@@ -211,14 +213,14 @@ TEST_F(SmokeReport, StrictReaderThroughThePageMessage) {
   // A key repeated deeper inside one of the free values keeps the last one.
   std::string nested = text;
   nested.replace(nested.find("\"draft\":{"), 9, R"("draft":{"fingerprint":"",)");
-  auto read = shell::read_page_message(R"({"cmd":"release_smoke_report","args":{"surface":"main","snapshot":)" +
-                                       nested + "}}");
+  auto read =
+      shell::read_page_message(R"({"cmd":"release_smoke_report","args":{"surface":"main","snapshot":)" + nested + "}}");
   ASSERT_TRUE(read.ok()) << read.error();
   EXPECT_TRUE(testing_support::dispatch_and_wait(read->cmd, read->args).ok());
   Json missing = valid_snapshot();
   missing.erase("loadout");
-  const auto answer = testing_support::dispatch_and_wait(
-      "release_smoke_report", Json{{"surface", "main"}, {"snapshot", missing}});
+  const auto answer =
+      testing_support::dispatch_and_wait("release_smoke_report", Json{{"surface", "main"}, {"snapshot", missing}});
   ASSERT_FALSE(answer.ok());
   EXPECT_EQ(answer.error(), bad + "missing field `loadout`");
 }
@@ -251,7 +253,8 @@ TEST_F(SmokeReport, RoundsCountEqualComparisonsAndPassAfterEightSeconds) {
   EXPECT_EQ(result["status"], "pass");
   EXPECT_EQ(result["elapsedMs"], 8000);
   EXPECT_EQ(result["main"], result["draft"]);
-  EXPECT_EQ(read_file(root_ / "webview-result.json").value_or(""), read_file(root_ / "webview-latest.json").value_or("-"));
+  EXPECT_EQ(read_file(root_ / "webview-result.json").value_or(""),
+            read_file(root_ / "webview-latest.json").value_or("-"));
 
   // Finished: later reports change nothing.
   ASSERT_TRUE(report("main", valid_snapshot()).ok());
@@ -281,7 +284,10 @@ TEST_F(SmokeReport, RoundSequences) {
   const std::vector<Case> cases = {
       {"main only", {{"main", a}, {"main", a}}, 0, false},
       {"main, main, draft: one round", {{"main", a}, {"main", a}, {"draft", a}}, 1, true},
-      {"A, A then B", {{"main", a}, {"draft", a}, {"main", a}, {"draft", a}, {"main", other}, {"draft", other}}, 1, true},
+      {"A, A then B",
+       {{"main", a}, {"draft", a}, {"main", a}, {"draft", a}, {"main", other}, {"draft", other}},
+       1,
+       true},
       {"unequal", {{"main", a}, {"draft", a}, {"main", a}, {"draft", other}}, 0, false},
       {"1 and 1.0 differ", {{"main", fractional}, {"draft", integral}}, 0, false},
   };

@@ -14,6 +14,7 @@ interface MarksSummary {
   total: number;
   setsComplete: number;
   showcased: number;
+  unlockTimes: number;
 }
 
 export default function MarksProfileSlot({ page, data, records = NO_RECORDS }: PageSlotProps) {
@@ -32,6 +33,7 @@ export default function MarksProfileSlot({ page, data, records = NO_RECORDS }: P
         total: progress.length,
         setsComplete: setProgress(progress).filter((set) => set.complete).length,
         showcased: store.showcaseIds.filter((slot) => slot !== null).length,
+        unlockTimes: Object.keys(store.unlockedAt).length,
       });
     });
     return () => {
@@ -45,6 +47,7 @@ export default function MarksProfileSlot({ page, data, records = NO_RECORDS }: P
         "marks-total": String(summary.total),
         "marks-sets-complete": String(summary.setsComplete),
         "marks-showcased": String(summary.showcased),
+        "marks-unlock-times": String(summary.unlockTimes),
       }
     : {};
   return <PageSlot page={page} data={{ ...data, ...marks }} records={records} />;

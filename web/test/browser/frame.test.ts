@@ -403,4 +403,48 @@ describe("app frame in Chromium", () => {
     await clearStorage(page);
     await page.close();
   });
+
+  it("adopts the native marks on the profile page and asks for the self-test mode once", async () => {
+    const native = {
+      v: 2,
+      unlockedAt: { first_spark: 1000, untouched: 2000 },
+      showcaseIds: ["untouched", null, null, null, null],
+      vaulted: {},
+      counters: { runeImports: 1, itemImports: 0 },
+    };
+    const { page, errors } = await open("", {
+      storage: { "lumenvault-last-seen-version": "0.1.160" },
+      bridge: {
+        answers: {
+          marks_read: { value: JSON.stringify(native) },
+          marks_write: { value: null },
+          release_smoke_enabled: { value: true },
+          release_smoke_report: { value: null },
+        },
+      },
+    });
+    await page.click(".lv-rail-item[data-page=profile]");
+    const slot = page.locator(".lv-page-slot[data-page=profile][data-marks-total]");
+    await slot.waitFor(POLL);
+    expect(await slot.getAttribute("data-marks-total")).toBe("26");
+    expect(await slot.getAttribute("data-marks-unlock-times")).toBe("2");
+    expect(await slot.getAttribute("data-marks-showcased")).toBe("1");
+    // Only the import mark holds with an empty archive: one rune import was counted natively.
+    expect(await slot.getAttribute("data-marks-unlocked")).toBe("1");
+    const stored = await page.evaluate(() =>
+      JSON.parse(localStorage.getItem("lumenvault-marks-v1") ?? "null"),
+    );
+    expect(stored.unlockedAt).toMatchObject({ first_spark: 1000, untouched: 2000 });
+    const calls = await page.evaluate(() =>
+      (
+        window as unknown as { __LUMENVAULT_FAKE__: { calls: Array<{ cmd: string }> } }
+      ).__LUMENVAULT_FAKE__.calls.map((call) => call.cmd),
+    );
+    expect(calls.filter((cmd) => cmd === "release_smoke_enabled")).toHaveLength(1);
+    // The frame has no synergy or pool feed yet: its report is incomplete and never sent.
+    expect(calls).not.toContain("release_smoke_report");
+    expect(errors).toEqual([]);
+    await clearStorage(page);
+    await page.close();
+  });
 });
