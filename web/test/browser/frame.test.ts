@@ -427,14 +427,16 @@ describe("app frame in Chromium", () => {
     const slot = page.locator(".lv-page-slot[data-page=profile][data-marks-total]");
     await slot.waitFor(POLL);
     expect(await slot.getAttribute("data-marks-total")).toBe("26");
-    expect(await slot.getAttribute("data-marks-unlock-times")).toBe("2");
-    expect(await slot.getAttribute("data-marks-showcased")).toBe("1");
-    // Only the import mark holds with an empty archive: one rune import was counted natively.
+    // With an empty archive only the import mark holds (one rune import counted natively); its new
+    // unlock time joins the two adopted ones.
     expect(await slot.getAttribute("data-marks-unlocked")).toBe("1");
+    expect(await slot.getAttribute("data-marks-unlock-times")).toBe("3");
+    expect(await slot.getAttribute("data-marks-showcased")).toBe("1");
     const stored = await page.evaluate(() =>
       JSON.parse(localStorage.getItem("lumenvault-marks-v1") ?? "null"),
     );
     expect(stored.unlockedAt).toMatchObject({ first_spark: 1000, untouched: 2000 });
+    expect(Object.keys(stored.unlockedAt).sort()).toEqual(["first_spark", "name_on_the_blade", "untouched"]);
     const calls = await page.evaluate(() =>
       (
         window as unknown as { __LUMENVAULT_FAKE__: { calls: Array<{ cmd: string }> } }
