@@ -33,7 +33,7 @@ const withUnlockTimes =
   (ids: readonly string[], time: number) =>
   (store: MarksStore): MarksStore => {
     const unlockedAt = { ...store.unlockedAt };
-    for (const id of ids) unlockedAt[id] ??= time;
+    for (const id of ids) if (typeof unlockedAt[id] !== "number") unlockedAt[id] = time;
     return { ...store, unlockedAt };
   };
 
@@ -47,13 +47,14 @@ export function evaluateMarks(records: readonly MarkRecord[]): MarksEvaluation {
     const unlocked = def.target > 0 && current >= def.target;
     const stored = loaded.unlockedAt[def.id];
     const storedTime = typeof stored === "number" ? stored : null;
-    if (unlocked && stored === undefined) freshlyUnlocked.push(def.id);
+    const fresh = unlocked && storedTime === null;
+    if (fresh) freshlyUnlocked.push(def.id);
     return {
       def,
       current,
       target: def.target,
       unlocked,
-      unlockedAt: storedTime ?? (unlocked && stored === undefined ? now : null),
+      unlockedAt: fresh ? now : storedTime,
       ratio: ratioOf(current, def.target),
     };
   });
