@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge";
 import { render, settle, waitFor, type Rendered } from "../../test/render";
 import { defaultDemoDraft } from "../draft";
+import type { RolePairTally } from "../synergy/synergyTypes";
 import { forgetReleaseSmokeProbe, useReleaseSmokeReport, type ReleaseSmokeSurface } from "./reporter";
 import {
   buildReleaseSmokeSnapshot,
@@ -12,7 +13,7 @@ import {
   type SmokeSynergyAggregate,
 } from "./snapshot";
 
-const tally = (ra: string, a: string, rb: string, b: string) => ({
+const tally = (ra: RolePairTally["ra"], a: string, rb: RolePairTally["rb"], b: string): RolePairTally => ({
   ra,
   a,
   rb,

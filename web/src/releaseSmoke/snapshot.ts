@@ -1,36 +1,13 @@
 // What a surface of the main window reports in self-test mode: the draft it works on, the synergy
 // evidence, the first five pool picks, the loadout fingerprint and the import checklist.
 import { draftSignature, type DraftState } from "../draft";
-
-export interface SmokeRolePairTally {
-  ra: string;
-  a: string;
-  rb: string;
-  b: string;
-  games: number;
-  wins: number;
-  weight: number;
-  weightedWins: number;
-  source?: string;
-  sourcePatch?: string;
-  window?: string;
-  cohortId?: string;
-  revision?: number | string;
-}
-
-export interface SmokeRolePairScale {
-  mean: number;
-  std: number;
-}
+import type { SynergyAggregate } from "../synergy/synergyTypes";
 
 /** The parts of the synergy aggregate the report carries. */
-export interface SmokeSynergyAggregate {
-  rolePairs: Readonly<Record<string, SmokeRolePairTally>>;
-  rolePairScales: Readonly<Record<string, SmokeRolePairScale>>;
-  matches: number;
-  scannedMatches: number;
-  poolWinRate: number;
-}
+export type SmokeSynergyAggregate = Pick<
+  SynergyAggregate,
+  "rolePairs" | "rolePairScales" | "matches" | "scannedMatches" | "poolWinRate"
+>;
 
 export interface SmokePoolEntry {
   adc: string;
