@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "commands/repeated_keys.h"
+
 namespace lv::shell {
 namespace {
 
@@ -137,6 +139,9 @@ Result<PageMessage> read_page_message(std::string_view json_text) {
   const auto cmd = message.find("cmd");
   if (cmd == message.end() || !cmd->is_string()) return fail("the page message names no command");
   PageMessage read{cmd->get<std::string>(), Json::object()};
+  // A record's field given twice is refused like any other unreadable argument.
+  if (auto repeated = commands::repeated_field_error(read.cmd, commands::repeated_keys(json_text), "args"))
+    return fail(std::move(*repeated));
   if (const auto args = message.find("args"); args != message.end()) read.args = std::move(*args);
   return read;
 }

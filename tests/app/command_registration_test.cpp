@@ -1,9 +1,8 @@
-// Every command of the table has a registered body, except the ones whose module is not built
-// yet: a module that forgets to register fails here, and the list shrinks as modules land.
+// Every command of the table has a registered body and every body is in the table: a module that
+// forgets to register, or registers a name the pages cannot call, fails here.
 #include <gtest/gtest.h>
 
 #include <set>
-#include <string>
 #include <string_view>
 
 #include "app/command_registration.h"
@@ -13,23 +12,14 @@
 namespace lv::app {
 namespace {
 
-const std::set<std::string_view> NOT_BUILT_YET = {
-    "release_smoke_report",
-};
-
-TEST(CommandRegistration, EveryBuiltCommandOfTheTableHasABody) {
+TEST(CommandRegistration, EveryCommandOfTheTableHasABody) {
   ASSERT_TRUE(register_all_commands().ok());
   std::set<std::string_view> missing;
-  std::set<std::string_view> listed_but_registered;
   for (const auto& entry : commands::command_table()) {
-    const bool registered = commands::registry().find(entry.name) != nullptr;
-    if (!registered && !NOT_BUILT_YET.contains(entry.name)) missing.insert(entry.name);
-    if (registered && NOT_BUILT_YET.contains(entry.name)) listed_but_registered.insert(entry.name);
+    if (commands::registry().find(entry.name) == nullptr) missing.insert(entry.name);
   }
   EXPECT_EQ(missing, std::set<std::string_view>{}) << "registered by no module";
-  EXPECT_EQ(listed_but_registered, std::set<std::string_view>{}) << "built now: take them off NOT_BUILT_YET";
-  for (const auto name : NOT_BUILT_YET) EXPECT_NE(commands::find_command(name), nullptr) << name << " is in no table";
-  EXPECT_EQ(commands::registry().size(), commands::command_table().size() - NOT_BUILT_YET.size());
+  EXPECT_EQ(commands::registry().size(), commands::command_table().size());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "app/child_process.h"
 #include "smoke/scratch.h"
 #include "util/atomic_file.h"
@@ -166,6 +168,26 @@ TEST_F(DesktopRun, SelfTestWritesItsBootMarkerAndTheBridgeRefusesWrites) {
   const auto refused = again.wait(WINDOW_LIMIT);
   EXPECT_EQ(refused.exit_code, 101);
   EXPECT_NE(refused.err.find("release smoke result already exists: boot.json"), std::string::npos) << refused.err;
+}
+
+TEST_F(DesktopRun, SelfTestPassesOnceBothSurfacesAgreeAndEndsWithZero) {
+  fs::create_directories(smoke_root() / "marks");
+  std::ofstream(smoke_root() / "marks" / "marks.json") << "report-snapshots";
+  Child run(LUMENVAULT_PROBE_PATH, {}, environment(self_test()));
+  const auto result = run.wait(WINDOW_LIMIT);
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  const auto latest = read_file(smoke_root() / "webview-latest.json");
+  const auto final_result = read_file(smoke_root() / "webview-result.json");
+  ASSERT_TRUE(latest.ok() && final_result.ok());
+  EXPECT_EQ(*final_result, *latest);
+  const auto document = nlohmann::json::parse(*final_result);
+  EXPECT_EQ(document["status"], "pass");
+  EXPECT_EQ(document["equal"], true);
+  EXPECT_GE(document["stableRounds"].get<int>(), 3);
+  EXPECT_GE(document["elapsedMs"].get<int>(), 8000);
+  EXPECT_EQ(document["main"], document["draft"]);
+  for (const auto& entry : fs::directory_iterator(smoke_root()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 TEST_F(DesktopRun, StartUpLoadsTheSavedHudLayoutAndRewritesItInTheCurrentForm) {

@@ -3,6 +3,7 @@ import { createRoot } from "react-dom/client";
 import { isLoadingView, isOverlayView } from "./api/views";
 import { RootView } from "./frame/RootView";
 import { applyStoredAppearance, followStoredAppearance } from "./frame/theme";
+import { registerMarksImportCounter } from "./marks/registerImportCounter";
 import "@fontsource-variable/inter/index.css";
 import "./styles/index.css";
 
@@ -14,6 +15,7 @@ export function renderRootView(): void {
   }
   applyStoredAppearance();
   followStoredAppearance();
+  registerMarksImportCounter();
   const root = document.getElementById("root");
   if (!root) return;
   createRoot(root).render(

@@ -17,6 +17,7 @@ import {
   type UserPrefs,
 } from "../prefs/userPrefs";
 import type { GameSession } from "../presence/presenceDriver";
+import { useReleaseSmokeReport, type SmokePoolEntry } from "../releaseSmoke";
 import { loadOverlayPrefs } from "../sharedRecords/overlayPrefs";
 import { loadStaticData } from "../staticData/loader";
 import { isDesktopShell } from "../shell/presence";
@@ -41,6 +42,10 @@ import { useOwnPuuid } from "./useOwnPuuid";
 const statsService = statsServiceConfigured ? maker_api : null;
 
 export const INITIAL_DATA_PATCH = "26.13";
+
+// The frame has no synergy, pool or loadout feeds yet, so its self-test report stays incomplete
+// (and unsent) until they arrive.
+const NO_POOL: readonly SmokePoolEntry[] = [];
 
 function setStatsRegion(region: string): void {
   try {
@@ -158,6 +163,15 @@ export function AppShell() {
       effectiveDraft({ liveDraft, clientState, desktop, patchVersion: dataPatch, selectedRole, youLabel }),
     [liveDraft, clientState, desktop, dataPatch, selectedRole, youLabel],
   );
+  useReleaseSmokeReport("main", {
+    draft,
+    synergyMeta: null,
+    pool: NO_POOL,
+    selectedChampion,
+    loadoutFingerprint: null,
+    checklist: null,
+    sessionId: lobbySessionId,
+  });
   const liveActive = liveDraft !== null && (clientState === "champ-select" || clientState === "in-game");
   const ownPuuid = useOwnPuuid(desktop, clientState);
   const archive = useArchive({

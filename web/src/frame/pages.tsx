@@ -40,6 +40,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
   meta: lazy(() =>
     import("../ladders/MetaTierView").then((module) => ({ default: () => <module.MetaTierView /> })),
   ),
+  profile: lazy(() => import("../marks/MarksProfileSlot")),
 };
 
 export const PAGE_COMPONENTS: Readonly<Record<PageId, PageComponent>> = Object.fromEntries(

@@ -403,4 +403,50 @@ describe("app frame in Chromium", () => {
     await clearStorage(page);
     await page.close();
   });
+
+  it("adopts the native marks on the profile page and asks for the self-test mode once", async () => {
+    const native = {
+      v: 2,
+      unlockedAt: { first_spark: 1000, untouched: 2000 },
+      showcaseIds: ["untouched", null, null, null, null],
+      vaulted: {},
+      counters: { runeImports: 1, itemImports: 0 },
+    };
+    const { page, errors } = await open("", {
+      storage: { "lumenvault-last-seen-version": "0.1.160" },
+      bridge: {
+        answers: {
+          marks_read: { value: JSON.stringify(native) },
+          marks_write: { value: null },
+          release_smoke_enabled: { value: true },
+          release_smoke_report: { value: null },
+        },
+      },
+    });
+    await page.click(".lv-rail-item[data-page=profile]");
+    const slot = page.locator(".lv-page-slot[data-page=profile][data-marks-total]");
+    await slot.waitFor(POLL);
+    expect(await slot.getAttribute("data-marks-total")).toBe("26");
+    // With an empty archive only the import mark holds (one rune import counted natively); its new
+    // unlock time joins the two adopted ones.
+    expect(await slot.getAttribute("data-marks-unlocked")).toBe("1");
+    expect(await slot.getAttribute("data-marks-unlock-times")).toBe("3");
+    expect(await slot.getAttribute("data-marks-showcased")).toBe("1");
+    const stored = await page.evaluate(() =>
+      JSON.parse(localStorage.getItem("lumenvault-marks-v1") ?? "null"),
+    );
+    expect(stored.unlockedAt).toMatchObject({ first_spark: 1000, untouched: 2000 });
+    expect(Object.keys(stored.unlockedAt).sort()).toEqual(["first_spark", "name_on_the_blade", "untouched"]);
+    const calls = await page.evaluate(() =>
+      (
+        window as unknown as { __LUMENVAULT_FAKE__: { calls: Array<{ cmd: string }> } }
+      ).__LUMENVAULT_FAKE__.calls.map((call) => call.cmd),
+    );
+    expect(calls.filter((cmd) => cmd === "release_smoke_enabled")).toHaveLength(1);
+    // The frame has no synergy or pool feed yet: its report is incomplete and never sent.
+    expect(calls).not.toContain("release_smoke_report");
+    expect(errors).toEqual([]);
+    await clearStorage(page);
+    await page.close();
+  });
 });
