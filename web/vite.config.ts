@@ -47,6 +47,7 @@ export default defineConfig({
     __LV_STATS_TOKEN__: buildSetting("LV_STATS_TOKEN"),
     __LV_STATIC_DATA_CDN__: buildSetting("LV_STATIC_DATA_CDN"),
     __LV_COMMUNITY_MIRROR__: buildSetting("LV_COMMUNITY_MIRROR"),
+    __LV_MEDIA_CDN__: buildSetting("LV_MEDIA_CDN"),
   },
   // The static-data parse worker is a module worker from our own origin.
   worker: { format: "es" },

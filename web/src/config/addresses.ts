@@ -56,3 +56,20 @@ export function setStaticDataAddresses(next: Partial<StaticDataAddresses>): void
 
 export const staticDataUrl = (path: string): string => getStaticDataAddresses().cdn + path;
 export const communityMirrorUrl = (path: string): string => getStaticDataAddresses().mirror + path;
+
+// The media CDN of the ability clips (LV_MEDIA_CDN when Vite builds, as on the native side).
+export const DEFAULT_MEDIA_CDN = "https://d28xe8vt774jo5.cloudfront.net";
+
+declare const __LV_MEDIA_CDN__: string | undefined;
+
+const BUILT_MEDIA_CDN = typeof __LV_MEDIA_CDN__ === "string" ? withoutTrailingSlash(__LV_MEDIA_CDN__) : "";
+
+let replacedMediaCdn: string | null = null;
+
+/** Replaces the media CDN base (tests); null goes back to the setting. */
+export function setMediaCdn(base: string | null): void {
+  replacedMediaCdn = base === null ? null : withoutTrailingSlash(base);
+}
+
+export const mediaCdnUrl = (path: string): string =>
+  (replacedMediaCdn ?? (BUILT_MEDIA_CDN || DEFAULT_MEDIA_CDN)) + path;

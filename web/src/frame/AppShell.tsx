@@ -1,6 +1,7 @@
 // The main window: all page state lives here; pages get what they need as properties.
 import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useArchive } from "../archive/useArchive";
+import { setPhaseSeconds } from "../champSelect/phaseTimer";
 import { DataSyncIndicator } from "../components/DataSyncIndicator";
 import { gamePatchLabel } from "../data/gamePatch";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
@@ -72,7 +73,6 @@ export function AppShell() {
   );
   const [, setSessionId] = useState(() => (desktop ? `idle-${Date.now()}` : "demo-front-to-back-vs-poke"));
   const [lobbySessionId, setLobbySessionId] = useState<string | null>(null);
-  const [, setPhaseSeconds] = useState<number | null>(null);
   const [gameSession, setGameSession] = useState<GameSession | null>(null);
   const [pollMemory] = useState(createLivePollMemory);
   const clientAccountRef = useRef<(account: ClientAccount) => Promise<void>>(async () => {});

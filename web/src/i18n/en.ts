@@ -4,6 +4,7 @@ import buildsEn from "./builds/en";
 import frameEn from "./frame/en";
 import laddersEn from "./ladders/en";
 import synergyEn from "./synergy/en";
+import championsEn from "./champions/en";
 
 const en = {
   ...frameEn,
@@ -11,6 +12,7 @@ const en = {
   ...laddersEn,
   ...synergyEn,
   ...accountEn,
+  ...championsEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

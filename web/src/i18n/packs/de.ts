@@ -4,6 +4,7 @@ import buildsDe from "../builds/de";
 import frameDe from "../frame/de";
 import laddersDe from "../ladders/de";
 import synergyDe from "../synergy/de";
+import championsDe from "../champions/de";
 
 const de: LanguageTable = {
   ...frameDe,
@@ -11,6 +12,7 @@ const de: LanguageTable = {
   ...laddersDe,
   ...synergyDe,
   ...accountDe,
+  ...championsDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

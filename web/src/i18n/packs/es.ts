@@ -4,6 +4,7 @@ import buildsEs from "../builds/es";
 import frameEs from "../frame/es";
 import laddersEs from "../ladders/es";
 import synergyEs from "../synergy/es";
+import championsEs from "../champions/es";
 
 const es: LanguageTable = {
   ...frameEs,
@@ -11,6 +12,7 @@ const es: LanguageTable = {
   ...laddersEs,
   ...synergyEs,
   ...accountEs,
+  ...championsEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

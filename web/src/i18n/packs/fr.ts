@@ -4,6 +4,7 @@ import buildsFr from "../builds/fr";
 import frameFr from "../frame/fr";
 import laddersFr from "../ladders/fr";
 import synergyFr from "../synergy/fr";
+import championsFr from "../champions/fr";
 
 const fr: LanguageTable = {
   ...frameFr,
@@ -11,6 +12,7 @@ const fr: LanguageTable = {
   ...laddersFr,
   ...synergyFr,
   ...accountFr,
+  ...championsFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

@@ -4,6 +4,7 @@ import buildsKo from "../builds/ko";
 import frameKo from "../frame/ko";
 import laddersKo from "../ladders/ko";
 import synergyKo from "../synergy/ko";
+import championsKo from "../champions/ko";
 
 const ko: LanguageTable = {
   ...frameKo,
@@ -11,6 +12,7 @@ const ko: LanguageTable = {
   ...laddersKo,
   ...synergyKo,
   ...accountKo,
+  ...championsKo,
   "settings.lang.title": "언어",
   "history.q.solo": "솔로/듀오 랭크",
   "history.q.flex": "자유 랭크",

@@ -4,6 +4,7 @@ import buildsPt from "../builds/pt";
 import framePt from "../frame/pt";
 import laddersPt from "../ladders/pt";
 import synergyPt from "../synergy/pt";
+import championsPt from "../champions/pt";
 
 const pt: LanguageTable = {
   ...framePt,
@@ -11,6 +12,7 @@ const pt: LanguageTable = {
   ...laddersPt,
   ...synergyPt,
   ...accountPt,
+  ...championsPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

@@ -4,6 +4,7 @@ import buildsRu from "../builds/ru";
 import frameRu from "../frame/ru";
 import laddersRu from "../ladders/ru";
 import synergyRu from "../synergy/ru";
+import championsRu from "../champions/ru";
 
 const ru: LanguageTable = {
   ...frameRu,
@@ -11,6 +12,7 @@ const ru: LanguageTable = {
   ...laddersRu,
   ...synergyRu,
   ...accountRu,
+  ...championsRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

@@ -4,6 +4,7 @@ import buildsTr from "../builds/tr";
 import frameTr from "../frame/tr";
 import laddersTr from "../ladders/tr";
 import synergyTr from "../synergy/tr";
+import championsTr from "../champions/tr";
 
 const tr: LanguageTable = {
   ...frameTr,
@@ -11,6 +12,7 @@ const tr: LanguageTable = {
   ...laddersTr,
   ...synergyTr,
   ...accountTr,
+  ...championsTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",

@@ -1,0 +1,36 @@
+// Texts of the champion pages, the ban card, the rune editor and the guide.
+
+const de = {
+  "ban.panel.title": "Bann-Vorschläge",
+  "ban.panel.live": "Du bist mit dem Bann dran",
+  "ban.actual": "Banns",
+  "ban.empty.body": "Noch keine Bann-Vorschläge.",
+  "ban.decision.score": "Bann-Wertung {score}",
+  "ban.clientOnly": "Bannen funktioniert in der Desktop-App bei geöffnetem League-Client.",
+  "ban.waitTurn": "Warte auf deinen Bann-Zug.",
+  "ban.compliance": "Ohne deinen Klick wird nichts gebannt.",
+  "banPanel.search": "Champion suchen",
+  "banPanel.noResults": "Kein Champion passt zu dieser Suche.",
+  "banPanel.sample": "{n} Spiele",
+  "banPanel.metaOnly": "Nur Meta",
+  "banPanel.banRate": "Bannrate",
+  "banPanel.strength": "Stärke",
+  "banPanel.strongVs": "Stark gegen",
+  "banPanel.weakVs": "Schwach gegen",
+  "banPanel.counters": "Konter gegen {champion}",
+  "banPanel.countersNote": "Gemessene Lane-Siegquoten gegen deine Wahl.",
+  "banPanel.vsIntent": "gegen deine Wahl",
+  "banPanel.ban": "Bannen",
+  "banPanel.oneClick": "Ein Klick zeigt den Bann an und bestätigt ihn.",
+  "pick.label.best": "Beste Wahl",
+  "pick.label.safe": "Sichere Wahl",
+  "pick.label.scaling": "Skalierende Wahl",
+  "pick.label.aggressive": "Aggressive Wahl",
+  "pick.label.blind": "Blinde Wahl",
+  "pick.label.pool": "Pool-Wahl",
+  "runeTree.shards": "Statuswerte-Splitter",
+  "runeTree.noDesc": "Keine Beschreibung.",
+  "runeTree.shareFoot": "Anteil in {n} Spielen",
+};
+
+export default de;

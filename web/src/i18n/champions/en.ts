@@ -1,0 +1,36 @@
+// Texts of the champion pages, the ban card, the rune editor and the guide.
+
+const en = {
+  "ban.panel.title": "Ban suggestions",
+  "ban.panel.live": "Your ban turn",
+  "ban.actual": "Bans",
+  "ban.empty.body": "No ban suggestions yet.",
+  "ban.decision.score": "Ban score {score}",
+  "ban.clientOnly": "Banning works in the desktop app with the League client open.",
+  "ban.waitTurn": "Wait for your ban turn.",
+  "ban.compliance": "Nothing is banned without your click.",
+  "banPanel.search": "Search a champion",
+  "banPanel.noResults": "No champion matches this search.",
+  "banPanel.sample": "{n} games",
+  "banPanel.metaOnly": "Meta only",
+  "banPanel.banRate": "Ban rate",
+  "banPanel.strength": "Strength",
+  "banPanel.strongVs": "Strong against",
+  "banPanel.weakVs": "Weak against",
+  "banPanel.counters": "Counters to {champion}",
+  "banPanel.countersNote": "Measured lane win rates against your pick.",
+  "banPanel.vsIntent": "vs your pick",
+  "banPanel.ban": "Ban",
+  "banPanel.oneClick": "One click previews and locks the ban.",
+  "pick.label.best": "Best pick",
+  "pick.label.safe": "Safe pick",
+  "pick.label.scaling": "Scaling pick",
+  "pick.label.aggressive": "Aggressive pick",
+  "pick.label.blind": "Blind pick",
+  "pick.label.pool": "Pool pick",
+  "runeTree.shards": "Stat shards",
+  "runeTree.noDesc": "No description.",
+  "runeTree.shareFoot": "Share among {n} games",
+} as const;
+
+export default en;

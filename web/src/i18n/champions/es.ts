@@ -1,0 +1,36 @@
+// Texts of the champion pages, the ban card, the rune editor and the guide.
+
+const es = {
+  "ban.panel.title": "Sugerencias de baneo",
+  "ban.panel.live": "Tu turno de banear",
+  "ban.actual": "Baneos",
+  "ban.empty.body": "Aún no hay sugerencias de baneo.",
+  "ban.decision.score": "Puntuación de baneo {score}",
+  "ban.clientOnly": "El baneo funciona en la app de escritorio con el cliente de League abierto.",
+  "ban.waitTurn": "Espera tu turno de baneo.",
+  "ban.compliance": "No se banea nada sin tu clic.",
+  "banPanel.search": "Buscar campeón",
+  "banPanel.noResults": "Ningún campeón coincide con la búsqueda.",
+  "banPanel.sample": "{n} partidas",
+  "banPanel.metaOnly": "Solo meta",
+  "banPanel.banRate": "Tasa de baneo",
+  "banPanel.strength": "Fuerza",
+  "banPanel.strongVs": "Fuerte contra",
+  "banPanel.weakVs": "Débil contra",
+  "banPanel.counters": "Counters de {champion}",
+  "banPanel.countersNote": "Tasas de victoria en línea medidas contra tu elección.",
+  "banPanel.vsIntent": "contra tu elección",
+  "banPanel.ban": "Banear",
+  "banPanel.oneClick": "Un clic previsualiza y confirma el baneo.",
+  "pick.label.best": "Mejor elección",
+  "pick.label.safe": "Elección segura",
+  "pick.label.scaling": "Elección de escalado",
+  "pick.label.aggressive": "Elección agresiva",
+  "pick.label.blind": "Elección a ciegas",
+  "pick.label.pool": "Elección del pool",
+  "runeTree.shards": "Fragmentos de estadística",
+  "runeTree.noDesc": "Sin descripción.",
+  "runeTree.shareFoot": "Proporción en {n} partidas",
+};
+
+export default es;

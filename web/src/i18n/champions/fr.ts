@@ -1,0 +1,36 @@
+// Texts of the champion pages, the ban card, the rune editor and the guide.
+
+const fr = {
+  "ban.panel.title": "Suggestions de bannissement",
+  "ban.panel.live": "À vous de bannir",
+  "ban.actual": "Bannissements",
+  "ban.empty.body": "Pas encore de suggestion de bannissement.",
+  "ban.decision.score": "Score de bannissement {score}",
+  "ban.clientOnly": "Le bannissement fonctionne dans l'application de bureau avec le client League ouvert.",
+  "ban.waitTurn": "Attendez votre tour de bannissement.",
+  "ban.compliance": "Rien n'est banni sans votre clic.",
+  "banPanel.search": "Rechercher un champion",
+  "banPanel.noResults": "Aucun champion ne correspond à cette recherche.",
+  "banPanel.sample": "{n} parties",
+  "banPanel.metaOnly": "Méta seulement",
+  "banPanel.banRate": "Taux de bannissement",
+  "banPanel.strength": "Force",
+  "banPanel.strongVs": "Fort contre",
+  "banPanel.weakVs": "Faible contre",
+  "banPanel.counters": "Contres de {champion}",
+  "banPanel.countersNote": "Taux de victoire en voie mesurés contre votre choix.",
+  "banPanel.vsIntent": "contre votre choix",
+  "banPanel.ban": "Bannir",
+  "banPanel.oneClick": "Un clic prévisualise et verrouille le bannissement.",
+  "pick.label.best": "Meilleur choix",
+  "pick.label.safe": "Choix sûr",
+  "pick.label.scaling": "Choix de scaling",
+  "pick.label.aggressive": "Choix agressif",
+  "pick.label.blind": "Choix à l'aveugle",
+  "pick.label.pool": "Choix du pool",
+  "runeTree.shards": "Fragments de stats",
+  "runeTree.noDesc": "Pas de description.",
+  "runeTree.shareFoot": "Part sur {n} parties",
+};
+
+export default fr;

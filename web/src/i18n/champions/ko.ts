@@ -1,0 +1,36 @@
+// Texts of the champion pages, the ban card, the rune editor and the guide.
+
+const ko = {
+  "ban.panel.title": "밴 추천",
+  "ban.panel.live": "내 밴 차례",
+  "ban.actual": "밴",
+  "ban.empty.body": "아직 밴 추천이 없습니다.",
+  "ban.decision.score": "밴 점수 {score}",
+  "ban.clientOnly": "밴은 League 클라이언트가 열린 데스크톱 앱에서 동작합니다.",
+  "ban.waitTurn": "밴 차례를 기다리세요.",
+  "ban.compliance": "클릭하지 않으면 아무것도 밴되지 않습니다.",
+  "banPanel.search": "챔피언 검색",
+  "banPanel.noResults": "검색과 일치하는 챔피언이 없습니다.",
+  "banPanel.sample": "{n}게임",
+  "banPanel.metaOnly": "메타 기준",
+  "banPanel.banRate": "밴률",
+  "banPanel.strength": "강도",
+  "banPanel.strongVs": "강한 상대",
+  "banPanel.weakVs": "약한 상대",
+  "banPanel.counters": "{champion} 카운터",
+  "banPanel.countersNote": "내 픽 상대로 측정된 라인 승률입니다.",
+  "banPanel.vsIntent": "내 픽 상대",
+  "banPanel.ban": "밴",
+  "banPanel.oneClick": "한 번 클릭으로 밴을 미리 보고 확정합니다.",
+  "pick.label.best": "최고의 픽",
+  "pick.label.safe": "안전한 픽",
+  "pick.label.scaling": "후반 픽",
+  "pick.label.aggressive": "공격적인 픽",
+  "pick.label.blind": "블라인드 픽",
+  "pick.label.pool": "풀 픽",
+  "runeTree.shards": "능력치 파편",
+  "runeTree.noDesc": "설명이 없습니다.",
+  "runeTree.shareFoot": "{n}게임 중 비율",
+};
+
+export default ko;

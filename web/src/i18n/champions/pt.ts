@@ -1,0 +1,36 @@
+// Texts of the champion pages, the ban card, the rune editor and the guide.
+
+const pt = {
+  "ban.panel.title": "Sugestões de banimento",
+  "ban.panel.live": "Sua vez de banir",
+  "ban.actual": "Banimentos",
+  "ban.empty.body": "Ainda sem sugestões de banimento.",
+  "ban.decision.score": "Pontuação de banimento {score}",
+  "ban.clientOnly": "O banimento funciona no app de desktop com o cliente do League aberto.",
+  "ban.waitTurn": "Aguarde sua vez de banir.",
+  "ban.compliance": "Nada é banido sem o seu clique.",
+  "banPanel.search": "Buscar campeão",
+  "banPanel.noResults": "Nenhum campeão corresponde à busca.",
+  "banPanel.sample": "{n} partidas",
+  "banPanel.metaOnly": "Só meta",
+  "banPanel.banRate": "Taxa de banimento",
+  "banPanel.strength": "Força",
+  "banPanel.strongVs": "Forte contra",
+  "banPanel.weakVs": "Fraco contra",
+  "banPanel.counters": "Counters de {champion}",
+  "banPanel.countersNote": "Taxas de vitória na rota medidas contra sua escolha.",
+  "banPanel.vsIntent": "contra sua escolha",
+  "banPanel.ban": "Banir",
+  "banPanel.oneClick": "Um clique pré-visualiza e confirma o banimento.",
+  "pick.label.best": "Melhor escolha",
+  "pick.label.safe": "Escolha segura",
+  "pick.label.scaling": "Escolha de escalamento",
+  "pick.label.aggressive": "Escolha agressiva",
+  "pick.label.blind": "Escolha às cegas",
+  "pick.label.pool": "Escolha do pool",
+  "runeTree.shards": "Fragmentos de atributo",
+  "runeTree.noDesc": "Sem descrição.",
+  "runeTree.shareFoot": "Parcela em {n} partidas",
+};
+
+export default pt;

@@ -1,0 +1,36 @@
+// Texts of the champion pages, the ban card, the rune editor and the guide.
+
+const ru = {
+  "ban.panel.title": "Рекомендации банов",
+  "ban.panel.live": "Ваша очередь банить",
+  "ban.actual": "Баны",
+  "ban.empty.body": "Пока нет рекомендаций банов.",
+  "ban.decision.score": "Оценка бана {score}",
+  "ban.clientOnly": "Бан работает в настольном приложении при открытом клиенте League.",
+  "ban.waitTurn": "Дождитесь своей очереди бана.",
+  "ban.compliance": "Без вашего клика ничего не банится.",
+  "banPanel.search": "Найти чемпиона",
+  "banPanel.noResults": "Нет чемпионов по этому запросу.",
+  "banPanel.sample": "Игр: {n}",
+  "banPanel.metaOnly": "Только мета",
+  "banPanel.banRate": "Частота банов",
+  "banPanel.strength": "Сила",
+  "banPanel.strongVs": "Силён против",
+  "banPanel.weakVs": "Слаб против",
+  "banPanel.counters": "Контрпики для {champion}",
+  "banPanel.countersNote": "Измеренный винрейт на линии против вашего выбора.",
+  "banPanel.vsIntent": "против вашего выбора",
+  "banPanel.ban": "Бан",
+  "banPanel.oneClick": "Один клик: предпросмотр и подтверждение бана.",
+  "pick.label.best": "Лучший выбор",
+  "pick.label.safe": "Безопасный выбор",
+  "pick.label.scaling": "Выбор на позднюю игру",
+  "pick.label.aggressive": "Агрессивный выбор",
+  "pick.label.blind": "Слепой выбор",
+  "pick.label.pool": "Выбор из пула",
+  "runeTree.shards": "Осколки характеристик",
+  "runeTree.noDesc": "Нет описания.",
+  "runeTree.shareFoot": "Доля среди {n} игр",
+};
+
+export default ru;

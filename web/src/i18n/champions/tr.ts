@@ -1,0 +1,36 @@
+// Texts of the champion pages, the ban card, the rune editor and the guide.
+
+const tr = {
+  "ban.panel.title": "Ban önerileri",
+  "ban.panel.live": "Ban sırası sende",
+  "ban.actual": "Banlar",
+  "ban.empty.body": "Henüz ban önerisi yok.",
+  "ban.decision.score": "Ban puanı {score}",
+  "ban.clientOnly": "Banlama, League istemcisi açıkken masaüstü uygulamasında çalışır.",
+  "ban.waitTurn": "Ban sıranı bekle.",
+  "ban.compliance": "Sen tıklamadan hiçbir şampiyon banlanmaz.",
+  "banPanel.search": "Şampiyon ara",
+  "banPanel.noResults": "Bu aramaya uyan şampiyon yok.",
+  "banPanel.sample": "{n} maç",
+  "banPanel.metaOnly": "Yalnızca meta",
+  "banPanel.banRate": "Ban oranı",
+  "banPanel.strength": "Güç",
+  "banPanel.strongVs": "Güçlü olduğu",
+  "banPanel.weakVs": "Zayıf olduğu",
+  "banPanel.counters": "{champion} için tehditler",
+  "banPanel.countersNote": "Seçimine karşı ölçülen koridor kazanma oranları.",
+  "banPanel.vsIntent": "seçimine karşı",
+  "banPanel.ban": "Banla",
+  "banPanel.oneClick": "Tek tıklama banı önizler ve kilitler.",
+  "pick.label.best": "En iyi seçim",
+  "pick.label.safe": "Güvenli seçim",
+  "pick.label.scaling": "Geç oyun seçimi",
+  "pick.label.aggressive": "Agresif seçim",
+  "pick.label.blind": "Kör seçim",
+  "pick.label.pool": "Havuz seçimi",
+  "runeTree.shards": "İstatistik parçaları",
+  "runeTree.noDesc": "Açıklama yok.",
+  "runeTree.shareFoot": "{n} maçtaki oran",
+};
+
+export default tr;
