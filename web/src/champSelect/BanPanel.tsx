@@ -188,7 +188,9 @@ export function BanPanel(props: BanPanelProps) {
       </ol>
       {counters.length > 0 && intendedChampion ? (
         <div className="ban-counters" data-testid="ban-counters">
-          <h3>{fillTemplate(t("banPanel.counters"), { champion: championName(intendedChampion) }, "keep")}</h3>
+          <h3>
+            {fillTemplate(t("banPanel.counters"), { champion: championName(intendedChampion) }, "keep")}
+          </h3>
           <p className="muted-text">{t("banPanel.countersNote")}</p>
           {counters.map((row) =>
             banButton(
@@ -208,7 +210,11 @@ export function BanPanel(props: BanPanelProps) {
       {threats.length > 0 ? (
         <div className="ban-threats" data-testid="ban-threats">
           {threats.map((row) =>
-            banButton(row.champion, <ChampionAvatar id={row.champion} size="sm" />, `${row.name} · ${sample(row.games)}`),
+            banButton(
+              row.champion,
+              <ChampionAvatar id={row.champion} size="sm" />,
+              `${row.name} · ${sample(row.games)}`,
+            ),
           )}
         </div>
       ) : null}
@@ -225,7 +231,10 @@ export function BanPanel(props: BanPanelProps) {
               style={{ backgroundImage: `url("${splashArtUrl(entry.champion)}")` }}
             >
               <span className="ban-card-rank">{index + 1}</span>
-              <span className="ban-card-score" title={fillTemplate(t("ban.decision.score"), { score }, "keep")}>
+              <span
+                className="ban-card-score"
+                title={fillTemplate(t("ban.decision.score"), { score }, "keep")}
+              >
                 {score}
               </span>
               <strong className="ban-card-name">{championName(entry.champion)}</strong>

@@ -67,7 +67,9 @@ const champions = (selector: string) =>
   );
 
 const gridButton = (champion: string) =>
-  view?.container.querySelector(`[data-testid="ban-grid"] button[data-champion="${champion}"]`) as HTMLButtonElement;
+  view?.container.querySelector(
+    `[data-testid="ban-grid"] button[data-champion="${champion}"]`,
+  ) as HTMLButtonElement;
 
 describe("champion-select utilities", () => {
   it.each([
@@ -139,7 +141,10 @@ describe("ban panel lists", () => {
 describe("ban flow", () => {
   it("never bans when the preview is refused or throws", async () => {
     const onBan = vi.fn(async () => ({ ok: true }));
-    for (const onHover of [async () => ({ ok: false, message: "no" }), async () => Promise.reject(new Error("x"))]) {
+    for (const onHover of [
+      async () => ({ ok: false, message: "no" }),
+      async () => Promise.reject(new Error("x")),
+    ]) {
       view = await render(<BanPanel {...baseProps({ onHover, onBan })} />);
       await act(async () => gridButton("caitlyn").click());
       await settle();
@@ -183,7 +188,9 @@ describe("ban flow", () => {
   });
 
   it("disables every ban control outside the player's turn", async () => {
-    view = await render(<BanPanel {...baseProps({ yourTurn: false, onHover: async () => true, onBan: async () => true })} />);
+    view = await render(
+      <BanPanel {...baseProps({ yourTurn: false, onHover: async () => true, onBan: async () => true })} />,
+    );
     const buttons = [...view.container.querySelectorAll("button.ban-action")] as HTMLButtonElement[];
     expect(buttons.length).toBeGreaterThan(0);
     expect(buttons.every((button) => button.disabled)).toBe(true);

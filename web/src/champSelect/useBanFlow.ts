@@ -20,16 +20,17 @@ export interface BanFlow {
 
 export function useBanFlow({ onHover, onBan, yourTurn, banBusy, bans, resetKey }: BanFlowInputs): BanFlow {
   const canBan = Boolean(onHover && onBan && yourTurn && !banBusy);
-  const [busyChampion, setBusyChampion] = useState<string | null>(null);
+  // Everything that decides whether banning is possible; a change starts a new generation.
+  const epoch = `${canBan}|${[...bans].sort().join(",")}|${resetKey ?? ""}`;
+  const [busy, setBusy] = useState<{ champion: string; epoch: string } | null>(null);
+  const busyChampion = busy && busy.epoch === epoch ? busy.champion : null;
   const generation = useRef(0);
   const inFlight = useRef(false);
-  const banSet = [...bans].sort().join("|");
 
   useEffect(() => {
     generation.current += 1;
     inFlight.current = false;
-    setBusyChampion(null);
-  }, [canBan, banSet, resetKey]);
+  }, [epoch]);
 
   const ban = useCallback(
     async (champion: string) => {
@@ -37,7 +38,7 @@ export function useBanFlow({ onHover, onBan, yourTurn, banBusy, bans, resetKey }
       generation.current += 1;
       const mine = generation.current;
       inFlight.current = true;
-      setBusyChampion(champion);
+      setBusy({ champion, epoch });
       try {
         let previewed = false;
         try {
@@ -51,11 +52,11 @@ export function useBanFlow({ onHover, onBan, yourTurn, banBusy, bans, resetKey }
       } finally {
         if (generation.current === mine) {
           inFlight.current = false;
-          setBusyChampion(null);
+          setBusy(null);
         }
       }
     },
-    [canBan, onHover, onBan],
+    [canBan, onHover, onBan, epoch],
   );
 
   return { canBan, busyChampion, ban };

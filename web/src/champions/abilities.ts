@@ -50,7 +50,9 @@ export function numberList(value: unknown): number[] {
   const numbers = value
     .map((entry) => (typeof entry === "string" && entry.trim() !== "" ? Number(entry) : entry))
     .filter((entry): entry is number => typeof entry === "number" && Number.isFinite(entry));
-  return numbers.length > 0 && numbers.every((entry) => entry === numbers[0]) ? [numbers[0] as number] : numbers;
+  return numbers.length > 0 && numbers.every((entry) => entry === numbers[0])
+    ? [numbers[0] as number]
+    : numbers;
 }
 
 /** The CDN's markup as plain text: line breaks become blanks, other tags go. */
@@ -66,7 +68,11 @@ export function plainDescription(value: unknown): string {
 const imageFile = (value: unknown): string =>
   isRecord(value) && typeof value.full === "string" ? value.full : "";
 
-export function parseAbilityDocument(document: unknown, championId: string, locale: string): ChampionAbilities | null {
+export function parseAbilityDocument(
+  document: unknown,
+  championId: string,
+  locale: string,
+): ChampionAbilities | null {
   if (!isRecord(document) || !isRecord(document.data)) return null;
   const champion = Object.values(document.data)[0];
   if (!isRecord(champion)) return null;
@@ -84,7 +90,9 @@ export function parseAbilityDocument(document: unknown, championId: string, loca
     });
   }
   const spells = Array.isArray(champion.spells)
-    ? champion.spells.filter((spell) => isRecord(spell) && typeof spell.name === "string" && spell.name.trim() !== "")
+    ? champion.spells.filter(
+        (spell) => isRecord(spell) && typeof spell.name === "string" && spell.name.trim() !== "",
+      )
     : [];
   (["Q", "W", "E", "R"] as const).forEach((slot, index) => {
     const spell = spells[index] as Record<string, unknown> | undefined;
@@ -100,7 +108,8 @@ export function parseAbilityDocument(document: unknown, championId: string, loca
     });
   });
   if (abilities.length === 0) return null;
-  const title = typeof champion.title === "string" && champion.title.trim() !== "" ? champion.title.trim() : null;
+  const title =
+    typeof champion.title === "string" && champion.title.trim() !== "" ? champion.title.trim() : null;
   const info = isRecord(champion.info) ? champion.info.difficulty : undefined;
   const difficulty = typeof info === "number" && Number.isFinite(info) && info > 0 ? info : null;
   return { championId, locale, abilities, title, difficulty };
@@ -117,7 +126,8 @@ export function createAbilityLoader(options: AbilityLoaderOptions = {}) {
   const running = new Map<string, Promise<ChampionAbilities | null>>();
   const timeoutMs = options.timeoutMs ?? ABILITY_FETCH_TIMEOUT_MS;
   const version = options.version ?? currentDataVersion;
-  const doFetch = options.fetch ?? ((url: string, init: { signal: AbortSignal }) => globalThis.fetch(url, init));
+  const doFetch =
+    options.fetch ?? ((url: string, init: { signal: AbortSignal }) => globalThis.fetch(url, init));
 
   function remember(key: string, value: ChampionAbilities | null): void {
     cache.delete(key);

@@ -4,7 +4,13 @@ import { useEffect, useMemo, useState } from "react";
 import { fillTemplate } from "../components/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import type { RuneEntry, RuneTree } from "../staticData/ddragonParse";
-import { STAT_SHARD_ROWS, editStateFromPage, type RuneEditAction, type RunePage, type StatShard } from "./runeEdit";
+import {
+  STAT_SHARD_ROWS,
+  editStateFromPage,
+  type RuneEditAction,
+  type RunePage,
+  type StatShard,
+} from "./runeEdit";
 import { currentRuneTrees, loadRuneTrees, runeIconUrl } from "./runeTrees";
 
 export interface RuneShares {
@@ -71,7 +77,9 @@ function RuneButton({ rune, selected, shares, onClick }: RuneButtonProps) {
           {share > 0 ? <span>%{Math.round(share * 100)}</span> : null}
           <span>{description}</span>
           {share > 0 && shares && shares.sampleSize > 0 ? (
-            <span className="muted-text">{fillTemplate(t("runeTree.shareFoot"), { n: shares.sampleSize }, "keep")}</span>
+            <span className="muted-text">
+              {fillTemplate(t("runeTree.shareFoot"), { n: shares.sampleSize }, "keep")}
+            </span>
           ) : null}
         </span>
       ) : null}
@@ -112,7 +120,10 @@ function TreeIcons({
 export function RuneTreeView({ payload, shares, className, onPick, trees: given }: RuneTreeViewProps) {
   const { t } = useI18n();
   const trees = useRuneTrees(given);
-  const state = useMemo(() => (trees && payload ? editStateFromPage(trees, payload) : null), [trees, payload]);
+  const state = useMemo(
+    () => (trees && payload ? editStateFromPage(trees, payload) : null),
+    [trees, payload],
+  );
   if (!trees || !state) return null;
   const primary = trees.find((tree) => tree.id === state.primaryId);
   const secondary = trees.find((tree) => tree.id === state.secondaryId);
@@ -130,7 +141,8 @@ export function RuneTreeView({ payload, shares, className, onPick, trees: given 
         {primary?.slots.slice(0, 4).map((slot, slotIndex) => (
           <div key={slotIndex} className={slotIndex === 0 ? "rune-row rune-keystones" : "rune-row"}>
             {slot.map((rune) => {
-              const selected = slotIndex === 0 ? state.keystone === rune.id : state.minors[slotIndex - 1] === rune.id;
+              const selected =
+                slotIndex === 0 ? state.keystone === rune.id : state.minors[slotIndex - 1] === rune.id;
               const action: RuneEditAction =
                 slotIndex === 0
                   ? { kind: "keystone", runeId: rune.id }

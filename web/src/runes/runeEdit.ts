@@ -19,9 +19,17 @@ const ADAPTIVE = shard(5008, "Adaptive Force", "StatModsAdaptiveForceIcon.png");
 const SCALING_HEALTH = shard(5001, "Scaling Health", "StatModsHealthScalingIcon.png");
 
 export const STAT_SHARD_ROWS: readonly (readonly StatShard[])[] = [
-  [ADAPTIVE, shard(5005, "Attack Speed", "StatModsAttackSpeedIcon.png"), shard(5007, "Ability Haste", "StatModsCDRScalingIcon.png")],
+  [
+    ADAPTIVE,
+    shard(5005, "Attack Speed", "StatModsAttackSpeedIcon.png"),
+    shard(5007, "Ability Haste", "StatModsCDRScalingIcon.png"),
+  ],
   [ADAPTIVE, shard(5010, "Movement Speed", "StatModsMovementSpeedIcon.png"), SCALING_HEALTH],
-  [shard(5011, "Health", "StatModsHealthPlusIcon.png"), shard(5013, "Tenacity", "StatModsTenacityIcon.png"), SCALING_HEALTH],
+  [
+    shard(5011, "Health", "StatModsHealthPlusIcon.png"),
+    shard(5013, "Tenacity", "StatModsTenacityIcon.png"),
+    SCALING_HEALTH,
+  ],
 ];
 
 export interface RunePage {
@@ -62,7 +70,10 @@ const triple = (values: readonly unknown[]): [number | null, number | null, numb
   idOrNull(values[2]),
 ];
 
-export function editStateFromPage(trees: readonly RuneTree[], page: RunePage | null | undefined): RuneEditState | null {
+export function editStateFromPage(
+  trees: readonly RuneTree[],
+  page: RunePage | null | undefined,
+): RuneEditState | null {
   if (!page) return null;
   const primary = trees.find((tree) => tree.id === page.primaryStyleId);
   const secondary = trees.find((tree) => tree.id === page.subStyleId);
@@ -98,7 +109,12 @@ export function applyRuneEdit(
   switch (action.kind) {
     case "primaryTree": {
       if (action.treeId === state.primaryId) return state;
-      const cleared = { ...state, primaryId: action.treeId, keystone: null, minors: [null, null, null] as RuneEditState["minors"] };
+      const cleared = {
+        ...state,
+        primaryId: action.treeId,
+        keystone: null,
+        minors: [null, null, null] as RuneEditState["minors"],
+      };
       if (action.treeId !== state.secondaryId) return cleared;
       const secondaryId = treeOrder
         ? (treeOrder.find((id) => id !== action.treeId) ?? state.secondaryId)
@@ -127,15 +143,20 @@ export function applyRuneEdit(
         };
       }
       const added = { row: action.row, id: action.runeId };
-      return { ...state, secondaryPicks: picks.length < 2 ? [...picks, added] : [picks[1] as SecondaryPick, added] };
+      return {
+        ...state,
+        secondaryPicks: picks.length < 2 ? [...picks, added] : [picks[1] as SecondaryPick, added],
+      };
     }
   }
 }
 
 export function pageFromEditState(state: RuneEditState, name: string): RunePage | null {
   const { primaryId, secondaryId, keystone, minors, secondaryPicks, shards } = state;
-  if (primaryId === null || secondaryId === null || primaryId === secondaryId || keystone === null) return null;
-  if (minors.some((id) => id === null) || shards.some((id) => id === null) || secondaryPicks.length !== 2) return null;
+  if (primaryId === null || secondaryId === null || primaryId === secondaryId || keystone === null)
+    return null;
+  if (minors.some((id) => id === null) || shards.some((id) => id === null) || secondaryPicks.length !== 2)
+    return null;
   const ordered = [...secondaryPicks].sort((a, b) => a.row - b.row).map((pick) => pick.id);
   if (!isValidSecondaryPairForStyle(secondaryId, ordered)) return null;
   return {

@@ -47,7 +47,8 @@ export function createRuneTreeStore(options: RuneTreeStoreOptions = {}) {
   const loader = options.loader ?? pageStaticDataLoader();
   const withLease: LeaseRunner = options.withLease ?? withRefreshLease;
   const version = options.version ?? currentDataVersion;
-  const publish = (patch: DataSyncPatch) => loader.status.publish({ critical: false, slice: "runes", ...patch });
+  const publish = (patch: DataSyncPatch) =>
+    loader.status.publish({ critical: false, slice: "runes", ...patch });
 
   let trees: RuneTree[] | null = null;
   let loadRun: Promise<RuneTree[] | null> | null = null;
