@@ -260,7 +260,12 @@ export function AppShell() {
                     snapshot={snapshot}
                   />
                 ) : (
-                  <Page page={page} data={{ patch: gamePatchLabel(dataPatch) }} records={archive.matches} />
+                  <Page
+                    page={page}
+                    data={{ patch: gamePatchLabel(dataPatch), dataVersion: dataPatch }}
+                    records={archive.matches}
+                    onOpenPage={showPage}
+                  />
                 )}
               </Suspense>
             </div>

@@ -11,6 +11,8 @@ export interface PageSlotProps {
   data?: Readonly<Record<string, string>>;
   /** The archive's match records, for the pages that rank them. */
   records?: readonly MatchRecord[];
+  /** Opens another page of the frame. */
+  onOpenPage?: (page: PageId) => void;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

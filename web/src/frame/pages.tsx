@@ -37,6 +37,17 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
       ),
     })),
   ),
+  champions: lazy(() =>
+    import("../champions/ChampionsView").then((module) => ({
+      default: (props: PageSlotProps) => (
+        <module.ChampionsView
+          patchVersion={props.data?.dataVersion ?? props.data?.patch ?? ""}
+          onOpenGuide={props.onOpenPage ? () => props.onOpenPage?.("guide") : undefined}
+          client={maker_api}
+        />
+      ),
+    })),
+  ),
   meta: lazy(() =>
     import("../ladders/MetaTierView").then((module) => ({ default: () => <module.MetaTierView /> })),
   ),

@@ -1,0 +1,112 @@
+// The champions page: a searchable grid of every champion, filterable by lane, and the detail page
+// of the one chosen.
+import { useMemo, useState, useSyncExternalStore } from "react";
+import type { LearnedBuilds } from "../builds/buildLearner";
+import type { MatchupTable } from "../buildSets/matchupTable";
+import { ChampionAvatar } from "../components/ChampionAvatar";
+import { fillTemplate } from "../components/fillTemplate";
+import {
+  championCatalogue,
+  championCatalogueRevision,
+  subscribeChampionCatalogue,
+  ROLE_ORDER,
+  type Role,
+} from "../data/champions/catalogue";
+import { useI18n } from "../i18n/I18nContext";
+import { ChampionDetail, type MetaStatRow } from "./ChampionDetail";
+import { filterChampions } from "./championQuery";
+import type { SynergyMeta } from "./synergyPairs";
+import type { ChampionStatsClient } from "./useChampionStats";
+
+export interface ChampionsViewProps {
+  metaStats?: readonly MetaStatRow[];
+  patchVersion: string;
+  onOpenGuide?: () => void;
+  synergyMeta?: SynergyMeta | null;
+  matchupMeta?: MatchupTable | null;
+  learnedBuilds?: LearnedBuilds | null;
+  client: ChampionStatsClient;
+}
+
+const NO_ROWS: readonly MetaStatRow[] = [];
+
+export function ChampionsView(props: ChampionsViewProps) {
+  const { t } = useI18n();
+  const revision = useSyncExternalStore(subscribeChampionCatalogue, championCatalogueRevision);
+  const [query, setQuery] = useState("");
+  const [lane, setLane] = useState<Role | null>(null);
+  const [open, setOpen] = useState<string | null>(null);
+  // The catalogue's revision re-runs the filter when a downloaded champion list arrives.
+  const champions = useMemo(() => filterChampions(championCatalogue(), query, lane), [query, lane, revision]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  if (open) {
+    return (
+      <ChampionDetail
+        champion={open}
+        metaStats={props.metaStats ?? NO_ROWS}
+        patchVersion={props.patchVersion}
+        onOpenGuide={props.onOpenGuide}
+        synergyMeta={props.synergyMeta ?? null}
+        matchupMeta={props.matchupMeta ?? null}
+        learnedBuilds={props.learnedBuilds ?? null}
+        client={props.client}
+        onBack={() => setOpen(null)}
+      />
+    );
+  }
+
+  return (
+    <section className="champions-page" data-testid="champions-page">
+      <header>
+        <h1>{t("champions.title")}</h1>
+        <p className="muted-text">{t("champions.sub")}</p>
+      </header>
+      <input
+        type="search"
+        className="champions-search"
+        aria-label={t("champions.search")}
+        placeholder={t("champions.search")}
+        value={query}
+        onChange={(event) => setQuery(event.target.value)}
+      />
+      <div className="champions-lanes" role="group">
+        <button type="button" aria-pressed={lane === null} onClick={() => setLane(null)}>
+          {t("champions.allLanes")}
+        </button>
+        {ROLE_ORDER.map((role) => (
+          <button
+            key={role}
+            type="button"
+            data-lane={role}
+            aria-pressed={lane === role}
+            onClick={() => setLane((current) => (current === role ? null : role))}
+          >
+            {t(`role.${role}`)}
+          </button>
+        ))}
+      </div>
+      <p className="champions-count muted-text">
+        {fillTemplate(t("champions.count"), { n: champions.length }, "keep")}
+      </p>
+      {champions.length === 0 ? (
+        <p className="muted-text">{t("champions.noMatch")}</p>
+      ) : (
+        <ul className="champions-grid">
+          {champions.map((champion) => (
+            <li key={champion.id}>
+              <button
+                type="button"
+                className="champions-card"
+                data-champion={champion.id}
+                onClick={() => setOpen(champion.id)}
+              >
+                <ChampionAvatar id={champion.id} size="md" />
+                <span>{champion.name}</span>
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+    </section>
+  );
+}
