@@ -3,7 +3,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium, type BrowserContext } from "playwright-core";
 import { inject } from "vitest";
-import { TEST_CDN_HOST, TEST_MIRROR_HOST } from "./testCdn";
+import { TEST_CDN_HOST, TEST_MEDIA_HOST, TEST_MIRROR_HOST } from "./testCdn";
 
 export interface ChromiumSession {
   context: BrowserContext;
@@ -29,7 +29,7 @@ export async function openChromium(options: ChromiumOptions = {}): Promise<Chrom
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
-      `--host-resolver-rules=MAP ${TEST_CDN_HOST} ${cdn.host}, MAP ${TEST_MIRROR_HOST} ${cdn.host}`,
+      `--host-resolver-rules=MAP ${TEST_CDN_HOST} ${cdn.host}, MAP ${TEST_MIRROR_HOST} ${cdn.host}, MAP ${TEST_MEDIA_HOST} ${cdn.host}`,
     ],
   });
   return {

@@ -8,7 +8,7 @@ import { fileURLToPath } from "node:url";
 import type { TestProject } from "vitest/node";
 import { build } from "vite";
 import { startFakeCdn } from "../cdn/fakeCdn";
-import { TEST_CDN_BASE, TEST_MIRROR_BASE } from "./testCdn";
+import { TEST_CDN_BASE, TEST_MEDIA_BASE, TEST_MIRROR_BASE } from "./testCdn";
 
 const webRoot = resolve(fileURLToPath(new URL("../..", import.meta.url)));
 
@@ -35,6 +35,7 @@ export function pagePolicy(html: string, moduleSources: string[]): string {
     "default-src 'self' data: blob:",
     `script-src ${sources.join(" ")}`,
     "style-src 'self' 'unsafe-inline'",
+    `media-src 'self' ${TEST_MEDIA_BASE}`,
     "connect-src 'self' http: https: ws: wss:",
   ]
     .map((directive) => `${directive};`)
@@ -76,6 +77,7 @@ export default async function setup(project: TestProject): Promise<() => Promise
   const settings: Record<string, string> = {
     LV_STATIC_DATA_CDN: TEST_CDN_BASE,
     LV_COMMUNITY_MIRROR: TEST_MIRROR_BASE,
+    LV_MEDIA_CDN: TEST_MEDIA_BASE,
   };
   const saved = Object.fromEntries(Object.keys(settings).map((name) => [name, process.env[name]]));
   Object.assign(process.env, settings);

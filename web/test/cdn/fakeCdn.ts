@@ -4,6 +4,7 @@
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { CDN_VERSIONS, ICON_PNG, championDocument, itemDocument, runesDocument } from "./documents";
+import { CLIP_PATH, CLIP_WEBM, championAbilityDocument } from "./championDocuments";
 import { arenaAugmentDocument } from "./mirrorDocuments";
 
 export interface FakeCdn {
@@ -23,6 +24,9 @@ function documentFor(path: string, versions: unknown): unknown {
   if (path === "/api/versions.json") return versions;
   const arena = /^\/latest\/cdragon\/arena\/(\w+)\.json$/.exec(path);
   if (arena) return arenaAugmentDocument(arena[1] ?? "");
+  const single = /^\/cdn\/([^/]+)\/data\/(\w+)\/champion\/(\w+)\.json$/.exec(path);
+  if (single && DATA_VERSIONS.includes(single[1] ?? ""))
+    return championAbilityDocument(single[2] ?? "", single[3] ?? "");
   const match = /^\/cdn\/([^/]+)\/data\/en_US\/(champion|item|runesReforged)\.json$/.exec(path);
   if (!match || !DATA_VERSIONS.includes(match[1] ?? "")) return undefined;
   const version = match[1] as string;
@@ -47,6 +51,12 @@ export async function startFakeCdn(): Promise<FakeCdn> {
     }
     if ((path.startsWith("/cdn/") || path.startsWith("/latest/game/")) && path.endsWith(".png")) {
       response.writeHead(200, { ...headers, "Content-Type": "image/png" }).end(ICON_PNG);
+      return;
+    }
+    if (path.startsWith("/champion-abilities/")) {
+      if (path === CLIP_PATH)
+        response.writeHead(200, { ...headers, "Content-Type": "video/webm" }).end(CLIP_WEBM);
+      else response.writeHead(404, headers).end();
       return;
     }
     const document = documentFor(path, versions);

@@ -3,6 +3,7 @@
 // minimal valid answers, and can be scripted to fail, stall or drop a path.
 import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
+import { championStatsAnswer, championTrendsAnswer } from "./championAnswers";
 import { globalMetaAnswer, tierListAnswer } from "./ladderAnswers";
 import { globalSynergyAnswer, globalMatchupAnswer } from "./serviceAnswers";
 
@@ -146,8 +147,8 @@ function routes(state: ServiceState) {
     ["GET", /^\/stats\/champions\/([^/]+)$/, () => []],
     ["GET", /^\/stats\/tier-list\/([^/]+)$/, (m, p) => tierListAnswer(decode(m[1]), p)],
     ["GET", /^\/stats\/patch-meta$/, (_m, p) => ({ patch: p.get("patch") })],
-    ["GET", /^\/stats\/champion$/, (_m, p) => ({ name: p.get("name"), games: 0 })],
-    ["GET", /^\/stats\/champion-trends$/, (_m, p) => ({ name: p.get("name"), points: [] })],
+    ["GET", /^\/stats\/champion$/, (_m, p) => championStatsAnswer(p)],
+    ["GET", /^\/stats\/champion-trends$/, (_m, p) => championTrendsAnswer(p)],
     ["GET", /^\/stats\/builds\/([^/]+)$/, (m, p) => ({ championKey: decode(m[1]), patch: p.get("patch") })],
     ["GET", /^\/stats\/player\/([^/]+)\/([^/]+)$/, () => []],
     ["GET", /^\/stats\/player-threats\/([^/]+)\/([^/]+)$/, () => []],
