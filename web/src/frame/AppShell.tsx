@@ -265,6 +265,7 @@ export function AppShell() {
                     data={{ patch: gamePatchLabel(dataPatch), dataVersion: dataPatch }}
                     records={archive.matches}
                     onOpenPage={showPage}
+                    playerRole={draft.playerRole}
                   />
                 )}
               </Suspense>

@@ -2,6 +2,7 @@
 // title and hint, nothing invented.
 import { useI18n } from "../i18n/I18nContext";
 import type { MatchRecord } from "../archive/recordTypes";
+import type { Role } from "../data/champions/catalogue";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
 
@@ -13,6 +14,8 @@ export interface PageSlotProps {
   records?: readonly MatchRecord[];
   /** Opens another page of the frame. */
   onOpenPage?: (page: PageId) => void;
+  /** The player's role in the current draft. */
+  playerRole?: Role | null;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

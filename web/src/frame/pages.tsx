@@ -48,6 +48,11 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
       ),
     })),
   ),
+  guide: lazy(() =>
+    import("../guide/GuideView").then((module) => ({
+      default: (props: PageSlotProps) => <module.GuideView playerRole={props.playerRole ?? null} />,
+    })),
+  ),
   meta: lazy(() =>
     import("../ladders/MetaTierView").then((module) => ({ default: () => <module.MetaTierView /> })),
   ),

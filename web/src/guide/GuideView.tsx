@@ -1,0 +1,231 @@
+// The guide page: the academy, then the lesson library of general and lane modules; a module
+// opens as pages of tactics filtered by level.
+import { useEffect, useRef, useState } from "react";
+import type { Role } from "../data/champions/catalogue";
+import { useI18n } from "../i18n/I18nContext";
+import { championSquareUrl, loadingArtUrl, mapImageUrl } from "../staticData/lookups";
+import { Academy } from "./Academy";
+import { GUIDE_MODULES, guideModule, tacticCount } from "./guideContent";
+import type { GuideModule, Tactic, TacticLevel } from "./guideTypes";
+import { MapSketch, SettingsMock } from "./GuideVisuals";
+
+export interface GuideViewProps {
+  playerRole?: Role | null;
+}
+
+const LANE_ART: Readonly<Record<Role, string>> = {
+  Top: "darius",
+  Jungle: "warwick",
+  Mid: "lux",
+  ADC: "jinx",
+  Support: "thresh",
+};
+const MOSAIC = [
+  "darius",
+  "ahri",
+  "jinx",
+  "thresh",
+  "warwick",
+  "lux",
+  "yasuo",
+  "leona",
+  "ezreal",
+  "garen",
+  "lee-sin",
+  "morgana",
+];
+const LEVELS: readonly TacticLevel[] = ["beginner", "intermediate", "pro"];
+
+function ModuleArt({ module }: { module: GuideModule }) {
+  if (module.id === "map") return <img className="guide-card-art" src={mapImageUrl()} alt="" />;
+  if (module.role)
+    return <img className="guide-card-art" src={loadingArtUrl(LANE_ART[module.role])} alt="" />;
+  return (
+    <span className="guide-card-mosaic" aria-hidden="true">
+      {MOSAIC.map((champion) => (
+        <img key={champion} src={championSquareUrl(champion)} alt="" width={20} height={20} />
+      ))}
+    </span>
+  );
+}
+
+function TacticCard({ tactic }: { tactic: Tactic }) {
+  const { t } = useI18n();
+  const visual = tactic.playbook.visual;
+  return (
+    <article className="guide-tactic" data-tactic={tactic.id} data-level={tactic.level}>
+      <span className={`guide-level guide-level-${tactic.level}`}>{t(`guide.level.${tactic.level}`)}</span>
+      <h4>{tactic.title}</h4>
+      <p>
+        <strong>{t("guide.why")}</strong> {tactic.detail}
+      </p>
+      {visual?.kind === "settings" ? <SettingsMock visual={visual} /> : null}
+      {visual?.kind === "map" ? <MapSketch visual={visual} /> : null}
+      <p className="guide-flow-label">{t("guide.visual.flow")}</p>
+      <ol className="guide-steps">
+        {tactic.playbook.steps.map((step) => (
+          <li key={step}>{step}</li>
+        ))}
+      </ol>
+      <div className="guide-media muted-text">
+        <strong>{t("guide.media.soon")}</strong> {t("guide.media.hint")}
+      </div>
+      <p>
+        <strong>{t("guide.scenario")}</strong> {tactic.scenario}
+      </p>
+      <p>
+        <strong>{t("guide.check")}</strong> {tactic.playbook.check}
+      </p>
+      <p>
+        <strong>{t("guide.mistake")}</strong> {tactic.playbook.mistake}
+      </p>
+    </article>
+  );
+}
+
+function ModuleDetail({ module, onBack }: { module: GuideModule; onBack: () => void }) {
+  const { t } = useI18n();
+  const [pageId, setPageId] = useState(module.pages[0]?.id ?? "");
+  const [level, setLevel] = useState<TacticLevel | null>(null);
+  const heading = useRef<HTMLHeadingElement | null>(null);
+  useEffect(() => heading.current?.focus(), []);
+  const current = module.pages.find((entry) => entry.id === pageId) ?? module.pages[0];
+  if (!current) return null;
+  const shown = current.tactics.filter((tactic) => level === null || tactic.level === level);
+  return (
+    <section className="guide-module" data-module={module.id}>
+      <button type="button" className="guide-back" onClick={onBack}>
+        {t("guide.back")}
+      </button>
+      <nav className="guide-breadcrumb muted-text">
+        {t("guide.root")} › {t(module.labelKey)} › {t(current.labelKey)}
+      </nav>
+      <h2 ref={heading} tabIndex={-1}>
+        {t(module.labelKey)} <span className="guide-tag">{t("guide.tag")}</span>
+      </h2>
+      <p className="muted-text">{module.summary}</p>
+      <div className="guide-page-tabs" role="tablist">
+        {module.pages.map((entry) => (
+          <button
+            key={entry.id}
+            type="button"
+            role="tab"
+            data-page={entry.id}
+            aria-selected={entry.id === current.id}
+            onClick={() => {
+              setPageId(entry.id);
+              setLevel(null);
+            }}
+          >
+            {t(entry.labelKey)}
+          </button>
+        ))}
+      </div>
+      <p className="guide-intro">{current.intro}</p>
+      <div className="guide-level-chips">
+        <button type="button" aria-pressed={level === null} onClick={() => setLevel(null)}>
+          {t("guide.filter.all")} {current.tactics.length}
+        </button>
+        {LEVELS.map((entry) => {
+          const count = current.tactics.filter((tactic) => tactic.level === entry).length;
+          return count > 0 ? (
+            <button
+              key={entry}
+              type="button"
+              data-level={entry}
+              aria-pressed={level === entry}
+              onClick={() => setLevel(entry)}
+            >
+              {t(`guide.level.${entry}`)} {count}
+            </button>
+          ) : null;
+        })}
+      </div>
+      {shown.length === 0 ? <p className="muted-text">{t("guide.empty")}</p> : null}
+      {shown.map((tactic) => (
+        <TacticCard key={tactic.id} tactic={tactic} />
+      ))}
+      <p className="muted-text">{t("guide.note")}</p>
+    </section>
+  );
+}
+
+export function GuideView({ playerRole = null }: GuideViewProps) {
+  const { t } = useI18n();
+  const [openId, setOpenId] = useState<string | null>(null);
+  const returnFocus = useRef<{ element: HTMLElement | null; moduleId: string } | null>(null);
+  const root = useRef<HTMLDivElement | null>(null);
+
+  const open = (moduleId: string, from: HTMLElement | null) => {
+    returnFocus.current = { element: from, moduleId };
+    setOpenId(moduleId);
+  };
+
+  // Going back puts focus on the card (or academy button) the module was opened from.
+  useEffect(() => {
+    if (openId !== null || !returnFocus.current) return;
+    const { element, moduleId } = returnFocus.current;
+    returnFocus.current = null;
+    const target =
+      element && element.isConnected
+        ? element
+        : root.current?.querySelector<HTMLElement>(`.guide-card[data-module="${moduleId}"]`);
+    target?.focus();
+  }, [openId]);
+
+  const module = openId ? guideModule(openId) : undefined;
+  if (module) return <ModuleDetail key={module.id} module={module} onBack={() => setOpenId(null)} />;
+
+  const card = (entry: GuideModule) => (
+    <button
+      key={entry.id}
+      type="button"
+      className="guide-card"
+      data-module={entry.id}
+      onClick={(event) => open(entry.id, event.currentTarget)}
+    >
+      <ModuleArt module={entry} />
+      <strong>{t(entry.labelKey)}</strong>
+      {entry.role && entry.role === playerRole ? (
+        <span className="guide-your-role">{t("guide.yourRole")}</span>
+      ) : null}
+      <span className="muted-text">{entry.summary}</span>
+      <span className="guide-card-count">
+        {tacticCount(entry)} {t("guide.tactics")}
+      </span>
+    </button>
+  );
+
+  return (
+    <div className="guide-page" data-testid="guide-page" ref={root}>
+      <header>
+        <h1>
+          {t("guide.title")} <span className="guide-tag">{t("guide.tag")}</span>
+        </h1>
+        <p className="muted-text">{t("guide.hint")}</p>
+      </header>
+      <Academy
+        onOpenModule={(moduleId) => {
+          // The academy's buttons re-render on return; the module card is the stable target.
+          open(
+            moduleId,
+            root.current?.querySelector<HTMLElement>(`.guide-card[data-module="${moduleId}"]`) ?? null,
+          );
+        }}
+      />
+      <div className="guide-columns">
+        <section>
+          <h2>{t("guide.mod.fundamentals")}</h2>
+          <p className="muted-text">{t("guide.mod.fundamentals.hint")}</p>
+          {GUIDE_MODULES.filter((entry) => entry.group === "general").map(card)}
+        </section>
+        <section>
+          <h2>{t("guide.mod.lanes")}</h2>
+          <p className="muted-text">{t("guide.mod.lanes.hint")}</p>
+          {GUIDE_MODULES.filter((entry) => entry.group === "lane").map(card)}
+        </section>
+      </div>
+      <p className="muted-text">{t("guide.note")}</p>
+    </div>
+  );
+}
