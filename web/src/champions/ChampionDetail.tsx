@@ -19,7 +19,8 @@ import { AbilityShowcase } from "./AbilityShowcase";
 import { BuildPanel } from "./BuildPanel";
 import { buildVariantsForDraft, neutralDemoDraft } from "./buildVariants";
 import { duoCombosOf, masteryTipsOf } from "./championContent";
-import { bestTeammates, duoRecord, type SynergyMeta } from "./synergyPairs";
+import type { SynergyAggregate } from "../synergy/synergyTypes";
+import { bestTeammates, duoRecord } from "./synergyPairs";
 import { TrendCharts } from "./TrendCharts";
 import { useChampionCloud, useChampionTrends, type ChampionStatsClient } from "./useChampionStats";
 
@@ -35,7 +36,7 @@ export interface ChampionDetailProps {
   metaStats: readonly MetaStatRow[];
   patchVersion: string;
   onOpenGuide?: () => void;
-  synergyMeta: SynergyMeta | null;
+  synergyMeta: SynergyAggregate | null;
   matchupMeta: MatchupTable | null;
   learnedBuilds: LearnedBuilds | null;
   client: ChampionStatsClient;
@@ -226,9 +227,9 @@ export function ChampionDetail(props: ChampionDetailProps) {
               <>
                 <ul>
                   {teammates.map((pair) => (
-                    <li key={`${pair.b}-${pair.roleB ?? ""}`}>
-                      <ChampionAvatar id={pair.b} size="sm" /> {championName(pair.b)}{" "}
-                      {percent(pair.wins / pair.games)} · {grouped(pair.games)}
+                    <li key={pair.b}>
+                      <ChampionAvatar id={pair.b} size="sm" /> {championName(pair.b)} {percent(pair.winRate)}{" "}
+                      · {grouped(pair.games)}
                     </li>
                   ))}
                 </ul>

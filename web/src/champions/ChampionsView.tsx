@@ -15,14 +15,14 @@ import {
 import { useI18n } from "../i18n/I18nContext";
 import { ChampionDetail, type MetaStatRow } from "./ChampionDetail";
 import { filterChampions } from "./championQuery";
-import type { SynergyMeta } from "./synergyPairs";
+import type { SynergyAggregate } from "../synergy/synergyTypes";
 import type { ChampionStatsClient } from "./useChampionStats";
 
 export interface ChampionsViewProps {
   metaStats?: readonly MetaStatRow[];
   patchVersion: string;
   onOpenGuide?: () => void;
-  synergyMeta?: SynergyMeta | null;
+  synergyMeta?: SynergyAggregate | null;
   matchupMeta?: MatchupTable | null;
   learnedBuilds?: LearnedBuilds | null;
   client: ChampionStatsClient;

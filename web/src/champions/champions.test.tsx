@@ -10,6 +10,8 @@ import { abilityClip, filterChampions, normalizeChampionQuery } from "./champion
 import { chartPoints, parseChampionCloudStats, parseChampionTrends } from "./championStats";
 import { DUO_COMBOS, MASTERY_TIPS } from "./championContent";
 import { TrendCharts } from "./TrendCharts";
+import { bestTeammates, duoRecord } from "./synergyPairs";
+import type { SynergyAggregate } from "../synergy/synergyTypes";
 
 let view: Rendered | null = null;
 
@@ -129,5 +131,48 @@ describe("champion statistics", () => {
       ...DUO_COMBOS.map((c) => c.title),
     ])
       expect(text.trim()).not.toBe("");
+  });
+});
+
+describe("measured teammates", () => {
+  const tally = (a: string, b: string, games: number, wins: number) => ({
+    a,
+    b,
+    games,
+    wins,
+    weight: games,
+    weightedWins: wins,
+    source: "archive" as const,
+    sourcePatch: null,
+  });
+  const aggregate: SynergyAggregate = {
+    pairs: {
+      "jinx|thresh": tally("jinx", "thresh", 30, 20),
+      "jinx|lulu": tally("jinx", "lulu", 19, 15),
+      "jinx|leona": tally("jinx", "leona", 40, 18),
+    },
+    rolePairs: {
+      "ADC:jinx|Support:thresh": { ...tally("jinx", "thresh", 30, 20), ra: "ADC", rb: "Support" },
+    },
+    laneDuos: {},
+    rolePairScales: {},
+    laneDuoScale: null,
+    laneDuoPatch: null,
+    championTotals: {
+      jinx: { games: 100, wins: 50 },
+      thresh: { games: 60, wins: 30 },
+      leona: { games: 60, wins: 30 },
+    },
+    poolWinRate: 0.5,
+    matches: 100,
+    scannedMatches: 100,
+  };
+
+  it("lists teammates from 20 games, best first, and finds a duo in its roles", () => {
+    expect(bestTeammates(aggregate, "jinx").map((row) => row.b)).toEqual(["thresh", "leona"]);
+    expect(bestTeammates(aggregate, "thresh").map((row) => row.b)).toEqual(["jinx"]);
+    expect(duoRecord(aggregate, "thresh", "Support", "jinx", "ADC")).toEqual({ winRate: 20 / 30, games: 30 });
+    expect(duoRecord(aggregate, "jinx", "Mid", "thresh", "Support")).toBeNull();
+    expect(bestTeammates(null, "jinx")).toEqual([]);
   });
 });
