@@ -1,8 +1,17 @@
 // Per-champion ability documents of the fake CDN in two languages, and the media CDN's clips:
 // Jinx's Q has a real webm clip, every other clip is missing.
 import { readFileSync } from "node:fs";
+import { resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 
-export const CLIP_WEBM = readFileSync(new URL("./ability-clip.webm", import.meta.url));
+// Under jsdom the module's address is not a file one; the tests run from the web folder then.
+const clipFile = () => {
+  const here = new URL("./ability-clip.webm", import.meta.url);
+  return here.protocol === "file:" ? fileURLToPath(here) : resolve("test/cdn/ability-clip.webm");
+};
+
+let clip: Buffer | null = null;
+export const clipWebm = (): Buffer => (clip ??= readFileSync(clipFile()));
 export const CLIP_PATH = "/champion-abilities/0222/ability_0222_Q1.webm";
 
 const TEXTS = {

@@ -4,7 +4,7 @@
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { CDN_VERSIONS, ICON_PNG, championDocument, itemDocument, runesDocument } from "./documents";
-import { CLIP_PATH, CLIP_WEBM, championAbilityDocument } from "./championDocuments";
+import { CLIP_PATH, championAbilityDocument, clipWebm } from "./championDocuments";
 import { arenaAugmentDocument } from "./mirrorDocuments";
 
 export interface FakeCdn {
@@ -55,7 +55,7 @@ export async function startFakeCdn(): Promise<FakeCdn> {
     }
     if (path.startsWith("/champion-abilities/")) {
       if (path === CLIP_PATH)
-        response.writeHead(200, { ...headers, "Content-Type": "video/webm" }).end(CLIP_WEBM);
+        response.writeHead(200, { ...headers, "Content-Type": "video/webm" }).end(clipWebm());
       else response.writeHead(404, headers).end();
       return;
     }
