@@ -127,7 +127,12 @@ export function ChampionDetail(props: ChampionDetailProps) {
   const share = (games: number) => (stats && stats.roleTotal > 0 ? games / stats.roleTotal : 0);
 
   return (
-    <article className="champion-detail" data-testid="champion-detail" data-champion={champion}>
+    <article
+      className="champion-detail"
+      data-testid="champion-detail"
+      data-page="champions"
+      data-champion={champion}
+    >
       <button type="button" className="champion-back" onClick={props.onBack}>
         {t("champions.back")}
       </button>

@@ -56,7 +56,7 @@ export function ChampionsView(props: ChampionsViewProps) {
   }
 
   return (
-    <section className="champions-page" data-testid="champions-page">
+    <section className="champions-page" data-testid="champions-page" data-page="champions">
       <header>
         <h1>{t("champions.title")}</h1>
         <p className="muted-text">{t("champions.sub")}</p>

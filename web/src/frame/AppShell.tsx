@@ -262,7 +262,7 @@ export function AppShell() {
                 ) : (
                   <Page
                     page={page}
-                    data={{ patch: gamePatchLabel(dataPatch), dataVersion: dataPatch }}
+                    data={{ patch: gamePatchLabel(dataPatch), version: dataPatch }}
                     records={archive.matches}
                     onOpenPage={showPage}
                     playerRole={draft.playerRole}

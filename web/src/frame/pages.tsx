@@ -41,7 +41,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
     import("../champions/ChampionsView").then((module) => ({
       default: (props: PageSlotProps) => (
         <module.ChampionsView
-          patchVersion={props.data?.dataVersion ?? props.data?.patch ?? ""}
+          patchVersion={props.data?.version ?? props.data?.patch ?? ""}
           onOpenGuide={props.onOpenPage ? () => props.onOpenPage?.("guide") : undefined}
           client={maker_api}
         />

@@ -93,7 +93,7 @@ function ModuleDetail({ module, onBack }: { module: GuideModule; onBack: () => v
   if (!current) return null;
   const shown = current.tactics.filter((tactic) => level === null || tactic.level === level);
   return (
-    <section className="guide-module" data-module={module.id}>
+    <section className="guide-module" data-page="guide" data-module={module.id}>
       <button type="button" className="guide-back" onClick={onBack}>
         {t("guide.back")}
       </button>
@@ -110,7 +110,7 @@ function ModuleDetail({ module, onBack }: { module: GuideModule; onBack: () => v
             key={entry.id}
             type="button"
             role="tab"
-            data-page={entry.id}
+            data-guide-page={entry.id}
             aria-selected={entry.id === current.id}
             onClick={() => {
               setPageId(entry.id);
@@ -197,7 +197,7 @@ export function GuideView({ playerRole = null }: GuideViewProps) {
   );
 
   return (
-    <div className="guide-page" data-testid="guide-page" ref={root}>
+    <div className="guide-page" data-testid="guide-page" data-page="guide" ref={root}>
       <header>
         <h1>
           {t("guide.title")} <span className="guide-tag">{t("guide.tag")}</span>
