@@ -244,6 +244,10 @@ export function AppShell() {
                     liveActive={liveActive}
                     draft={draft}
                     snapshot={snapshot}
+                    champion={feeds.chosenChampion}
+                    paths={feeds.buildPaths}
+                    selectedPathId={feeds.selectedPathId}
+                    liveGuidance={feeds.buildGuidance}
                   />
                 ) : (
                   <Page page={page} data={{ patch: gamePatchLabel(dataPatch) }} records={archive.matches} />

@@ -37,6 +37,11 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
       ),
     })),
   ),
+  overlay: lazy(() =>
+    import("../hudSettings/OverlayPreviewPanel").then((module) => ({
+      default: () => <module.OverlayPreviewPanel />,
+    })),
+  ),
   meta: lazy(() =>
     import("../ladders/MetaTierView").then((module) => ({ default: () => <module.MetaTierView /> })),
   ),

@@ -2,6 +2,7 @@
 import accountEn from "./account/en";
 import buildsEn from "./builds/en";
 import frameEn from "./frame/en";
+import hudEn from "./hud/en";
 import laddersEn from "./ladders/en";
 import synergyEn from "./synergy/en";
 
@@ -11,6 +12,7 @@ const en = {
   ...laddersEn,
   ...synergyEn,
   ...accountEn,
+  ...hudEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

@@ -2,6 +2,7 @@ import type { LanguageTable } from "../en";
 import accountDe from "../account/de";
 import buildsDe from "../builds/de";
 import frameDe from "../frame/de";
+import hudDe from "../hud/de";
 import laddersDe from "../ladders/de";
 import synergyDe from "../synergy/de";
 
@@ -11,6 +12,7 @@ const de: LanguageTable = {
   ...laddersDe,
   ...synergyDe,
   ...accountDe,
+  ...hudDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

@@ -2,6 +2,7 @@ import type { LanguageTable } from "../en";
 import accountPt from "../account/pt";
 import buildsPt from "../builds/pt";
 import framePt from "../frame/pt";
+import hudPt from "../hud/pt";
 import laddersPt from "../ladders/pt";
 import synergyPt from "../synergy/pt";
 
@@ -11,6 +12,7 @@ const pt: LanguageTable = {
   ...laddersPt,
   ...synergyPt,
   ...accountPt,
+  ...hudPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

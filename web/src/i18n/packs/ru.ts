@@ -2,6 +2,7 @@ import type { LanguageTable } from "../en";
 import accountRu from "../account/ru";
 import buildsRu from "../builds/ru";
 import frameRu from "../frame/ru";
+import hudRu from "../hud/ru";
 import laddersRu from "../ladders/ru";
 import synergyRu from "../synergy/ru";
 
@@ -11,6 +12,7 @@ const ru: LanguageTable = {
   ...laddersRu,
   ...synergyRu,
   ...accountRu,
+  ...hudRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",
