@@ -111,10 +111,10 @@ export function finalBuildPaths(
   ];
 }
 
-export function chooseFinalBuildPath(
-  paths: readonly FinalBuildPath[],
+export function chooseFinalBuildPath<P extends { pathId: string; option: unknown }>(
+  paths: readonly P[],
   selected: string | null | undefined,
-): FinalBuildPath | null {
+): P | null {
   const wanted = isFinalBuildPathId(selected) ? selected : "draft_best";
   return (
     paths.find((path) => path.pathId === wanted && path.option) ??

@@ -258,6 +258,10 @@ export function AppShell() {
                     liveActive={liveActive}
                     draft={draft}
                     snapshot={snapshot}
+                    champion={feeds.chosenChampion}
+                    paths={feeds.buildPaths}
+                    selectedPathId={feeds.selectedPathId}
+                    liveGuidance={feeds.buildGuidance}
                   />
                 ) : (
                   <Page

@@ -1,14 +1,18 @@
 // The draft page: the in-game companion during a match with a live draft, a waiting card during
 // a match without one, otherwise the draft room with the champion-select snapshot.
 import { lazy } from "react";
+import { isFinalBuildPathId } from "../builds/finalBuildPaths";
 import { gamePatchLabel } from "../data/gamePatch";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
+import type { CompanionPath, LiveGuidance } from "../ingame/companionModel";
+import { writeFinalBuildPath } from "../sharedRecords/buildChoiceRecords";
 import { PageIcon } from "./icons";
 import type { LiveClientState } from "./liveClient";
 import { PAGE_COMPONENTS } from "./pages";
 
 const FinalBuildPathPicker = lazy(() => import("../builds/FinalBuildPathPicker"));
+const InGameCompanionView = lazy(() => import("../ingame/InGameCompanionView"));
 
 export interface DraftRoomSnapshot {
   draft: DraftState | null;
@@ -22,9 +26,14 @@ export interface DraftPageProps {
   liveActive: boolean;
   draft: DraftState;
   snapshot: DraftRoomSnapshot;
+  /** The player's champion and the build guidance of the running match, for the in-game companion. */
+  champion: string;
+  paths: readonly CompanionPath[];
+  selectedPathId: string | null;
+  liveGuidance: LiveGuidance | null;
 }
 
-export function DraftPage({ clientState, liveActive, draft, snapshot }: DraftPageProps) {
+export function DraftPage({ clientState, liveActive, draft, snapshot, ...companion }: DraftPageProps) {
   const { t } = useI18n();
   const Slot = PAGE_COMPONENTS.draft;
   if (clientState === "in-game" && !liveActive) {
@@ -38,13 +47,26 @@ export function DraftPage({ clientState, liveActive, draft, snapshot }: DraftPag
       </div>
     );
   }
-  const view = clientState === "in-game" ? "in-game-companion" : "draft-room";
+  if (clientState === "in-game") {
+    return (
+      <InGameCompanionView
+        draft={draft}
+        champion={companion.champion}
+        paths={companion.paths}
+        selectedPathId={companion.selectedPathId}
+        onSelectPath={(pathId) => {
+          if (isFinalBuildPathId(pathId)) writeFinalBuildPath(companion.champion, pathId);
+        }}
+        liveGuidance={companion.liveGuidance}
+      />
+    );
+  }
   return (
     <>
       <Slot
         page="draft"
         data={{
-          view,
+          view: "draft-room",
           "draft-mode": draft.mode,
           patch: gamePatchLabel(draft.patchVersion),
           "draft-source": draft.dataSource,
@@ -52,9 +74,7 @@ export function DraftPage({ clientState, liveActive, draft, snapshot }: DraftPag
           "snapshot-draft": snapshot.draft ? "live" : "none",
         }}
       />
-      {view === "draft-room" ? (
-        <FinalBuildPathPicker draft={draft} lockedChampion={snapshot.lockedId} />
-      ) : null}
+      <FinalBuildPathPicker draft={draft} lockedChampion={snapshot.lockedId} />
     </>
   );
 }

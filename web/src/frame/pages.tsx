@@ -53,6 +53,11 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
       default: (props: PageSlotProps) => <module.GuideView playerRole={props.playerRole ?? null} />,
     })),
   ),
+  overlay: lazy(() =>
+    import("../hudSettings/OverlayPreviewPanel").then((module) => ({
+      default: () => <module.OverlayPreviewPanel />,
+    })),
+  ),
   meta: lazy(() =>
     import("../ladders/MetaTierView").then((module) => ({ default: () => <module.MetaTierView /> })),
   ),

@@ -2,6 +2,7 @@
 import accountEn from "./account/en";
 import buildsEn from "./builds/en";
 import frameEn from "./frame/en";
+import hudEn from "./hud/en";
 import laddersEn from "./ladders/en";
 import synergyEn from "./synergy/en";
 import championsEn from "./champions/en";
@@ -13,6 +14,7 @@ const en = {
   ...synergyEn,
   ...accountEn,
   ...championsEn,
+  ...hudEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

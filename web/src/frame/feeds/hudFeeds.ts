@@ -2,6 +2,7 @@
 // module switches and the jungler's first-clear route.
 import { useEffect } from "react";
 import { setNativeHudModules, setNativeHudRoute } from "../../api/hud";
+import { modulesPayload } from "../../hudSettings/hudSettingsModel";
 import { firstClearRoute } from "../../overlayTimers/objectiveTimers";
 import { loadOverlayPrefs } from "../../sharedRecords/overlayPrefs";
 import { writeHudRole } from "../../sharedRecords/sessionRecords";
@@ -13,20 +14,7 @@ export function useHudRoleFeed(role: string | null): void {
 export function useHudModulesFeed(desktop: boolean, onboardingDone: boolean): void {
   useEffect(() => {
     if (!desktop) return;
-    const prefs = loadOverlayPrefs();
-    void setNativeHudModules({
-      cs: prefs.cs,
-      skill: prefs.skill,
-      itemValue: prefs.itemValue,
-      kda: prefs.kda,
-      winProb: prefs.winProb,
-      nextItem: prefs.nextItem,
-      objectives: prefs.objectives,
-      relics: prefs.relics,
-      wardReminder: prefs.wardReminder,
-      jungleRoute: prefs.jungleRoute,
-      benchCorner: prefs.corner,
-    });
+    void setNativeHudModules(modulesPayload(loadOverlayPrefs()));
   }, [desktop, onboardingDone]);
 }
 

@@ -1,12 +1,13 @@
 // The data the main window's pages and the native HUD share, fetched or computed once per
 // window. Each feed is one hook with its own cancel flag or scope; none stops another.
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
 import { useAccountBook, type AccountBookState } from "../../account/useAccountBook";
 import type { AccountService } from "../../account/accountFlows";
 import type { MatchRecord } from "../../archive/recordTypes";
 import { loadoutPackages } from "../../buildSets/packages";
 import type { RecommendedPlan } from "../../builds/adaptiveBuildPath";
-import type { HudBuildSummary } from "../../builds/finalBuildPaths";
+import { draftPlayerChampion } from "../../builds/draftEnemyContext";
+import { chooseFinalBuildPath, type HudBuildSummary } from "../../builds/finalBuildPaths";
 import type { PatchStrength } from "../../builds/patchStrength";
 import { resolvePoolMode } from "../../data/gameModes";
 import { canShowFinalBuild, type ChampSelectPhaseState, type DraftState } from "../../draft";
@@ -14,9 +15,13 @@ import { archiveThreatList, type ThreatEntry } from "../../insights/threatList";
 import type { AutoPushRequest, AutoPushResult } from "../../loadout/pushLoadoutOnce";
 import type { UserPrefs, RegionId } from "../../prefs/userPrefs";
 import { usePresenceDriver, type GameSession } from "../../presence/presenceDriver";
+import type { CompanionPath } from "../../ingame/companionModel";
+import { companionPaths } from "../../ingame/companionPaths";
 import {
   readActiveLoadout,
+  readFinalBuildPath,
   watchActiveLoadout,
+  watchFinalBuildPath,
   type ActiveLoadoutRecord,
 } from "../../sharedRecords/buildChoiceRecords";
 import { loadChampionPool, type ChampionPool } from "../../sharedRecords/sessionRecords";
@@ -76,6 +81,9 @@ export interface FrameFeeds {
   gateOpen: boolean;
   autoPushNote: AutoPushResult | null;
   buildGuidance: HudBuildSummary | null;
+  /** The packages as named build paths, and the one the player chose, for the in-game companion. */
+  buildPaths: CompanionPath[];
+  selectedPathId: string | null;
 }
 
 const NO_THREATS: ThreatEntry[] = [];
@@ -114,7 +122,11 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
   useAutostartFeed(desktop, prefs.autoStartWithSystem);
 
   const gateOpen = useRecommendationGate({ desktop, liveActive: inputs.liveActive, page, clientState });
-  const chosenChampion = inputs.selectedChampion ?? DEFAULT_CHAMPION;
+  // In a match the roster names the player's champion even when champion select was not followed.
+  const chosenChampion =
+    (clientState === "in-game"
+      ? draftPlayerChampion(draft, inputs.selectedChampion)
+      : inputs.selectedChampion) ?? DEFAULT_CHAMPION;
 
   usePresenceDriver({
     inShell: desktop,
@@ -153,7 +165,10 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
   const lockedLoadout = useActiveLoadout(inputs.lobbySessionId, inputs.selectedChampion);
   const computePackages = useCallback(() => loadoutPackages(chosenChampion, draft), [chosenChampion, draft]);
   const packages = useGatedValue(gateOpen, computePackages, []);
-  const option = (lockedLoadout?.option ?? packages[0] ?? null) as {
+  const buildPaths = useMemo(() => companionPaths(packages), [packages]);
+  const storedPathId = useSyncExternalStore(watchFinalBuildPath, () => readFinalBuildPath(chosenChampion));
+  const chosenPath = chooseFinalBuildPath(buildPaths, storedPathId);
+  const option = (lockedLoadout?.option ?? chosenPath?.option ?? packages[0] ?? null) as {
     build?: RecommendedPlan & { name?: string };
     rune?: AutoPushRequest["rune"];
     skillOrder?: AutoPushRequest["skillOrder"];
@@ -200,7 +215,7 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     desktop,
     champion: chosenChampion,
     build: option?.build ?? null,
-    pathId: lockedLoadout?.pathId ?? null,
+    pathId: lockedLoadout ? lockedLoadout.pathId : (chosenPath?.pathId ?? null),
     pathLabel: option?.labelKey ? t(option.labelKey) : "",
     clientSetLabel: t("finalBuild.clientSet"),
     gameflowPhase: inputs.gameflowPhase,
@@ -223,5 +238,7 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     gateOpen,
     autoPushNote,
     buildGuidance,
+    buildPaths,
+    selectedPathId: chosenPath?.pathId ?? null,
   };
 }

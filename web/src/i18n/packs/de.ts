@@ -2,6 +2,7 @@ import type { LanguageTable } from "../en";
 import accountDe from "../account/de";
 import buildsDe from "../builds/de";
 import frameDe from "../frame/de";
+import hudDe from "../hud/de";
 import laddersDe from "../ladders/de";
 import synergyDe from "../synergy/de";
 import championsDe from "../champions/de";
@@ -13,6 +14,7 @@ const de: LanguageTable = {
   ...synergyDe,
   ...accountDe,
   ...championsDe,
+  ...hudDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

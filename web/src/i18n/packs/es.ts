@@ -2,6 +2,7 @@ import type { LanguageTable } from "../en";
 import accountEs from "../account/es";
 import buildsEs from "../builds/es";
 import frameEs from "../frame/es";
+import hudEs from "../hud/es";
 import laddersEs from "../ladders/es";
 import synergyEs from "../synergy/es";
 import championsEs from "../champions/es";
@@ -13,6 +14,7 @@ const es: LanguageTable = {
   ...synergyEs,
   ...accountEs,
   ...championsEs,
+  ...hudEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

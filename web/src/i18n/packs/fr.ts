@@ -2,6 +2,7 @@ import type { LanguageTable } from "../en";
 import accountFr from "../account/fr";
 import buildsFr from "../builds/fr";
 import frameFr from "../frame/fr";
+import hudFr from "../hud/fr";
 import laddersFr from "../ladders/fr";
 import synergyFr from "../synergy/fr";
 import championsFr from "../champions/fr";
@@ -13,6 +14,7 @@ const fr: LanguageTable = {
   ...synergyFr,
   ...accountFr,
   ...championsFr,
+  ...hudFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

@@ -2,6 +2,7 @@ import type { LanguageTable } from "../en";
 import accountKo from "../account/ko";
 import buildsKo from "../builds/ko";
 import frameKo from "../frame/ko";
+import hudKo from "../hud/ko";
 import laddersKo from "../ladders/ko";
 import synergyKo from "../synergy/ko";
 import championsKo from "../champions/ko";
@@ -13,6 +14,7 @@ const ko: LanguageTable = {
   ...synergyKo,
   ...accountKo,
   ...championsKo,
+  ...hudKo,
   "settings.lang.title": "언어",
   "history.q.solo": "솔로/듀오 랭크",
   "history.q.flex": "자유 랭크",

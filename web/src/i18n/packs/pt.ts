@@ -2,6 +2,7 @@ import type { LanguageTable } from "../en";
 import accountPt from "../account/pt";
 import buildsPt from "../builds/pt";
 import framePt from "../frame/pt";
+import hudPt from "../hud/pt";
 import laddersPt from "../ladders/pt";
 import synergyPt from "../synergy/pt";
 import championsPt from "../champions/pt";
@@ -13,6 +14,7 @@ const pt: LanguageTable = {
   ...synergyPt,
   ...accountPt,
   ...championsPt,
+  ...hudPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

@@ -2,6 +2,7 @@ import type { LanguageTable } from "../en";
 import accountRu from "../account/ru";
 import buildsRu from "../builds/ru";
 import frameRu from "../frame/ru";
+import hudRu from "../hud/ru";
 import laddersRu from "../ladders/ru";
 import synergyRu from "../synergy/ru";
 import championsRu from "../champions/ru";
@@ -13,6 +14,7 @@ const ru: LanguageTable = {
   ...synergyRu,
   ...accountRu,
   ...championsRu,
+  ...hudRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

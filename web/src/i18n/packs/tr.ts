@@ -2,6 +2,7 @@ import type { LanguageTable } from "../en";
 import accountTr from "../account/tr";
 import buildsTr from "../builds/tr";
 import frameTr from "../frame/tr";
+import hudTr from "../hud/tr";
 import laddersTr from "../ladders/tr";
 import synergyTr from "../synergy/tr";
 import championsTr from "../champions/tr";
@@ -13,6 +14,7 @@ const tr: LanguageTable = {
   ...synergyTr,
   ...accountTr,
   ...championsTr,
+  ...hudTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",

@@ -1,0 +1,88 @@
+import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
+import { installFakeBridge, type FakeCall } from "../fakeBridge";
+import { POLL, openChromium, type ChromiumSession } from "./chromium";
+
+// Champion select: the local player on bottom locks Jinx against a Thresh.
+const SESSION = {
+  gameId: 9002,
+  localPlayerCellId: 3,
+  myTeam: [
+    { cellId: 0, assignedPosition: "top", championId: 86 },
+    { cellId: 3, assignedPosition: "bottom", championId: 222 },
+  ],
+  theirTeam: [{ cellId: 5, assignedPosition: "bottom", championId: 412 }],
+  actions: [[{ type: "pick", actorCellId: 3, championId: 222, completed: true, isInProgress: false }]],
+  timer: { phase: "FINALIZATION", adjustedTimeLeftInPhase: 10_000 },
+};
+
+describe("in-game companion in the frame", () => {
+  let session: ChromiumSession;
+  const base = inject("pageBase");
+
+  beforeAll(async () => {
+    session = await openChromium();
+  });
+  afterAll(async () => {
+    await session?.close();
+  });
+
+  it("shows the companion with the live build guidance once the match is in progress", async () => {
+    const page = await session.context.newPage();
+    const errors: string[] = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.addInitScript(() => localStorage.setItem("lumenvault-last-seen-version", "0.1.160"));
+    await page.addInitScript(installFakeBridge, {
+      answers: {
+        get_champ_select_status: {
+          value: { connected: true, locked_champion_id: 222, cell_id: 3, queue_id: 420, raw: SESSION },
+        },
+        get_gameflow_phase: { value: "ChampSelect" },
+        resolve_summoner_names: { value: {} },
+        set_native_hud_modules: { value: null },
+        set_native_hud_route: { value: null },
+        set_native_hud_build: { value: null },
+      },
+    });
+    await page.goto(base);
+    await page.waitForSelector(".lv-shell[data-client-state=champ-select]", POLL);
+
+    // The match starts: champion select is over and the player has bought an item off the plan.
+    await page.evaluate(() => {
+      const fake = (
+        window as unknown as { __LUMENVAULT_FAKE__: { setAnswer(cmd: string, answer: unknown): void } }
+      ).__LUMENVAULT_FAKE__;
+      fake.setAnswer("get_champ_select_status", { value: { connected: false } });
+      fake.setAnswer("get_gameflow_phase", { value: "InProgress" });
+      fake.setAnswer("get_live_game_roster", { value: { in_game: false, players: [] } });
+      fake.setAnswer("get_live_overlay_data", {
+        value: { in_game: true, champion: "Jinx", current_gold: 120, own_items: [3089] },
+      });
+    });
+    await page.click(".lv-rail-item[data-page=draft]");
+    const companion = page.locator(".lv-ingame[data-view=in-game-companion]");
+    await companion.waitFor(POLL);
+    expect(await page.getAttribute(".lv-shell", "data-client-state")).toBe("in-game");
+    expect(await companion.getAttribute("data-mode-group")).toBe("lanes");
+    expect(
+      await page.getAttribute(".lv-ingame-lane[data-lane=ADC] .lv-ingame-player.is-you", "data-champion"),
+    ).toBe("jinx");
+    await page.waitForSelector(".lv-ingame-loadout[data-selected-path=draft_best]", POLL);
+    // The adapted build of the running match reaches the companion: the off-plan item leads the core.
+    await page.waitForSelector(
+      '.lv-ingame-items li[data-item="Rabadon\'s Deathcap"][data-marks=new-core]',
+      POLL,
+    );
+    expect(await page.textContent(".lv-ingame-live-build")).toBe("Draft Best Adapted");
+    expect(await page.textContent(".lv-ingame-ledger p")).toBe("Adapted to an item bought off plan.");
+    const builds = await page.evaluate(
+      () =>
+        (
+          window as unknown as { __LUMENVAULT_FAKE__: { calls: FakeCall[] } }
+        ).__LUMENVAULT_FAKE__.calls.filter((call) => call.cmd === "set_native_hud_build").length,
+    );
+    expect(builds).toBeGreaterThan(0);
+    expect(errors).toEqual([]);
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  });
+});
