@@ -111,8 +111,11 @@ export async function runDecisionChannel(
   const save = () => writeList(env.storage, key, pending);
 
   if (!current()) return finish("already-sent");
-  if ([ackedMeta, ackedSynergy, quarantinedMeta, quarantinedSynergy].some((ledger) => ledger.isFailClosed()))
-    return stopFailClosed();
+  if ([ackedMeta, ackedSynergy, quarantinedMeta, quarantinedSynergy].some((ledger) => ledger.isFailClosed())) {
+    // The damaged ledger is already closed; the other channel keeps its own.
+    addReason(reasons, LEDGER_FAIL_CLOSED, 1);
+    return finish("transport-failed");
+  }
   const kept = pending
     .filter((batch) => !batch.matchIds.every((id) => quarantinedMeta.has(id) && quarantinedSynergy.has(id)))
     .filter((batch) => !batch.matchIds.every(inBoth));

@@ -125,12 +125,16 @@ async function runInside(
   const metaPending = (metaList?.length ?? 0) > 0;
   const synergyPending = (synergyList?.length ?? 0) > 0;
   const decisionsPending = (decisionList?.length ?? 0) > 0;
-  const failed = ackedMeta.isFailClosed() || ackedSynergy.isFailClosed();
+  for (const ledger of [ackedMeta, ackedSynergy, quarantinedMeta, quarantinedSynergy]) ledger.ensureManifest();
+  // Each channel fails closed alone: a damaged meta ledger must not stop synergy uploads.
+  const metaDown = ackedMeta.isFailClosed() || quarantinedMeta.isFailClosed();
+  const synergyDown = ackedSynergy.isFailClosed() || quarantinedSynergy.isFailClosed();
+  const failed = metaDown || synergyDown;
 
   const knownToMeta = (id: string) => ackedMeta.has(id) || olderSent.has(id) || quarantinedMeta.has(id);
   const knownToSynergy = (id: string) => ackedSynergy.has(id) || quarantinedSynergy.has(id);
   const decisionCandidates =
-    post.decisions && !metaPending && !synergyPending
+    post.decisions && !metaPending && !synergyPending && !failed
       ? candidates.filter((c) => !knownToMeta(c.matchId) && !knownToSynergy(c.matchId))
       : [];
   const anyNew = candidates.some((c) => !knownToMeta(c.matchId) || !knownToSynergy(c.matchId));
@@ -138,7 +142,7 @@ async function runInside(
   writeText(env.session, SESSION_SENT_KEY, String(env.now()));
 
   let decision: DecisionResult | null = null;
-  if (post.decisions && (decisionCandidates.length > 0 || decisionsPending)) {
+  if (post.decisions && !failed && (decisionCandidates.length > 0 || decisionsPending)) {
     decision = await runDecisionChannel(
       decisionCandidates,
       post.decisions,
@@ -163,7 +167,7 @@ async function runInside(
   const closedChannel = (remaining: number) =>
     tidyChannel({ ...emptyChannel("transport-failed", remaining), reasons: { [LEDGER_FAIL_CLOSED]: 1 } });
 
-  const metaOwn = ackedMeta.isFailClosed()
+  const metaOwn = metaDown
     ? closedChannel(metaCandidates.length)
     : await runRowChannel(
         {
@@ -180,7 +184,7 @@ async function runInside(
         context,
         env,
       );
-  const synergyOwn = ackedSynergy.isFailClosed()
+  const synergyOwn = synergyDown
     ? closedChannel(synergyCandidates.length)
     : await runRowChannel(
         {
