@@ -72,9 +72,9 @@ function windows(count: number): EvidenceDeps[] {
 describe("evidence encoding", () => {
   let deep: unknown = 1;
   for (let level = 0; level < 19; level += 1) deep = [deep];
-  it.each([
+  it.each<[string, unknown, string]>([
     ...["PuUid", "MATCHID", "summonerID", "accountId", "GameId", "participantid", "constructor"].map(
-      (key) => [`the key ${key}`, { nested: [{ [key]: 1 }] }, "snapshot-key"] as const,
+      (key): [string, unknown, string] => [`the key ${key}`, { nested: [{ [key]: 1 }] }, "snapshot-key"],
     ),
     ["nesting 19 deep", deep, "snapshot-bound"],
     ["a number that is not finite", { x: Number.POSITIVE_INFINITY }, "snapshot-number"],
@@ -86,7 +86,7 @@ describe("evidence encoding", () => {
 
   it("round-trips maps and sets, and refuses a duplicate set value when decoding", () => {
     const value = {
-      m: new Map([
+      m: new Map<string, unknown>([
         ["b", 1],
         ["a", new Set(["y", "x"])],
       ]),
