@@ -104,7 +104,7 @@ export function normaliseCommunityMeta(answer: unknown, mode: string, patch: str
 
 const collator = new Intl.Collator("en");
 
-function sortedJson(value: unknown): string {
+export function sortedJson(value: unknown): string {
   if (Array.isArray(value)) {
     return `[${value.map(sortedJson).sort(collator.compare).join(",")}]`;
   }

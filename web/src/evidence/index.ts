@@ -6,3 +6,6 @@ export * from "./communityMetaStore";
 export * from "./globalEvidence";
 export type { GlobalEvidenceState } from "./useGlobalEvidence";
 export * from "./populationGate";
+export * from "./evidenceCodec";
+export * from "./lobbyEvidence";
+export * from "./useLobbyEvidence";

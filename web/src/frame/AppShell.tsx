@@ -26,6 +26,7 @@ import { bootChampionData } from "../staticData/championSync";
 import { subscribeDataSync } from "../staticData/syncStatus";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import { useUsageTelemetry } from "../telemetry/useUsageTelemetry";
+import { useAnonymousUploads } from "../uploads/useAnonymousUploads";
 import { useRelicLoop } from "../powers/useRelicLoop";
 import { UpdateBanner } from "../update/UpdateBanner";
 import { WhatsNewDialog } from "../update/WhatsNewDialog";
@@ -206,6 +207,7 @@ export function AppShell() {
     clientAccountRef.current = feeds.account.onClientAccount;
   }, [feeds.account.onClientAccount]);
   const linkedAccount = feeds.account.linked;
+  useAnonymousUploads(archive.matches, prefs.shareAnonMeta, statsServiceConfigured ? maker_api : null, dataPatch);
   const inChampSelect = clientState === "champ-select";
   const snapshot = {
     draft: inChampSelect ? liveDraft : null,

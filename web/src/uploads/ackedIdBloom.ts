@@ -213,7 +213,7 @@ export class AckedIdBloom {
   }
 
   /** Reads or builds the manifest once; false when the ledger is (or now becomes) failed closed. */
-  private ensureManifest(): boolean {
+  ensureManifest(): boolean {
     if (this.manifest) return true;
     if (this.isFailClosed()) return false;
     try {
