@@ -1,25 +1,11 @@
 // The community meta document built from the service's answer, its community key and its
 // revision. The revision sorts with one pinned collator, so every window engine names it alike.
 import { communityChannelOf } from "../archive/channels";
+import { COMMUNITY_LIST_FIELDS } from "../builds/communityAggregate";
 import { revisionDigest } from "../stats/revision";
 
 const ROLES = ["Top", "Jungle", "Mid", "ADC", "Support"] as const;
-const OPTION_LISTS = [
-  "keystones",
-  "firstItems",
-  "secondItems",
-  "thirdItems",
-  "boots",
-  "secondaryTrees",
-  "primaryMinor1",
-  "primaryMinor2",
-  "primaryMinor3",
-  "shardOffense",
-  "shardFlex",
-  "shardDefense",
-  "skillMax",
-  "spellPairs",
-] as const;
+const OPTION_LISTS = COMMUNITY_LIST_FIELDS;
 
 export interface CommunityOption {
   value: unknown;
