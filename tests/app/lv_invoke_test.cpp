@@ -65,9 +65,9 @@ TEST_F(LvInvoke, Failures) {
       {{"log_hud_metrics", R"({"payload":3})"}, {}, "invalid args `payload` for command `log_hud_metrics`: "},
       {{"log_hud_metrics", "{}"}, {}, "invalid args `payload` for command `log_hud_metrics`: command log_hud_metrics missing required key payload"},
       {{"Log_hud_metrics"}, {}, "Command Log_hud_metrics not found"},
-      // Window commands that are not built yet are unknown before they are refused for want of a window.
-      {{"open_meta_window"}, {}, "Command open_meta_window not found"},
-      {{"release_smoke_report", "{}"}, {}, "Command release_smoke_report not found"},
+      // Commands that act for a window are refused: lv-invoke has none.
+      {{"open_meta_window"}, {}, "command open_meta_window needs a desktop window; lv-invoke runs without one"},
+      {{"release_smoke_report", "{}"}, {}, "command release_smoke_report needs a desktop window"},
       {{"log_hud_metrics", "{not json"}, {}, "lv-invoke: the arguments are not valid JSON"},
       {{"release_smoke_enabled"},
        {{"LUMENVAULT_RELEASE_SMOKE", "1"}, {"LUMENVAULT_RELEASE_SMOKE_ROOT", std::nullopt}},
@@ -156,7 +156,7 @@ TEST_F(LvInvokeScript, KeepsTheArchiveLeaseAcrossLines) {
   EXPECT_EQ(ask(*child, R"(archive_read_chunk {"name":"matches-v1.ndjson","offset":0,"maxBytes":4})").dump(),
             R"({"ok":true,"value":{"text":"one\n","nextOffset":4,"eof":false}})");
   EXPECT_EQ(ask(*child, "release_smoke_enabled").dump(), R"({"ok":true,"value":false})");
-  EXPECT_EQ(ask(*child, "open_meta_window {}").dump(), R"({"ok":false,"error":"Command open_meta_window not found"})");
+  EXPECT_EQ(ask(*child, "open_meta_window {}").dump(), R"({"ok":false,"error":"command open_meta_window needs a desktop window; lv-invoke runs without one"})");
   EXPECT_EQ(ask(*child, "log_hud_metrics {not json").dump(),
             R"({"ok":false,"error":"lv-invoke: the arguments are not valid JSON"})");
   child->close_input();
