@@ -2,14 +2,7 @@
 // mode, or inside the shell while a live draft runs and the draft page is not showing champion
 // select (the draft room computes its own values then).
 import { useEffect, useState } from "react";
-import { callOr } from "../../api/invoke";
-
-let selfTestAnswer: Promise<boolean> | null = null;
-
-function selfTestEnabled(): Promise<boolean> {
-  selfTestAnswer ??= callOr<boolean>(() => false, "release_smoke_enabled").then((value) => value === true);
-  return selfTestAnswer;
-}
+import { askReleaseSmokeEnabled } from "../../releaseSmoke/reporter";
 
 export interface GateInput {
   desktop: boolean;
@@ -23,7 +16,7 @@ export function useRecommendationGate({ desktop, liveActive, page, clientState }
   useEffect(() => {
     if (!desktop) return;
     let live = true;
-    void selfTestEnabled().then((on) => {
+    void askReleaseSmokeEnabled().then((on) => {
       if (live) setSelfTest(on);
     });
     return () => {
