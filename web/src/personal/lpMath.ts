@@ -24,7 +24,7 @@ export function lpChangeOver(entries: readonly LpSample[], windowMs: number, now
     .filter((entry): entry is { ts: number; points: number } => entry.points !== null)
     .sort((a, b) => a.ts - b.ts);
   if (known.length < 2) return null;
-  const last = known[known.length - 1];
+  const last = known[known.length - 1]!;
   const cutoff = now - windowMs;
   const before = known.filter((entry) => entry.ts <= cutoff);
   const base = before.length > 0 ? before[before.length - 1] : known.find((entry) => entry.ts > cutoff);
@@ -67,8 +67,8 @@ export function matchLpDeltas(entries: readonly LpSample[], matches: readonly Le
     if (!candidatesOfQueue) continue;
     group.sort((a, b) => a.ts - b.ts);
     for (let index = 1; index < group.length; index += 1) {
-      const a = group[index - 1];
-      const b = group[index];
+      const a = group[index - 1]!;
+      const b = group[index]!;
       if (b.wins + b.losses !== a.wins + a.losses + 1) continue;
       const won = b.wins === a.wins + 1;
       const from = pointsOf(a);
@@ -78,7 +78,7 @@ export function matchLpDeltas(entries: readonly LpSample[], matches: readonly Le
         const end = match.ts + Math.max(0, match.duration) * 1000;
         return end > a.ts && end <= b.ts && match.win === won;
       });
-      if (candidates.length === 1) deltas.set(candidates[0].matchId, to - from);
+      if (candidates.length === 1) deltas.set(candidates[0]!.matchId, to - from);
     }
   }
   return deltas;

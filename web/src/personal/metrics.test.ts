@@ -46,7 +46,7 @@ describe("baseline, goals and headline", () => {
   });
 
   it("calls a flat record stable and steps a stable metric", () => {
-    expect(personalGoals(modeBaseline(series(Array(12).fill(0), () => ({})), "sr"))[0].text).toBe(
+    expect(personalGoals(modeBaseline(series(Array(12).fill(0), () => ({})), "sr"))[0]?.text).toBe(
       "CS/dk: 7 → 7.4 (son 10 maçta stabil).",
     );
     expect(baselineHeadline(modeBaseline(series(Array(12).fill(0), () => ({})), "sr"))).toBe(

@@ -10,6 +10,7 @@ import { draftPlayerChampion } from "../../builds/draftEnemyContext";
 import { chooseFinalBuildPath, type HudBuildSummary } from "../../builds/finalBuildPaths";
 import type { PatchStrength } from "../../builds/patchStrength";
 import { resolvePoolMode } from "../../data/gameModes";
+import { modeKeyOfGameMode } from "../../data/queueCatalog";
 import { canShowFinalBuild, type ChampSelectPhaseState, type DraftState } from "../../draft";
 import { archiveThreatList, type ThreatEntry } from "../../insights/threatList";
 import type { AutoPushRequest, AutoPushResult } from "../../loadout/pushLoadoutOnce";
@@ -27,7 +28,7 @@ import {
 import { loadChampionPool, type ChampionPool } from "../../sharedRecords/sessionRecords";
 import type { LiveClientState } from "../liveClient";
 import { useBuildMemory, type BuildMemory } from "./buildMemory";
-import { useHudModulesFeed, useHudRoleFeed, useHudRouteFeed } from "./hudFeeds";
+import { useHudCsBaselineFeed, useHudModulesFeed, useHudRoleFeed, useHudRouteFeed } from "./hudFeeds";
 import { useAutoPushFeed, useAutostartFeed, useBuildGuidanceFeed } from "./loadoutFeeds";
 import { useRecommendationGate, useGatedValue } from "./recommendationGate";
 import {
@@ -144,6 +145,8 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     [records, account.ownId],
   );
   const threatSource = activeRecords.length > 0 ? activeRecords : records;
+  const liveMode = modeKeyOfGameMode(inputs.gameSession?.mode) ?? draft.modeKey ?? "sr";
+  useHudCsBaselineFeed(desktop && clientState === "in-game", threatSource, liveMode);
   const computeThreats = useCallback(
     (list: readonly MatchRecord[]) => archiveThreatList(list, draft.playerRole),
     [draft.playerRole],
