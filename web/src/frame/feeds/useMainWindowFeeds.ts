@@ -28,6 +28,8 @@ import {
 import { loadChampionPool, type ChampionPool } from "../../sharedRecords/sessionRecords";
 import type { LiveClientState } from "../liveClient";
 import { useBuildMemory, type BuildMemory } from "./buildMemory";
+import type { MatchFocusResult } from "../../personal/focus";
+import { useFocusResultFeed } from "./focusFeed";
 import { useHudCsBaselineFeed, useHudModulesFeed, useHudRoleFeed, useHudRouteFeed } from "./hudFeeds";
 import { useAutoPushFeed, useAutostartFeed, useBuildGuidanceFeed } from "./loadoutFeeds";
 import { useRecommendationGate, useGatedValue } from "./recommendationGate";
@@ -85,6 +87,7 @@ export interface FrameFeeds {
   /** The packages as named build paths, and the one the player chose, for the in-game companion. */
   buildPaths: CompanionPath[];
   selectedPathId: string | null;
+  focusResult: MatchFocusResult | null;
 }
 
 const NO_THREATS: ThreatEntry[] = [];
@@ -147,6 +150,7 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
   const threatSource = activeRecords.length > 0 ? activeRecords : records;
   const liveMode = modeKeyOfGameMode(inputs.gameSession?.mode) ?? draft.modeKey ?? "sr";
   useHudCsBaselineFeed(desktop && clientState === "in-game", threatSource, liveMode);
+  const focusResult = useFocusResultFeed(records);
   const computeThreats = useCallback(
     (list: readonly MatchRecord[]) => archiveThreatList(list, draft.playerRole),
     [draft.playerRole],
@@ -243,5 +247,6 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     buildGuidance,
     buildPaths,
     selectedPathId: chosenPath?.pathId ?? null,
+    focusResult,
   };
 }
