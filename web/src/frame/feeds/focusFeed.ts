@@ -7,8 +7,12 @@ import { scoreFocusGoal, type MatchFocusResult } from "../../personal/focus";
 export function useFocusResultFeed(records: readonly MatchRecord[]): MatchFocusResult | null {
   const [result, setResult] = useState<MatchFocusResult | null>(null);
   useEffect(() => {
-    const scored = scoreFocusGoal(records);
-    if (scored !== null) setResult(scored);
+    // Outside the render pass: scoring clears the stored goal.
+    const timer = setTimeout(() => {
+      const scored = scoreFocusGoal(records);
+      if (scored !== null) setResult(scored);
+    }, 0);
+    return () => clearTimeout(timer);
   }, [records]);
   return result;
 }
