@@ -50,7 +50,9 @@ const advice = (lobbySessionId: string, change: Partial<AdviceRecord> = {}): Adv
 const played = (matchId: string, ts: number): MatchRecord => ({ ...record(1, { ts }), matchId });
 
 async function outcomes(): Promise<Record<string, unknown>> {
-  return Object.fromEntries((await readAdvice("me")).map((entry) => [entry.lobbySessionId, entry.matchId ?? entry.outcome]));
+  return Object.fromEntries(
+    (await readAdvice("me")).map((entry) => [entry.lobbySessionId, entry.matchId ?? entry.outcome]),
+  );
 }
 
 describe("reconcileAdvice", () => {
@@ -107,10 +109,8 @@ describe("pickCalibration", () => {
       fromList: { games: 9, wins: 9 },
       offList: { games: 11, wins: 0 },
     });
-    expect([calibration.followedTop, calibration.fromList, calibration.offList].map(calibrationRate)).toEqual([
-      0.6,
-      null,
-      0,
-    ]);
+    expect([calibration.followedTop, calibration.fromList, calibration.offList].map(calibrationRate)).toEqual(
+      [0.6, null, 0],
+    );
   });
 });

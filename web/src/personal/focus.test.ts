@@ -8,7 +8,12 @@ describe("chooseFocusGoal", () => {
   it.each([
     [
       "lane -8 and deaths 5.5, both worsening: the lane goal wins by order",
-      [...Array(10).fill({ lane: 0, deaths: 3 }), ...Array(10).fill(null).map((_, at) => ({ lane: -8, deaths: at % 2 ? 6 : 5 }))],
+      [
+        ...Array(10).fill({ lane: 0, deaths: 3 }),
+        ...Array(10)
+          .fill(null)
+          .map((_, at) => ({ lane: -8, deaths: at % 2 ? 6 : 5 })),
+      ],
       { kind: "lane_cs_lead_10", target: 0 },
     ],
     [
@@ -20,18 +25,36 @@ describe("chooseFocusGoal", () => {
     const records = rows.map((row, at) =>
       record(at, { deaths: row.deaths, ...(row.lane === null ? {} : laneDiff(row.lane)) }),
     );
-    expect(chooseFocusGoal(records, "ADC", "sr", T)).toMatchObject({ ...expected, role: "ADC", mode: "sr", createdAt: T });
+    expect(chooseFocusGoal(records, "ADC", "sr", T)).toMatchObject({
+      ...expected,
+      role: "ADC",
+      mode: "sr",
+      createdAt: T,
+    });
   });
 
   it("gives an aram player with seven games the deaths goal of 6", () => {
     const records = series([1, 2, 3, 4, 5, 6, 7], () => ({ queueId: 450 }));
-    expect(chooseFocusGoal(records, null, undefined, T)).toMatchObject({ kind: "deaths_max", target: 6, mode: "aram", params: { n: 6 } });
+    expect(chooseFocusGoal(records, null, undefined, T)).toMatchObject({
+      kind: "deaths_max",
+      target: 6,
+      mode: "aram",
+      params: { n: 6 },
+    });
   });
 });
 
 describe("stored goal", () => {
   beforeEach(() => localStorage.clear());
-  const goal = { kind: "lane_cs_lead_10", target: 5, textKey: "focus.laneCsLead", params: { n: 5 }, role: "ADC", mode: "sr", createdAt: T } as const;
+  const goal = {
+    kind: "lane_cs_lead_10",
+    target: 5,
+    textKey: "focus.laneCsLead",
+    params: { n: 5 },
+    role: "ADC",
+    mode: "sr",
+    createdAt: T,
+  } as const;
 
   it.each([
     ["a goal created 30 s after the record", T - 90_000, null, true],

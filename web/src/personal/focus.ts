@@ -42,10 +42,18 @@ interface Candidate {
   score: number;
 }
 
-function candidatesOf(records: readonly MatchRecord[], mode: BaselineMode, family: "sr" | "aram"): Candidate[] {
+function candidatesOf(
+  records: readonly MatchRecord[],
+  mode: BaselineMode,
+  family: "sr" | "aram",
+): Candidate[] {
   const baseline = modeBaseline(records, mode);
   if (!baseline.reliable)
-    return [family === "aram" ? { kind: "deaths_max", target: 6, score: 1 } : { kind: "lane_cs_lead_10", target: 10, score: 1 }];
+    return [
+      family === "aram"
+        ? { kind: "deaths_max", target: 6, score: 1 }
+        : { kind: "lane_cs_lead_10", target: 10, score: 1 },
+    ];
   const { laneCsDiffAt10: lane, deathsPerGame: deaths, csPerMin: cs, kdaRatio: kda } = baseline.metrics;
   const candidates: Candidate[] = [];
   if (family === "sr") {
@@ -63,7 +71,11 @@ function candidatesOf(records: readonly MatchRecord[], mode: BaselineMode, famil
       candidates.push({ kind: "deaths_max", target, score });
     }
     if (cs.recent !== null)
-      candidates.push({ kind: "cs_per_min", target: oneDecimal(cs.recent + 0.4), score: cs.recent < 7 ? 2 : 1 });
+      candidates.push({
+        kind: "cs_per_min",
+        target: oneDecimal(cs.recent + 0.4),
+        score: cs.recent < 7 ? 2 : 1,
+      });
     return candidates;
   }
   if (deaths.recent !== null)

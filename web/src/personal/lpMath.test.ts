@@ -2,7 +2,14 @@ import { describe, expect, it } from "vitest";
 import type { LpSample } from "../archive/recordTypes";
 import { absoluteLp, lpChangeOver, matchLpDeltas } from "./lpMath";
 
-const sample = (ts: number, tier: string, division: string, lp: number, wins: number, losses = 10): LpSample => ({
+const sample = (
+  ts: number,
+  tier: string,
+  division: string,
+  lp: number,
+  wins: number,
+  losses = 10,
+): LpSample => ({
   v: 1,
   owner: "me",
   ts,
@@ -45,7 +52,11 @@ describe("matchLpDeltas", () => {
   });
 
   it.each([
-    ["two games between the snapshots", [sample(1_000_000, "GOLD", "I", 90, 20), sample(10_000_000, "GOLD", "I", 50, 21, 11)], [match("TR1_1", 2_000_000, true)]],
+    [
+      "two games between the snapshots",
+      [sample(1_000_000, "GOLD", "I", 90, 20), sample(10_000_000, "GOLD", "I", 50, 21, 11)],
+      [match("TR1_1", 2_000_000, true)],
+    ],
     ["a result that does not fit", promoted, [match("TR1_1", 2_000_000, false)]],
     ["a match of another queue", promoted, [match("TR1_1", 2_000_000, true, 440)]],
     ["a match ending after the snapshot", promoted, [match("TR1_1", 9_000_000, true)]],
@@ -59,9 +70,24 @@ describe("lpChangeOver", () => {
   const day = 86_400_000;
   it.each([
     ["one known point", [sample(0, "GOLD", "I", 10, 1), sample(day, "WOOD", "I", 10, 2)], 20 * day, null],
-    ["a base equal to the last entry", [sample(0, "GOLD", "I", 10, 1), sample(day, "GOLD", "I", 40, 2)], 2 * day, null],
-    ["the newest entry before the cutoff", [sample(0, "GOLD", "I", 10, 1), sample(day, "GOLD", "I", 30, 2), sample(5 * day, "GOLD", "I", 40, 3)], 4 * day, 10],
-    ["the oldest entry after the cutoff", [sample(3 * day, "GOLD", "I", 10, 1), sample(5 * day, "PLATINUM", "IV", 0, 2)], 7 * day, 90],
+    [
+      "a base equal to the last entry",
+      [sample(0, "GOLD", "I", 10, 1), sample(day, "GOLD", "I", 40, 2)],
+      2 * day,
+      null,
+    ],
+    [
+      "the newest entry before the cutoff",
+      [sample(0, "GOLD", "I", 10, 1), sample(day, "GOLD", "I", 30, 2), sample(5 * day, "GOLD", "I", 40, 3)],
+      4 * day,
+      10,
+    ],
+    [
+      "the oldest entry after the cutoff",
+      [sample(3 * day, "GOLD", "I", 10, 1), sample(5 * day, "PLATINUM", "IV", 0, 2)],
+      7 * day,
+      90,
+    ],
   ])("%s", (_name, entries, windowMs, expected) => {
     expect(lpChangeOver(entries, windowMs, 5 * day)).toBe(expected);
   });

@@ -43,7 +43,10 @@ export interface LedgerMatch {
 const QUEUE_TYPE_OF: Readonly<Record<number, string>> = { 420: "RANKED_SOLO_5X5", 440: "RANKED_FLEX_SR" };
 
 /** The LP change of each match that sits alone between two snapshots one game apart. */
-export function matchLpDeltas(entries: readonly LpSample[], matches: readonly LedgerMatch[]): Map<string, number> {
+export function matchLpDeltas(
+  entries: readonly LpSample[],
+  matches: readonly LedgerMatch[],
+): Map<string, number> {
   const deltas = new Map<string, number>();
   if (entries.length < 2 || matches.length === 0) return deltas;
   const groups = new Map<string, LpSample[]>();

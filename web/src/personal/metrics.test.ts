@@ -22,7 +22,10 @@ const deathsSeries = (previous: number[], recent: number[]) =>
 
 describe("baseline, goals and headline", () => {
   it("asks for one more game at seven games and sets no goals", () => {
-    const baseline = modeBaseline(series([1, 2, 3, 4, 5, 6, 7], () => ({})), "sr");
+    const baseline = modeBaseline(
+      series([1, 2, 3, 4, 5, 6, 7], () => ({})),
+      "sr",
+    );
     expect(baselineHeadline(baseline)).toBe("Kişisel taban için 1 maç daha gerek.");
     expect(personalGoals(baseline)).toEqual([]);
   });
@@ -46,12 +49,22 @@ describe("baseline, goals and headline", () => {
   });
 
   it("calls a flat record stable and steps a stable metric", () => {
-    expect(personalGoals(modeBaseline(series(Array(12).fill(0), () => ({})), "sr"))[0]?.text).toBe(
-      "CS/dk: 7 → 7.4 (son 10 maçta stabil).",
-    );
-    expect(baselineHeadline(modeBaseline(series(Array(12).fill(0), () => ({})), "sr"))).toBe(
-      "Son 10 maçta ölçülen metriklerin stabil.",
-    );
+    expect(
+      personalGoals(
+        modeBaseline(
+          series(Array(12).fill(0), () => ({})),
+          "sr",
+        ),
+      )[0]?.text,
+    ).toBe("CS/dk: 7 → 7.4 (son 10 maçta stabil).");
+    expect(
+      baselineHeadline(
+        modeBaseline(
+          series(Array(12).fill(0), () => ({})),
+          "sr",
+        ),
+      ),
+    ).toBe("Son 10 maçta ölçülen metriklerin stabil.");
   });
 });
 
@@ -72,7 +85,12 @@ describe("csBand", () => {
   });
 
   it("has no band outside the sr family", () => {
-    expect(csBand(series(Array(10).fill(7), (value) => ({ ...cs(value), queueId: 450 })), "aram")).toBeNull();
+    expect(
+      csBand(
+        series(Array(10).fill(7), (value) => ({ ...cs(value), queueId: 450 })),
+        "aram",
+      ),
+    ).toBeNull();
   });
 });
 

@@ -5,7 +5,8 @@ import { LEARNABLE_MODES, type GameModeKey } from "../data/gameModes";
 import { metricsOfMode } from "../data/queueCatalog";
 import type { MatchRecord } from "../archive/recordTypes";
 
-export type MetricId = "csPerMin" | "deathsPerGame" | "laneCsDiffAt10" | "kdaRatio" | "goldPerMin" | "placement";
+export type MetricId =
+  "csPerMin" | "deathsPerGame" | "laneCsDiffAt10" | "kdaRatio" | "goldPerMin" | "placement";
 export type MetricFamily = "sr" | "aram" | "arena";
 export type BaselineMode = GameModeKey | "all";
 

@@ -27,7 +27,13 @@ const LP: LpSample[] = Array.from({ length: 2000 }, (_, at) => ({
   wins: Math.ceil(at / 2),
   losses: Math.floor(at / 2),
 }));
-const MATCHES = RECORDS.map(({ matchId, ts, duration, win, queueId }) => ({ matchId, ts, duration, win, queueId }));
+const MATCHES = RECORDS.map(({ matchId, ts, duration, win, queueId }) => ({
+  matchId,
+  ts,
+  duration,
+  win,
+  queueId,
+}));
 
 describe("personal figures over 5,000 records", () => {
   bench("modeBaseline", () => void modeBaseline(RECORDS, "sr"));

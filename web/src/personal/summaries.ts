@@ -67,7 +67,8 @@ function championSummaries(records: readonly MatchRecord[]): ChampionSummary[] {
     byChampion.set(record.champion, list);
   }
   return [...byChampion].map(([champion, games]) => {
-    const sum = (pick: (record: MatchRecord) => number) => games.reduce((total, game) => total + pick(game), 0);
+    const sum = (pick: (record: MatchRecord) => number) =>
+      games.reduce((total, game) => total + pick(game), 0);
     const wins = games.filter((game) => game.win).length;
     const kills = sum((game) => game.kills);
     const deaths = sum((game) => game.deaths);
@@ -132,7 +133,12 @@ export function damageShares(records: readonly MatchRecord[], window = SHARE_WIN
   const trueDamage = withDamage.reduce((sum, record) => sum + record.damage!.true, 0);
   const total = physical + magic + trueDamage;
   if (!(total > 0)) return null;
-  return { physical: physical / total, magic: magic / total, true: trueDamage / total, games: withDamage.length };
+  return {
+    physical: physical / total,
+    magic: magic / total,
+    true: trueDamage / total,
+    games: withDamage.length,
+  };
 }
 
 export const QUEUE_BUCKET_ORDER = [
@@ -182,8 +188,9 @@ export interface RankedEntryLike {
 
 export function soloEntry<T extends RankedEntryLike>(entries: readonly T[]): T | null {
   return (
-    entries.find((entry) => typeof entry.queueType === "string" && entry.queueType.toUpperCase() === "RANKED_SOLO_5X5") ??
-    null
+    entries.find(
+      (entry) => typeof entry.queueType === "string" && entry.queueType.toUpperCase() === "RANKED_SOLO_5X5",
+    ) ?? null
   );
 }
 

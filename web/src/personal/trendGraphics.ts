@@ -20,12 +20,10 @@ export function sparklineGeometry(
   const min = Math.min(...values);
   const max = Math.max(...values);
   const span = max - min || 1;
-  const points = values.map(
-    (value, index): [number, number] => [
-      (index / (values.length - 1)) * width,
-      height - 3 - ((value - min) / span) * (height - 6),
-    ],
-  );
+  const points = values.map((value, index): [number, number] => [
+    (index / (values.length - 1)) * width,
+    height - 3 - ((value - min) / span) * (height - 6),
+  ]);
   const line = points.map(([x, y], index) => `${index === 0 ? "M" : "L"}${x} ${y}`).join(" ");
   const area = `${line} L${width} ${height} L0 ${height} Z`;
   return {
@@ -46,7 +44,11 @@ export interface TrendBadgeText {
 
 const MINUS = "\u2212";
 
-export function trendBadgeText(delta: number | null, higherIsBetter: boolean, wholeNumber = false): TrendBadgeText {
+export function trendBadgeText(
+  delta: number | null,
+  higherIsBetter: boolean,
+  wholeNumber = false,
+): TrendBadgeText {
   if (delta === null || delta === 0) return { direction: "flat", text: "", improving: null };
   const size = wholeNumber ? Math.round(Math.abs(delta)) : Math.round(Math.abs(delta) * 10) / 10;
   const shown = wholeNumber ? String(size) : size.toFixed(1);

@@ -65,7 +65,11 @@ export function CalibrationView({ entries }: { entries: readonly AdviceRecord[] 
       <p>{t("calib.hint")}</p>
       {calibration.matched < CALIBRATION_MIN_MATCHED ? (
         <p className="calib-progress">
-          {fillTemplate(t("calib.progress"), { n: calibration.matched, min: CALIBRATION_MIN_MATCHED }, "keep")}
+          {fillTemplate(
+            t("calib.progress"),
+            { n: calibration.matched, min: CALIBRATION_MIN_MATCHED },
+            "keep",
+          )}
         </p>
       ) : (
         <ul>

@@ -16,7 +16,13 @@ export function Sparkline({
   if (geometry === null) return null;
   const colour = geometry.good ? "var(--accent)" : "var(--danger)";
   return (
-    <svg className="sparkline" width={width} height={height} viewBox={`0 0 ${width} ${height}`} aria-hidden="true">
+    <svg
+      className="sparkline"
+      width={width}
+      height={height}
+      viewBox={`0 0 ${width} ${height}`}
+      aria-hidden="true"
+    >
       <path d={geometry.area} fill={colour} opacity={0.15} />
       <path d={geometry.line} fill="none" stroke={colour} strokeWidth={1.5} />
       <circle cx={geometry.last[0]} cy={geometry.last[1]} r={2} fill={colour} />

@@ -14,7 +14,10 @@ afterEach(() => {
   bridge = null;
 });
 
-const RECORDS = series([6, 6, 6, 6, 6, 8, 8, 8, 8, 8], (perMinute) => ({ cs: perMinute * 30, duration: 1800 }));
+const RECORDS = series([6, 6, 6, 6, 6, 8, 8, 8, 8, 8], (perMinute) => ({
+  cs: perMinute * 30,
+  duration: 1800,
+}));
 
 describe("creep-score band feed", () => {
   it("hands the band to the HUD only while a game runs", async () => {
@@ -43,8 +46,8 @@ describe("creep-score band feed", () => {
     }
     rendered = await render(<Probe />);
     await settle();
-    expect(bridge.calls.filter((call) => call.cmd === "set_native_hud_cs_baseline").map((call) => call.args)).toEqual([
-      { mean: null, noise: null },
-    ]);
+    expect(
+      bridge.calls.filter((call) => call.cmd === "set_native_hud_cs_baseline").map((call) => call.args),
+    ).toEqual([{ mean: null, noise: null }]);
   });
 });

@@ -12,7 +12,8 @@ const personalDe: Record<keyof typeof personalEn, string> = {
   "focus.resultUnknown": "Ergebnis unbekannt",
   "focus.actual": "{n} (Ziel {target})",
   "calib.title": "Pick-Kalibrierung",
-  "calib.hint": "Wie oft du gewonnen hast, wenn du dem Top-Pick gefolgt bist, aus der Liste gewählt hast oder davon abgewichen bist.",
+  "calib.hint":
+    "Wie oft du gewonnen hast, wenn du dem Top-Pick gefolgt bist, aus der Liste gewählt hast oder davon abgewichen bist.",
   "calib.progress": "Bisher {n} von {min} zugeordneten Spielen",
   "calib.followed": "Top-Pick gefolgt",
   "calib.fromList": "Aus der Liste gewählt",

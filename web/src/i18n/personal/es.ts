@@ -12,7 +12,8 @@ const personalEs: Record<keyof typeof personalEn, string> = {
   "focus.resultUnknown": "Resultado desconocido",
   "focus.actual": "{n} (objetivo {target})",
   "calib.title": "Calibración de elecciones",
-  "calib.hint": "Con qué frecuencia ganaste siguiendo la primera sugerencia, eligiendo de la lista o fuera de ella.",
+  "calib.hint":
+    "Con qué frecuencia ganaste siguiendo la primera sugerencia, eligiendo de la lista o fuera de ella.",
   "calib.progress": "{n} de {min} partidas emparejadas por ahora",
   "calib.followed": "Seguiste la primera sugerencia",
   "calib.fromList": "Elegiste de la lista",

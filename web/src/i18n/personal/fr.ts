@@ -12,7 +12,8 @@ const personalFr: Record<keyof typeof personalEn, string> = {
   "focus.resultUnknown": "Résultat inconnu",
   "focus.actual": "{n} (objectif {target})",
   "calib.title": "Calibrage des choix",
-  "calib.hint": "À quelle fréquence vous avez gagné en suivant le premier conseil, en choisissant dans la liste ou hors de celle-ci.",
+  "calib.hint":
+    "À quelle fréquence vous avez gagné en suivant le premier conseil, en choisissant dans la liste ou hors de celle-ci.",
   "calib.progress": "{n} sur {min} parties associées pour l'instant",
   "calib.followed": "Premier conseil suivi",
   "calib.fromList": "Choisi dans la liste",

@@ -12,7 +12,8 @@ const personalPt: Record<keyof typeof personalEn, string> = {
   "focus.resultUnknown": "Resultado desconhecido",
   "focus.actual": "{n} (meta {target})",
   "calib.title": "Calibração de escolhas",
-  "calib.hint": "Com que frequência você venceu seguindo a primeira sugestão, escolhendo da lista ou fora dela.",
+  "calib.hint":
+    "Com que frequência você venceu seguindo a primeira sugestão, escolhendo da lista ou fora dela.",
   "calib.progress": "{n} de {min} partidas correspondidas até agora",
   "calib.followed": "Seguiu a primeira sugestão",
   "calib.fromList": "Escolheu da lista",

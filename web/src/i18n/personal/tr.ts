@@ -12,7 +12,8 @@ const personalTr: Record<keyof typeof personalEn, string> = {
   "focus.resultUnknown": "Sonuç bilinmiyor",
   "focus.actual": "{n} (hedef {target})",
   "calib.title": "Seçim kalibrasyonu",
-  "calib.hint": "En iyi öneriyi izlediğinde, listeden seçtiğinde ya da listenin dışına çıktığında ne sıklıkla kazandın.",
+  "calib.hint":
+    "En iyi öneriyi izlediğinde, listeden seçtiğinde ya da listenin dışına çıktığında ne sıklıkla kazandın.",
   "calib.progress": "Şimdiye kadar {n}/{min} eşleşen maç",
   "calib.followed": "En iyi öneriyi izledin",
   "calib.fromList": "Listeden seçtin",
