@@ -19,6 +19,18 @@ const personalDe: Record<keyof typeof personalEn, string> = {
   "calib.fromList": "Aus der Liste gewählt",
   "calib.offList": "Abseits der Liste",
   "calib.games": "{n} Spiele",
+  "progress.csPerMin": "CS/Min",
+  "progress.laneDiff": "Lane-CS-Differenz @10",
+  "progress.deaths": "Tode",
+  "progress.kda": "KDA",
+  "progress.goldPerMin": "Gold/Min",
+  "progress.placement": "Platzierung",
+  "progress.stable": "stabil",
+  "progress.samples": "Spiele",
+  "progress.empty": "Spiele ein paar Matches, um deinen Fortschritt zu sehen.",
+  "memory.modeSr": "Kluft der Beschwörer",
+  "memory.modeAram": "ARAM",
+  "memory.modeArena": "Arena",
 };
 
 export default personalDe;

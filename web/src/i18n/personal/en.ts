@@ -17,6 +17,18 @@ const personalEn = {
   "calib.fromList": "Picked from the list",
   "calib.offList": "Went off the list",
   "calib.games": "{n} games",
+  "progress.csPerMin": "CS/min",
+  "progress.laneDiff": "Lane CS diff @10",
+  "progress.deaths": "Deaths",
+  "progress.kda": "KDA",
+  "progress.goldPerMin": "Gold/min",
+  "progress.placement": "Placement",
+  "progress.stable": "stable",
+  "progress.samples": "games",
+  "progress.empty": "Play a few matches to see your progress.",
+  "memory.modeSr": "Summoner's Rift",
+  "memory.modeAram": "ARAM",
+  "memory.modeArena": "Arena",
 };
 
 export default personalEn;

@@ -19,6 +19,18 @@ const personalEs: Record<keyof typeof personalEn, string> = {
   "calib.fromList": "Elegiste de la lista",
   "calib.offList": "Fuera de la lista",
   "calib.games": "{n} partidas",
+  "progress.csPerMin": "CS/min",
+  "progress.laneDiff": "Dif. de CS en línea @10",
+  "progress.deaths": "Muertes",
+  "progress.kda": "KDA",
+  "progress.goldPerMin": "Oro/min",
+  "progress.placement": "Posición",
+  "progress.stable": "estable",
+  "progress.samples": "partidas",
+  "progress.empty": "Juega algunas partidas para ver tu progreso.",
+  "memory.modeSr": "La Grieta del Invocador",
+  "memory.modeAram": "ARAM",
+  "memory.modeArena": "Arena",
 };
 
 export default personalEs;

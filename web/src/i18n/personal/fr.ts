@@ -19,6 +19,18 @@ const personalFr: Record<keyof typeof personalEn, string> = {
   "calib.fromList": "Choisi dans la liste",
   "calib.offList": "Hors de la liste",
   "calib.games": "{n} parties",
+  "progress.csPerMin": "CS/min",
+  "progress.laneDiff": "Écart de CS en voie @10",
+  "progress.deaths": "Morts",
+  "progress.kda": "KDA",
+  "progress.goldPerMin": "Or/min",
+  "progress.placement": "Classement",
+  "progress.stable": "stable",
+  "progress.samples": "parties",
+  "progress.empty": "Jouez quelques parties pour voir votre progression.",
+  "memory.modeSr": "La Faille de l'invocateur",
+  "memory.modeAram": "ARAM",
+  "memory.modeArena": "Arène",
 };
 
 export default personalFr;

@@ -18,6 +18,18 @@ const personalKo: Record<keyof typeof personalEn, string> = {
   "calib.fromList": "목록에서 선택",
   "calib.offList": "목록 밖 선택",
   "calib.games": "{n}게임",
+  "progress.csPerMin": "분당 CS",
+  "progress.laneDiff": "10분 라인 CS 차이",
+  "progress.deaths": "데스",
+  "progress.kda": "KDA",
+  "progress.goldPerMin": "분당 골드",
+  "progress.placement": "순위",
+  "progress.stable": "안정",
+  "progress.samples": "게임",
+  "progress.empty": "진행 상황을 보려면 몇 게임을 플레이하세요.",
+  "memory.modeSr": "소환사의 협곡",
+  "memory.modeAram": "칼바람",
+  "memory.modeArena": "아레나",
 };
 
 export default personalKo;

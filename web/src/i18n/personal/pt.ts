@@ -19,6 +19,18 @@ const personalPt: Record<keyof typeof personalEn, string> = {
   "calib.fromList": "Escolheu da lista",
   "calib.offList": "Fora da lista",
   "calib.games": "{n} partidas",
+  "progress.csPerMin": "CS/min",
+  "progress.laneDiff": "Dif. de CS na rota @10",
+  "progress.deaths": "Mortes",
+  "progress.kda": "KDA",
+  "progress.goldPerMin": "Ouro/min",
+  "progress.placement": "Colocação",
+  "progress.stable": "estável",
+  "progress.samples": "partidas",
+  "progress.empty": "Jogue algumas partidas para ver seu progresso.",
+  "memory.modeSr": "Summoner's Rift",
+  "memory.modeAram": "ARAM",
+  "memory.modeArena": "Arena",
 };
 
 export default personalPt;

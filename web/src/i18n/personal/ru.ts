@@ -18,6 +18,18 @@ const personalRu: Record<keyof typeof personalEn, string> = {
   "calib.fromList": "Из списка",
   "calib.offList": "Вне списка",
   "calib.games": "{n} игр",
+  "progress.csPerMin": "CS/мин",
+  "progress.laneDiff": "Разница CS на линии @10",
+  "progress.deaths": "Смерти",
+  "progress.kda": "KDA",
+  "progress.goldPerMin": "Золото/мин",
+  "progress.placement": "Место",
+  "progress.stable": "стабильно",
+  "progress.samples": "игр",
+  "progress.empty": "Сыграйте несколько матчей, чтобы увидеть прогресс.",
+  "memory.modeSr": "Ущелье призывателей",
+  "memory.modeAram": "ARAM",
+  "memory.modeArena": "Арена",
 };
 
 export default personalRu;

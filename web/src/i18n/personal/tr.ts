@@ -19,6 +19,18 @@ const personalTr: Record<keyof typeof personalEn, string> = {
   "calib.fromList": "Listeden seçtin",
   "calib.offList": "Listenin dışına çıktın",
   "calib.games": "{n} maç",
+  "progress.csPerMin": "CS/dk",
+  "progress.laneDiff": "Koridor CS farkı @10",
+  "progress.deaths": "Ölüm",
+  "progress.kda": "KDA",
+  "progress.goldPerMin": "Altın/dk",
+  "progress.placement": "Yerleşme",
+  "progress.stable": "stabil",
+  "progress.samples": "maç",
+  "progress.empty": "İlerlemeni görmek için birkaç maç oyna.",
+  "memory.modeSr": "Sihirdar Vadisi",
+  "memory.modeAram": "ARAM",
+  "memory.modeArena": "Arena",
 };
 
 export default personalTr;
