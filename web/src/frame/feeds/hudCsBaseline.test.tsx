@@ -2,7 +2,7 @@ import { act, useState } from "react";
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeBridge, type FakeBridgeHandle } from "../../../test/fakeBridge";
 import { series } from "../../../test/personal/records";
-import { render, settle, type Rendered } from "../../../test/render";
+import { render, settle, waitFor, type Rendered } from "../../../test/render";
 import { useHudCsBaselineFeed } from "./hudFeeds";
 
 let bridge: FakeBridgeHandle | null = null;
@@ -34,8 +34,7 @@ describe("creep-score band feed", () => {
     const pushes = () => bridge!.calls.filter((call) => call.cmd === "set_native_hud_cs_baseline");
     expect(pushes()).toHaveLength(0);
     await act(async () => enterGame(true));
-    await settle();
-    expect(pushes().map((call) => call.args)).toEqual([{ mean: 7, noise: 0.5 }]);
+    await waitFor(() => expect(pushes().map((call) => call.args)).toEqual([{ mean: 7, noise: 0.5 }]));
   });
 
   it("clears the band in a game of a mode without one", async () => {
@@ -45,9 +44,10 @@ describe("creep-score band feed", () => {
       return null;
     }
     rendered = await render(<Probe />);
-    await settle();
-    expect(
-      bridge.calls.filter((call) => call.cmd === "set_native_hud_cs_baseline").map((call) => call.args),
-    ).toEqual([{ mean: null, noise: null }]);
+    await waitFor(() =>
+      expect(
+        bridge!.calls.filter((call) => call.cmd === "set_native_hud_cs_baseline").map((call) => call.args),
+      ).toEqual([{ mean: null, noise: null }]),
+    );
   });
 });
