@@ -4,7 +4,8 @@ import { isArchiveBusyError } from "../api/stores";
 import { archiveBackend } from "./backends";
 import { ADVICE_FILE } from "./files";
 import { onArchiveReset, readJsonLines, runArchiveBatch } from "./front";
-import { currentArchiveLifecycle } from "./lifecycle";
+import { currentArchiveLifecycle, lifecycleKey } from "./lifecycle";
+import { loadLedger, type LedgerLoad } from "../personal/loaders";
 import type { AdviceRecord, MatchRecord } from "./recordTypes";
 
 export const SETTLE_BEFORE_MS = 120_000;
@@ -38,6 +39,17 @@ function rememberSeen(lifecycleKey: string, id: string): void {
   if (seen.ids.length > SEEN_KEPT) seen.ids.shift();
 }
 
+/** Whether this window already recorded the lobby in the current archive lifecycle. */
+export function wasAdviceRecorded(lobbySessionId: string, currentKey?: string): boolean {
+  const key = currentKey ?? currentLifecycleKey();
+  return key !== null && seen?.lifecycleKey === key && seen.ids.includes(lobbySessionId);
+}
+
+function currentLifecycleKey(): string | null {
+  const lifecycle = currentArchiveLifecycle();
+  return lifecycle === null ? null : lifecycleKey(lifecycle);
+}
+
 export async function readAdvice(owner?: string): Promise<AdviceRecord[]> {
   try {
     const records = latestRecords(await readJsonLines(archiveBackend(), ADVICE_FILE));
@@ -53,6 +65,16 @@ export async function readAdviceGuarded(owner?: string): Promise<AdviceRecord[] 
   if (lifecycle === null) return null;
   const records = await readAdvice(owner);
   return lifecycle.stillCurrent() ? records : null;
+}
+
+export function loadAdvice(
+  load: Omit<LedgerLoad<AdviceRecord>, "read"> & { owner: string | null; read: () => Promise<AdviceRecord[] | null> },
+): Promise<void> {
+  if (!load.owner) {
+    load.drop();
+    return Promise.resolve();
+  }
+  return loadLedger(load, "[advice] defter okunamadı:");
 }
 
 export interface RecordAdviceOptions {
@@ -118,9 +140,8 @@ export function settleAdvice(
     );
     const own = matches.filter((match) => match.owner === owner || !match.owner);
     const changed: AdviceRecord[] = [];
-    const pending = records
-      .filter((record) => record.owner === owner && record.outcome === "pending")
-      .sort((a, b) => a.recordedAt - b.recordedAt);
+    // Newest lobby first: of two lobbies with the same champion the later one played the match.
+    const pending = records.filter((record) => record.owner === owner && record.outcome === "pending");
     for (const record of pending) {
       const candidates = own.filter(
         (match) =>
@@ -151,3 +172,6 @@ export function settleAdvice(
     return outcome === "written" ? changed.length : 0;
   }, 0);
 }
+
+/** The name the history pages and the archive hook know the settling by. */
+export const reconcileAdvice = settleAdvice;

@@ -6,12 +6,14 @@ import hudEn from "./hud/en";
 import laddersEn from "./ladders/en";
 import synergyEn from "./synergy/en";
 import championsEn from "./champions/en";
+import personalEn from "./personal/en";
 
 const en = {
   ...frameEn,
   ...buildsEn,
   ...laddersEn,
   ...synergyEn,
+  ...personalEn,
   ...accountEn,
   ...championsEn,
   ...hudEn,

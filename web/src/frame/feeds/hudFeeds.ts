@@ -1,8 +1,11 @@
 // What the main window pushes to the native HUD and the overlay windows: the player's role, the
-// module switches and the jungler's first-clear route.
-import { useEffect } from "react";
-import { setNativeHudModules, setNativeHudRoute } from "../../api/hud";
+// module switches, the jungler's first-clear route and the player's creep-score band.
+import { useEffect, useMemo } from "react";
+import { setNativeHudCsBaseline, setNativeHudModules, setNativeHudRoute } from "../../api/hud";
+import type { MatchRecord } from "../../archive/recordTypes";
 import { modulesPayload } from "../../hudSettings/hudSettingsModel";
+import { csBand } from "../../personal/goals";
+import type { BaselineMode } from "../../personal/metrics";
 import { firstClearRoute } from "../../overlayTimers/objectiveTimers";
 import { loadOverlayPrefs } from "../../sharedRecords/overlayPrefs";
 import { writeHudRole } from "../../sharedRecords/sessionRecords";
@@ -26,4 +29,15 @@ export function useHudRouteFeed(desktop: boolean, t: (key: string) => string): v
       route.map((step) => ({ label: t(step.labelKey), estFinishSec: step.estFinishSec })),
     );
   }, [desktop, t]);
+}
+
+/** While a game runs, the HUD compares the live creep score with the player's own recent band. */
+export function useHudCsBaselineFeed(inGame: boolean, records: readonly MatchRecord[], mode: BaselineMode): void {
+  const band = useMemo(() => (inGame ? csBand(records, mode) : null), [inGame, records, mode]);
+  const mean = band?.mean ?? null;
+  const noise = band?.noise ?? null;
+  useEffect(() => {
+    if (!inGame) return;
+    void setNativeHudCsBaseline({ mean, noise });
+  }, [inGame, mean, noise]);
 }

@@ -10,6 +10,7 @@ import { draftPlayerChampion } from "../../builds/draftEnemyContext";
 import { chooseFinalBuildPath, type HudBuildSummary } from "../../builds/finalBuildPaths";
 import type { PatchStrength } from "../../builds/patchStrength";
 import { resolvePoolMode } from "../../data/gameModes";
+import { modeKeyOfGameMode } from "../../data/queueCatalog";
 import { canShowFinalBuild, type ChampSelectPhaseState, type DraftState } from "../../draft";
 import { archiveThreatList, type ThreatEntry } from "../../insights/threatList";
 import type { AutoPushRequest, AutoPushResult } from "../../loadout/pushLoadoutOnce";
@@ -27,7 +28,9 @@ import {
 import { loadChampionPool, type ChampionPool } from "../../sharedRecords/sessionRecords";
 import type { LiveClientState } from "../liveClient";
 import { useBuildMemory, type BuildMemory } from "./buildMemory";
-import { useHudModulesFeed, useHudRoleFeed, useHudRouteFeed } from "./hudFeeds";
+import type { MatchFocusResult } from "../../personal/focus";
+import { useFocusResultFeed } from "./focusFeed";
+import { useHudCsBaselineFeed, useHudModulesFeed, useHudRoleFeed, useHudRouteFeed } from "./hudFeeds";
 import { useAutoPushFeed, useAutostartFeed, useBuildGuidanceFeed } from "./loadoutFeeds";
 import { useRecommendationGate, useGatedValue } from "./recommendationGate";
 import {
@@ -84,6 +87,7 @@ export interface FrameFeeds {
   /** The packages as named build paths, and the one the player chose, for the in-game companion. */
   buildPaths: CompanionPath[];
   selectedPathId: string | null;
+  focusResult: MatchFocusResult | null;
 }
 
 const NO_THREATS: ThreatEntry[] = [];
@@ -144,6 +148,9 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     [records, account.ownId],
   );
   const threatSource = activeRecords.length > 0 ? activeRecords : records;
+  const liveMode = modeKeyOfGameMode(inputs.gameSession?.mode) ?? draft.modeKey ?? "sr";
+  useHudCsBaselineFeed(desktop && clientState === "in-game", threatSource, liveMode);
+  const focusResult = useFocusResultFeed(records);
   const computeThreats = useCallback(
     (list: readonly MatchRecord[]) => archiveThreatList(list, draft.playerRole),
     [draft.playerRole],
@@ -240,5 +247,6 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     buildGuidance,
     buildPaths,
     selectedPathId: chosenPath?.pathId ?? null,
+    focusResult,
   };
 }

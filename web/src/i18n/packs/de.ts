@@ -6,12 +6,14 @@ import hudDe from "../hud/de";
 import laddersDe from "../ladders/de";
 import synergyDe from "../synergy/de";
 import championsDe from "../champions/de";
+import personalDe from "../personal/de";
 
 const de: LanguageTable = {
   ...frameDe,
   ...buildsDe,
   ...laddersDe,
   ...synergyDe,
+  ...personalDe,
   ...accountDe,
   ...championsDe,
   ...hudDe,

@@ -6,12 +6,14 @@ import hudEs from "../hud/es";
 import laddersEs from "../ladders/es";
 import synergyEs from "../synergy/es";
 import championsEs from "../champions/es";
+import personalEs from "../personal/es";
 
 const es: LanguageTable = {
   ...frameEs,
   ...buildsEs,
   ...laddersEs,
   ...synergyEs,
+  ...personalEs,
   ...accountEs,
   ...championsEs,
   ...hudEs,

@@ -6,12 +6,14 @@ import hudFr from "../hud/fr";
 import laddersFr from "../ladders/fr";
 import synergyFr from "../synergy/fr";
 import championsFr from "../champions/fr";
+import personalFr from "../personal/fr";
 
 const fr: LanguageTable = {
   ...frameFr,
   ...buildsFr,
   ...laddersFr,
   ...synergyFr,
+  ...personalFr,
   ...accountFr,
   ...championsFr,
   ...hudFr,

@@ -6,12 +6,14 @@ import hudKo from "../hud/ko";
 import laddersKo from "../ladders/ko";
 import synergyKo from "../synergy/ko";
 import championsKo from "../champions/ko";
+import personalKo from "../personal/ko";
 
 const ko: LanguageTable = {
   ...frameKo,
   ...buildsKo,
   ...laddersKo,
   ...synergyKo,
+  ...personalKo,
   ...accountKo,
   ...championsKo,
   ...hudKo,

@@ -6,12 +6,14 @@ import hudPt from "../hud/pt";
 import laddersPt from "../ladders/pt";
 import synergyPt from "../synergy/pt";
 import championsPt from "../champions/pt";
+import personalPt from "../personal/pt";
 
 const pt: LanguageTable = {
   ...framePt,
   ...buildsPt,
   ...laddersPt,
   ...synergyPt,
+  ...personalPt,
   ...accountPt,
   ...championsPt,
   ...hudPt,

@@ -6,12 +6,14 @@ import hudRu from "../hud/ru";
 import laddersRu from "../ladders/ru";
 import synergyRu from "../synergy/ru";
 import championsRu from "../champions/ru";
+import personalRu from "../personal/ru";
 
 const ru: LanguageTable = {
   ...frameRu,
   ...buildsRu,
   ...laddersRu,
   ...synergyRu,
+  ...personalRu,
   ...accountRu,
   ...championsRu,
   ...hudRu,

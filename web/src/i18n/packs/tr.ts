@@ -6,12 +6,14 @@ import hudTr from "../hud/tr";
 import laddersTr from "../ladders/tr";
 import synergyTr from "../synergy/tr";
 import championsTr from "../champions/tr";
+import personalTr from "../personal/tr";
 
 const tr: LanguageTable = {
   ...frameTr,
   ...buildsTr,
   ...laddersTr,
   ...synergyTr,
+  ...personalTr,
   ...accountTr,
   ...championsTr,
   ...hudTr,
