@@ -7,6 +7,7 @@
 #include "hud/build_feed.h"
 #include "hud/coaching_feeds.h"
 #include "hud/content_keys.h"
+#include "hud/panel_icons.h"
 #include "hud/pixel_round.h"
 
 namespace lv::hud {
@@ -82,7 +83,8 @@ std::string bench_signature(const HudFrame& f, const HudLayout& layout, const Hu
   s.unsigned_num(f.win_prob_known).num(f.win_prob).num(static_cast<std::int64_t>(f.win_reasons.size()));
   for (const std::string& reason : f.win_reasons) s.text(reason);
   const std::optional<NextBuildStep> next = next_build_step(f.item_ids);
-  s.text(next ? next_bench_row_key_text(*next) : "-");
+  s.text(next ? next_bench_row_key_text(*next) : "-").text(champion_icon_marks(f));
+  s.flag(next && item_icon(f, next->id) != nullptr);
   s.maybe_text(f.route_text).maybe(f.ward_charges).maybe(f.ward_recharge_secs).flag(f.ward_flash_2);
   s.nudge(layout[LAYOUT_CS]).scale(f.hud_scale).rect(f.game_rect);
   // The switches the bench reads while painting.
@@ -94,7 +96,7 @@ std::string skill_signature(const HudFrame& f, const HudLayout& layout) {
   Signature s;
   s.maybe_text(f.skill_text).point(f.skill_pos).num(round_pixel(f.ui_scale * 100.0));
   for (std::int64_t rank : f.skill_ranks) s.num(rank);
-  s.text(f.champion_key).text(f.data_version).nudge(layout[LAYOUT_SKILL]);
+  s.text(f.champion_key).text(f.data_version).text(champion_icon_marks(f)).nudge(layout[LAYOUT_SKILL]);
   return s.take();
 }
 

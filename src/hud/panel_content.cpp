@@ -1,0 +1,26 @@
+#include "hud/panel_content.h"
+
+#include "hud/bench_panel.h"
+#include "hud/panel_cards.h"
+#include "hud/skill_panels.h"
+
+namespace lv::hud {
+
+void paint_panel(PanelSlot slot, PanelBuffer& buffer, const HudFrame& frame, const HudModules& modules, double scale) {
+  paint_panel_card(slot, buffer, frame, modules, scale);
+  switch (slot) {
+    case SLOT_BENCH:
+      return paint_bench_content(buffer, frame, modules, scale);
+    case SLOT_SKILL:
+      return paint_skill_content(buffer, frame, scale);
+    case SLOT_WARDPILL:
+      return paint_ward_pill_content(buffer, frame, scale);
+    case SLOT_TAB:
+    case SLOT_RELIC:
+    case SLOT_MAP:
+    case SLOT_BUFF:
+      return;
+  }
+}
+
+}  // namespace lv::hud
