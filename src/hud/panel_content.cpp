@@ -3,6 +3,7 @@
 #include "hud/bench_panel.h"
 #include "hud/panel_cards.h"
 #include "hud/skill_panels.h"
+#include "hud/tab_panel.h"
 
 namespace lv::hud {
 
@@ -16,6 +17,7 @@ void paint_panel(PanelSlot slot, PanelBuffer& buffer, const HudFrame& frame, con
     case SLOT_WARDPILL:
       return paint_ward_pill_content(buffer, frame, scale);
     case SLOT_TAB:
+      return paint_tab_content(buffer, frame, scale);
     case SLOT_RELIC:
     case SLOT_MAP:
     case SLOT_BUFF:

@@ -306,6 +306,80 @@ TEST_F(PanelPaint, WardPillCircles) {
   }
 }
 
+TEST_F(PanelPaint, TabTotalsLeadAndRows) {
+  constexpr std::uint32_t BLUE = hud_colour(101, 164, 235);
+  constexpr std::uint32_t RED_SIDE = hud_colour(235, 103, 124);
+  constexpr std::int32_t W = 240;
+  constexpr std::int32_t H = 460;
+  frame.tab_left_is_blue = true;
+  frame.tab_totals_y = 20;
+  frame.tab_first_row_y = 100;
+  frame.tab_row_pitch = 80;
+  frame.tab_row_diff = {1383, -200, 0, 5, 7};
+  frame.tab_row_known = {true, true, true, false, true};
+  struct Case {
+    bool known;
+    std::int64_t left, right;
+    std::string left_text, right_text, centre;
+    std::uint32_t left_colour, right_colour, centre_colour;
+    bool chevron;
+  };
+  for (const Case& c : std::vector<Case>{
+           {true, 24050, 23809, "24,050", "23,809", "241", BLUE, RED_SIDE, BLUE, true},
+           {true, 100, 3100, "100", "3,100", "3,000", BLUE, RED_SIDE, RED_SIDE, true},
+           {true, 500, 500, "500", "500", "0", BLUE, RED_SIDE, hud_colour(218, 221, 224), true},
+           {false, 24050, 23809, "—", "—", "—", GREY, GREY, GREY, false}}) {
+    frame.tab_totals_known = c.known;
+    frame.tab_left_gold = c.left;
+    frame.tab_right_gold = c.right;
+    PanelBuffer b = paint(SLOT_TAB, W, H);
+    std::vector<Text> coloured;
+    for (const Text& t : texts)
+      if (t.colour != 0) coloured.push_back(t);
+    ASSERT_EQ(coloured.size(), 3u + 5u) << c.centre;  // two cards, the centre, five rows
+    EXPECT_EQ(coloured[0].text, c.left_text);
+    EXPECT_EQ(coloured[0].colour, c.left_colour);
+    EXPECT_EQ(coloured[1].text, c.right_text);
+    EXPECT_EQ(coloured[1].colour, c.right_colour);
+    EXPECT_EQ(coloured[2].text, c.centre);
+    EXPECT_EQ(coloured[2].colour, c.centre_colour);
+    // Chevron row: top 9 + card 22 + 2 + 3 = 36, at the panel's centre column.
+    bool chevron = false;
+    for (std::int32_t x = W / 2 - 4; x <= W / 2 + 4; ++x)
+      if (b.bytes[(static_cast<std::size_t>(36) * W + x) * 4 + 3] != 0) chevron = true;
+    EXPECT_EQ(chevron, c.chevron) << c.centre;
+    // Rows at 100, 180, 260, 340, 420 (the last is inside too): formats and side colours.
+    EXPECT_EQ(coloured[3].text, "1.4k");
+    EXPECT_EQ(coloured[3].colour, BLUE);
+    EXPECT_EQ(coloured[4].text, "200");
+    EXPECT_EQ(coloured[4].colour, RED_SIDE);
+    EXPECT_EQ(coloured[5].text, "0");
+    EXPECT_EQ(coloured[5].colour, hud_colour(210, 214, 218));
+    EXPECT_EQ(coloured[6].text, "—");
+    EXPECT_EQ(coloured[6].colour, GREY);
+    EXPECT_EQ(coloured[7].text, "7");
+  }
+}
+
+TEST_F(PanelPaint, TabRowsOutsideThePanelAreSkipped) {
+  frame.tab_row_known = {true, true, true, true, true};
+  frame.tab_row_diff = {1, 2, 3, 4, 5};
+  struct Case {
+    std::int32_t first, pitch;
+    std::vector<std::string> rows;
+  };
+  for (const Case& c : std::vector<Case>{{-100, 100, {"2", "3", "4", "5"}}, {0, 200, {"1", "2", "3"}}, {460, 10, {}}}) {
+    frame.tab_first_row_y = c.first;
+    frame.tab_row_pitch = c.pitch;
+    paint(SLOT_TAB, 240, 460);
+    std::vector<std::string> rows;
+    for (std::size_t i = 6; i < texts.size(); i += 2) rows.push_back(texts[i + 1].text);
+    EXPECT_EQ(rows, c.rows) << c.first;
+  }
+  PanelBuffer tiny = paint(SLOT_TAB, 1, 1);
+  EXPECT_EQ(tiny.bytes.size(), 4u);
+}
+
 TEST_F(PanelPaint, IconPresenceIsPartOfTheMarks) {
   frame.champion_key = "Jinx";
   EXPECT_EQ(champion_icon_marks(frame), "00000");  // no version yet
