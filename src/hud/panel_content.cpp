@@ -2,6 +2,7 @@
 
 #include "hud/bench_panel.h"
 #include "hud/panel_cards.h"
+#include "hud/relic_panel.h"
 #include "hud/skill_panels.h"
 #include "hud/tab_panel.h"
 
@@ -19,6 +20,7 @@ void paint_panel(PanelSlot slot, PanelBuffer& buffer, const HudFrame& frame, con
     case SLOT_TAB:
       return paint_tab_content(buffer, frame, scale);
     case SLOT_RELIC:
+      return paint_relic_content(buffer, frame, scale);
     case SLOT_MAP:
     case SLOT_BUFF:
       return;

@@ -380,6 +380,37 @@ TEST_F(PanelPaint, TabRowsOutsideThePanelAreSkipped) {
   EXPECT_EQ(tiny.bytes.size(), 4u);
 }
 
+TEST_F(PanelPaint, RelicHeadingsAndEntries) {
+  struct Case {
+    std::vector<NativeHudRelicRow> rows;
+    std::vector<std::pair<std::string, std::int32_t>> lines;  // text and box top
+  };
+  const std::uint32_t picked = SOFT_BLUE;
+  for (const Case& c : std::vector<Case>{
+           {{{"A1", false, true}, {"A2", false, false}, {"A3", false, false}, {"G1", true, false}, {"G2", true, true}},
+            {{"ÖRS & AUGMENT", 9}, {"ÖRS", 34}, {"A1", 55}, {"A2", 79}, {"A3", 103}, {"AUGMENT", 128},
+             {"G1", 149}, {"G2", 173}}},
+           {{{"", false, false}, {"A2", false, false}}, {{"ÖRS & AUGMENT", 9}, {"ÖRS", 34}, {"A2", 79}}},
+           {{{"A", false, false}, {"G", true, false}, {"B", false, false}},
+            {{"ÖRS & AUGMENT", 9}, {"ÖRS", 34}, {"A", 55}, {"AUGMENT", 80}, {"G", 101}, {"ÖRS", 126}, {"B", 147}}}}) {
+    frame.relic_rows = c.rows;
+    paint(SLOT_RELIC, 246, 202);
+    std::vector<std::pair<std::string, std::int32_t>> lines;
+    for (const Text& t : texts) lines.emplace_back(t.text, t.y);
+    EXPECT_EQ(lines, c.lines);
+  }
+  frame.relic_rows = {{"A1", false, true}, {"A2", false, false}};
+  paint(SLOT_RELIC, 246, 202);
+  EXPECT_EQ(find("A1")->colour, picked);
+  EXPECT_EQ(find("A2")->colour, hud_colour(235, 238, 245));
+  EXPECT_EQ(find("A1")->x, 20);
+  EXPECT_EQ(find("ÖRS")->size, 9);  // 8.5 rounds away from zero
+  std::vector<NativeHudRelicRow> twelve(12, {"X", true, false});
+  frame.relic_rows = twelve;
+  paint(SLOT_RELIC, 246, 322);
+  EXPECT_EQ(texts.size(), 2u + 10u);
+}
+
 TEST_F(PanelPaint, IconPresenceIsPartOfTheMarks) {
   frame.champion_key = "Jinx";
   EXPECT_EQ(champion_icon_marks(frame), "00000");  // no version yet
