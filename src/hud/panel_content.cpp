@@ -1,6 +1,7 @@
 #include "hud/panel_content.h"
 
 #include "hud/bench_panel.h"
+#include "hud/buff_panel.h"
 #include "hud/panel_cards.h"
 #include "hud/relic_panel.h"
 #include "hud/skill_panels.h"
@@ -22,8 +23,9 @@ void paint_panel(PanelSlot slot, PanelBuffer& buffer, const HudFrame& frame, con
     case SLOT_RELIC:
       return paint_relic_content(buffer, frame, scale);
     case SLOT_MAP:
-    case SLOT_BUFF:
       return;
+    case SLOT_BUFF:
+      return paint_buff_content(buffer, frame, scale);
   }
 }
 

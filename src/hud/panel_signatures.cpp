@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "hud/buff_panel.h"
 #include "hud/build_feed.h"
 #include "hud/coaching_feeds.h"
 #include "hud/content_keys.h"
@@ -141,7 +142,7 @@ std::string buff_signature(const HudFrame& f) {
   s.point(f.buff_pos).num(static_cast<std::int64_t>(f.buff_timers.size()));
   for (const std::string& line : row_key_lines(f.buff_timers)) s.text(line);
   for (const BuffTimer& row : f.buff_timers) s.flag(row.enemy);
-  s.text(f.data_version_2).scale(f.hud_scale).rect(f.game_rect);
+  s.text(f.data_version_2).num(loaded_holder_portraits(f)).scale(f.hud_scale).rect(f.game_rect);
   return s.take();
 }
 

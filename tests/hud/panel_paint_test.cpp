@@ -411,6 +411,45 @@ TEST_F(PanelPaint, RelicHeadingsAndEntries) {
   EXPECT_EQ(texts.size(), 2u + 10u);
 }
 
+TEST_F(PanelPaint, BuffNamesTimesAndFades) {
+  constexpr std::uint32_t BARON = hud_colour(150, 92, 220);
+  struct Case {
+    BuffTimer row;
+    std::string name, time;
+    std::uint32_t colour;
+    std::uint8_t strip_alpha, portrait_alpha;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"BARON", {"Jinx", "Ahri", "Lux"}, 125.2, 4, false}, "BARON 3/4", "2:06", BARON, 148, 255},
+           {{"ELDER", {"Jinx"}, 5.0, 0, false}, "ELDER", "0:05", hud_colour(222, 168, 62), 74, 127},
+           {{"BARON", {"Jinx"}, 1.0, 1, true}, "BARON 1/1", "0:01", hud_colour(239, 102, 108), 51, 89},
+           {{"Elder", {"Jinx"}, -3.0, 0, false}, "Elder", "0:00", BARON, 51, 89}}) {
+    frame.buff_timers = {c.row};
+    PanelBuffer b = paint(SLOT_BUFF, 196, 44);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, c.name);
+    EXPECT_EQ(texts[0].colour, c.colour) << c.name;
+    EXPECT_EQ(texts[0].x, 8);
+    EXPECT_EQ(texts[1].text, c.time);
+    EXPECT_EQ(texts[1].x, 196 - 48);
+    // Away from text and portraits the strip's own alpha shows; the first placeholder (x 8..27,
+    // y 19..38) is drawn over it at the portrait alpha.
+    const auto alpha_at = [&](std::int32_t x, std::int32_t y) { return b.bytes[(static_cast<std::size_t>(y) * 196 + x) * 4 + 3]; };
+    EXPECT_EQ(alpha_at(150, 30), c.strip_alpha) << c.name;
+    // Ring, then centre disc, each at the portrait alpha.
+    const int p = c.portrait_alpha;
+    const int ring = p + c.strip_alpha * (255 - p) / 255;
+    EXPECT_EQ(alpha_at(18, 29), p + ring * (255 - p) / 255) << c.name;
+  }
+  // Portraits at x 8, 32, 56; seven holders draw five, the count shows seven.
+  frame.buff_timers = {{"BARON", {"A", "B", "C", "D", "E", "F", "G"}, 60, 7, false}};
+  PanelBuffer b = paint(SLOT_BUFF, 196, 44);
+  EXPECT_EQ(texts[0].text, "BARON 7/7");
+  const auto centre_alpha = [&](std::int32_t x) { return b.bytes[(static_cast<std::size_t>(29) * 196 + x) * 4 + 3]; };
+  for (std::int32_t k = 0; k < 5; ++k) EXPECT_EQ(centre_alpha(8 + 24 * k + 10), 255) << k;
+  EXPECT_EQ(centre_alpha(8 + 24 * 5 + 10), 148);
+}
+
 TEST_F(PanelPaint, IconPresenceIsPartOfTheMarks) {
   frame.champion_key = "Jinx";
   EXPECT_EQ(champion_icon_marks(frame), "00000");  // no version yet
