@@ -2,6 +2,7 @@
 
 #include "hud/bench_panel.h"
 #include "hud/buff_panel.h"
+#include "hud/map_panel.h"
 #include "hud/panel_cards.h"
 #include "hud/relic_panel.h"
 #include "hud/skill_panels.h"
@@ -23,7 +24,7 @@ void paint_panel(PanelSlot slot, PanelBuffer& buffer, const HudFrame& frame, con
     case SLOT_RELIC:
       return paint_relic_content(buffer, frame, scale);
     case SLOT_MAP:
-      return;
+      return paint_map_content(buffer, frame, scale);
     case SLOT_BUFF:
       return paint_buff_content(buffer, frame, scale);
   }

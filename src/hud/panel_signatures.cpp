@@ -8,6 +8,7 @@
 #include "hud/build_feed.h"
 #include "hud/coaching_feeds.h"
 #include "hud/content_keys.h"
+#include "hud/map_panel.h"
 #include "hud/panel_icons.h"
 #include "hud/pixel_round.h"
 
@@ -133,7 +134,7 @@ std::string map_signature(const HudFrame& f, const HudLayout& layout) {
       .flag(f.objectives_mode_flag)
       .num(static_cast<std::int64_t>(f.timer_rows.size()));
   for (const ObjectiveTimerRow& row : f.timer_rows) s.text(timer_row_key(row));
-  s.whole_seconds(f.game_time).text(f.data_version_2).nudge(layout[LAYOUT_TIMERS]).scale(f.hud_scale).rect(f.game_rect);
+  s.whole_seconds(f.game_time).text(f.data_version_2).num(loaded_objective_icons(f)).nudge(layout[LAYOUT_TIMERS]).scale(f.hud_scale).rect(f.game_rect);
   return s.take();
 }
 

@@ -9,6 +9,7 @@
 #include "hud/coaching_feeds.h"
 #include "hud/panel_cards.h"
 #include "hud/panel_content.h"
+#include "hud/objective_timers.h"
 #include "hud/panel_icons.h"
 #include "hud/pixel_round.h"
 #include "hud/text.h"
@@ -448,6 +449,68 @@ TEST_F(PanelPaint, BuffNamesTimesAndFades) {
   const auto centre_alpha = [&](std::int32_t x) { return b.bytes[(static_cast<std::size_t>(29) * 196 + x) * 4 + 3]; };
   for (std::int32_t k = 0; k < 5; ++k) EXPECT_EQ(centre_alpha(8 + 24 * k + 10), 255) << k;
   EXPECT_EQ(centre_alpha(8 + 24 * 5 + 10), 148);
+}
+
+ObjectiveTimerRow timer_row(ObjectiveKind kind, std::string label, std::optional<double> spawn_at, bool due = false) {
+  ObjectiveTimerRow row;
+  row.kind = kind;
+  row.label = std::move(label);
+  row.spawn_at = spawn_at;
+  row.text = due ? "HAZIR" : "0:25";
+  row.due = due;
+  row.banner = true;
+  return row;
+}
+
+TEST_F(PanelPaint, MapBannerPicksTheSoonestSpawn) {
+  using K = ObjectiveKind;
+  struct Case {
+    std::vector<ObjectiveTimerRow> rows;
+    std::optional<double> clock;
+    std::string banner;  // empty: no banner
+  };
+  for (const Case& c : std::vector<Case>{
+           {{timer_row(K::Dragon, "Dragon", 125), timer_row(K::Baron, "Baron", 112)}, 100.0, "BARON · 0:25"},
+           {{timer_row(K::Dragon, "Dragon", 120), timer_row(K::Baron, "Baron", 120)}, 100.0, "DRAGON · 0:25"},
+           {{timer_row(K::Dragon, "Elder", 130)}, 100.0, "ELDER · 0:25"},
+           {{timer_row(K::Dragon, "ELDERS", 110)}, 100.0, "DRAGON · 0:25"},
+           {{timer_row(K::Dragon, "Dragon", 130.5)}, 100.0, ""},
+           {{timer_row(K::Dragon, "Dragon", 100)}, 100.0, ""},
+           {{timer_row(K::Dragon, "Dragon", 110, true)}, 100.0, ""},
+           {{timer_row(K::Inhib, "Inhib", 110)}, 100.0, ""},
+           {{timer_row(K::Dragon, "Dragon", 110)}, std::nullopt, ""}}) {
+    frame.timer_rows = c.rows;
+    frame.game_time = c.clock;
+    paint(SLOT_MAP, 246, 348);
+    const bool has_banner = !c.banner.empty();
+    EXPECT_EQ(find(c.banner.empty() ? "HAZIRLAN" : c.banner) != nullptr, has_banner) << c.banner;
+    EXPECT_EQ(find("HAZIRLAN") != nullptr, has_banner) << c.banner;
+    ASSERT_NE(find("OBJEKTIF"), nullptr);
+    EXPECT_EQ(find("OBJEKTIF")->y, has_banner ? 49 : 9) << c.banner;
+  }
+}
+
+TEST_F(PanelPaint, MapRowsAndTheirColours) {
+  std::vector<ObjectiveTimerRow> rows;
+  for (int i = 0; i < 12; ++i) rows.push_back(timer_row(ObjectiveKind::Camps, "Row" + std::to_string(i), {}));
+  rows[0].due = true;
+  rows[0].text = "HAZIR";
+  rows[1].enemy = true;
+  frame.timer_rows = rows;
+  frame.game_time = 10.0;
+  paint(SLOT_MAP, 246, 348);
+  std::vector<std::int32_t> label_rows;
+  for (const Text& t : texts)
+    if (t.text.rfind("Row", 0) == 0) label_rows.push_back(t.y);
+  EXPECT_EQ(label_rows, (std::vector<std::int32_t>{36, 66, 96, 126, 156, 186, 216, 246, 276}));
+  EXPECT_EQ(find("HAZIR")->colour, GREEN);
+  EXPECT_TRUE(find("HAZIR")->right);
+  std::vector<std::uint32_t> timer_colours;
+  for (const Text& t : texts)
+    if (t.text == "0:25") timer_colours.push_back(t.colour);
+  ASSERT_EQ(timer_colours.size(), 8u);
+  EXPECT_EQ(timer_colours[0], RED);
+  EXPECT_EQ(timer_colours[1], hud_colour(78, 140, 255));
 }
 
 TEST_F(PanelPaint, IconPresenceIsPartOfTheMarks) {
