@@ -55,8 +55,8 @@ void paint_banner(PanelBuffer& b, const HudFrame& frame, const ObjectiveTimerRow
     draw_objective_glyph(b.span(), W, px(16) + q / 2, iy + q / 2, row.kind, AMBER, 0.82 * px.s);
   const std::int32_t x = px(16) + q + px(8);
   const std::int32_t right_box = W - px(14) - px(66);
-  panel_text(b, {x, 0, std::max(right_box - x, px(40)), bh}, std::string(banner_name(row)) + " · " + row.text,
-             px(10.5), 600, TEXT_BRIGHT);
+  panel_text(b, {x, 0, std::max(right_box - x, px(40)), bh}, std::string(banner_name(row)) + " · " + row.text, px(10.5),
+             600, TEXT_BRIGHT);
   panel_text(b, {right_box, 0, px(66), bh}, "HAZIRLAN", px(9.5), 600, AMBER, Align::Right);
 }
 
@@ -78,8 +78,8 @@ void paint_map_content(PanelBuffer& b, const HudFrame& frame, double scale) {
     const std::uint32_t c = state_colour(row);
     if (i > 0) fill_rounded_rect(b.span(), W, px(14), y, W - px(28), 1, 0, SEPARATOR, 34);
     if (row.due)
-      fill_rounded_rect(b.span(), W, px(8), y + px(2), W - px(16), std::max(px(30), 1) - px(4), px.f(7),
-                        DUE_HIGHLIGHT, 150);
+      fill_rounded_rect(b.span(), W, px(8), y + px(2), W - px(16), std::max(px(30), 1) - px(4), px.f(7), DUE_HIGHLIGHT,
+                        150);
     if (const SharedIcon icon = objective_icon(frame, row))
       draw_icon(b.span(), W, b.height, px(14), y + px(2), p, p, icon->view(), 255, 0);
     else

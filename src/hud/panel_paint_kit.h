@@ -39,8 +39,8 @@ struct TextBox {
 
 enum class Align : std::uint8_t { Left = 0, Right = 1 };
 
-inline void panel_text(PanelBuffer& buffer, TextBox box, std::string_view text, std::int32_t size,
-                       std::int32_t weight, std::uint32_t colour, Align align = Align::Left) {
+inline void panel_text(PanelBuffer& buffer, TextBox box, std::string_view text, std::int32_t size, std::int32_t weight,
+                       std::uint32_t colour, Align align = Align::Left) {
   if (text.empty() || box.w < 1 || box.h < 1) return;
   TextRequest request;
   request.box_width = box.w;

@@ -17,8 +17,7 @@ void paint_relic_content(PanelBuffer& b, const HudFrame& frame, double scale) {
   for (std::size_t i = 0; i < rows; ++i) {
     const NativeHudRelicRow& row = frame.relic_rows[i];
     if (group != row.augment) {
-      panel_text(b, {px(14), px(t + 4), W - px(28), px(14)}, row.augment ? "AUGMENT" : "ÖRS", px(8.5), 600,
-                 TEXT_GREY);
+      panel_text(b, {px(14), px(t + 4), W - px(28), px(14)}, row.augment ? "AUGMENT" : "ÖRS", px(8.5), 600, TEXT_GREY);
       t += 22;
       group = row.augment;
     }

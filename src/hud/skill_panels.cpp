@@ -58,8 +58,7 @@ void paint_skill_content(PanelBuffer& b, const HudFrame& frame, double scale) {
       draw_icon(b.span(), b.width, b.height, x, top, cell, cell, icon->view(), rank < 1 ? 130 : 255, px.f(4));
     } else {
       fill_rounded_rect(b.span(), b.width, x, top, cell, cell, px.f(4), PLACEHOLDER, 200);
-      panel_text(b, {x, top + cell / 4, cell, px(16)}, LETTERS[i], text_size(px, 13, 11, 10), 600,
-                 PLACEHOLDER_LETTER);
+      panel_text(b, {x, top + cell / 4, cell, px(16)}, LETTERS[i], text_size(px, 13, 11, 10), 600, PLACEHOLDER_LETTER);
     }
     if (!next) {
       stroke_rounded_rect(b.span(), b.width, x, top, cell, cell, px.f(4), std::max(px.f(1), 1.0f), TEXT_GREY,
@@ -68,8 +67,9 @@ void paint_skill_content(PanelBuffer& b, const HudFrame& frame, double scale) {
     const std::int32_t bw = px(15);
     const std::int32_t bh = px(13);
     fill_rounded_rect(b.span(), b.width, x + cell - bw, top + cell - bh, bw, bh, px.f(2), BADGE, 232);
-    panel_text(b, {x + cell - bw, top + cell - bh - px(1), bw, bh}, std::to_string(std::clamp<std::int64_t>(rank, 0, 5)),
-               text_size(px, 10, 9, 8), 600, rank < 5 ? RANK : MAXED_RANK);
+    panel_text(b, {x + cell - bw, top + cell - bh - px(1), bw, bh},
+               std::to_string(std::clamp<std::int64_t>(rank, 0, 5)), text_size(px, 10, 9, 8), 600,
+               rank < 5 ? RANK : MAXED_RANK);
     if (next) {
       stroke_rounded_rect(b.span(), b.width, x - px(2), top - px(2), cell + px(4), cell + px(4), px.f(6),
                           std::max(px.f(2), 1.5f), PANEL_TINT, 255);

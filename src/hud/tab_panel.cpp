@@ -104,8 +104,8 @@ void paint_tab_content(PanelBuffer& b, const HudFrame& frame, double scale) {
   const std::int32_t chevron_y = top + ch + gap + a;
   const std::int32_t badge_y = top + ch + 2 * gap + 2 * a;
   const std::int32_t badge_h = at_least(px, 17, 14);
-  const Lead centre = lead_of(frame.tab_totals_known, gold_lead(frame.tab_left_gold, frame.tab_right_gold), format_grouped, left,
-                              right, LEVEL_CENTRE);
+  const Lead centre = lead_of(frame.tab_totals_known, gold_lead(frame.tab_left_gold, frame.tab_right_gold),
+                              format_grouped, left, right, LEVEL_CENTRE);
   if (centre.known)
     draw_chevron(b.span(), W, static_cast<float>(W / 2), static_cast<float>(chevron_y), static_cast<float>(a),
                  centre.direction, centre.colour, scale);
@@ -129,8 +129,7 @@ void paint_tab_content(PanelBuffer& b, const HudFrame& frame, double scale) {
     if (row.known)
       draw_chevron(b.span(), W, static_cast<float>(W / 2), static_cast<float>(row_y - a - e), static_cast<float>(a),
                    row.direction, row.colour, scale);
-    const std::int32_t width =
-        std::max({mw, round_pixel(scale * (6.6 * characters(row.text) + 8)), std::int32_t{14}});
+    const std::int32_t width = std::max({mw, round_pixel(scale * (6.6 * characters(row.text) + 8)), std::int32_t{14}});
     const std::int32_t x0 = W / 2 - width / 2;
     paint_badge(b, px, x0, row_y + e, width, rh, row.colour);
     draw_text_shadowed(b.span(), W, x0 + inset, row_y + e, std::max(width - 2 * inset, 1), rh, row.text, font,

@@ -7,9 +7,9 @@
 
 #include "hud/build_feed.h"
 #include "hud/coaching_feeds.h"
+#include "hud/objective_timers.h"
 #include "hud/panel_cards.h"
 #include "hud/panel_content.h"
-#include "hud/objective_timers.h"
 #include "hud/panel_icons.h"
 #include "hud/pixel_round.h"
 #include "hud/text.h"
@@ -325,11 +325,11 @@ TEST_F(PanelPaint, TabTotalsLeadAndRows) {
     std::uint32_t left_colour, right_colour, centre_colour;
     bool chevron;
   };
-  for (const Case& c : std::vector<Case>{
-           {true, 24050, 23809, "24,050", "23,809", "241", BLUE, RED_SIDE, BLUE, true},
-           {true, 100, 3100, "100", "3,100", "3,000", BLUE, RED_SIDE, RED_SIDE, true},
-           {true, 500, 500, "500", "500", "0", BLUE, RED_SIDE, hud_colour(218, 221, 224), true},
-           {false, 24050, 23809, "—", "—", "—", GREY, GREY, GREY, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{true, 24050, 23809, "24,050", "23,809", "241", BLUE, RED_SIDE, BLUE, true},
+                         {true, 100, 3100, "100", "3,100", "3,000", BLUE, RED_SIDE, RED_SIDE, true},
+                         {true, 500, 500, "500", "500", "0", BLUE, RED_SIDE, hud_colour(218, 221, 224), true},
+                         {false, 24050, 23809, "—", "—", "—", GREY, GREY, GREY, false}}) {
     frame.tab_totals_known = c.known;
     frame.tab_left_gold = c.left;
     frame.tab_right_gold = c.right;
@@ -389,8 +389,14 @@ TEST_F(PanelPaint, RelicHeadingsAndEntries) {
   const std::uint32_t picked = SOFT_BLUE;
   for (const Case& c : std::vector<Case>{
            {{{"A1", false, true}, {"A2", false, false}, {"A3", false, false}, {"G1", true, false}, {"G2", true, true}},
-            {{"ÖRS & AUGMENT", 9}, {"ÖRS", 34}, {"A1", 55}, {"A2", 79}, {"A3", 103}, {"AUGMENT", 128},
-             {"G1", 149}, {"G2", 173}}},
+            {{"ÖRS & AUGMENT", 9},
+             {"ÖRS", 34},
+             {"A1", 55},
+             {"A2", 79},
+             {"A3", 103},
+             {"AUGMENT", 128},
+             {"G1", 149},
+             {"G2", 173}}},
            {{{"", false, false}, {"A2", false, false}}, {{"ÖRS & AUGMENT", 9}, {"ÖRS", 34}, {"A2", 79}}},
            {{{"A", false, false}, {"G", true, false}, {"B", false, false}},
             {{"ÖRS & AUGMENT", 9}, {"ÖRS", 34}, {"A", 55}, {"AUGMENT", 80}, {"G", 101}, {"ÖRS", 126}, {"B", 147}}}}) {
@@ -420,11 +426,11 @@ TEST_F(PanelPaint, BuffNamesTimesAndFades) {
     std::uint32_t colour;
     std::uint8_t strip_alpha, portrait_alpha;
   };
-  for (const Case& c : std::vector<Case>{
-           {{"BARON", {"Jinx", "Ahri", "Lux"}, 125.2, 4, false}, "BARON 3/4", "2:06", BARON, 148, 255},
-           {{"ELDER", {"Jinx"}, 5.0, 0, false}, "ELDER", "0:05", hud_colour(222, 168, 62), 74, 127},
-           {{"BARON", {"Jinx"}, 1.0, 1, true}, "BARON 1/1", "0:01", hud_colour(239, 102, 108), 51, 89},
-           {{"Elder", {"Jinx"}, -3.0, 0, false}, "Elder", "0:00", BARON, 51, 89}}) {
+  for (const Case& c :
+       std::vector<Case>{{{"BARON", {"Jinx", "Ahri", "Lux"}, 125.2, 4, false}, "BARON 3/4", "2:06", BARON, 148, 255},
+                         {{"ELDER", {"Jinx"}, 5.0, 0, false}, "ELDER", "0:05", hud_colour(222, 168, 62), 74, 127},
+                         {{"BARON", {"Jinx"}, 1.0, 1, true}, "BARON 1/1", "0:01", hud_colour(239, 102, 108), 51, 89},
+                         {{"Elder", {"Jinx"}, -3.0, 0, false}, "Elder", "0:00", BARON, 51, 89}}) {
     frame.buff_timers = {c.row};
     PanelBuffer b = paint(SLOT_BUFF, 196, 44);
     ASSERT_EQ(texts.size(), 2u);
@@ -435,7 +441,9 @@ TEST_F(PanelPaint, BuffNamesTimesAndFades) {
     EXPECT_EQ(texts[1].x, 196 - 48);
     // Away from text and portraits the strip's own alpha shows; the first placeholder (x 8..27,
     // y 19..38) is drawn over it at the portrait alpha.
-    const auto alpha_at = [&](std::int32_t x, std::int32_t y) { return b.bytes[(static_cast<std::size_t>(y) * 196 + x) * 4 + 3]; };
+    const auto alpha_at = [&](std::int32_t x, std::int32_t y) {
+      return b.bytes[(static_cast<std::size_t>(y) * 196 + x) * 4 + 3];
+    };
     EXPECT_EQ(alpha_at(150, 30), c.strip_alpha) << c.name;
     // Ring, then centre disc, each at the portrait alpha.
     const int p = c.portrait_alpha;
