@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "hud/data_version.h"
 #include "hud/frame_application.h"
 #include "hud/hud_model.h"
 #include "hud/hud_state.h"
@@ -67,6 +68,10 @@ asio::awaitable<void> native_hud_feed(HudFeedInputs inputs) {
   }
 }
 
-void start_native_hud_feed() { runtime::spawn(native_hud_feed(real_hud_feed_inputs())); }
+void start_native_hud_feed() {
+  // Frames carry the static-data version so that the panels can ask for their icons.
+  set_data_version_reader([] { return data_version(); });
+  runtime::spawn(native_hud_feed(real_hud_feed_inputs()));
+}
 
 }  // namespace lv::hud

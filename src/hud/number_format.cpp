@@ -20,6 +20,13 @@ std::string format_k(std::int64_t count) {
   return std::to_string(std::llround(thousands)) + "k";
 }
 
+std::string format_one_decimal(double value) {
+  if (!std::isfinite(value)) return "—";
+  char text[400];
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+  return std::string(text, written.ptr);
+}
+
 std::string format_grouped(std::int64_t number) {
   // The magnitude as unsigned so that the smallest 64-bit value has a positive form too.
   const std::uint64_t magnitude =

@@ -43,15 +43,27 @@ std::int64_t relic_heading_count(const std::vector<NativeHudRelicRow>& rows) {
   return headings;
 }
 
-bool has_banner_candidate(const std::vector<ObjectiveTimerRow>& rows, const std::optional<double>& clock) {
-  if (!clock) return false;
+const ObjectiveTimerRow* banner_candidate(const std::vector<ObjectiveTimerRow>& rows,
+                                          const std::optional<double>& clock) {
+  if (!clock) return nullptr;
+  const ObjectiveTimerRow* best = nullptr;
+  double best_left = 0;
   for (const ObjectiveTimerRow& row : rows) {
     if (row.due || !row.banner || !row.spawn_at) continue;
     if (row.kind != ObjectiveKind::Dragon && row.kind != ObjectiveKind::Baron) continue;
     const double left = *row.spawn_at - *clock;
-    if (std::isfinite(left) && left > 0 && left <= 30) return true;
+    if (!(std::isfinite(left) && left > 0 && left <= 30)) continue;
+    // Ties keep the earlier row.
+    if (best == nullptr || left < best_left) {
+      best = &row;
+      best_left = left;
+    }
   }
-  return false;
+  return best;
+}
+
+bool has_banner_candidate(const std::vector<ObjectiveTimerRow>& rows, const std::optional<double>& clock) {
+  return banner_candidate(rows, clock) != nullptr;
 }
 
 double panel_scale(PanelSlot slot, const HudFrame& frame, const HudLayout& layout) {

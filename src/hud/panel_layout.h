@@ -26,8 +26,11 @@ double held_scale(double value, double low, double high);
 // One heading per change of group (stat anvil or augment) among the first ten rows.
 std::int64_t relic_heading_count(const std::vector<NativeHudRelicRow>& rows);
 
-// A row the map panel announces with its banner: not due, a dragon or baron row with the banner
-// flag whose spawn is more than 0 and at most 30 s away (the clock known).
+// The row the spawn banner announces: not due, flagged, dragon or baron, spawning within 30 s;
+// the soonest, the earlier row on ties. Null without a clock or a candidate.
+const ObjectiveTimerRow* banner_candidate(const std::vector<ObjectiveTimerRow>& rows,
+                                          const std::optional<double>& clock);
+// Whether the map panel shows its banner.
 bool has_banner_candidate(const std::vector<ObjectiveTimerRow>& rows, const std::optional<double>& clock);
 
 double panel_scale(PanelSlot slot, const HudFrame& frame, const HudLayout& layout);

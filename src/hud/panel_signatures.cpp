@@ -4,9 +4,12 @@
 #include <cmath>
 #include <optional>
 
+#include "hud/buff_panel.h"
 #include "hud/build_feed.h"
 #include "hud/coaching_feeds.h"
 #include "hud/content_keys.h"
+#include "hud/map_panel.h"
+#include "hud/panel_icons.h"
 #include "hud/pixel_round.h"
 
 namespace lv::hud {
@@ -82,7 +85,8 @@ std::string bench_signature(const HudFrame& f, const HudLayout& layout, const Hu
   s.unsigned_num(f.win_prob_known).num(f.win_prob).num(static_cast<std::int64_t>(f.win_reasons.size()));
   for (const std::string& reason : f.win_reasons) s.text(reason);
   const std::optional<NextBuildStep> next = next_build_step(f.item_ids);
-  s.text(next ? next_bench_row_key_text(*next) : "-");
+  s.text(next ? next_bench_row_key_text(*next) : "-").text(champion_icon_marks(f));
+  s.flag(next && item_icon(f, next->id) != nullptr);
   s.maybe_text(f.route_text).maybe(f.ward_charges).maybe(f.ward_recharge_secs).flag(f.ward_flash_2);
   s.nudge(layout[LAYOUT_CS]).scale(f.hud_scale).rect(f.game_rect);
   // The switches the bench reads while painting.
@@ -94,7 +98,7 @@ std::string skill_signature(const HudFrame& f, const HudLayout& layout) {
   Signature s;
   s.maybe_text(f.skill_text).point(f.skill_pos).num(round_pixel(f.ui_scale * 100.0));
   for (std::int64_t rank : f.skill_ranks) s.num(rank);
-  s.text(f.champion_key).text(f.data_version).nudge(layout[LAYOUT_SKILL]);
+  s.text(f.champion_key).text(f.data_version).text(champion_icon_marks(f)).nudge(layout[LAYOUT_SKILL]);
   return s.take();
 }
 
@@ -130,7 +134,7 @@ std::string map_signature(const HudFrame& f, const HudLayout& layout) {
       .flag(f.objectives_mode_flag)
       .num(static_cast<std::int64_t>(f.timer_rows.size()));
   for (const ObjectiveTimerRow& row : f.timer_rows) s.text(timer_row_key(row));
-  s.whole_seconds(f.game_time).text(f.data_version_2).nudge(layout[LAYOUT_TIMERS]).scale(f.hud_scale).rect(f.game_rect);
+  s.whole_seconds(f.game_time).text(f.data_version_2).num(loaded_objective_icons(f)).nudge(layout[LAYOUT_TIMERS]).scale(f.hud_scale).rect(f.game_rect);
   return s.take();
 }
 
@@ -139,7 +143,7 @@ std::string buff_signature(const HudFrame& f) {
   s.point(f.buff_pos).num(static_cast<std::int64_t>(f.buff_timers.size()));
   for (const std::string& line : row_key_lines(f.buff_timers)) s.text(line);
   for (const BuffTimer& row : f.buff_timers) s.flag(row.enemy);
-  s.text(f.data_version_2).scale(f.hud_scale).rect(f.game_rect);
+  s.text(f.data_version_2).num(loaded_holder_portraits(f)).scale(f.hud_scale).rect(f.game_rect);
   return s.take();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hud/hud_state.h"
-#include "hud/panel_cards.h"
+#include "hud/panel_content.h"
 #include "hud/panel_layout.h"
 #include "hud/panel_signatures.h"
 #include "hud/panel_windows.h"
@@ -102,7 +102,7 @@ bool paint_and_present(const PassEntry& entry, const HudFrame& frame, const HudL
   const std::optional<PanelSize> size = panel_size(slot, frame, layout);
   if (!size) return false;
   PanelBuffer buffer = PanelBuffer::make(size->width, size->height);
-  paint_panel_card(slot, buffer, frame, modules, panel_scale(slot, frame, layout));
+  paint_panel(slot, buffer, frame, modules, panel_scale(slot, frame, layout));
   if (!window) return false;
   const PanelPoint at = panel_position(slot, frame, layout, *size);
   if (present_panel(*window, at.x, at.y, buffer.bytes, size->width, size->height)) return true;

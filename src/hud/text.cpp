@@ -83,7 +83,14 @@ void composite_text_scratch(std::span<const std::uint8_t> scratch, std::int32_t 
   }
 }
 
+namespace {
+thread_local HudTextSink text_sink;
+}  // namespace
+
+void set_hud_text_sink(HudTextSink sink) { text_sink = std::move(sink); }
+
 void hud_font_cache(const TextRequest& request) {
+  if (text_sink) return text_sink(request);
   if (request.box_width <= 0 || request.box_height <= 0 || request.target_width <= 0) return;
   const Region region = visible_region(request);
   if (region.empty()) return;

@@ -4,6 +4,7 @@
 // composited onto the panel: the same rule for every glyph source.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +30,11 @@ struct TextRequest {
   std::int32_t x = 0;
   std::int32_t y = 0;
 };
+
+// Tests read what a panel asks to write: while a sink is set on a thread, that thread's text
+// requests go to it and nothing is drawn, so every other pixel of the panel stays exact.
+using HudTextSink = std::function<void(const TextRequest&)>;
+void set_hud_text_sink(HudTextSink sink);
 
 // Draws through this thread's font cache (fonts per size and weight, one growing scratch image).
 // Nothing is drawn when no font can be loaded.
