@@ -20,6 +20,11 @@ std::string comm_of(pid_t pid) {
   return name;
 }
 
+bool has_arguments(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
+  return in.get() != std::ifstream::traits_type::eof();
+}
+
 }  // namespace
 
 std::unique_ptr<StandInClientProcess> StandInClientProcess::start(const std::filesystem::path& folder,
@@ -44,9 +49,10 @@ std::unique_ptr<StandInClientProcess> StandInClientProcess::start(const std::fil
   if (posix_spawn(&pid, executable.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return nullptr;
   std::unique_ptr<StandInClientProcess> process(new StandInClientProcess(pid, executable));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  // The kernel keeps the first 15 bytes of the program's file name.
+  // The kernel keeps the first 15 bytes of the program's file name. It names the process before it
+  // lays out the arguments, so a scan in between would see a client without a command line.
   const std::string expected_name = file_name.substr(0, 15);
-  while (comm_of(pid) != expected_name) {
+  while (comm_of(pid) != expected_name || !has_arguments(pid)) {
     if (std::chrono::steady_clock::now() > deadline) return nullptr;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
