@@ -1,10 +1,10 @@
 // The personal figures over a large archive: 5,000 records and 2,000 LP entries.
 import { bench, describe } from "vitest";
-import { record } from "../../test/personal/records";
-import type { LpSample } from "../archive/recordTypes";
-import { modeBaseline } from "./metrics";
-import { matchLpDeltas } from "./lpMath";
-import { championStats, homeTrendTiles, queueBuckets } from "./summaries";
+import { record } from "../test/personal/records";
+import type { LpSample } from "../src/archive/recordTypes";
+import { modeBaseline } from "../src/personal/metrics";
+import { matchLpDeltas } from "../src/personal/lpMath";
+import { championStats, homeTrendTiles, queueBuckets } from "../src/personal/summaries";
 
 const CHAMPIONS = ["Jinx", "Lux", "Ahri", "Garen", "Thresh", "Vi", "Ezreal", "Yasuo"];
 const QUEUES = [420, 440, 400, 450, 1700, 2400];
