@@ -20,7 +20,7 @@ export interface OwnedSkinDetail {
   championId: number;
   name: string;
   isBase: boolean;
-  rarity: string;
+  rarity: string | null;
 }
 
 export interface SkinCollectionEntry {
@@ -28,7 +28,7 @@ export interface SkinCollectionEntry {
   championId: number;
   name: string;
   owned: boolean;
-  rarity: string;
+  rarity: string | null;
 }
 
 export interface WardSkinEntry {

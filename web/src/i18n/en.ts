@@ -7,6 +7,7 @@ import laddersEn from "./ladders/en";
 import synergyEn from "./synergy/en";
 import championsEn from "./champions/en";
 import personalEn from "./personal/en";
+import collectionEn from "./collection/en";
 
 const en = {
   ...frameEn,
@@ -17,6 +18,7 @@ const en = {
   ...accountEn,
   ...championsEn,
   ...hudEn,
+  ...collectionEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

@@ -5,7 +5,7 @@ import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { CDN_VERSIONS, ICON_PNG, championDocument, itemDocument, runesDocument } from "./documents";
 import { CLIP_PATH, championAbilityDocument, clipWebm } from "./championDocuments";
-import { arenaAugmentDocument } from "./mirrorDocuments";
+import { WARD_SKINS_PATH, arenaAugmentDocument, wardSkinsDocument } from "./mirrorDocuments";
 
 export interface FakeCdn {
   base: string;
@@ -22,6 +22,7 @@ const DATA_VERSIONS = ["16.17.1", "16.16.1"];
 
 function documentFor(path: string, versions: unknown): unknown {
   if (path === "/api/versions.json") return versions;
+  if (path === WARD_SKINS_PATH) return wardSkinsDocument();
   const arena = /^\/latest\/cdragon\/arena\/(\w+)\.json$/.exec(path);
   if (arena) return arenaAugmentDocument(arena[1] ?? "");
   const single = /^\/cdn\/([^/]+)\/data\/(\w+)\/champion\/(\w+)\.json$/.exec(path);
@@ -49,7 +50,7 @@ export async function startFakeCdn(): Promise<FakeCdn> {
       response.writeHead(failure, headers).end();
       return;
     }
-    if ((path.startsWith("/cdn/") || path.startsWith("/latest/game/")) && path.endsWith(".png")) {
+    if ((path.startsWith("/cdn/") || path.startsWith("/latest/")) && path.endsWith(".png")) {
       response.writeHead(200, { ...headers, "Content-Type": "image/png" }).end(ICON_PNG);
       return;
     }

@@ -64,3 +64,18 @@ export function arenaAugmentDocument(locale: string): unknown {
     })),
   };
 }
+
+// The mirror's ward-skin list: entries without an id or a path are skipped by readers, and a path
+// that tries to climb out still lands under the mirror's base path.
+export const WARD_SKINS_PATH = "/latest/plugins/rcp-be-lol-game-data/global/default/v1/ward-skins.json";
+
+export function wardSkinsDocument(): unknown[] {
+  return [
+    { id: 0, name: "Default Ward", wardImagePath: "/lol-game-data/assets/ASSETS/Loadouts/WardSkins/Base.png" },
+    { id: 3, name: "Bee Ward", wardImagePath: "/lol-game-data/assets/ASSETS/Loadouts/WardSkins/Bee.PNG" },
+    { id: 7, name: "No Path Ward" },
+    { id: "9", name: "Text Id Ward", wardImagePath: "/lol-game-data/assets/x.png" },
+    { name: "No Id Ward", wardImagePath: "/lol-game-data/assets/y.png" },
+    { id: 11, name: "Empty Path Ward", wardImagePath: "" },
+  ];
+}
