@@ -272,6 +272,9 @@ export function AppShell() {
                     records={archive.matches}
                     onOpenPage={showPage}
                     playerRole={draft.playerRole}
+                    account={{ linked: linkedAccount, status: feeds.account.status }}
+                    ownPuuid={ownPuuid}
+                    archiveSyncing={archive.syncing}
                   />
                 )}
               </Suspense>

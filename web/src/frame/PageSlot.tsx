@@ -3,6 +3,7 @@
 import { useI18n } from "../i18n/I18nContext";
 import type { MatchRecord } from "../archive/recordTypes";
 import type { Role } from "../data/champions/catalogue";
+import type { AccountStatus, LinkedAccount } from "../account/useAccountBook";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
 
@@ -16,6 +17,12 @@ export interface PageSlotProps {
   onOpenPage?: (page: PageId) => void;
   /** The player's role in the current draft. */
   playerRole?: Role | null;
+  /** The account book's active account and its status, for the player's own pages. */
+  account?: { linked: LinkedAccount | null; status: AccountStatus };
+  /** The player's PUUID as the archive knows it. */
+  ownPuuid?: string | null;
+  /** The archive is being brought up to date. */
+  archiveSyncing?: boolean;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

@@ -61,7 +61,26 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
   meta: lazy(() =>
     import("../ladders/MetaTierView").then((module) => ({ default: () => <module.MetaTierView /> })),
   ),
-  profile: lazy(() => import("../marks/MarksProfileSlot")),
+  profile: lazy(() => import("../profile/ProfilePage")),
+  history: lazy(() =>
+    import("../history/MatchHistoryView").then((module) => ({
+      default: (props: PageSlotProps) => (
+        <module.MatchHistoryView
+          variant="full"
+          records={props.records ?? []}
+          ownPuuid={props.ownPuuid ?? props.account?.linked?.puuid ?? null}
+          syncing={props.archiveSyncing ?? false}
+          withTimeline={(props.records ?? []).filter((record) => record.tl !== undefined).length}
+          client={statsServiceConfigured ? maker_api : null}
+        />
+      ),
+    })),
+  ),
+  collection: lazy(() =>
+    import("../collection/CollectionsView").then((module) => ({
+      default: (props: PageSlotProps) => <module.CollectionsView ownerPuuid={props.account?.linked?.puuid ?? null} />,
+    })),
+  ),
 };
 
 export const PAGE_COMPONENTS: Readonly<Record<PageId, PageComponent>> = Object.fromEntries(

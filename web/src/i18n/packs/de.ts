@@ -7,6 +7,7 @@ import laddersDe from "../ladders/de";
 import synergyDe from "../synergy/de";
 import championsDe from "../champions/de";
 import personalDe from "../personal/de";
+import collectionDe from "../collection/de";
 
 const de: LanguageTable = {
   ...frameDe,
@@ -17,6 +18,7 @@ const de: LanguageTable = {
   ...accountDe,
   ...championsDe,
   ...hudDe,
+  ...collectionDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

@@ -7,6 +7,7 @@ import laddersEs from "../ladders/es";
 import synergyEs from "../synergy/es";
 import championsEs from "../champions/es";
 import personalEs from "../personal/es";
+import collectionEs from "../collection/es";
 
 const es: LanguageTable = {
   ...frameEs,
@@ -17,6 +18,7 @@ const es: LanguageTable = {
   ...accountEs,
   ...championsEs,
   ...hudEs,
+  ...collectionEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

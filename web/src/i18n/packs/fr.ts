@@ -7,6 +7,7 @@ import laddersFr from "../ladders/fr";
 import synergyFr from "../synergy/fr";
 import championsFr from "../champions/fr";
 import personalFr from "../personal/fr";
+import collectionFr from "../collection/fr";
 
 const fr: LanguageTable = {
   ...frameFr,
@@ -17,6 +18,7 @@ const fr: LanguageTable = {
   ...accountFr,
   ...championsFr,
   ...hudFr,
+  ...collectionFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

@@ -7,6 +7,7 @@ import laddersKo from "../ladders/ko";
 import synergyKo from "../synergy/ko";
 import championsKo from "../champions/ko";
 import personalKo from "../personal/ko";
+import collectionKo from "../collection/ko";
 
 const ko: LanguageTable = {
   ...frameKo,
@@ -17,6 +18,7 @@ const ko: LanguageTable = {
   ...accountKo,
   ...championsKo,
   ...hudKo,
+  ...collectionKo,
   "settings.lang.title": "언어",
   "history.q.solo": "솔로/듀오 랭크",
   "history.q.flex": "자유 랭크",

@@ -7,6 +7,7 @@ import laddersPt from "../ladders/pt";
 import synergyPt from "../synergy/pt";
 import championsPt from "../champions/pt";
 import personalPt from "../personal/pt";
+import collectionPt from "../collection/pt";
 
 const pt: LanguageTable = {
   ...framePt,
@@ -17,6 +18,7 @@ const pt: LanguageTable = {
   ...accountPt,
   ...championsPt,
   ...hudPt,
+  ...collectionPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

@@ -7,6 +7,7 @@ import laddersRu from "../ladders/ru";
 import synergyRu from "../synergy/ru";
 import championsRu from "../champions/ru";
 import personalRu from "../personal/ru";
+import collectionRu from "../collection/ru";
 
 const ru: LanguageTable = {
   ...frameRu,
@@ -17,6 +18,7 @@ const ru: LanguageTable = {
   ...accountRu,
   ...championsRu,
   ...hudRu,
+  ...collectionRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

@@ -7,6 +7,7 @@ import laddersTr from "../ladders/tr";
 import synergyTr from "../synergy/tr";
 import championsTr from "../champions/tr";
 import personalTr from "../personal/tr";
+import collectionTr from "../collection/tr";
 
 const tr: LanguageTable = {
   ...frameTr,
@@ -17,6 +18,7 @@ const tr: LanguageTable = {
   ...accountTr,
   ...championsTr,
   ...hudTr,
+  ...collectionTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",

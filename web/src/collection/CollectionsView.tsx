@@ -1,0 +1,234 @@
+// The collection page: the client's skin catalogue and ward skins, owned or missing. The stored
+// collection shows at once; inside the shell the client is asked again on open and on refresh.
+import { useEffect, useMemo, useState } from "react";
+import { isDesktopShell } from "../api/invoke";
+import {
+  getSkinCollection,
+  getWardSkinCollection,
+  type SkinCollectionEntry,
+  type WardSkinEntry,
+} from "../api/leagueClient";
+import { fillTemplate } from "../components/fillTemplate";
+import { useI18n } from "../i18n/I18nContext";
+import { numberLocale } from "../ladders/ladderFormatters";
+import { collections, type WardImageMap } from "../skins";
+import {
+  OWNERSHIP_FILTERS,
+  filterSkins,
+  filterWards,
+  ownedProgress,
+  rarityBadge,
+  skinRows,
+  type OwnershipFilter,
+  type SkinRow,
+} from "./collectionRows";
+import "./collection.css";
+
+export interface CollectionsViewProps {
+  /** The active account's PUUID; read once when the page opens. */
+  ownerPuuid: string | null;
+}
+
+type Tab = "skins" | "wards";
+
+function LockBadge() {
+  return (
+    <span className="lv-collection-lock" aria-hidden="true">
+      🔒
+    </span>
+  );
+}
+
+function SkinCard({ row }: { row: SkinRow }) {
+  const [failed, setFailed] = useState(false);
+  const badge = rarityBadge(row.rarity);
+  return (
+    <article className={`lv-collection-skin ${row.owned ? "is-owned" : "is-missing"}`} data-skin-id={row.id}>
+      {row.art && !failed ? (
+        <img src={row.art} alt="" loading="lazy" onError={() => setFailed(true)} />
+      ) : (
+        <span className="lv-collection-initials">{row.name.slice(0, 2)}</span>
+      )}
+      {badge ? (
+        <span className={`lv-collection-rarity ${badge.className}${badge.warning ? " is-warning" : ""}`}>
+          {badge.label}
+        </span>
+      ) : null}
+      {row.owned ? null : <LockBadge />}
+      <span className="lv-collection-caption">
+        <span className="lv-collection-name">{row.name}</span>
+        <span className="lv-collection-champion">{row.championName}</span>
+      </span>
+    </article>
+  );
+}
+
+function WardCard({ ward, image }: { ward: WardSkinEntry; image: string | undefined }) {
+  const [failed, setFailed] = useState(false);
+  return (
+    <article className={`lv-collection-ward ${ward.owned ? "is-owned" : "is-missing"}`} data-ward-id={ward.id}>
+      {image && !failed ? (
+        <img src={image} alt="" loading="lazy" onError={() => setFailed(true)} />
+      ) : (
+        <span className="lv-collection-initials">{ward.name.slice(0, 2)}</span>
+      )}
+      {ward.owned ? null : <LockBadge />}
+      <span className="lv-collection-ward-name">{ward.name}</span>
+    </article>
+  );
+}
+
+export function CollectionsView({ ownerPuuid }: CollectionsViewProps) {
+  const { t, locale } = useI18n();
+  const desktop = isDesktopShell();
+  const [owner] = useState(ownerPuuid);
+  const [skins, setSkins] = useState<SkinCollectionEntry[] | null>(null);
+  const [wards, setWards] = useState<WardSkinEntry[] | null>(null);
+  const [storedAt, setStoredAt] = useState<number | null>(null);
+  const [loading, setLoading] = useState(desktop);
+  const [wardImages, setWardImages] = useState<WardImageMap | null>(null);
+  const [tab, setTab] = useState<Tab>("skins");
+  const [filter, setFilter] = useState<OwnershipFilter>("all");
+  const [search, setSearch] = useState("");
+  const [refreshCount, setRefreshCount] = useState(0);
+
+  useEffect(() => {
+    let shown = true;
+    const stored = collections.read(owner);
+    if (stored) {
+      if (stored.skins) setSkins(stored.skins);
+      if (stored.wards) setWards(stored.wards);
+      setStoredAt(stored.at);
+    }
+    if (!desktop) {
+      setLoading(false);
+      return;
+    }
+    setLoading(true);
+    void Promise.all([getSkinCollection(), getWardSkinCollection()]).then(([freshSkins, freshWards]) => {
+      if (!shown) return;
+      const now = Date.now();
+      if (freshSkins && freshSkins.length > 0) {
+        setSkins(freshSkins);
+        setStoredAt(now);
+      }
+      if (freshWards && freshWards.length > 0) {
+        setWards(freshWards);
+        setStoredAt(now);
+      }
+      collections.write(owner, freshSkins, freshWards, now);
+      setLoading(false);
+    });
+    return () => {
+      shown = false;
+    };
+  }, [owner, desktop, refreshCount]);
+
+  useEffect(() => {
+    if (tab !== "wards" || wardImages) return;
+    let shown = true;
+    void collections.loadWardImages().then((images) => {
+      if (shown && images && images.size > 0) setWardImages(images);
+    });
+    return () => {
+      shown = false;
+    };
+  }, [tab, wardImages]);
+
+  const rows = useMemo(() => skinRows(skins ?? [], locale), [skins, locale]);
+  const shownSkins = useMemo(() => filterSkins(rows, filter, search, locale), [rows, filter, search, locale]);
+  const shownWards = useMemo(() => filterWards(wards ?? [], filter, search, locale), [wards, filter, search, locale]);
+  const whole = tab === "skins" ? rows : (wards ?? []);
+  const progress = ownedProgress(whole);
+  const refresh = () => setRefreshCount((count) => count + 1);
+  const refreshButton = desktop ? (
+    <button type="button" className="lv-collection-refresh" onClick={refresh}>
+      {t("collection.refresh")}
+    </button>
+  ) : null;
+  const dateText =
+    storedAt === null
+      ? null
+      : new Intl.DateTimeFormat(numberLocale(locale), { dateStyle: "medium", timeStyle: "short" }).format(storedAt);
+
+  return (
+    <section className="lv-collection" data-page="collection" data-loading={loading ? "true" : "false"}>
+      <header className="lv-collection-head">
+        <h1>{t("nav.collection")}</h1>
+        <p className="muted-text">{t("collection.subtitle")}</p>
+      </header>
+      <div role="tablist" aria-label={t("nav.collection")} className="lv-collection-tabs">
+        {(["skins", "wards"] as const).map((name) => (
+          <button
+            key={name}
+            type="button"
+            role="tab"
+            aria-selected={tab === name}
+            data-tab={name}
+            onClick={() => setTab(name)}
+          >
+            {t(`collection.tab.${name}`)}
+          </button>
+        ))}
+      </div>
+      {whole.length === 0 ? (
+        <div className="lv-collection-empty card">
+          <p>{t(loading ? "collection.loading" : "collection.clientClosed")}</p>
+          {!loading ? refreshButton : null}
+        </div>
+      ) : (
+        <>
+          <div className="lv-collection-progress card">
+            <strong className="lv-collection-count">
+              {progress.owned} / {progress.total}
+            </strong>
+            <span className="lv-collection-pct">
+              {fillTemplate(t("collection.ownedLine"), { pct: progress.pct }, "keep")}
+            </span>
+            <span className="lv-collection-bar">
+              <span style={{ width: `${progress.pct}%` }} />
+            </span>
+            {dateText ? (
+              <span className="lv-collection-cached muted-text">
+                {fillTemplate(t("collection.cachedAt"), { date: dateText }, "keep")}
+                {refreshButton}
+              </span>
+            ) : null}
+          </div>
+          <div className="lv-collection-filters">
+            <input
+              type="search"
+              value={search}
+              placeholder={t("collection.search")}
+              onChange={(event) => setSearch(event.target.value)}
+            />
+            {OWNERSHIP_FILTERS.map((name) => (
+              <button
+                key={name}
+                type="button"
+                data-filter={name}
+                aria-pressed={filter === name}
+                onClick={() => setFilter(name)}
+              >
+                {t(`collection.filter.${name}`)}
+              </button>
+            ))}
+          </div>
+          {tab === "skins" ? (
+            <div className="lv-collection-skins">
+              {shownSkins.map((row) => (
+                <SkinCard key={row.id} row={row} />
+              ))}
+            </div>
+          ) : (
+            <div className="lv-collection-wards">
+              {shownWards.map((ward) => (
+                <WardCard key={ward.id} ward={ward} image={wardImages?.get(ward.id)} />
+              ))}
+            </div>
+          )}
+        </>
+      )}
+    </section>
+  );
+}
