@@ -1,0 +1,182 @@
+import { act, Suspense } from "react";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { matchDetail, matchTimeline, OWN_PUUID } from "../../test/history/matchFixtures";
+import { record } from "../../test/personal/records";
+import { render, waitFor, type Rendered } from "../../test/render";
+import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
+import { PAGE_COMPONENTS } from "../frame/pages";
+import { RiotDataProvider } from "../stats/RiotDataProvider";
+import { deathPoints } from "./deathMap";
+import { ageOf, badgesOf, modeColumn } from "./historyRows";
+import { MatchHistoryView } from "./MatchHistoryView";
+
+const HOUR = 3_600_000;
+
+describe("history rows", () => {
+  it("reads result badges, ages and the mode column", () => {
+    const cases: Array<[string, Parameters<typeof record>[1], string[]]> = [
+      ["remake", { duration: 299, deaths: 0, win: true, kills: 10 }, []],
+      ["deathless", { duration: 900, deaths: 0, win: false, kills: 0, assists: 0 }, ["badge.perfect"]],
+      ["carry", { duration: 1500, win: true, kills: 2, deaths: 2, assists: 8 }, ["badge.carryKda"]],
+      ["carry lost", { duration: 1500, win: false, kills: 2, deaths: 2, assists: 8 }, []],
+    ];
+    for (const [name, change, badges] of cases) expect(badgesOf(record(1, change), null), name).toEqual(badges);
+    expect(badgesOf(record(1, { duration: 1200, deaths: 0, win: true }), { firstBlood: true, highDamage: true })).toEqual(
+      ["badge.perfect", "badge.carryKda"],
+    );
+
+    const now = 100 * 24 * HOUR;
+    const ages: Array<[number, string, number]> = [
+      [30 * 1000, "history.ago.m", 1],
+      [90 * 60_000, "history.ago.h", 2],
+      [47 * HOUR, "history.ago.h", 47],
+      [48 * HOUR, "history.ago.d", 2],
+    ];
+    for (const [age, key, n] of ages) expect(ageOf(now - age, now), String(age)).toEqual({ key, n });
+
+    expect(modeColumn(record(1, { queueId: 1700 })).placement).toBe("—");
+    expect(modeColumn(record(1, { queueId: 1700, placement: 2, teams: 8 })).placement).toBe("#2 / 8");
+    expect(modeColumn(record(1, { queueId: 450, duration: 600 }))).toMatchObject({ kind: "damage", dpm: null });
+    expect(
+      modeColumn(record(1, { queueId: 450, duration: 600, damage: { physical: 5000, magic: 4000, true: 1000 } })),
+    ).toMatchObject({ kind: "damage", dpm: 1000, damage: 10000 });
+    expect(modeColumn(record(1, { cs: 210, duration: 1800 }))).toMatchObject({ kind: "farm", csPerMin: "7.0" });
+  });
+
+  it("places deaths on the map by time, with their kind", () => {
+    const points = deathPoints(matchTimeline("M"), 1);
+    expect(points.map((point) => [point.n, point.x, point.y, point.kind, point.killer, point.second])).toEqual([
+      [1, 0.5, 0.5, "solo", 6, 300],
+      [2, 0, 0, "collapse", 7, 900],
+      [3, 1, 1, "execution", 0, 1600],
+    ]);
+    expect(points[0]?.bounty).toBe(300);
+    const withoutAssists = {
+      info: {
+        frames: [
+          {
+            events: [
+              { type: "CHAMPION_KILL", victimId: 1, killerId: 3, position: { x: 1, y: 1 }, timestamp: 1 },
+              { type: "CHAMPION_KILL", victimId: 1, killerId: 0, position: { x: 1, y: 1 }, timestamp: 2 },
+            ],
+          },
+        ],
+      },
+    };
+    expect(deathPoints(withoutAssists, 1).map((point) => point.kind)).toEqual(["unknown", "execution"]);
+    expect(deathPoints(withoutAssists, 0)).toEqual([]);
+    expect(deathPoints({ info: { frames: "x" } }, 1)).toEqual([]);
+  });
+});
+
+const click = (element: Element | null | undefined) => act(async () => (element as HTMLElement).click());
+let shown: Rendered | null = null;
+afterEach(() => {
+  shown?.unmount();
+  shown = null;
+});
+
+describe("history page in the frame", () => {
+  const Page = PAGE_COMPONENTS.history;
+
+  it("pages by 25, starts over on a new filter, and without a service opens rows into the error state", async () => {
+    const records = [
+      ...Array.from({ length: 60 }, (_, index) => record(index, { queueId: 420 })),
+      ...Array.from({ length: 3 }, (_, index) => record(100 + index, { queueId: 450 })),
+    ];
+    const requests: string[] = [];
+    const realFetch = globalThis.fetch;
+    globalThis.fetch = (input, init) => {
+      requests.push(String(input));
+      return realFetch(input, init);
+    };
+    try {
+      shown = await render(
+        <Suspense fallback={null}>
+          <Page page="history" records={records} />
+        </Suspense>,
+      );
+      const container = shown.container;
+      await waitFor(() => expect(container.querySelector(".lv-history")).not.toBeNull());
+      const rows = () => container.querySelectorAll(".lv-history-row").length;
+      const more = () => container.querySelector(".lv-history-more");
+      await click(container.querySelector("[data-filter=sr]"));
+      expect([rows(), more()?.textContent]).toEqual([25, "Show more (35)"]);
+      await click(more());
+      expect([rows(), more()?.textContent]).toEqual([50, "Show more (10)"]);
+      await click(more());
+      expect([rows(), more()]).toEqual([60, null]);
+      await click(container.querySelector("[data-filter=all]"));
+      expect(rows()).toBe(25);
+      expect(Array.from(container.querySelectorAll(".lv-history-filters button"), (b) => b.getAttribute("data-filter"))).toEqual(
+        ["all", "sr", "aram"],
+      );
+
+      await click(container.querySelector(".lv-history-row"));
+      await waitFor(() =>
+        expect(container.querySelector(".lv-history-opened")?.getAttribute("data-detail-state")).toBe("error"),
+      );
+      expect(container.querySelector(".lv-history-error")?.textContent).toBe("Match detail is not available.");
+      expect(requests.filter((url) => url.includes("/riot/"))).toEqual([]);
+    } finally {
+      globalThis.fetch = realFetch;
+    }
+  });
+});
+
+describe("opened rows with the statistics service", () => {
+  let service: FakeStatsService;
+  beforeAll(async () => {
+    service = await startFakeStatsService();
+  });
+  afterAll(async () => {
+    await service.close();
+  });
+
+  it("fetches a row's detail once, shows both teams and draws the death map", async () => {
+    const matchId = "TR1_7/../x";
+    service.setMatch(matchId, matchDetail(matchId));
+    service.setTimeline(matchId, matchTimeline(matchId));
+    const client = new RiotDataProvider(service.base, "");
+    const expanded: Array<string | null> = [];
+    shown = await render(
+      <MatchHistoryView
+        variant="full"
+        records={[record(7, { matchId, deaths: 3, ownPid: 1, win: true, kills: 6, assists: 6 })]}
+        ownPuuid={OWN_PUUID}
+        client={client}
+        onExpand={(id) => expanded.push(id)}
+        renderMatchReport={(row) => <p className="report">{row.matchId}</p>}
+        aggregateHeader={<p className="aggregate">head</p>}
+      />,
+    );
+    const container = shown.container;
+    expect(container.querySelector(".aggregate")).not.toBeNull();
+    const row = container.querySelector(".lv-history-row");
+    await click(row);
+    await waitFor(() => expect(container.querySelectorAll(".lv-team-board")).toHaveLength(2));
+    expect(container.querySelector(".lv-team-board-name")?.textContent).toBe("<b>Me</b>");
+    expect(container.querySelector(".lv-team-board b")).toBeNull();
+    expect(Array.from(container.querySelectorAll("[data-badge]"), (node) => node.getAttribute("data-badge"))).toEqual([
+      "badge.firstBlood",
+      "badge.highDamage",
+    ]);
+    await waitFor(() => expect(container.querySelector(".lv-death-map")?.getAttribute("data-death-points")).toBe("3"));
+    const pins = container.querySelectorAll(".lv-death-pin");
+    expect([pins[2]?.getAttribute("data-x"), pins[2]?.getAttribute("data-y"), pins[2]?.getAttribute("title")]).toEqual([
+      "1",
+      "1",
+      "26:40",
+    ]);
+    await click(pins[0]);
+    expect(container.querySelector(".lv-death-map-side")?.textContent).toContain("Killed by Zed");
+    expect(container.querySelector(".report")?.textContent).toBe(matchId);
+
+    await click(row);
+    await click(row);
+    await waitFor(() => expect(container.querySelectorAll(".lv-team-board")).toHaveLength(2));
+    const detailCalls = service.calls().filter((call) => call.path.startsWith("/riot/match/"));
+    expect(detailCalls.map((call) => call.path)).toEqual([`/riot/match/${encodeURIComponent(matchId)}`]);
+    expect(expanded).toEqual([matchId, null, matchId]);
+  });
+});
