@@ -7,9 +7,17 @@ import { PAGE_COMPONENTS } from "../frame/pages";
 import { COLLECTIONS_STORAGE_KEY, collections } from "../skins";
 
 const Page = PAGE_COMPONENTS.collection;
-const linked = (puuid: string) => ({ linked: { puuid, gameName: "Me", tagLine: "TR1" }, status: "linked" as const });
+const linked = (puuid: string) => ({
+  linked: { puuid, gameName: "Me", tagLine: "TR1" },
+  status: "linked" as const,
+});
 
-const skin = (id: number, owned: boolean, name: string, rarity: string | null = "kEpic"): SkinCollectionEntry => ({
+const skin = (
+  id: number,
+  owned: boolean,
+  name: string,
+  rarity: string | null = "kEpic",
+): SkinCollectionEntry => ({
   id,
   championId: Math.trunc(id / 1000),
   name,
@@ -51,7 +59,9 @@ const stored = () => JSON.parse(localStorage.getItem(COLLECTIONS_STORAGE_KEY) ??
 describe("collection page", () => {
   it("shows the stored lists and their time while the client is closed", async () => {
     collections.write("P1", STORED_SKINS, STORED_WARDS, Date.UTC(2026, 0, 2, 9, 30));
-    bridge = installFakeBridge({ answers: { get_skin_collection: { value: null }, get_ward_skin_collection: { value: null } } });
+    bridge = installFakeBridge({
+      answers: { get_skin_collection: { value: null }, get_ward_skin_collection: { value: null } },
+    });
     const container = await openPage();
     await waitFor(() => expect(container.querySelector("[data-loading=false]")).not.toBeNull());
     // Sorted by the champion's name: Ahri before Ashe.
@@ -64,7 +74,9 @@ describe("collection page", () => {
   it("replaces the skins the client answers and keeps the stored wards", async () => {
     collections.write("P1", STORED_SKINS, STORED_WARDS, 1000);
     const fresh = [skin(103002, true, "Midnight Ahri")];
-    bridge = installFakeBridge({ answers: { get_skin_collection: { value: fresh }, get_ward_skin_collection: { value: null } } });
+    bridge = installFakeBridge({
+      answers: { get_skin_collection: { value: fresh }, get_ward_skin_collection: { value: null } },
+    });
     const container = await openPage();
     await waitFor(() => expect(names(container)).toEqual(["Midnight Ahri"]));
     expect(stored().skins).toEqual(fresh);
@@ -108,7 +120,10 @@ describe("collection page", () => {
     });
     expect(names(container)).toEqual(["Midnight Ahri"]);
     const badge = container.querySelector(".lv-collection-rarity");
-    expect([badge?.textContent, badge?.className]).toEqual(["Exalted", "lv-collection-rarity is-exalted is-warning"]);
+    expect([badge?.textContent, badge?.className]).toEqual([
+      "Exalted",
+      "lv-collection-rarity is-exalted is-warning",
+    ]);
 
     await act(async () => {
       const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;

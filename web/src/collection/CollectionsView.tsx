@@ -66,7 +66,10 @@ function SkinCard({ row }: { row: SkinRow }) {
 function WardCard({ ward, image }: { ward: WardSkinEntry; image: string | undefined }) {
   const [failed, setFailed] = useState(false);
   return (
-    <article className={`lv-collection-ward ${ward.owned ? "is-owned" : "is-missing"}`} data-ward-id={ward.id}>
+    <article
+      className={`lv-collection-ward ${ward.owned ? "is-owned" : "is-missing"}`}
+      data-ward-id={ward.id}
+    >
       {image && !failed ? (
         <img src={image} alt="" loading="lazy" onError={() => setFailed(true)} />
       ) : (
@@ -82,9 +85,10 @@ export function CollectionsView({ ownerPuuid }: CollectionsViewProps) {
   const { t, locale } = useI18n();
   const desktop = isDesktopShell();
   const [owner] = useState(ownerPuuid);
-  const [skins, setSkins] = useState<SkinCollectionEntry[] | null>(null);
-  const [wards, setWards] = useState<WardSkinEntry[] | null>(null);
-  const [storedAt, setStoredAt] = useState<number | null>(null);
+  const [stored] = useState(() => collections.read(ownerPuuid));
+  const [skins, setSkins] = useState<SkinCollectionEntry[] | null>(stored?.skins ?? null);
+  const [wards, setWards] = useState<WardSkinEntry[] | null>(stored?.wards ?? null);
+  const [storedAt, setStoredAt] = useState<number | null>(stored?.at ?? null);
   const [loading, setLoading] = useState(desktop);
   const [wardImages, setWardImages] = useState<WardImageMap | null>(null);
   const [tab, setTab] = useState<Tab>("skins");
@@ -92,19 +96,11 @@ export function CollectionsView({ ownerPuuid }: CollectionsViewProps) {
   const [search, setSearch] = useState("");
   const [refreshCount, setRefreshCount] = useState(0);
 
+  // Inside the shell the client is asked on open and on each refresh; outside it only the stored
+  // collection shows. Answers after the page was left are dropped and not stored.
   useEffect(() => {
+    if (!desktop) return;
     let shown = true;
-    const stored = collections.read(owner);
-    if (stored) {
-      if (stored.skins) setSkins(stored.skins);
-      if (stored.wards) setWards(stored.wards);
-      setStoredAt(stored.at);
-    }
-    if (!desktop) {
-      setLoading(false);
-      return;
-    }
-    setLoading(true);
     void Promise.all([getSkinCollection(), getWardSkinCollection()]).then(([freshSkins, freshWards]) => {
       if (!shown) return;
       const now = Date.now();
@@ -137,10 +133,16 @@ export function CollectionsView({ ownerPuuid }: CollectionsViewProps) {
 
   const rows = useMemo(() => skinRows(skins ?? [], locale), [skins, locale]);
   const shownSkins = useMemo(() => filterSkins(rows, filter, search, locale), [rows, filter, search, locale]);
-  const shownWards = useMemo(() => filterWards(wards ?? [], filter, search, locale), [wards, filter, search, locale]);
+  const shownWards = useMemo(
+    () => filterWards(wards ?? [], filter, search, locale),
+    [wards, filter, search, locale],
+  );
   const whole = tab === "skins" ? rows : (wards ?? []);
   const progress = ownedProgress(whole);
-  const refresh = () => setRefreshCount((count) => count + 1);
+  const refresh = () => {
+    setLoading(true);
+    setRefreshCount((count) => count + 1);
+  };
   const refreshButton = desktop ? (
     <button type="button" className="lv-collection-refresh" onClick={refresh}>
       {t("collection.refresh")}
@@ -149,7 +151,9 @@ export function CollectionsView({ ownerPuuid }: CollectionsViewProps) {
   const dateText =
     storedAt === null
       ? null
-      : new Intl.DateTimeFormat(numberLocale(locale), { dateStyle: "medium", timeStyle: "short" }).format(storedAt);
+      : new Intl.DateTimeFormat(numberLocale(locale), { dateStyle: "medium", timeStyle: "short" }).format(
+          storedAt,
+        );
 
   return (
     <section className="lv-collection" data-page="collection" data-loading={loading ? "true" : "false"}>

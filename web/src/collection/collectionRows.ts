@@ -59,7 +59,9 @@ export function filterWards(
 ): WardSkinEntry[] {
   const wanted = lowered(search.trim(), language);
   return wards.filter(
-    (ward) => ownershipMatches(ward.owned, filter) && (wanted === "" || lowered(ward.name, language).includes(wanted)),
+    (ward) =>
+      ownershipMatches(ward.owned, filter) &&
+      (wanted === "" || lowered(ward.name, language).includes(wanted)),
   );
 }
 

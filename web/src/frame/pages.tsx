@@ -78,7 +78,9 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
   ),
   collection: lazy(() =>
     import("../collection/CollectionsView").then((module) => ({
-      default: (props: PageSlotProps) => <module.CollectionsView ownerPuuid={props.account?.linked?.puuid ?? null} />,
+      default: (props: PageSlotProps) => (
+        <module.CollectionsView ownerPuuid={props.account?.linked?.puuid ?? null} />
+      ),
     })),
   ),
 };

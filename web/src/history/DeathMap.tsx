@@ -20,7 +20,11 @@ export interface DeathMapProps {
 
 const PHASES = ["early", "mid", "late"] as const;
 
-function killerChampion(timeline: unknown, killer: number | null, participants: readonly Participant[]): string {
+function killerChampion(
+  timeline: unknown,
+  killer: number | null,
+  participants: readonly Participant[],
+): string {
   if (killer === null || killer <= 0) return "";
   const puuids = (timeline as { metadata?: { participants?: unknown } } | null)?.metadata?.participants;
   const puuid = Array.isArray(puuids) ? puuids[killer - 1] : undefined;
@@ -58,7 +62,8 @@ export function DeathMap({ matchId, ownPid, deaths, client, participants }: Deat
   return (
     <section className="lv-death-map card" data-death-points={points.length}>
       <h3>
-        {t("heatmap.title")} <span className="muted-text">{fillTemplate(t("heatmap.count"), { n: points.length }, "keep")}</span>
+        {t("heatmap.title")}{" "}
+        <span className="muted-text">{fillTemplate(t("heatmap.count"), { n: points.length }, "keep")}</span>
       </h3>
       <div className="lv-death-map-body">
         <div className="lv-death-map-board">

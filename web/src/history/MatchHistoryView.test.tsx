@@ -20,10 +20,11 @@ describe("history rows", () => {
       ["carry", { duration: 1500, win: true, kills: 2, deaths: 2, assists: 8 }, ["badge.carryKda"]],
       ["carry lost", { duration: 1500, win: false, kills: 2, deaths: 2, assists: 8 }, []],
     ];
-    for (const [name, change, badges] of cases) expect(badgesOf(record(1, change), null), name).toEqual(badges);
-    expect(badgesOf(record(1, { duration: 1200, deaths: 0, win: true }), { firstBlood: true, highDamage: true })).toEqual(
-      ["badge.perfect", "badge.carryKda"],
-    );
+    for (const [name, change, badges] of cases)
+      expect(badgesOf(record(1, change), null), name).toEqual(badges);
+    expect(
+      badgesOf(record(1, { duration: 1200, deaths: 0, win: true }), { firstBlood: true, highDamage: true }),
+    ).toEqual(["badge.perfect", "badge.carryKda"]);
 
     const now = 100 * 24 * HOUR;
     const ages: Array<[number, string, number]> = [
@@ -36,16 +37,26 @@ describe("history rows", () => {
 
     expect(modeColumn(record(1, { queueId: 1700 })).placement).toBe("—");
     expect(modeColumn(record(1, { queueId: 1700, placement: 2, teams: 8 })).placement).toBe("#2 / 8");
-    expect(modeColumn(record(1, { queueId: 450, duration: 600 }))).toMatchObject({ kind: "damage", dpm: null });
+    expect(modeColumn(record(1, { queueId: 450, duration: 600 }))).toMatchObject({
+      kind: "damage",
+      dpm: null,
+    });
     expect(
-      modeColumn(record(1, { queueId: 450, duration: 600, damage: { physical: 5000, magic: 4000, true: 1000 } })),
+      modeColumn(
+        record(1, { queueId: 450, duration: 600, damage: { physical: 5000, magic: 4000, true: 1000 } }),
+      ),
     ).toMatchObject({ kind: "damage", dpm: 1000, damage: 10000 });
-    expect(modeColumn(record(1, { cs: 210, duration: 1800 }))).toMatchObject({ kind: "farm", csPerMin: "7.0" });
+    expect(modeColumn(record(1, { cs: 210, duration: 1800 }))).toMatchObject({
+      kind: "farm",
+      csPerMin: "7.0",
+    });
   });
 
   it("places deaths on the map by time, with their kind", () => {
     const points = deathPoints(matchTimeline("M"), 1);
-    expect(points.map((point) => [point.n, point.x, point.y, point.kind, point.killer, point.second])).toEqual([
+    expect(
+      points.map((point) => [point.n, point.x, point.y, point.kind, point.killer, point.second]),
+    ).toEqual([
       [1, 0.5, 0.5, "solo", 6, 300],
       [2, 0, 0, "collapse", 7, 900],
       [3, 1, 1, "execution", 0, 1600],
@@ -108,15 +119,21 @@ describe("history page in the frame", () => {
       expect([rows(), more()]).toEqual([60, null]);
       await click(container.querySelector("[data-filter=all]"));
       expect(rows()).toBe(25);
-      expect(Array.from(container.querySelectorAll(".lv-history-filters button"), (b) => b.getAttribute("data-filter"))).toEqual(
-        ["all", "sr", "aram"],
-      );
+      expect(
+        Array.from(container.querySelectorAll(".lv-history-filters button"), (b) =>
+          b.getAttribute("data-filter"),
+        ),
+      ).toEqual(["all", "sr", "aram"]);
 
       await click(container.querySelector(".lv-history-row"));
       await waitFor(() =>
-        expect(container.querySelector(".lv-history-opened")?.getAttribute("data-detail-state")).toBe("error"),
+        expect(container.querySelector(".lv-history-opened")?.getAttribute("data-detail-state")).toBe(
+          "error",
+        ),
       );
-      expect(container.querySelector(".lv-history-error")?.textContent).toBe("Match detail is not available.");
+      expect(container.querySelector(".lv-history-error")?.textContent).toBe(
+        "Match detail is not available.",
+      );
       expect(requests.filter((url) => url.includes("/riot/"))).toEqual([]);
     } finally {
       globalThis.fetch = realFetch;
@@ -157,17 +174,18 @@ describe("opened rows with the statistics service", () => {
     await waitFor(() => expect(container.querySelectorAll(".lv-team-board")).toHaveLength(2));
     expect(container.querySelector(".lv-team-board-name")?.textContent).toBe("<b>Me</b>");
     expect(container.querySelector(".lv-team-board b")).toBeNull();
-    expect(Array.from(container.querySelectorAll("[data-badge]"), (node) => node.getAttribute("data-badge"))).toEqual([
-      "badge.firstBlood",
-      "badge.highDamage",
-    ]);
-    await waitFor(() => expect(container.querySelector(".lv-death-map")?.getAttribute("data-death-points")).toBe("3"));
+    expect(
+      Array.from(container.querySelectorAll("[data-badge]"), (node) => node.getAttribute("data-badge")),
+    ).toEqual(["badge.firstBlood", "badge.highDamage"]);
+    await waitFor(() =>
+      expect(container.querySelector(".lv-death-map")?.getAttribute("data-death-points")).toBe("3"),
+    );
     const pins = container.querySelectorAll(".lv-death-pin");
-    expect([pins[2]?.getAttribute("data-x"), pins[2]?.getAttribute("data-y"), pins[2]?.getAttribute("title")]).toEqual([
-      "1",
-      "1",
-      "26:40",
-    ]);
+    expect([
+      pins[2]?.getAttribute("data-x"),
+      pins[2]?.getAttribute("data-y"),
+      pins[2]?.getAttribute("title"),
+    ]).toEqual(["1", "1", "26:40"]);
     await click(pins[0]);
     expect(container.querySelector(".lv-death-map-side")?.textContent).toContain("Killed by Zed");
     expect(container.querySelector(".report")?.textContent).toBe(matchId);

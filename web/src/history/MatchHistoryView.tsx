@@ -198,16 +198,20 @@ export function MatchHistoryView({
   };
 
   // A focus request opens its row and fetches again; it shows loading only when nothing is cached.
-  const onExpandRef = useRef(onExpand);
-  onExpandRef.current = onExpand;
-  const cacheRef = useRef(cache);
-  cacheRef.current = cache;
+  const [seenFocus, setSeenFocus] = useState<string | null>(null);
+  if (focusMatchId !== seenFocus) {
+    setSeenFocus(focusMatchId);
+    if (focusMatchId) setOpenId(focusMatchId);
+  }
+  const latest = useRef({ onExpand, cache });
+  useEffect(() => {
+    latest.current = { onExpand, cache };
+  });
   useEffect(() => {
     if (!focusMatchId) return;
-    setOpenId(focusMatchId);
-    onExpandRef.current?.(focusMatchId);
+    latest.current.onExpand?.(focusMatchId);
     requested.current.add(focusMatchId);
-    fetchDetail(focusMatchId, !cacheRef.current.has(focusMatchId));
+    fetchDetail(focusMatchId, !latest.current.cache.has(focusMatchId));
   }, [focusMatchId, fetchDetail]);
 
   const options = useMemo(() => filterOptions(records), [records]);
@@ -230,7 +234,9 @@ export function MatchHistoryView({
   const nowMs = now();
   return (
     <section className={`lv-history card is-${variant}`} data-variant={variant}>
-      {variant === "full" && aggregateHeader ? <div className="lv-history-aggregate">{aggregateHeader}</div> : null}
+      {variant === "full" && aggregateHeader ? (
+        <div className="lv-history-aggregate">{aggregateHeader}</div>
+      ) : null}
       <header className="lv-history-head">
         <h2>{t("history.title")}</h2>
         <p className="muted-text">{t("history.archiveHint")}</p>
@@ -285,7 +291,11 @@ export function MatchHistoryView({
             </div>
           ))}
           {filtered.length > shown.length ? (
-            <button type="button" className="lv-history-more" onClick={() => setShownCount((n) => n + PAGE_STEP)}>
+            <button
+              type="button"
+              className="lv-history-more"
+              onClick={() => setShownCount((n) => n + PAGE_STEP)}
+            >
               {t("history.more")} ({filtered.length - shown.length})
             </button>
           ) : null}

@@ -43,7 +43,9 @@ function ItemIcons({ items, trinket }: { items: readonly number[]; trinket: numb
 
 function Portrait({ champion }: { champion: string }) {
   const key = championIdByName(champion);
-  return key ? <img className="lv-history-portrait" src={championSquareUrl(key)} alt="" loading="lazy" /> : null;
+  return key ? (
+    <img className="lv-history-portrait" src={championSquareUrl(key)} alt="" loading="lazy" />
+  ) : null;
 }
 
 function TeamBoard({
@@ -136,9 +138,12 @@ export function OpenedMatch({ record, records, state, ownPuuid, client, report }
   tiles.push(family === "arena" ? [t("score.damage"), damageTile] : [t("history.kp"), kp]);
 
   const evidence: string[] = [];
-  if (facts.damageShare !== null) evidence.push(`${t("score.damageShare")} ${oneDecimal(facts.damageShare)}%`);
+  if (facts.damageShare !== null)
+    evidence.push(`${t("score.damageShare")} ${oneDecimal(facts.damageShare)}%`);
   else if (facts.damage !== null)
-    evidence.push(`${t("score.damage")} ${Math.round(facts.damage)} (${Math.round(facts.damage / minutes)}/min)`);
+    evidence.push(
+      `${t("score.damage")} ${Math.round(facts.damage)} (${Math.round(facts.damage / minutes)}/min)`,
+    );
   if (facts.killParticipation !== null && family !== "arena")
     evidence.push(`${t("history.kp")} ${Math.round(facts.killParticipation)}%`);
   if (facts.vision && family !== "arena")
@@ -160,15 +165,19 @@ export function OpenedMatch({ record, records, state, ownPuuid, client, report }
 
   const keystoneId = record.perks?.selected?.[0];
   const keystone = keystoneNameById(keystoneId);
-  const trees = [treeNameByStyleId(record.perks?.primaryTree), treeNameByStyleId(record.perks?.subTree)].filter(
-    (tree): tree is NonNullable<typeof tree> => tree !== null,
-  );
+  const trees = [
+    treeNameByStyleId(record.perks?.primaryTree),
+    treeNameByStyleId(record.perks?.subTree),
+  ].filter((tree): tree is NonNullable<typeof tree> => tree !== null);
   const { own, enemy } = teamsOf(participants, player ?? participants[0] ?? null);
   const maxDamage = Math.max(0, ...participants.map((member) => member.damage));
   const marks = matchMarkDeltas(record, records).filter((delta) => delta.delta > 0 || delta.justUnlocked);
 
   return (
-    <div className="lv-history-opened" data-detail-state={detail !== null ? "loaded" : String(state ?? "none")}>
+    <div
+      className="lv-history-opened"
+      data-detail-state={detail !== null ? "loaded" : String(state ?? "none")}
+    >
       <span className="lv-history-data-badge">{badge}</span>
       {evidence.length > 0 ? (
         <ul className="lv-history-evidence">
@@ -199,7 +208,10 @@ export function OpenedMatch({ record, records, state, ownPuuid, client, report }
             })}
           </span>
           <p>
-            {keystone ?? (typeof keystoneId === "number" && keystoneId > 0 ? `#${keystoneId}` : t("score.runesMissing"))}{" "}
+            {keystone ??
+              (typeof keystoneId === "number" && keystoneId > 0
+                ? `#${keystoneId}`
+                : t("score.runesMissing"))}{" "}
             · {trees.length > 0 ? trees.join(" · ") : DASH}
           </p>
         </div>
@@ -266,4 +278,3 @@ export function OpenedMatch({ record, records, state, ownPuuid, client, report }
     </div>
   );
 }
-

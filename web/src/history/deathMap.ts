@@ -36,7 +36,8 @@ function eventsOf(timeline: unknown): KillEvent[] {
   for (const frame of frames) {
     const list = (frame as { events?: unknown } | null)?.events;
     if (!Array.isArray(list)) continue;
-    for (const event of list) if (typeof event === "object" && event !== null) events.push(event as KillEvent);
+    for (const event of list)
+      if (typeof event === "object" && event !== null) events.push(event as KillEvent);
   }
   return events;
 }

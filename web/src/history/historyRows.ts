@@ -100,7 +100,10 @@ export function modeColumn(record: MatchRecord): ModeColumn {
 }
 
 export function goldText(record: MatchRecord): { gold: string; perMin: number } {
-  return { gold: `${oneDecimal(record.gold / 1000)}k`, perMin: Math.round(record.gold / minutesOf(record.duration)) };
+  return {
+    gold: `${oneDecimal(record.gold / 1000)}k`,
+    perMin: Math.round(record.gold / minutesOf(record.duration)),
+  };
 }
 
 export function filterOptions(records: readonly MatchRecord[]): HistoryFilter[] {

@@ -56,7 +56,10 @@ export function participantsOf(detail: unknown): Participant[] {
     .map(participantOf);
 }
 
-export function findPlayer(participants: readonly Participant[], puuid: string | null | undefined): Participant | null {
+export function findPlayer(
+  participants: readonly Participant[],
+  puuid: string | null | undefined,
+): Participant | null {
   return puuid ? (participants.find((participant) => participant.puuid === puuid) ?? null) : null;
 }
 

@@ -15,7 +15,12 @@ export const RARITY_GLYPHS: Readonly<Record<MarkRarity, string>> = {
   masterwork: "✦",
 };
 
-type MarksFilter = { kind: "all" } | { kind: "unlocked" } | { kind: "set"; id: string } | { kind: "rarity"; id: MarkRarity } | { kind: "role" };
+type MarksFilter =
+  | { kind: "all" }
+  | { kind: "unlocked" }
+  | { kind: "set"; id: string }
+  | { kind: "rarity"; id: MarkRarity }
+  | { kind: "role" };
 
 export interface MarksTabProps {
   progress: readonly MarkProgress[];
@@ -26,7 +31,11 @@ export interface MarksTabProps {
 
 const percent = (value: number) => Math.round(value * 100);
 
-function matches(row: MarkProgress, filter: MarksFilter, setMarks: (id: string) => readonly string[]): boolean {
+function matches(
+  row: MarkProgress,
+  filter: MarksFilter,
+  setMarks: (id: string) => readonly string[],
+): boolean {
   switch (filter.kind) {
     case "unlocked":
       return row.unlocked;
@@ -66,7 +75,8 @@ export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTa
         <h2>{t("marks.title")}</h2>
         <p className="muted-text">{t("marks.subtitle")}</p>
         <strong>
-          {unlocked} / {progress.length} · {progress.length > 0 ? Math.round((unlocked / progress.length) * 100) : 0}%
+          {unlocked} / {progress.length} ·{" "}
+          {progress.length > 0 ? Math.round((unlocked / progress.length) * 100) : 0}%
         </strong>
       </header>
       <section className="lv-marks-sets">
@@ -86,7 +96,9 @@ export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTa
                 data-set={entry.set.id}
                 onClick={() => setFilter(active ? { kind: "all" } : { kind: "set", id: entry.set.id })}
               >
-                <span className="lv-marks-set-pct">{vaulted ? t("marks.sets.vaulted") : `${entry.pct}%`}</span>
+                <span className="lv-marks-set-pct">
+                  {vaulted ? t("marks.sets.vaulted") : `${entry.pct}%`}
+                </span>
                 <strong>{t(entry.set.artifactKey)}</strong>
                 <span>{t(entry.set.titleKey)}</span>
                 <span className="muted-text">
@@ -129,7 +141,9 @@ export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTa
       <div className="lv-marks-filters" role="group">
         {filterButton("all", t("marks.filter.all"), { kind: "all" })}
         {filterButton("unlocked", t("marks.filter.unlocked"), { kind: "unlocked" })}
-        {sets.map((entry) => filterButton(entry.set.id, t(entry.set.titleKey), { kind: "set", id: entry.set.id }))}
+        {sets.map((entry) =>
+          filterButton(entry.set.id, t(entry.set.titleKey), { kind: "set", id: entry.set.id }),
+        )}
         {RARITY_ORDER.map((rarity) =>
           filterButton(rarity, t(`marks.rarity.${rarity}`), { kind: "rarity", id: rarity }),
         )}

@@ -5,7 +5,12 @@ import { ProfileView } from "./ProfileView";
 
 const NO_RECORDS: NonNullable<PageSlotProps["records"]> = [];
 
-export default function ProfilePage({ records = NO_RECORDS, account, ownPuuid, archiveSyncing }: PageSlotProps) {
+export default function ProfilePage({
+  records = NO_RECORDS,
+  account,
+  ownPuuid,
+  archiveSyncing,
+}: PageSlotProps) {
   return (
     <ProfileView
       linked={account?.linked ?? null}

@@ -83,14 +83,30 @@ const LEDGER: LpLedgerAccess = {
   read: (owner) => readLpSamples(owner),
   append: (owner, rows) => appendLpSamples(owner, rows),
 };
-const NO_SKINS: OwnedSkinsState = { ids: null, details: null, live: false, storedAt: null, readFailed: false };
+const NO_SKINS: OwnedSkinsState = {
+  ids: null,
+  details: null,
+  live: false,
+  storedAt: null,
+  readFailed: false,
+};
 
 function Portrait({ champion }: { champion: string }) {
   const key = championIdByName(champion) ?? champion;
   return <img className="lv-profile-portrait" src={championSquareUrl(key)} alt="" loading="lazy" />;
 }
 
-function Card({ title, badge, children, className }: { title: string; badge?: ReactNode; children: ReactNode; className?: string }) {
+function Card({
+  title,
+  badge,
+  children,
+  className,
+}: {
+  title: string;
+  badge?: ReactNode;
+  children: ReactNode;
+  className?: string;
+}) {
   return (
     <section className={`card lv-profile-card${className ? ` ${className}` : ""}`}>
       <header>
@@ -106,18 +122,28 @@ function LpCard({ samples, now }: { samples: readonly LpSample[]; now: number })
   const { t, locale } = useI18n();
   const queue = lpQueueOf(samples);
   const points = lpPoints(samples, queue, now);
-  const latest = [...samples].filter((sample) => sample.queueType.toUpperCase() === queue).sort((a, b) => a.ts - b.ts).at(-1);
+  const latest = [...samples]
+    .filter((sample) => sample.queueType.toUpperCase() === queue)
+    .sort((a, b) => a.ts - b.ts)
+    .at(-1);
   const queueSamples = samples.filter((sample) => sample.queueType.toUpperCase() === queue);
   const dateFormat = new Intl.DateTimeFormat(numberLocale(locale), { dateStyle: "medium" });
   const chip = (label: string, change: number | null) => (
-    <span className={`lv-lp-chip${change !== null && change > 0 ? " is-up" : change !== null && change < 0 ? " is-down" : ""}`}>
+    <span
+      className={`lv-lp-chip${change !== null && change > 0 ? " is-up" : change !== null && change < 0 ? " is-down" : ""}`}
+    >
       {label} {netChangeText(change)}
     </span>
   );
   return (
     <Card
       title={t("profile.lp.title")}
-      badge={<span className="badge">{t("profile.lp.badge")} · {t(queue === SOLO_QUEUE ? "profile.lp.queue.solo" : "profile.lp.queue.flex")}</span>}
+      badge={
+        <span className="badge">
+          {t("profile.lp.badge")} ·{" "}
+          {t(queue === SOLO_QUEUE ? "profile.lp.queue.solo" : "profile.lp.queue.flex")}
+        </span>
+      }
       className="lv-profile-lp"
     >
       {points.length < 2 ? (
@@ -134,7 +160,9 @@ function LpCard({ samples, now }: { samples: readonly LpSample[]; now: number })
                 <span className="lv-lp-chip">{standingText(points.at(-1)!.sample)}</span>
                 {chip(t("profile.lp.net7"), lpChangeOver(queueSamples, 7 * DAY_MS, now))}
                 {chip(t("profile.lp.net30"), lpChangeOver(queueSamples, 30 * DAY_MS, now))}
-                <span className="lv-lp-chip">{fillTemplate(t("profile.lp.samples"), { n: points.length }, "keep")}</span>
+                <span className="lv-lp-chip">
+                  {fillTemplate(t("profile.lp.samples"), { n: points.length }, "keep")}
+                </span>
               </div>
               <svg
                 viewBox="0 0 600 150"
@@ -177,7 +205,9 @@ function SkinsCard({ skins, recentMarks }: { skins: OwnedSkinsState; recentMarks
   const badge = skins.live ? (
     <span className="badge">{t("profile.sourceLeagueClient")}</span>
   ) : skins.storedAt !== null ? (
-    <span className="badge">{fillTemplate(t("profile.skins.cachedAt"), { date: dates.format(skins.storedAt) }, "keep")}</span>
+    <span className="badge">
+      {fillTemplate(t("profile.skins.cachedAt"), { date: dates.format(skins.storedAt) }, "keep")}
+    </span>
   ) : null;
   const desktop = isDesktopShell();
   return (
@@ -187,12 +217,22 @@ function SkinsCard({ skins, recentMarks }: { skins: OwnedSkinsState; recentMarks
           <strong>{numbers.format(value.summary.estimatedRp)} RP</strong>{" "}
           <span>{fillTemplate(t("profile.skins.count"), { n: value.summary.totalSkins }, "keep")}</span>
           <span className="lv-skin-pills">
-            <span className="pill">{t("profile.skins.ultimate")} {value.summary.ultimateCount}</span>
-            <span className="pill">{t("profile.skins.legendary")} {value.summary.legendaryCount}</span>
-            <span className="pill">{t("profile.skins.epic")} {value.summary.epicCount}</span>
-            <span className="pill">{t("profile.skins.standard")} {value.summary.standardCount}</span>
+            <span className="pill">
+              {t("profile.skins.ultimate")} {value.summary.ultimateCount}
+            </span>
+            <span className="pill">
+              {t("profile.skins.legendary")} {value.summary.legendaryCount}
+            </span>
+            <span className="pill">
+              {t("profile.skins.epic")} {value.summary.epicCount}
+            </span>
+            <span className="pill">
+              {t("profile.skins.standard")} {value.summary.standardCount}
+            </span>
             {value.summary.unknownCount > 0 ? (
-              <span className="pill">{t("profile.skins.unknown")} {value.summary.unknownCount}</span>
+              <span className="pill">
+                {t("profile.skins.unknown")} {value.summary.unknownCount}
+              </span>
             ) : null}
           </span>
           {value.measured ? <p className="muted-text">{t("profile.skins.rpEstimate")}</p> : null}
@@ -261,7 +301,9 @@ function PoolTab({ records }: { records: readonly MatchRecord[] }) {
                       <Portrait champion={name} />
                       <strong>{championIdByName(name) ? championName(championIdByName(name)) : name}</strong>
                       <span>{fillTemplate(t("profile.poolGames"), { n: entry.games }, "keep")}</span>
-                      {rate !== null ? <span className={rate >= 50 ? "is-good" : "is-warning"}>{rate}%</span> : null}
+                      {rate !== null ? (
+                        <span className={rate >= 50 ? "is-good" : "is-warning"}>{rate}%</span>
+                      ) : null}
                     </article>
                   );
                 })}
@@ -299,7 +341,9 @@ function useMarks(records: readonly MatchRecord[]) {
       const evaluation = evaluateMarks(records);
       setState({ progress: evaluation.progress, store: evaluation.store });
       if (evaluation.freshlyUnlocked.length > 0) {
-        const titles = evaluation.freshlyUnlocked.map((id) => t(markDefinition(id)?.titleKey ?? id)).join(", ");
+        const titles = evaluation.freshlyUnlocked
+          .map((id) => t(markDefinition(id)?.titleKey ?? id))
+          .join(", ");
         showToast(fillTemplate(t("marks.unlockedBanner"), { titles }, "keep"), UNLOCK_TOAST_MS);
       }
     });
@@ -307,7 +351,8 @@ function useMarks(records: readonly MatchRecord[]) {
       shown = false;
     };
   }, [records, showToast, t]);
-  const replaceStore = (store: MarksStore) => setState((current) => (current ? { ...current, store } : current));
+  const replaceStore = (store: MarksStore) =>
+    setState((current) => (current ? { ...current, store } : current));
   const vault = (setId: string) => {
     if (!state) return;
     void claimArtifact(state.store, setId).then((store) => {
@@ -346,27 +391,20 @@ export function ProfileView({
   const marks = useMarks(records);
 
   // Both loops restart on a new PUUID and stop when the page is left.
-  const sourcesRef = useRef({ skinSources, rankedClient, ledger, statsClient, timers });
-  sourcesRef.current = { skinSources, rankedClient, ledger, statsClient, timers };
+  useEffect(() => startOwnedSkinsLoop(puuid, skinSources, setSkins, timers), [puuid, skinSources, timers]);
   useEffect(() => {
-    const current = sourcesRef.current;
-    return startOwnedSkinsLoop(puuid, current.skinSources, setSkins, current.timers);
-  }, [puuid]);
-  useEffect(() => {
-    const current = sourcesRef.current;
-    const service = current.statsClient;
     const sources: RankedSources = {
-      client: current.rankedClient,
-      service: service ? (id) => service.getRankedEntries(id) : null,
+      client: rankedClient,
+      service: statsClient ? (id) => statsClient.getRankedEntries(id) : null,
     };
     return startRankedLoop(
       puuid,
       sources,
-      current.ledger,
+      ledger,
       { onRows: setRows, onSamples: setSamples, onLoading: setRankedLoading },
-      current.timers,
+      timers,
     );
-  }, [puuid]);
+  }, [puuid, rankedClient, statsClient, ledger, timers]);
   // A cleared or replaced archive takes its LP samples with it.
   useEffect(() => {
     const clear = () => setSamples([]);
@@ -409,7 +447,9 @@ export function ProfileView({
       data-marks-showcased={store ? showcased.length : undefined}
     >
       <header className="card lv-profile-hero">
-        <span className="lv-profile-avatar">{linked?.gameName ? linked.gameName.charAt(0).toUpperCase() : "?"}</span>
+        <span className="lv-profile-avatar">
+          {linked?.gameName ? linked.gameName.charAt(0).toUpperCase() : "?"}
+        </span>
         <div className="lv-profile-identity">
           {linked ? (
             <>
@@ -427,7 +467,9 @@ export function ProfileView({
           <span className={`badge ${status === "linked" ? "is-good" : "is-warning"}`}>
             {t(status === "linked" ? "profile.badgeLinked" : "profile.badgeDemo")}
           </span>
-          <span className="muted-text">{fillTemplate(t("profile.archiveSource"), { n: records.length }, "keep")}</span>
+          <span className="muted-text">
+            {fillTemplate(t("profile.archiveSource"), { n: records.length }, "keep")}
+          </span>
         </div>
         {showcased.length > 0 || vaultedSets.length > 0 ? (
           <div className="lv-profile-relics">
@@ -466,7 +508,8 @@ export function ProfileView({
             </>
           ) : linked ? (
             <>
-              <span>{t("profile.rankedSolo")}</span> <span className="muted-text">{t("profile.rankedEmpty")}</span>
+              <span>{t("profile.rankedSolo")}</span>{" "}
+              <span className="muted-text">{t("profile.rankedEmpty")}</span>
             </>
           ) : null}
         </div>
@@ -478,7 +521,14 @@ export function ProfileView({
       ) : null}
       <div role="tablist" className="lv-profile-tabs">
         {TABS.map((name) => (
-          <button key={name} type="button" role="tab" aria-selected={tab === name} data-tab={name} onClick={() => setTab(name)}>
+          <button
+            key={name}
+            type="button"
+            role="tab"
+            aria-selected={tab === name}
+            data-tab={name}
+            onClick={() => setTab(name)}
+          >
             {t(`profile.tab.${name}`)}
           </button>
         ))}
@@ -492,7 +542,8 @@ export function ProfileView({
               <ul className="lv-mode-records">
                 {buckets.map((bucket) => (
                   <li key={bucket.id} data-bucket={bucket.id}>
-                    {t(`profile.queue.${bucket.id}`)} · {bucket.games} · {bucket.wins}W–{bucket.games - bucket.wins}L
+                    {t(`profile.queue.${bucket.id}`)} · {bucket.games} · {bucket.wins}W–
+                    {bucket.games - bucket.wins}L
                     {bucket.games >= MIN_GAMES_FOR_RATE ? ` · ${Math.round(bucket.winRate * 100)}%` : ""}
                   </li>
                 ))}
@@ -504,7 +555,11 @@ export function ProfileView({
               title={t("playstyle.title")}
               badge={
                 <span className="badge">
-                  {fillTemplate(t("playstyle.source"), { n: playstyle.games, role: t(`role.${playstyle.role}`) }, "keep")}
+                  {fillTemplate(
+                    t("playstyle.source"),
+                    { n: playstyle.games, role: t(`role.${playstyle.role}`) },
+                    "keep",
+                  )}
                 </span>
               }
               className="lv-playstyle"
@@ -513,10 +568,12 @@ export function ProfileView({
                 {t("playstyle.tempo")} {playstyle.tempo.toFixed(2)}
               </p>
               <p data-tilt={playstyle.farm.tilt}>
-                {t("playstyle.farm")} {oneDecimal(playstyle.farm.value)} · {t(`playstyle.tilt.${playstyle.farm.tilt}`)}
+                {t("playstyle.farm")} {oneDecimal(playstyle.farm.value)} ·{" "}
+                {t(`playstyle.tilt.${playstyle.farm.tilt}`)}
               </p>
               <p data-tilt={playstyle.risk.tilt}>
-                {t("playstyle.risk")} {oneDecimal(playstyle.risk.value)} · {t(`playstyle.tilt.${playstyle.risk.tilt}`)}
+                {t("playstyle.risk")} {oneDecimal(playstyle.risk.value)} ·{" "}
+                {t(`playstyle.tilt.${playstyle.risk.tilt}`)}
               </p>
             </Card>
           ) : null}

@@ -39,7 +39,11 @@ const sameIds = (a: readonly number[] | null, b: readonly number[]) =>
   a !== null && a.length === b.length && a.every((id, index) => id === b[index]);
 
 /** A loop: each pass runs after the previous one ended and the delay passed, until stopped. */
-function runLoop(timers: LoopTimers, delayMs: number, pass: (alive: () => boolean) => Promise<void>): () => void {
+function runLoop(
+  timers: LoopTimers,
+  delayMs: number,
+  pass: (alive: () => boolean) => Promise<void>,
+): () => void {
   let stopped = false;
   let handle: unknown = null;
   const alive = () => !stopped;
@@ -129,6 +133,16 @@ export interface RankedView {
   onLoading(loading: boolean): void;
 }
 
+async function readRows(
+  puuid: string | null,
+  sources: RankedSources,
+  alive: () => boolean,
+): Promise<RankedRow[]> {
+  const rows = readClientRanked(await sources.client());
+  if (rows.length > 0 || !alive() || !puuid || !sources.service) return rows;
+  return readServiceRanked(await sources.service(puuid));
+}
+
 export function startRankedLoop(
   puuid: string | null,
   sources: RankedSources,
@@ -156,27 +170,21 @@ export function startRankedLoop(
   const stopLoop = runLoop(timers, RANKED_POLL_MS, async (alive) => {
     if (first) view.onLoading(true);
     first = false;
+    const rows = await readRows(puuid, sources, alive).catch((): RankedRow[] => []);
+    if (!alive()) return;
+    showRows(rows);
+    view.onLoading(false);
+    if (rows.length === 0) return;
+    // A ledger that cannot be written keeps the rows shown; only the chart misses the sample.
     try {
-      let rows = readClientRanked(await sources.client());
-      if (!alive()) return;
-      if (rows.length === 0 && puuid && sources.service) {
-        rows = readServiceRanked(await sources.service(puuid));
-        if (!alive()) return;
-      }
-      showRows(rows);
-      if (rows.length > 0) {
-        const entries = rows.map((row) => ({ ...row, division: row.rank, lp: row.leaguePoints }));
-        const written = await ledger.append(owner, entries);
-        if (!alive()) return;
-        if (written > 0) {
-          const samples = await ledger.read(owner);
-          if (alive()) view.onSamples(samples);
-        }
+      const entries = rows.map((row) => ({ ...row, division: row.rank, lp: row.leaguePoints }));
+      const written = await ledger.append(owner, entries);
+      if (alive() && written > 0) {
+        const samples = await ledger.read(owner);
+        if (alive()) view.onSamples(samples);
       }
     } catch {
-      if (alive()) showRows([]);
-    } finally {
-      if (alive()) view.onLoading(false);
+      // Nothing recorded this pass; the next one tries again.
     }
   });
   return () => {

@@ -50,7 +50,9 @@ export function SkinGallery({ records, limit, onOpenAll }: SkinGalleryProps) {
       </div>
       {onOpenAll ? (
         <button type="button" className="lv-skin-see-all" onClick={onOpenAll}>
-          {hidden > 0 ? fillTemplate(t("profile.skins.seeAllMore"), { n: hidden }, "keep") : t("profile.skins.seeAll")}
+          {hidden > 0
+            ? fillTemplate(t("profile.skins.seeAllMore"), { n: hidden }, "keep")
+            : t("profile.skins.seeAll")}
         </button>
       ) : null}
     </div>

@@ -15,7 +15,10 @@ export interface CollectionRecord {
   wards?: WardSkinEntry[];
 }
 
-function read(puuid: string | null | undefined, storage: StorageLike | null = browserStorage()): CollectionRecord | null {
+function read(
+  puuid: string | null | undefined,
+  storage: StorageLike | null = browserStorage(),
+): CollectionRecord | null {
   const parsed = readJson(storage, COLLECTIONS_STORAGE_KEY);
   if (typeof parsed !== "object" || parsed === null || Array.isArray(parsed)) return null;
   const record = parsed as Partial<CollectionRecord>;
@@ -23,7 +26,13 @@ function read(puuid: string | null | undefined, storage: StorageLike | null = br
   const skins = nonEmptyArray(record.skins) ? record.skins : undefined;
   const wards = nonEmptyArray(record.wards) ? record.wards : undefined;
   if (!skins && !wards) return null;
-  return { v: 1, owner: record.owner, at: record.at, ...(skins ? { skins } : {}), ...(wards ? { wards } : {}) };
+  return {
+    v: 1,
+    owner: record.owner,
+    at: record.at,
+    ...(skins ? { skins } : {}),
+    ...(wards ? { wards } : {}),
+  };
 }
 
 function write(

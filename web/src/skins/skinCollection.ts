@@ -14,11 +14,15 @@ export interface OwnedSkinRecord {
   records?: OwnedSkinDetail[];
 }
 
-function read(puuid: string | null | undefined, storage: StorageLike | null = browserStorage()): OwnedSkinRecord | null {
+function read(
+  puuid: string | null | undefined,
+  storage: StorageLike | null = browserStorage(),
+): OwnedSkinRecord | null {
   const parsed = readJson(storage, SKINS_STORAGE_KEY);
   if (typeof parsed !== "object" || parsed === null || Array.isArray(parsed)) return null;
   const record = parsed as Partial<OwnedSkinRecord>;
-  if (!nonEmptyArray(record.ids) || record.owner !== ownerKey(puuid) || !isFiniteNumber(record.at)) return null;
+  if (!nonEmptyArray(record.ids) || record.owner !== ownerKey(puuid) || !isFiniteNumber(record.at))
+    return null;
   return record as OwnedSkinRecord;
 }
 

@@ -47,7 +47,9 @@ export interface GalleryItem {
 }
 
 export function tier(rarity: string | null | undefined): SkinTier {
-  return typeof rarity === "string" && Object.hasOwn(TIER_OF_RARITY, rarity) ? TIER_OF_RARITY[rarity]! : "unknown";
+  return typeof rarity === "string" && Object.hasOwn(TIER_OF_RARITY, rarity)
+    ? TIER_OF_RARITY[rarity]!
+    : "unknown";
 }
 
 // Base skins and records outside the champion id range never count.

@@ -18,7 +18,12 @@ import {
 } from ".";
 import { resetWardImages } from "./wardImages";
 
-const skin = (id: number, rarity: string | null, name = `Skin ${id}`, extra: Partial<OwnedSkinDetail> = {}) => ({
+const skin = (
+  id: number,
+  rarity: string | null,
+  name = `Skin ${id}`,
+  extra: Partial<OwnedSkinDetail> = {},
+) => ({
   id,
   championId: Math.trunc(id / 1000),
   name,
@@ -124,7 +129,9 @@ describe("skin tiers and gallery", () => {
   });
 
   it("cuts the gallery to the limit and names the hidden count", async () => {
-    const records = Array.from({ length: 50 }, (_, i) => skin(103001 + i, "kEpic", `<img src=x onerror=alert(${i})>`));
+    const records = Array.from({ length: 50 }, (_, i) =>
+      skin(103001 + i, "kEpic", `<img src=x onerror=alert(${i})>`),
+    );
     let opened = 0;
     const shown = await render(<SkinGallery records={records} limit={36} onOpenAll={() => (opened += 1)} />);
     expect(shown.container.querySelectorAll(".lv-skin-tile")).toHaveLength(36);
@@ -161,7 +168,10 @@ describe("ward images", () => {
     expect(first).toBe(second);
     expect(cdn.requests.slice(before)).toEqual([WARD_SKINS_PATH]);
     expect([...(first ?? new Map()).entries()]).toEqual([
-      [0, `${cdn.base}/latest/plugins/rcp-be-lol-game-data/global/default/assets/loadouts/wardskins/base.png`],
+      [
+        0,
+        `${cdn.base}/latest/plugins/rcp-be-lol-game-data/global/default/assets/loadouts/wardskins/base.png`,
+      ],
       [3, `${cdn.base}/latest/plugins/rcp-be-lol-game-data/global/default/assets/loadouts/wardskins/bee.png`],
     ]);
     await collections.loadWardImages();

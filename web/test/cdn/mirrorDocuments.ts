@@ -71,7 +71,11 @@ export const WARD_SKINS_PATH = "/latest/plugins/rcp-be-lol-game-data/global/defa
 
 export function wardSkinsDocument(): unknown[] {
   return [
-    { id: 0, name: "Default Ward", wardImagePath: "/lol-game-data/assets/ASSETS/Loadouts/WardSkins/Base.png" },
+    {
+      id: 0,
+      name: "Default Ward",
+      wardImagePath: "/lol-game-data/assets/ASSETS/Loadouts/WardSkins/Base.png",
+    },
     { id: 3, name: "Bee Ward", wardImagePath: "/lol-game-data/assets/ASSETS/Loadouts/WardSkins/Bee.PNG" },
     { id: 7, name: "No Path Ward" },
     { id: "9", name: "Text Id Ward", wardImagePath: "/lol-game-data/assets/x.png" },

@@ -49,19 +49,49 @@ export function matchDetail(matchId: string) {
 
 export function matchTimeline(matchId: string) {
   return {
-    metadata: { matchId, participants: [OWN_PUUID, "p-2", "p-3", "p-4", "p-5", "p-6", "p-7", "p-8", "p-9", "p-10"] },
+    metadata: {
+      matchId,
+      participants: [OWN_PUUID, "p-2", "p-3", "p-4", "p-5", "p-6", "p-7", "p-8", "p-9", "p-10"],
+    },
     info: {
       frames: [
         {
           events: [
-            { type: "CHAMPION_KILL", victimId: 1, killerId: 6, assistingParticipantIds: [], position: { x: 7435, y: 7435 }, timestamp: 300_000, bounty: 300 },
-            { type: "CHAMPION_KILL", victimId: 6, killerId: 1, position: { x: 100, y: 100 }, timestamp: 400_000 },
+            {
+              type: "CHAMPION_KILL",
+              victimId: 1,
+              killerId: 6,
+              assistingParticipantIds: [],
+              position: { x: 7435, y: 7435 },
+              timestamp: 300_000,
+              bounty: 300,
+            },
+            {
+              type: "CHAMPION_KILL",
+              victimId: 6,
+              killerId: 1,
+              position: { x: 100, y: 100 },
+              timestamp: 400_000,
+            },
           ],
         },
         {
           events: [
-            { type: "CHAMPION_KILL", victimId: 1, killerId: 0, position: { x: 14870, y: 0 }, timestamp: 1_600_000 },
-            { type: "CHAMPION_KILL", victimId: 1, killerId: 7, assistingParticipantIds: [8, 9, 10], position: { x: 0, y: 14870 }, timestamp: 900_000 },
+            {
+              type: "CHAMPION_KILL",
+              victimId: 1,
+              killerId: 0,
+              position: { x: 14870, y: 0 },
+              timestamp: 1_600_000,
+            },
+            {
+              type: "CHAMPION_KILL",
+              victimId: 1,
+              killerId: 7,
+              assistingParticipantIds: [8, 9, 10],
+              position: { x: 0, y: 14870 },
+              timestamp: 900_000,
+            },
             { type: "CHAMPION_KILL", victimId: 1, killerId: 7, position: { x: "1" }, timestamp: 950_000 },
           ],
         },

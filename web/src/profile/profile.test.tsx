@@ -1,0 +1,324 @@
+import { act, Suspense, useState } from "react";
+import { afterEach, describe, expect, it } from "vitest";
+import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge";
+import { record } from "../../test/personal/records";
+import { render, waitFor, type Rendered } from "../../test/render";
+import type { OwnedSkinDetail } from "../api/leagueClient";
+import type { LpSample } from "../archive/recordTypes";
+import { PAGE_COMPONENTS } from "../frame/pages";
+import { SKINS_STORAGE_KEY, skinCollection } from "../skins";
+import { lpPoints, lpQueueOf } from "./lpHistory";
+import { readPlaystyle, tiltOf } from "./playstyle";
+import { startOwnedSkinsLoop, startRankedLoop, type LoopTimers, type OwnedSkinsState } from "./profileLoops";
+import { readClientRanked, shownWinRate } from "./rankedRows";
+import { builtInPrice, idsSummary } from "./skinValue";
+
+const DAY = 86_400_000;
+
+describe("profile figures", () => {
+  it("prices plain skin ids from the built-in table", () => {
+    const cases: Array<[number, number | null]> = [
+      [103086, 3250],
+      [22008, 1820],
+      [103007, 1350],
+      [103002, 975],
+      [103000, null],
+      [0, null],
+    ];
+    for (const [id, price] of cases) expect(builtInPrice(id), String(id)).toBe(price);
+    expect(idsSummary([103086, 103007, 103002, 103000])).toMatchObject({
+      totalSkins: 3,
+      ultimateCount: 1,
+      epicCount: 1,
+      standardCount: 1,
+      unknownCount: 0,
+      estimatedRp: 3250 + 1350 + 975,
+    });
+  });
+
+  it("reads ranked rows from queues or the queue map, and shows win rates from five games", () => {
+    expect(readClientRanked({ queues: [{ queueType: "RANKED_SOLO_5x5", tier: "NONE" }] })).toEqual([]);
+    expect(
+      readClientRanked({
+        queueMap: {
+          RANKED_FLEX_SR: { queue: "RANKED_FLEX_SR", tier: "gold", division: "II", lp: 12, wins: 3 },
+        },
+      }),
+    ).toEqual([
+      { queueType: "RANKED_FLEX_SR", tier: "GOLD", rank: "II", leaguePoints: 12, wins: 3, losses: 0 },
+    ]);
+    expect(readClientRanked("nope")).toEqual([]);
+    expect(shownWinRate(3, 1)).toBeNull();
+    expect(shownWinRate(3, 2)).toBe(60);
+  });
+
+  it("reads a playstyle from eight games of the main role", () => {
+    const games = (n: number, cs: number) =>
+      Array.from({ length: n }, (_, index) => record(index, { role: "Mid", cs, duration: 600, deaths: 4.5 }));
+    expect(readPlaystyle(games(7, 70))).toBeNull();
+    // Seven CS per minute is the Mid baseline.
+    expect(readPlaystyle(games(8, 77))?.farm.tilt).toBe("at");
+    expect(readPlaystyle(games(8, 84))?.farm.tilt).toBe("above");
+    expect(readPlaystyle(games(8, 56))?.farm.tilt).toBe("below");
+    expect(tiltOf(5, 0)).toBe("at");
+    expect(readPlaystyle([record(1, { role: null })])).toBeNull();
+  });
+
+  it("charts every sample when fewer than two fall in the last 30 days", () => {
+    const now = 100 * DAY;
+    const sample = (ts: number, lp: number, queueType = "RANKED_FLEX_SR"): LpSample => ({
+      v: 1,
+      owner: "P1",
+      ts,
+      queueType,
+      tier: "GOLD",
+      division: "II",
+      lp,
+      wins: 1,
+      losses: 1,
+    });
+    const samples = [sample(now - 60 * DAY, 10), sample(now - 50 * DAY, 30), sample(now - DAY, 50)];
+    expect(lpQueueOf(samples)).toBe("RANKED_FLEX_SR");
+    expect(lpPoints(samples, "RANKED_FLEX_SR", now)).toHaveLength(3);
+    expect(lpPoints([...samples, sample(now - 2 * DAY, 40)], "RANKED_FLEX_SR", now)).toHaveLength(2);
+    expect(lpQueueOf([...samples, sample(now, 1, "RANKED_SOLO_5x5")])).toBe("RANKED_SOLO_5X5");
+  });
+});
+
+// Timers the test runs by hand: each scheduled pass waits until the test lets it run.
+function manualTimers(): LoopTimers & { pending: Array<{ ms: number; run: () => void }>; runNext(): void } {
+  const pending: Array<{ ms: number; run: () => void }> = [];
+  return {
+    pending,
+    setTimeout(run, ms) {
+      const entry = { ms, run };
+      pending.push(entry);
+      return entry;
+    },
+    clearTimeout(handle) {
+      const index = pending.indexOf(handle as (typeof pending)[number]);
+      if (index >= 0) pending.splice(index, 1);
+    },
+    now: () => 5000,
+    runNext() {
+      pending.shift()?.run();
+    },
+  };
+}
+
+function deferred<T>() {
+  let resolve: (value: T) => void = () => undefined;
+  const promise = new Promise<T>((done) => (resolve = done));
+  return { promise, resolve };
+}
+const flush = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+describe("profile loops", () => {
+  afterEach(() => localStorage.clear());
+
+  const detail = (id: number): OwnedSkinDetail => ({
+    id,
+    championId: 103,
+    name: `S${id}`,
+    isBase: false,
+    rarity: "kEpic",
+  });
+
+  it("runs owned-skin passes one after another, 30 s apart, and drops a stopped loop's answer", async () => {
+    const timers = manualTimers();
+    const answers: Array<ReturnType<typeof deferred<OwnedSkinDetail[] | null>>> = [];
+    let inFlight = 0;
+    let most = 0;
+    const states: OwnedSkinsState[] = [];
+    const sources = {
+      detailed: () => {
+        inFlight += 1;
+        most = Math.max(most, inFlight);
+        const answer = deferred<OwnedSkinDetail[] | null>();
+        answers.push(answer);
+        return answer.promise.finally(() => (inFlight -= 1));
+      },
+      ids: async () => null,
+      phase: async () => "Lobby",
+    };
+    skinCollection.write("P1", [103001], 1000);
+    const stop = startOwnedSkinsLoop("P1", sources, (state) => states.push(state), timers);
+    expect(states[0]).toMatchObject({ ids: [103001], live: false, storedAt: 1000 });
+    expect(timers.pending).toEqual([]);
+    answers[0]!.resolve([detail(103002)]);
+    await flush();
+    expect(states.at(-1)).toMatchObject({ ids: [103002], live: true, storedAt: null });
+    expect(skinCollection.read("P1")).toMatchObject({ v: 2, ids: [103002], at: 5000 });
+    expect(timers.pending.map((entry) => entry.ms)).toEqual([30_000]);
+
+    timers.runNext();
+    answers[1]!.resolve(null);
+    await flush();
+    // No skins from the client while it reports a phase: a read failure over the stored record.
+    expect(states.at(-1)).toMatchObject({ ids: [103002], live: false, readFailed: true, storedAt: 5000 });
+    timers.runNext();
+    const seen = states.length;
+    stop();
+    answers[2]!.resolve([detail(103009)]);
+    await flush();
+    expect(states).toHaveLength(seen);
+    expect(timers.pending).toEqual([]);
+    expect(most).toBe(1);
+  });
+
+  it("keeps the stored details when only plain ids answer, and never writes an empty list", async () => {
+    const timers = manualTimers();
+    skinCollection.write("P1", [103001], 1000, [detail(103001)]);
+    const states: OwnedSkinsState[] = [];
+    const stop = startOwnedSkinsLoop(
+      "P1",
+      { detailed: async () => [], ids: async () => [103001, 103086], phase: async () => null },
+      (state) => states.push(state),
+      timers,
+    );
+    await flush();
+    expect(states.at(-1)).toMatchObject({ ids: [103001, 103086], details: [detail(103001)], live: true });
+    expect(JSON.parse(localStorage.getItem(SKINS_STORAGE_KEY)!)).toEqual({
+      v: 1,
+      owner: "P1",
+      ids: [103001, 103086],
+      at: 5000,
+    });
+    stop();
+  });
+
+  it("falls back to the service for a linked account and records rows in the ledger, 60 s apart", async () => {
+    const timers = manualTimers();
+    const appended: unknown[] = [];
+    const rows: unknown[] = [];
+    const loading: boolean[] = [];
+    const serviceCalls: string[] = [];
+    const stop = startRankedLoop(
+      "P1",
+      {
+        client: async () => ({ queues: [{ queueType: "RANKED_SOLO_5x5", tier: "NONE" }] }),
+        service: async (puuid) => {
+          serviceCalls.push(puuid);
+          return [
+            { queueType: "RANKED_SOLO_5x5", tier: "GOLD", rank: "II", leaguePoints: 40, wins: 3, losses: 2 },
+          ];
+        },
+      },
+      {
+        read: async () => [],
+        append: async (owner, entries) => {
+          appended.push([owner, entries.length]);
+          return 1;
+        },
+      },
+      {
+        onRows: (next) => rows.push(next),
+        onSamples: () => undefined,
+        onLoading: (value) => loading.push(value),
+      },
+      timers,
+    );
+    await flush();
+    expect(serviceCalls).toEqual(["P1"]);
+    expect(rows.at(-1)).toEqual([
+      { queueType: "RANKED_SOLO_5x5", tier: "GOLD", rank: "II", leaguePoints: 40, wins: 3, losses: 2 },
+    ]);
+    expect(appended).toEqual([["P1", 1]]);
+    expect(loading).toEqual([true, false]);
+    expect(timers.pending.map((entry) => entry.ms)).toEqual([60_000]);
+    timers.runNext();
+    await flush();
+    // The same rows again are not shown anew; loading shows on the first pass only.
+    expect(rows).toHaveLength(2);
+    expect(loading).toEqual([true, false, false]);
+    stop();
+  });
+});
+
+describe("profile page in the frame", () => {
+  let shown: Rendered | null = null;
+  let bridge: FakeBridgeHandle | null = null;
+  afterEach(() => {
+    shown?.unmount();
+    shown = null;
+    bridge?.uninstall();
+    bridge = null;
+    localStorage.clear();
+  });
+
+  const Page = PAGE_COMPONENTS.profile;
+  const account = (puuid: string) => ({
+    linked: { puuid, gameName: "ahri main", tagLine: "TR1" },
+    status: "linked" as const,
+  });
+
+  it("shows the ranked standing, the skins and the embedded history, and restarts on a new account", async () => {
+    const skins = Array.from({ length: 40 }, (_, index) => ({
+      id: 103001 + index,
+      championId: 103,
+      name: index === 0 ? "<img src=x onerror=alert(1)>" : `Skin ${index}`,
+      isBase: false,
+      rarity: "kEpic",
+    }));
+    bridge = installFakeBridge({
+      answers: {
+        get_owned_skins_detailed: { value: skins },
+        get_current_ranked_stats: {
+          value: {
+            queues: [
+              {
+                queueType: "RANKED_SOLO_5x5",
+                tier: "PLATINUM",
+                division: "IV",
+                leaguePoints: 55,
+                wins: 3,
+                losses: 1,
+              },
+            ],
+          },
+        },
+        marks_read: { value: null },
+        marks_write: { value: null },
+        open_skins_window: { value: null },
+        archive_read: { value: "" },
+      },
+    });
+    const records = Array.from({ length: 4 }, (_, index) => record(index, { champion: "Ahri" }));
+    let switchAccount: (puuid: string) => void = () => undefined;
+    function Frame() {
+      const [puuid, setPuuid] = useState("P1");
+      switchAccount = setPuuid;
+      return (
+        <Suspense fallback={null}>
+          <Page page="profile" records={records} account={account(puuid)} />
+        </Suspense>
+      );
+    }
+    shown = await render(<Frame />);
+    const container = shown.container;
+    await waitFor(() => expect(container.querySelector("[data-ranked=solo]")).not.toBeNull());
+    expect(container.querySelector(".lv-profile-avatar")?.textContent).toBe("A");
+    expect(container.querySelector(".lv-rank-emblem")?.getAttribute("src")).toBe(
+      "/rank-emblems/platinum.png",
+    );
+    expect(container.querySelector(".lv-ranked-record")?.textContent).toBe("3W 1L");
+    await waitFor(() => expect(container.querySelectorAll(".lv-skin-tile")).toHaveLength(36));
+    expect(container.querySelector(".lv-skin-summary")?.getAttribute("data-estimated-rp")).toBe(
+      String(40 * 1350),
+    );
+    expect(container.querySelector("img[src=x]")).toBeNull();
+    expect(container.querySelector(".lv-history[data-variant=embedded]")).not.toBeNull();
+    expect(container.querySelector(".lv-profile")?.getAttribute("data-marks-total")).toBe("26");
+    await act(async () => (container.querySelector(".lv-skin-see-all") as HTMLElement).click());
+    expect(bridge.calls.filter((call) => call.cmd === "open_skins_window")).toHaveLength(1);
+
+    const skinCalls = () => bridge!.calls.filter((call) => call.cmd === "get_owned_skins_detailed").length;
+    const before = skinCalls();
+    await act(async () => switchAccount("P2"));
+    await waitFor(() => expect(skinCalls()).toBe(before + 1));
+    expect(skinCollection.read("P2")?.ids).toHaveLength(40);
+
+    await act(async () => (shown!.container.querySelector("[data-tab=marks]") as HTMLElement).click());
+    expect(shown.container.querySelectorAll(".lv-mark-card")).toHaveLength(26);
+  });
+});
