@@ -233,7 +233,11 @@ export function MatchHistoryView({
   const wins = filtered.filter((record) => record.win).length;
   const nowMs = now();
   return (
-    <section className={`lv-history card is-${variant}`} data-variant={variant}>
+    <section
+      className={`lv-history card is-${variant}`}
+      data-variant={variant}
+      data-page={variant === "full" ? "history" : undefined}
+    >
       {variant === "full" && aggregateHeader ? (
         <div className="lv-history-aggregate">{aggregateHeader}</div>
       ) : null}

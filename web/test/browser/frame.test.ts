@@ -424,7 +424,7 @@ describe("app frame in Chromium", () => {
       },
     });
     await page.click(".lv-rail-item[data-page=profile]");
-    const slot = page.locator(".lv-page-slot[data-page=profile][data-marks-total]");
+    const slot = page.locator(".lv-profile[data-page=profile][data-marks-total]");
     await slot.waitFor(POLL);
     expect(await slot.getAttribute("data-marks-total")).toBe("26");
     // With an empty archive only the import mark holds (one rune import counted natively); its new
