@@ -6,6 +6,7 @@ import { keystoneNameById, treeNameByStyleId } from "../buildSets/runeIds";
 import { championIdByName } from "../data/champions/catalogue";
 import { profileOfQueue } from "../data/queueCatalog";
 import { useI18n } from "../i18n/I18nContext";
+import { numberLocale } from "../ladders/ladderFormatters";
 import { matchMarkDeltas, setOfMark } from "../marks/marksProgress";
 import { championSquareUrl, itemIconUrlById, runeIconUrl } from "../staticData/lookups";
 import { DeathMap, type TimelineClient } from "./DeathMap";
@@ -111,7 +112,7 @@ function OwnRow({ record }: { record: MatchRecord }) {
 }
 
 export function OpenedMatch({ record, records, state, ownPuuid, client, report }: OpenedMatchProps) {
-  const { t } = useI18n();
+  const { t, locale } = useI18n();
   const detail = state !== undefined && typeof state === "object" ? state.detail : null;
   const participants = participantsOf(detail);
   const player = findPlayer(participants, ownPuuid);
@@ -125,7 +126,7 @@ export function OpenedMatch({ record, records, state, ownPuuid, client, report }
     </>
   );
   const kp = facts.killParticipation === null ? unknown : `${Math.round(facts.killParticipation)}%`;
-  const damageTile = facts.damage === null ? unknown : Math.round(facts.damage).toLocaleString();
+  const damageTile = facts.damage === null ? unknown : new Intl.NumberFormat(numberLocale(locale)).format(Math.round(facts.damage));
   const tiles: Array<[string, ReactNode]> = [
     [t("progress.kda"), `${record.kills}/${record.deaths}/${record.assists}`],
   ];

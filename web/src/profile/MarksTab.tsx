@@ -53,11 +53,13 @@ function matches(
 export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTabProps) {
   const { t } = useI18n();
   const [filter, setFilter] = useState<MarksFilter>({ kind: "all" });
+  const [inspected, setInspected] = useState<string | null>(null);
   const sets = setProgress(progress);
   const unlocked = progress.filter((row) => row.unlocked).length;
   const vaultedCount = sets.filter((entry) => store.vaulted[entry.set.id] !== undefined).length;
   const setMarks = (id: string) => sets.find((entry) => entry.set.id === id)?.set.marks ?? [];
   const shown = progress.filter((row) => matches(row, filter, setMarks));
+  const inspectedSet = sets.find((entry) => entry.set.id === inspected) ?? null;
   const filterButton = (key: string, label: string, next: MarksFilter) => (
     <button
       key={key}
@@ -104,22 +106,67 @@ export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTa
                 <span className="muted-text">
                   {fillTemplate(t("marks.sets.markCount"), { n: entry.unlocked, total: entry.total }, "keep")}
                 </span>
-                {entry.complete && !vaulted ? (
-                  <button
-                    type="button"
-                    onClick={(event) => {
-                      event.stopPropagation();
-                      onVault(entry.set.id);
-                    }}
-                  >
-                    {t("marks.sets.vault")}
-                  </button>
-                ) : null}
+                <button
+                  type="button"
+                  onClick={(event) => {
+                    event.stopPropagation();
+                    if (entry.complete && !vaulted) onVault(entry.set.id);
+                    else setInspected(entry.set.id);
+                  }}
+                >
+                  {t(entry.complete && !vaulted ? "marks.sets.vault" : "marks.sets.inspectSet")}
+                </button>
               </article>
             );
           })}
         </div>
       </section>
+      {inspectedSet ? (
+        <div
+          className="lv-marks-dialog"
+          role="dialog"
+          aria-modal="true"
+          aria-label={t(inspectedSet.set.artifactKey)}
+        >
+          <header>
+            <h3>{t(inspectedSet.set.artifactKey)}</h3>
+            <p className="muted-text">{t(inspectedSet.set.artifactDescKey)}</p>
+            <button type="button" onClick={() => setInspected(null)} aria-label={t("marks.sets.close")}>
+              ×
+            </button>
+          </header>
+          <p>
+            {fillTemplate(
+              t("marks.sets.markProgress"),
+              { n: inspectedSet.unlocked, total: inspectedSet.total, pct: inspectedSet.pct },
+              "keep",
+            )}
+          </p>
+          <ul>
+            {inspectedSet.marks.map((row) => (
+              <li key={row.def.id} className={row.unlocked ? "is-unlocked" : undefined}>
+                {RARITY_GLYPHS[row.def.rarity]} {t(row.def.titleKey)} · {t(`marks.rarity.${row.def.rarity}`)}{" "}
+                · {row.current}/{row.target}
+              </li>
+            ))}
+          </ul>
+          {store.vaulted[inspectedSet.set.id] !== undefined ? (
+            <p className="muted-text">{t("marks.sets.vaultedHint")}</p>
+          ) : inspectedSet.complete ? (
+            <button type="button" onClick={() => onVault(inspectedSet.set.id)}>
+              {t("marks.sets.vault")}
+            </button>
+          ) : (
+            <p className="muted-text">
+              {fillTemplate(
+                t("marks.sets.locked"),
+                { n: inspectedSet.total - inspectedSet.unlocked },
+                "keep",
+              )}
+            </p>
+          )}
+        </div>
+      ) : null}
       <p className="lv-marks-strip">
         {unlocked} {t("marks.unlocked")} ·{" "}
         {RARITY_ORDER.map(

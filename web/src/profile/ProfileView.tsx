@@ -381,7 +381,7 @@ export function ProfileView({
   rankedClient = getCurrentRankedStats,
   ledger = LEDGER,
 }: ProfileViewProps) {
-  const { t } = useI18n();
+  const { t, locale } = useI18n();
   const [tab, setTab] = useState<Tab>("overview");
   const [skins, setSkins] = useState<OwnedSkinsState>(NO_SKINS);
   const [rows, setRows] = useState<RankedRow[]>([]);
@@ -434,7 +434,7 @@ export function ProfileView({
   const showcased = (store?.showcaseIds ?? []).filter((id): id is string => id !== null);
   const vaultedSets = MARK_SETS.filter((set) => store?.vaulted[set.id] !== undefined);
   const nowMs = timers.now();
-  const dates = new Intl.DateTimeFormat(undefined, { dateStyle: "medium" });
+  const dates = new Intl.DateTimeFormat(numberLocale(locale), { dateStyle: "medium" });
 
   const winRate = solo ? shownWinRate(solo.wins, solo.losses) : null;
   return (

@@ -36,8 +36,8 @@ function GalleryTile({ item }: { item: GalleryItem }) {
 }
 
 export function SkinGallery({ records, limit, onOpenAll }: SkinGalleryProps) {
-  const { t } = useI18n();
-  const items = useMemo(() => galleryItems(records), [records]);
+  const { t, locale } = useI18n();
+  const items = useMemo(() => galleryItems(records, locale), [records, locale]);
   if (items.length === 0) return null;
   const shown = typeof limit === "number" ? items.slice(0, Math.max(0, limit)) : items;
   const hidden = items.length - shown.length;

@@ -83,8 +83,12 @@ export function summary(records: readonly (OwnedSkinDetail | null | undefined)[]
   return result;
 }
 
-export function galleryItems(records: readonly (OwnedSkinDetail | null | undefined)[]): GalleryItem[] {
-  const collator = textCollator();
+/** Sorted by tier, then champion key and name in the given language (English by default). */
+export function galleryItems(
+  records: readonly (OwnedSkinDetail | null | undefined)[],
+  language = "en",
+): GalleryItem[] {
+  const collator = textCollator(language);
   return eligible(records)
     .map((record): GalleryItem => {
       const championId = championIdByKey(record.championId);
