@@ -1,5 +1,5 @@
 // A loopback stand-in for the game's static-data CDN and the community mirror: the version list,
-// the three data documents of two versions, the Arena augment catalogue and icons. Counts every
+// the three data documents of two versions, the Arena augment catalogue, the ward-skin list and icons. Counts every
 // request and can be told to fail a path.
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
@@ -50,7 +50,10 @@ export async function startFakeCdn(): Promise<FakeCdn> {
       response.writeHead(failure, headers).end();
       return;
     }
-    if ((path.startsWith("/cdn/") || path.startsWith("/latest/")) && path.endsWith(".png")) {
+    if (
+      (path.startsWith("/cdn/") || path.startsWith("/latest/game/") || path.startsWith("/latest/plugins/")) &&
+      path.endsWith(".png")
+    ) {
       response.writeHead(200, { ...headers, "Content-Type": "image/png" }).end(ICON_PNG);
       return;
     }
