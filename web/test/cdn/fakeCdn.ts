@@ -1,6 +1,6 @@
 // A loopback stand-in for the game's static-data CDN and the community mirror: the version list,
-// the three data documents of two versions, the Arena augment catalogue, the ward-skin list and icons. Counts every
-// request and can be told to fail a path.
+// the three data documents of two versions, the Arena augment catalogue, the ward-skin list and
+// icons. Counts every request and can be told to fail a path.
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { CDN_VERSIONS, ICON_PNG, championDocument, itemDocument, runesDocument } from "./documents";
