@@ -2,7 +2,7 @@
 // answer never wipes what is stored, so a failed ward query keeps the stored wards.
 import type { SkinCollectionEntry, WardSkinEntry } from "../api/leagueClient";
 import { browserStorage, readJson, removeKey, writeText, type StorageLike } from "../storage/storageLike";
-import { isFiniteNumber, nonEmptyArray, ownerKey } from "./ownerKey";
+import { entriesOf, hasSkinFields, isFiniteNumber, ownerKey } from "./ownerKey";
 import { loadWardImages } from "./wardImages";
 
 export const COLLECTIONS_STORAGE_KEY = "lumenvault-collections-v1";
@@ -23,8 +23,16 @@ function read(
   if (typeof parsed !== "object" || parsed === null || Array.isArray(parsed)) return null;
   const record = parsed as Partial<CollectionRecord>;
   if (record.v !== 1 || record.owner !== ownerKey(puuid) || !isFiniteNumber(record.at)) return null;
-  const skins = nonEmptyArray(record.skins) ? record.skins : undefined;
-  const wards = nonEmptyArray(record.wards) ? record.wards : undefined;
+  const storedSkins = entriesOf<SkinCollectionEntry>(
+    record.skins,
+    (entry) => hasSkinFields(entry) && typeof entry.owned === "boolean",
+  );
+  const storedWards = entriesOf<WardSkinEntry>(
+    record.wards,
+    (entry) => isFiniteNumber(entry.id) && typeof entry.name === "string" && typeof entry.owned === "boolean",
+  );
+  const skins = storedSkins.length > 0 ? storedSkins : undefined;
+  const wards = storedWards.length > 0 ? storedWards : undefined;
   if (!skins && !wards) return null;
   return {
     v: 1,

@@ -2,7 +2,7 @@
 // can show them while the client is closed. Storage errors read as missing and write nothing.
 import type { OwnedSkinDetail } from "../api/leagueClient";
 import { browserStorage, readJson, removeKey, writeText, type StorageLike } from "../storage/storageLike";
-import { isFiniteNumber, nonEmptyArray, ownerKey } from "./ownerKey";
+import { entriesOf, hasSkinFields, isFiniteNumber, nonEmptyArray, ownerKey } from "./ownerKey";
 
 export const SKINS_STORAGE_KEY = "lumenvault-skins-v1";
 
@@ -23,7 +23,15 @@ function read(
   const record = parsed as Partial<OwnedSkinRecord>;
   if (!nonEmptyArray(record.ids) || record.owner !== ownerKey(puuid) || !isFiniteNumber(record.at))
     return null;
-  return record as OwnedSkinRecord;
+  const ids = record.ids.filter(isFiniteNumber);
+  if (ids.length === 0) return null;
+  const details = entriesOf<OwnedSkinDetail>(
+    record.records,
+    (entry) => hasSkinFields(entry) && typeof entry.isBase === "boolean",
+  );
+  return details.length > 0
+    ? { v: 2, owner: record.owner, ids, at: record.at, records: details }
+    : { v: 1, owner: record.owner, ids, at: record.at };
 }
 
 function write(

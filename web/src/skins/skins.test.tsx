@@ -47,7 +47,30 @@ describe("owned-skin record", () => {
     skinCollection.write("P1", [103001], 40, [], storage);
     expect(skinCollection.read("P1", storage)).toEqual({ v: 1, owner: "P1", ids: [103001], at: 40 });
 
-    for (const bad of ["{", '{"owner":"P1","ids":[],"at":1}', '{"owner":"P1","ids":[1],"at":"x"}', "[]"]) {
+    storage.entries.set(
+      SKINS_STORAGE_KEY,
+      JSON.stringify({
+        v: 2,
+        owner: "P1",
+        ids: [5, "x"],
+        at: 1,
+        records: [null, { id: 5 }, skin(103001, null)],
+      }),
+    );
+    expect(skinCollection.read("P1", storage)).toEqual({
+      v: 2,
+      owner: "P1",
+      ids: [5],
+      at: 1,
+      records: [skin(103001, null)],
+    });
+    for (const bad of [
+      "{",
+      '{"owner":"P1","ids":[],"at":1}',
+      '{"owner":"P1","ids":[1],"at":"x"}',
+      '{"owner":"P1","ids":["1"],"at":1}',
+      "[]",
+    ]) {
       storage.entries.set(SKINS_STORAGE_KEY, bad);
       expect(skinCollection.read("P1", storage), bad).toBeNull();
     }
@@ -75,6 +98,18 @@ describe("collection record", () => {
     expect(collections.read("", storage)).toEqual({ v: 1, owner: "anon", at: 12, wards });
     storage.entries.set(COLLECTIONS_STORAGE_KEY, JSON.stringify({ v: 2, owner: "anon", at: 1, wards }));
     expect(collections.read(null, storage)).toBeNull();
+    // Entries of another shape are dropped; a list left empty reads as absent.
+    storage.entries.set(
+      COLLECTIONS_STORAGE_KEY,
+      JSON.stringify({
+        v: 1,
+        owner: "anon",
+        at: 1,
+        skins: [{ id: 1, name: 5 }, ...skins],
+        wards: [7, { id: 3 }],
+      }),
+    );
+    expect(collections.read(null, storage)).toEqual({ v: 1, owner: "anon", at: 1, skins });
     collections.clear(storage);
     expect(storage.entries.size).toBe(0);
   });
