@@ -6,6 +6,7 @@ import { render, waitFor, type Rendered } from "../../test/render";
 import type { OwnedSkinDetail } from "../api/leagueClient";
 import type { LpSample } from "../archive/recordTypes";
 import { PAGE_COMPONENTS } from "../frame/pages";
+import { ProfileView } from "./ProfileView";
 import { SKINS_STORAGE_KEY, skinCollection } from "../skins";
 import { lpPoints, lpQueueOf } from "./lpHistory";
 import { readPlaystyle, tiltOf } from "./playstyle";
@@ -233,6 +234,60 @@ describe("profile loops", () => {
     expect(loading).toEqual([true, false, false]);
     stop();
   });
+
+  it("drops a late skin answer of the earlier account after the account changed", async () => {
+    const timers = manualTimers();
+    const pending = new Map<string, ReturnType<typeof deferred<OwnedSkinDetail[] | null>>>();
+    let asked = 0;
+    let current = "P1";
+    const sources = {
+      detailed: () => {
+        asked += 1;
+        const answer = deferred<OwnedSkinDetail[] | null>();
+        pending.set(current, answer);
+        return answer.promise;
+      },
+      ids: async () => null,
+      phase: async () => null,
+    };
+    const ledger = { read: async () => [], append: async () => 0 };
+    let switchAccount: (puuid: string) => void = () => undefined;
+    function Harness() {
+      const [puuid, setPuuid] = useState("P1");
+      switchAccount = (next) => {
+        current = next;
+        setPuuid(next);
+      };
+      return (
+        <ProfileView
+          linked={{ puuid, gameName: "Me", tagLine: "TR1" }}
+          status="linked"
+          records={[]}
+          ownPuuid={puuid}
+          statsClient={null}
+          timers={timers}
+          skinSources={sources}
+          rankedClient={async () => null}
+          ledger={ledger}
+        />
+      );
+    }
+    const view = await render(<Harness />);
+    try {
+      await act(async () => switchAccount("P2"));
+      expect(asked).toBe(2);
+      await act(async () => pending.get("P2")!.resolve([detail(22001)]));
+      await act(async () => pending.get("P1")!.resolve([detail(103001), detail(103002)]));
+      expect(skinCollection.read("P1")).toBeNull();
+      expect(skinCollection.read("P2")?.ids).toEqual([22001]);
+      expect(view.container.querySelectorAll(".lv-skin-tile")).toHaveLength(1);
+      // Only the new account's loop waits for its next pass.
+      expect(timers.pending.filter((entry) => entry.ms === 30_000)).toHaveLength(1);
+    } finally {
+      view.unmount();
+    }
+    expect(timers.pending).toEqual([]);
+  });
 });
 
 describe("profile page in the frame", () => {
@@ -320,7 +375,9 @@ describe("profile page in the frame", () => {
 
     await act(async () => (shown!.container.querySelector("[data-tab=marks]") as HTMLElement).click());
     expect(shown.container.querySelectorAll(".lv-mark-card")).toHaveLength(26);
-    await act(async () => (shown!.container.querySelector("[data-set=hextech] button") as HTMLElement).click());
+    await act(async () =>
+      (shown!.container.querySelector("[data-set=hextech] button") as HTMLElement).click(),
+    );
     expect(shown.container.querySelector("[role=dialog]")?.textContent).toContain("1 of 4 marks · 25%");
     expect(shown.container.querySelector("[role=dialog]")?.textContent).toContain("3 marks still missing");
   });
