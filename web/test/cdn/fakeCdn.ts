@@ -50,7 +50,10 @@ export async function startFakeCdn(): Promise<FakeCdn> {
       response.writeHead(failure, headers).end();
       return;
     }
-    if ((path.startsWith("/cdn/") || path.startsWith("/latest/")) && path.endsWith(".png")) {
+    if (
+      (path.startsWith("/cdn/") || path.startsWith("/latest/game/") || path.startsWith("/latest/plugins/")) &&
+      path.endsWith(".png")
+    ) {
       response.writeHead(200, { ...headers, "Content-Type": "image/png" }).end(ICON_PNG);
       return;
     }
