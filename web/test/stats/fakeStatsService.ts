@@ -15,6 +15,13 @@ export interface RecordedRequest {
   /** Lower-case names, as Node reads them. */
   headers: Record<string, string>;
   body: string;
+  /** When the request arrived, on the service's clock. */
+  at: number;
+}
+
+export interface FakeStatsServiceOptions {
+  /** The clock arrival times are read from; a test's own clock makes paced runs checkable. */
+  now?: () => number;
 }
 
 export type ScriptedReply =
@@ -242,7 +249,10 @@ function sendJson(
   response.writeHead(status, { ...CORS_HEADERS, "Content-Type": "application/json", ...headers }).end(text);
 }
 
-export async function startFakeStatsService(): Promise<FakeStatsService> {
+export async function startFakeStatsService(
+  options: FakeStatsServiceOptions = {},
+): Promise<FakeStatsService> {
+  const now = options.now ?? Date.now;
   const requests: RecordedRequest[] = [];
   const scripts = new Map<string, ScriptedReply>();
   const onceScripts = new Map<string, ScriptedReply[]>();
@@ -260,6 +270,7 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
 
   const server = createServer(async (request, response) => {
     const url = request.url ?? "/";
+    const at = now();
     const parsed = new URL(url, "http://127.0.0.1");
     const headers = Object.fromEntries(
       Object.entries(request.headers).map(([name, value]) => [
@@ -274,6 +285,7 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
       path: parsed.pathname,
       headers,
       body,
+      at,
     };
     requests.push(recorded);
     waiters.splice(0).forEach((resolve) => resolve(recorded));
