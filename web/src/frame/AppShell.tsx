@@ -35,6 +35,7 @@ import { CommandPalette } from "./CommandPalette";
 import { DraftPage } from "./DraftPage";
 import { effectiveDraft, readSelectedRole } from "./effectiveDraft";
 import { useMainWindowFeeds } from "./feeds/useMainWindowFeeds";
+import { learnedBuildsOf } from "./feeds/buildMemory";
 import { createLivePollMemory, startLiveClientPoll, type LiveClientState } from "./liveClient";
 import type { PageId } from "./navGroups";
 import { PAGE_COMPONENTS, PageLoadingFallback } from "./pages";
@@ -272,6 +273,8 @@ export function AppShell() {
                     records={archive.matches}
                     onOpenPage={showPage}
                     playerRole={draft.playerRole}
+                    statsRows={feeds.championStats.rows}
+                    learnedBuilds={learnedBuildsOf(feeds.buildMemoryAllRoles)}
                   />
                 )}
               </Suspense>

@@ -2,6 +2,7 @@
 // title and hint, nothing invented.
 import { useI18n } from "../i18n/I18nContext";
 import type { MatchRecord } from "../archive/recordTypes";
+import type { LearnedBuilds } from "../builds/buildLearner";
 import type { Role } from "../data/champions/catalogue";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
@@ -16,6 +17,10 @@ export interface PageSlotProps {
   onOpenPage?: (page: PageId) => void;
   /** The player's role in the current draft. */
   playerRole?: Role | null;
+  /** The live champion statistics rows, as the service answered them. */
+  statsRows?: ReadonlyArray<Record<string, unknown>>;
+  /** Builds learned from the archive over all roles, once learned. */
+  learnedBuilds?: LearnedBuilds | null;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

@@ -46,6 +46,8 @@ export interface FakeStatsService {
   alterDigests(on: boolean): void;
   /** The champions of the global community meta answer; the built-in tables when null. */
   setCommunityMeta(champions: Record<string, unknown> | null): void;
+  /** The rows every `/stats/champions/{role}` answer holds; none by default. */
+  setChampionRows(rows: readonly unknown[]): void;
   /** Resolves with the next request that arrives (preflights included). */
   nextRequest(): Promise<RecordedRequest>;
   reset(): void;
@@ -81,6 +83,7 @@ interface ServiceState {
   timelines: Map<string, unknown>;
   alterDigests: boolean;
   communityMeta: Record<string, unknown> | null;
+  championRows: readonly unknown[];
 }
 
 function routes(state: ServiceState) {
@@ -151,7 +154,7 @@ function routes(state: ServiceState) {
       (m) =>
         state.timelines.get(decode(m[1])) ?? { metadata: { matchId: decode(m[1]) }, info: { frames: [] } },
     ],
-    ["GET", /^\/stats\/champions\/([^/]+)$/, () => []],
+    ["GET", /^\/stats\/champions\/([^/]+)$/, () => state.championRows],
     ["GET", /^\/stats\/tier-list\/([^/]+)$/, (m, p) => tierListAnswer(decode(m[1]), p)],
     ["GET", /^\/stats\/patch-meta$/, (_m, p) => ({ patch: p.get("patch") })],
     ["GET", /^\/stats\/champion$/, (_m, p) => championStatsAnswer(p)],
@@ -265,6 +268,7 @@ export async function startFakeStatsService(
     timelines: new Map(),
     alterDigests: false,
     communityMeta: null,
+    championRows: [],
   };
   const table = routes(state);
 
@@ -368,6 +372,9 @@ export async function startFakeStatsService(
     alterDigests: (on) => {
       state.alterDigests = on;
     },
+    setChampionRows: (rows) => {
+      state.championRows = [...rows];
+    },
     setCommunityMeta: (champions) => {
       state.communityMeta = champions;
     },
@@ -383,6 +390,7 @@ export async function startFakeStatsService(
       state.tokens.clear();
       state.alterDigests = false;
       state.communityMeta = null;
+      state.championRows = [];
     },
     close: () =>
       new Promise<void>((resolve) => {
