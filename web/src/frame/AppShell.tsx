@@ -1,6 +1,6 @@
 // The main window: all page state lives here; pages get what they need as properties.
 import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { useArchive } from "../archive/useArchive";
+import { accountsKeyOf, useArchive, type ArchiveAccount } from "../archive/useArchive";
 import { setPhaseSeconds } from "../champSelect/phaseTimer";
 import { DataSyncIndicator } from "../components/DataSyncIndicator";
 import { gamePatchLabel } from "../data/gamePatch";
@@ -176,7 +176,9 @@ export function AppShell() {
   });
   const liveActive = liveDraft !== null && (clientState === "champ-select" || clientState === "in-game");
   const ownPuuid = useOwnPuuid(desktop, clientState);
+  const [syncAccounts, setSyncAccounts] = useState<readonly ArchiveAccount[]>([]);
   const archive = useArchive({
+    accounts: syncAccounts,
     provider: maker_api,
     puuid: ownPuuid,
     enabled: !liveActive && (!statsServiceConfigured || ownPuuid !== null),
@@ -207,6 +209,9 @@ export function AppShell() {
   useEffect(() => {
     clientAccountRef.current = feeds.account.onClientAccount;
   }, [feeds.account.onClientAccount]);
+  // The account book lives in the feeds; the archive sync follows its saved accounts.
+  const bookAccounts = feeds.account.book.accounts;
+  if (accountsKeyOf(bookAccounts, null) !== accountsKeyOf(syncAccounts, null)) setSyncAccounts(bookAccounts);
   const linkedAccount = feeds.account.linked;
   useAnonymousUploads(archive.matches, prefs.shareAnonMeta, statsServiceConfigured ? maker_api : null, dataPatch);
   const inChampSelect = clientState === "champ-select";
