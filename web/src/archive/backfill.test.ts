@@ -160,6 +160,10 @@ describe("match sync", () => {
   });
 
   it("a page shorter than 100 ends the deep walk; the next run walks only the newest page", async () => {
+    // The archive outside the shell without IndexedDB: page memory.
+    window_.close();
+    window_ = openArchiveWindow("memory");
+    await clearArchive();
     fake.setHistory("me", ids(37));
     serveMatches(ids(37));
     expect(await run()).toMatchObject({ stop: "complete", exhausted: true, added: 37 });
