@@ -2,11 +2,12 @@
 // reaches the ledger once, and the chosen champion's aggregate is fetched through the shared gate.
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { openArchiveWindow, type ArchiveWindow } from "../../../test/archive/archiveWindow";
+import { FINALIZED_PHASE } from "../../../test/draft/phases";
 import { render, waitFor, type Rendered } from "../../../test/render";
 import { startFakeStatsService, type FakeStatsService } from "../../../test/stats/fakeStatsService";
 import { selectAccount, upsertAccount } from "../../account/accountBook";
 import { readAdvice } from "../../archive/adviceLedger";
-import { defaultDemoDraft, type ChampSelectPhaseState, type DraftState } from "../../draft";
+import { defaultDemoDraft, type DraftState } from "../../draft";
 import { DEFAULT_USER_PREFS } from "../../prefs/userPrefs";
 import { writeActiveLoadout } from "../../sharedRecords/buildChoiceRecords";
 import { RiotDataProvider } from "../../stats/RiotDataProvider";
@@ -14,18 +15,6 @@ import { useMainWindowFeeds, type FeedInputs, type FrameFeeds } from "./useMainW
 
 const OWNER = "p".repeat(78);
 const LOBBY = "lobby-77";
-const FINAL: ChampSelectPhaseState = {
-  phase: "finalization",
-  timerPhase: "FINALIZATION",
-  isMyTurn: false,
-  turnKind: null,
-  hasBanActions: false,
-  allyBans: [],
-  enemyBans: [],
-  localLocked: true,
-  activeAllyLanes: [],
-  activeEnemyLanes: [],
-};
 
 let service: FakeStatsService;
 let window_: ArchiveWindow;
@@ -62,7 +51,7 @@ function inputs(draft: DraftState, provider: RiotDataProvider): FeedInputs {
     gameflowPhase: "ChampSelect",
     draft,
     liveActive: true,
-    phaseState: FINAL,
+    phaseState: FINALIZED_PHASE,
     lobbySessionId: LOBBY,
     selectedChampion: "jinx",
     gameSession: null,
