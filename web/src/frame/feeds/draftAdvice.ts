@@ -23,8 +23,6 @@ const NO_BANS: BanRecommendation[] = [];
 export interface DraftAdviceInputs {
   gateOpen: boolean;
   draft: DraftState;
-  /** The champion statistics rows of the service, as fetched. */
-  statsRows: ReadonlyArray<Record<string, unknown>>;
   championPool: ChampionPool;
   mastery: MasteryMap | null;
   metaBias: number;

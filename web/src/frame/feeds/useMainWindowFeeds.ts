@@ -139,15 +139,10 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
 
   const gateOpen = useRecommendationGate({ desktop, liveActive: inputs.liveActive, page, clientState });
   const mergedStats = useMergedStats(championStats.rows);
-  const poolInputs = {
-    gateOpen,
-    draft,
-    statsRows: championStats.rows,
-    championPool,
-    mastery,
-    metaBias: prefs.metaBias,
-  };
-  const poolRecommendation = usePoolRecommendation(poolInputs, mergedStats);
+  const poolRecommendation = usePoolRecommendation(
+    { gateOpen, draft, championPool, mastery, metaBias: prefs.metaBias },
+    mergedStats,
+  );
   // In a match the roster names the player's champion even when champion select was not followed.
   const chosenChampion =
     (clientState === "in-game"
