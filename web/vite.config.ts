@@ -24,6 +24,10 @@ const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   [/\/src\/i18n\/(frame|builds|ladders|synergy|account)\/en\.ts$/, "I18nContext"],
   [/\/src\/buildSets\/runeIds\.ts$/, "runeIds"],
   [/\/src\/buildSets\/matchupPlan\.ts$/, "matchupPlan"],
+  // The synergy modules read champion keys and the learning features too; kept apart from the
+  // build-set engine, which reads synergy, the two chunks import no cycle.
+  [/\/src\/buildSets\/championKeys\.ts$/, "championKeys"],
+  [/\/src\/builds\/learning(Features|Record)\.ts$/, "learningFeatures"],
   [/\/src\/buildSets\//, "buildSets"],
   // The synergy logic is one module whatever page or window loads it first.
   [/\/src\/synergy\/(?!SynergyView)[^/]+\.ts$/, "synergyMeta"],

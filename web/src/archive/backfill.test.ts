@@ -17,7 +17,8 @@ let provider: RiotDataProvider;
 let clock: SyncClock & { sleeps: number[] };
 
 beforeAll(async () => {
-  fake = await startFakeStatsService();
+  // Arrival times on the test's clock, so the pacing between requests can be read off the service.
+  fake = await startFakeStatsService({ now: () => clock.now() });
 });
 afterAll(async () => {
   await fake.close();
@@ -109,16 +110,18 @@ describe("match sync", () => {
     expect(Object.keys(upgraded ?? {}).slice(-2)).toEqual(["roster", "tl"]);
   });
 
-  it("waits out a 429 with Retry-After 20 once; a second 429 stops the run", async () => {
+  it("keeps 1,300 ms between requests, waits out a 429 with Retry-After 12 once; a second 429 stops", async () => {
     fake.setHistory("me", ids(3));
     serveMatches(ids(3));
-    const limited = { status: 429, headers: { "Retry-After": "20" } };
+    const limited = { status: 429, headers: { "Retry-After": "12" } };
     fake.scriptOnce("/riot/match/TR1_3", limited);
     fake.scriptOnce("/riot/match/TR1_2", limited);
-    const result = await run({ minIntervalMs: 1300 });
+    const result = await run({ minIntervalMs: undefined });
     expect(result.stop).toBe("rate-limit");
-    expect(result.message).toBe("Riot istek limiti — 20 sn sonra devam edilecek.");
-    expect(clock.sleeps.filter((ms) => ms === 20_000)).toHaveLength(1);
+    expect(result.message).toBe("Riot istek limiti — 12 sn sonra devam edilecek.");
+    expect(clock.sleeps.filter((ms) => ms === 12_000)).toHaveLength(1);
+    const arrivals = fake.calls().map((call) => call.at);
+    expect(arrivals.slice(1).map((at, index) => at - arrivals[index]!)).toEqual([1300, 12_000, 1300]);
     expect(matchRequests().map((call) => call.path)).toEqual([
       "/riot/match/TR1_3",
       "/riot/match/TR1_3",
@@ -157,6 +160,10 @@ describe("match sync", () => {
   });
 
   it("a page shorter than 100 ends the deep walk; the next run walks only the newest page", async () => {
+    // The archive outside the shell without IndexedDB: page memory.
+    window_.close();
+    window_ = openArchiveWindow("memory");
+    await clearArchive();
     fake.setHistory("me", ids(37));
     serveMatches(ids(37));
     expect(await run()).toMatchObject({ stop: "complete", exhausted: true, added: 37 });

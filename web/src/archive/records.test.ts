@@ -236,10 +236,28 @@ describe("client history records", () => {
   });
 
   it.each([
-    ["its own id text", { gameIdString: "KR_9" }, "KR_9"],
-    ["no platform", { platformId: undefined }, "UNKNOWN_123"],
-  ])("takes the match id from %s", (_name, extra, matchId) => {
-    expect(buildClientMatchRecord(game(extra), "me")?.matchId).toBe(matchId);
+    ["gameId 123 on EUW1", {}, { matchId: "EUW1_123", duration: 1834 }],
+    ["its own id text", { gameIdString: "KR_9" }, { matchId: "KR_9" }],
+    ["no platform", { platformId: undefined }, { matchId: "UNKNOWN_123" }],
+    ["no game id", { gameId: 0, matchId: "TR1_5" }, { matchId: "TR1_5" }],
+    ["a duration in seconds", { gameDuration: 1834 }, { duration: 1834 }],
+    ["a duration of exactly 50,000", { gameDuration: 50_000 }, { duration: 50_000 }],
+    ["a duration just above 50,000", { gameDuration: 50_600 }, { duration: 51 }],
+  ])("reads %s", (_name, extra, expected) => {
+    expect(buildClientMatchRecord(game(extra), "me")).toMatchObject(expected);
+  });
+
+  it.each([
+    ["DUO_CARRY", "BOTTOM", "ADC"],
+    ["SUPPORT", "BOT", "Support"],
+    ["SOLO", "MID", "Mid"],
+    ["NONE", "JUNGLE", "Jungle"],
+  ])("gives the lane %s/%s the role %s", (timelineRole, lane, role) => {
+    const base = game();
+    const participants = base.participants.map((entry) =>
+      entry.participantId === 2 ? { ...entry, timeline: { lane, role: timelineRole } } : entry,
+    );
+    expect(buildClientMatchRecord({ ...base, participants }, "me")?.role).toBe(role);
   });
 
   it("finds the game list in each known form and drops repeated ids", () => {

@@ -1,11 +1,13 @@
 import { act, useEffect } from "react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
 import { DUO_PLAYERS, matchDocument } from "../../test/archive/matchDocuments";
 import { render, waitFor, type Rendered } from "../../test/render";
-import { realClock } from "./backfill";
+import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
+import { RiotDataProvider } from "../stats/RiotDataProvider";
+import { realClock, type SyncClock } from "./backfill";
 import { archiveBackend } from "./backends";
-import { MATCHES_FILE } from "./files";
+import { MATCHES_FILE, STATE_FILE } from "./files";
 import { clearArchive } from "./front";
 import type { MatchRecord } from "./recordTypes";
 import { accountsKeyOf, useArchive, type ArchiveSyncProvider, type UseArchiveResult } from "./useArchive";
@@ -110,5 +112,62 @@ describe("archive hook", () => {
     await waitFor(() => expect(latest?.syncing).toBe(false));
     expect(latest?.result?.stop).toBe("cancelled");
     expect(await archiveBackend().read(MATCHES_FILE)).toBe("");
+  });
+});
+
+describe("archive sync against the statistics service", () => {
+  let service: FakeStatsService;
+  let now = 1_000_000;
+  // Sleeps move the clock at once, so the paced run costs no real time.
+  const clock: SyncClock = {
+    now: () => now,
+    sleep: async (ms) => {
+      now += ms;
+    },
+  };
+
+  beforeAll(async () => {
+    service = await startFakeStatsService({ now: () => now });
+  });
+  afterAll(async () => {
+    await service.close();
+  });
+
+  function serveHistory(owner: string, matchIds: string[]): void {
+    service.setHistory(owner, matchIds);
+    const players = DUO_PLAYERS.map((player, index) => (index === 0 ? { ...player, puuid: owner } : player));
+    for (const matchId of matchIds) service.setMatch(matchId, matchDocument(matchId, { players }));
+  }
+
+  it("fills the archive for two accounts at the paced rate and keeps both checkpoints", async () => {
+    serveHistory("me", ["EUW1_2", "EUW1_1"]);
+    serveHistory("second", ["KR_9"]);
+    const provider = new RiotDataProvider(service.base, "0123456789abcdef".repeat(4));
+    provider.setRegion("euw1");
+    const accounts = [
+      { puuid: "me", region: "euw1" },
+      { puuid: "second", region: "kr" },
+    ];
+    rendered = await render(
+      <Probe provider={provider} puuid="me" enabled paced clock={clock} accounts={accounts} />,
+    );
+    await waitFor(() => expect(idsOf(latest?.allMatches).sort()).toEqual(["EUW1_1", "EUW1_2", "KR_9"]));
+    await waitFor(() => expect(latest?.syncing).toBe(false));
+    expect(idsOf(latest?.matches)).toEqual(["EUW1_2", "EUW1_1"]);
+
+    const state = JSON.parse(await archiveBackend().read(STATE_FILE)).byOwner;
+    expect(state.me).toMatchObject({ deepOffset: 2, exhausted: true });
+    expect(state.second).toMatchObject({ deepOffset: 1, exhausted: true });
+
+    // Each account's run is paced on its own, against its own region.
+    for (const platform of ["euw1", "kr"]) {
+      const arrivals = service
+        .calls()
+        .filter((call) => new URL(call.url, service.base).searchParams.get("platform") === platform)
+        .map((call) => call.at);
+      expect(arrivals.length).toBeGreaterThan(1);
+      const gaps = arrivals.slice(1).map((at, index) => at - arrivals[index]!);
+      expect(Math.min(...gaps)).toBeGreaterThanOrEqual(1300);
+    }
   });
 });

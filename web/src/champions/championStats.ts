@@ -1,6 +1,7 @@
 // Community statistics and 30-day trends of one champion, read from the statistics service's
 // answers; anything malformed reads as the empty state.
 import { ROLE_ORDER, type Role } from "../data/champions/catalogue";
+import type { MetaStatRow } from "./ChampionDetail";
 
 export interface CountRow {
   value: string;
@@ -189,4 +190,23 @@ export function createAnswerCache<T>(ttlMs = 60_000, now: () => number = Date.no
       entries.set(key, { at: now(), value });
     },
   };
+}
+
+/** The frame's live tier rows as the hero reads them; rows without a name or win rate are left out. */
+export function metaStatRows(rows: ReadonlyArray<Record<string, unknown>>): MetaStatRow[] {
+  const count = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : null);
+  const out: MetaStatRow[] = [];
+  for (const row of rows) {
+    const winRate = count(row.winRate);
+    if (typeof row.championName !== "string" || row.championName === "" || winRate === null) continue;
+    const sampleSize = count(row.sampleSize);
+    const games = count(row.games) ?? sampleSize ?? 0;
+    out.push({
+      championName: row.championName,
+      winRate,
+      games,
+      ...(sampleSize === null ? {} : { confidence: { sampleSize } }),
+    });
+  }
+  return out;
 }

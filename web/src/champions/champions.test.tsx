@@ -7,7 +7,7 @@ import type { ChampionAbilities } from "./abilities";
 import { AbilityShowcase } from "./AbilityShowcase";
 import { heroWinRate } from "./ChampionDetail";
 import { abilityClip, filterChampions, normalizeChampionQuery } from "./championQuery";
-import { chartPoints, parseChampionCloudStats, parseChampionTrends } from "./championStats";
+import { chartPoints, metaStatRows, parseChampionCloudStats, parseChampionTrends } from "./championStats";
 import { DUO_COMBOS, MASTERY_TIPS } from "./championContent";
 import { TrendCharts } from "./TrendCharts";
 import { bestTeammates, duoRecord } from "./synergyPairs";
@@ -95,6 +95,21 @@ describe("champion statistics", () => {
     const row = (games: number) => [{ championName: "Jinx", winRate: 0.53, games }];
     expect(heroWinRate(row(29), "jinx")).toBeNull();
     expect(heroWinRate(row(30), "jinx")).toEqual({ value: 0.53, games: 30 });
+  });
+
+  it("reads the service's tier rows by their sample size", () => {
+    const rows = metaStatRows([
+      { championName: "Jinx", winRate: 0.52, sampleSize: 29, pickRate: 0.1 },
+      { championName: "Ahri", winRate: 0.51, sampleSize: 120, games: 118 },
+      { championName: "Lux" },
+      { winRate: 0.5, sampleSize: 300 },
+    ]);
+    expect(rows).toEqual([
+      { championName: "Jinx", winRate: 0.52, games: 29, confidence: { sampleSize: 29 } },
+      { championName: "Ahri", winRate: 0.51, games: 118, confidence: { sampleSize: 120 } },
+    ]);
+    expect(heroWinRate(rows, "jinx")).toBeNull();
+    expect(heroWinRate(rows, "ahri")).toEqual({ value: 0.51, games: 118 });
   });
 
   it("shows the thin message in all three charts with one non-empty day", async () => {

@@ -1,6 +1,6 @@
 // The main window: all page state lives here; pages get what they need as properties.
 import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { useArchive } from "../archive/useArchive";
+import { accountsKeyOf, useArchive, type ArchiveAccount } from "../archive/useArchive";
 import { setPhaseSeconds } from "../champSelect/phaseTimer";
 import { DataSyncIndicator } from "../components/DataSyncIndicator";
 import { gamePatchLabel } from "../data/gamePatch";
@@ -35,6 +35,7 @@ import { CommandPalette } from "./CommandPalette";
 import { DraftPage } from "./DraftPage";
 import { effectiveDraft, readSelectedRole } from "./effectiveDraft";
 import { useMainWindowFeeds } from "./feeds/useMainWindowFeeds";
+import { learnedBuildsOf } from "./feeds/buildMemory";
 import { createLivePollMemory, startLiveClientPoll, type LiveClientState } from "./liveClient";
 import type { PageId } from "./navGroups";
 import { PAGE_COMPONENTS, PageLoadingFallback } from "./pages";
@@ -175,7 +176,9 @@ export function AppShell() {
   });
   const liveActive = liveDraft !== null && (clientState === "champ-select" || clientState === "in-game");
   const ownPuuid = useOwnPuuid(desktop, clientState);
+  const [syncAccounts, setSyncAccounts] = useState<readonly ArchiveAccount[]>([]);
   const archive = useArchive({
+    accounts: syncAccounts,
     provider: maker_api,
     puuid: ownPuuid,
     enabled: !liveActive && (!statsServiceConfigured || ownPuuid !== null),
@@ -206,6 +209,9 @@ export function AppShell() {
   useEffect(() => {
     clientAccountRef.current = feeds.account.onClientAccount;
   }, [feeds.account.onClientAccount]);
+  // The account book lives in the feeds; the archive sync follows its saved accounts.
+  const bookAccounts = feeds.account.book.accounts;
+  if (accountsKeyOf(bookAccounts, null) !== accountsKeyOf(syncAccounts, null)) setSyncAccounts(bookAccounts);
   const linkedAccount = feeds.account.linked;
   useAnonymousUploads(archive.matches, prefs.shareAnonMeta, statsServiceConfigured ? maker_api : null, dataPatch);
   const inChampSelect = clientState === "champ-select";
@@ -275,6 +281,8 @@ export function AppShell() {
                     account={{ linked: linkedAccount, status: feeds.account.status }}
                     ownPuuid={ownPuuid}
                     archiveSyncing={archive.syncing}
+                    statsRows={feeds.championStats.rows}
+                    learnedBuilds={learnedBuildsOf(feeds.buildMemoryAllRoles)}
                   />
                 )}
               </Suspense>

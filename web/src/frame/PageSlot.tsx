@@ -2,6 +2,7 @@
 // title and hint, nothing invented.
 import { useI18n } from "../i18n/I18nContext";
 import type { MatchRecord } from "../archive/recordTypes";
+import type { LearnedBuilds } from "../builds/buildLearner";
 import type { Role } from "../data/champions/catalogue";
 import type { AccountStatus, LinkedAccount } from "../account/useAccountBook";
 import { PageIcon } from "./icons";
@@ -23,6 +24,10 @@ export interface PageSlotProps {
   ownPuuid?: string | null;
   /** The archive is being brought up to date. */
   archiveSyncing?: boolean;
+  /** The live champion statistics rows, as the service answered them. */
+  statsRows?: ReadonlyArray<Record<string, unknown>>;
+  /** Builds learned from the archive over all roles, once learned. */
+  learnedBuilds?: LearnedBuilds | null;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

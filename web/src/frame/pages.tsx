@@ -1,5 +1,6 @@
 // One lazily loaded module per page, fetched on first show.
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
+import { metaStatRows } from "../champions/championStats";
 import type { CommunityMetaFetcher } from "../ladders/modeTierStats";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import type { PageSlotProps } from "./PageSlot";
@@ -44,6 +45,8 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
           patchVersion={props.data?.version ?? props.data?.patch ?? ""}
           onOpenGuide={props.onOpenPage ? () => props.onOpenPage?.("guide") : undefined}
           client={maker_api}
+          metaStats={metaStatRows(props.statsRows ?? [])}
+          {...(props.learnedBuilds ? { learnedBuilds: props.learnedBuilds } : {})}
         />
       ),
     })),

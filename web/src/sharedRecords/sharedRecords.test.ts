@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { defaultDemoDraft } from "../draft/demoDrafts";
-import type { ChampSelectPhaseState, DraftState } from "../draft/types";
+import type { DraftState } from "../draft/types";
+import { FINALIZED_PHASE } from "../../test/draft/phases";
 import type { StorageLike } from "../storage/storageLike";
 import {
   BENCH_CORNER_MARKER,
@@ -118,18 +119,7 @@ const liveDraft = (): DraftState => ({
   mode: "Live Champ Select",
   dataSource: "computed",
 });
-const FINAL: ChampSelectPhaseState = {
-  phase: "finalization",
-  timerPhase: "FINALIZATION",
-  isMyTurn: false,
-  turnKind: null,
-  hasBanActions: false,
-  allyBans: [],
-  enemyBans: [],
-  localLocked: true,
-  activeAllyLanes: [],
-  activeEnemyLanes: [],
-};
+const FINAL = FINALIZED_PHASE;
 
 describe("session records", () => {
   it.each([

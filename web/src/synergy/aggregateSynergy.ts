@@ -1,6 +1,6 @@
 // Synergy from the player's own archive: every two team-mates of a counted match form a pair, and
 // with known roles a role pair, weighted by how old the match's patch is.
-import { countsForMode, patchWeight } from "../builds/buildLearning";
+import { countsForMode, patchWeight } from "../builds/learningFeatures";
 import { roleIndex, type Role } from "../stats/queryRules";
 import {
   championKeyOf,

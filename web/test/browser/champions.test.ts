@@ -44,6 +44,8 @@ describe("champions page in Chromium", () => {
   }
 
   it("filters by search and lane and opens a detail with abilities and a playing clip", async () => {
+    // The frame's live tier rows reach the detail's hero.
+    service.setChampionRows([{ championName: "Jinx", winRate: 0.534, sampleSize: 1250, pickRate: 0.12 }]);
     const { page, errors } = await openChampions();
     await page.fill(".champions-search", "Kai'Sa");
     await expect.poll(() => page.locator(".champions-card").count(), POLL).toBe(1);
@@ -63,6 +65,7 @@ describe("champions page in Chromium", () => {
     await page.waitForSelector("[data-testid=champion-detail][data-champion=jinx]", POLL);
     await page.waitForSelector("[data-testid=ability-showcase]", POLL);
     expect(await page.textContent(".champion-title")).toBe("the Loose Cannon");
+    expect(await page.textContent("[data-testid=hero-win-rate]")).toContain("53.4%");
     expect(await page.locator(".ability-button").count()).toBe(5);
     // Markup in the document is shown as plain text; an equal cooldown list as one value.
     await page.hover(".ability-button[data-slot=Q]");

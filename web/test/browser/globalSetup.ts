@@ -11,6 +11,7 @@ import { startFakeCdn } from "../cdn/fakeCdn";
 import { TEST_CDN_BASE, TEST_MEDIA_BASE, TEST_MIRROR_BASE } from "./testCdn";
 
 const webRoot = resolve(fileURLToPath(new URL("../..", import.meta.url)));
+export const RUNE_HARNESS = "test/browser/runes/harness.html";
 
 const MEDIA_TYPES: Record<string, string> = {
   ".html": "text/html; charset=utf-8",
@@ -86,7 +87,12 @@ export default async function setup(project: TestProject): Promise<() => Promise
       root: webRoot,
       configFile: join(webRoot, "vite.config.ts"),
       logLevel: "warn",
-      build: { outDir, emptyOutDir: true },
+      build: {
+        outDir,
+        emptyOutDir: true,
+        // The rune-tree page rides along so it loads the same modules the app does.
+        rollupOptions: { input: [join(webRoot, "index.html"), join(webRoot, RUNE_HARNESS)] },
+      },
     });
   } finally {
     for (const [name, value] of Object.entries(saved)) {

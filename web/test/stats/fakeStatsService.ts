@@ -15,6 +15,13 @@ export interface RecordedRequest {
   /** Lower-case names, as Node reads them. */
   headers: Record<string, string>;
   body: string;
+  /** When the request arrived, on the service's clock. */
+  at: number;
+}
+
+export interface FakeStatsServiceOptions {
+  /** The clock arrival times are read from; a test's own clock makes paced runs checkable. */
+  now?: () => number;
 }
 
 export type ScriptedReply =
@@ -39,6 +46,8 @@ export interface FakeStatsService {
   alterDigests(on: boolean): void;
   /** The champions of the global community meta answer; the built-in tables when null. */
   setCommunityMeta(champions: Record<string, unknown> | null): void;
+  /** The rows every `/stats/champions/{role}` answer holds; none by default. */
+  setChampionRows(rows: readonly unknown[]): void;
   /** Resolves with the next request that arrives (preflights included). */
   nextRequest(): Promise<RecordedRequest>;
   reset(): void;
@@ -74,6 +83,7 @@ interface ServiceState {
   timelines: Map<string, unknown>;
   alterDigests: boolean;
   communityMeta: Record<string, unknown> | null;
+  championRows: readonly unknown[];
 }
 
 function routes(state: ServiceState) {
@@ -144,7 +154,7 @@ function routes(state: ServiceState) {
       (m) =>
         state.timelines.get(decode(m[1])) ?? { metadata: { matchId: decode(m[1]) }, info: { frames: [] } },
     ],
-    ["GET", /^\/stats\/champions\/([^/]+)$/, () => []],
+    ["GET", /^\/stats\/champions\/([^/]+)$/, () => state.championRows],
     ["GET", /^\/stats\/tier-list\/([^/]+)$/, (m, p) => tierListAnswer(decode(m[1]), p)],
     ["GET", /^\/stats\/patch-meta$/, (_m, p) => ({ patch: p.get("patch") })],
     ["GET", /^\/stats\/champion$/, (_m, p) => championStatsAnswer(p)],
@@ -242,7 +252,10 @@ function sendJson(
   response.writeHead(status, { ...CORS_HEADERS, "Content-Type": "application/json", ...headers }).end(text);
 }
 
-export async function startFakeStatsService(): Promise<FakeStatsService> {
+export async function startFakeStatsService(
+  options: FakeStatsServiceOptions = {},
+): Promise<FakeStatsService> {
+  const now = options.now ?? Date.now;
   const requests: RecordedRequest[] = [];
   const scripts = new Map<string, ScriptedReply>();
   const onceScripts = new Map<string, ScriptedReply[]>();
@@ -255,11 +268,13 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
     timelines: new Map(),
     alterDigests: false,
     communityMeta: null,
+    championRows: [],
   };
   const table = routes(state);
 
   const server = createServer(async (request, response) => {
     const url = request.url ?? "/";
+    const at = now();
     const parsed = new URL(url, "http://127.0.0.1");
     const headers = Object.fromEntries(
       Object.entries(request.headers).map(([name, value]) => [
@@ -274,6 +289,7 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
       path: parsed.pathname,
       headers,
       body,
+      at,
     };
     requests.push(recorded);
     waiters.splice(0).forEach((resolve) => resolve(recorded));
@@ -356,6 +372,9 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
     alterDigests: (on) => {
       state.alterDigests = on;
     },
+    setChampionRows: (rows) => {
+      state.championRows = [...rows];
+    },
     setCommunityMeta: (champions) => {
       state.communityMeta = champions;
     },
@@ -371,6 +390,7 @@ export async function startFakeStatsService(): Promise<FakeStatsService> {
       state.tokens.clear();
       state.alterDigests = false;
       state.communityMeta = null;
+      state.championRows = [];
     },
     close: () =>
       new Promise<void>((resolve) => {

@@ -63,13 +63,16 @@ describe("advice record feed", () => {
 
   it("writes one line for the lobby however often the frame renders", async () => {
     window_ = openArchiveWindow("indexeddb");
+    let stamp = 1;
+    const clock = () => stamp;
     function Probe({ round }: { round: number }) {
-      useAdviceRecordFeed(adviceToRecord(READY, { ...entry, recordedAt: round }));
-      return null;
+      useAdviceRecordFeed(adviceToRecord(READY, { ...entry }), clock);
+      return <span data-round={round} />;
     }
     rendered = await render(<Probe round={1} />);
     await waitFor(async () => expect(await readAdvice("me")).toHaveLength(1));
     rendered.unmount();
+    stamp = 2;
     rendered = await render(<Probe round={2} />);
     await new Promise((resolve) => setTimeout(resolve, 50));
     expect((await readAdvice("me")).map((line) => line.recordedAt)).toEqual([1]);

@@ -25,13 +25,14 @@ export function adviceToRecord(
   return entry;
 }
 
-export function useAdviceRecordFeed(entry: AdviceRecord | null): void {
+/** Writes the entry, stamped with the time of the write; a new entry aborts the older write. */
+export function useAdviceRecordFeed(entry: AdviceRecord | null, now: () => number = Date.now): void {
   useEffect(() => {
     if (entry === null) return;
     const abort = new AbortController();
-    recordAdvice(entry, { signal: abort.signal }).catch((error: unknown) =>
+    recordAdvice({ ...entry, recordedAt: now() }, { signal: abort.signal }).catch((error: unknown) =>
       console.warn("[advice] öneri kaydedilemedi:", error),
     );
     return () => abort.abort();
-  }, [entry]);
+  }, [entry, now]);
 }

@@ -9,6 +9,11 @@ export interface BuildMemory extends Omit<LearnedBuilds, "ready"> {
   ready: boolean;
 }
 
+/** The memory as learned builds once learning finished, else null. */
+export function learnedBuildsOf(memory: BuildMemory): LearnedBuilds | null {
+  return memory.ready ? { ...memory, ready: true } : null;
+}
+
 export function emptyBuildMemory(patch: string, role: string | null, gameMode: string): BuildMemory {
   return {
     byChampion: {},

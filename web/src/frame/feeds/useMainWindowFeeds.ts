@@ -46,6 +46,16 @@ import {
   type StatsFeedService,
 } from "./statsFeeds";
 import { useDeferredDerivation } from "./useDeferredDerivation";
+import { adviceToRecord, useAdviceRecordFeed } from "./adviceFeed";
+import { useChampionAggregateFeed, type AggregateService } from "./championAggregateFeed";
+import {
+  adviceEntryOf,
+  personalGamesOf,
+  useBanSuggestions,
+  useMergedStats,
+  usePoolRecommendation,
+} from "./draftAdvice";
+import type { ChampionAggregateState } from "../../personal/championAggregate";
 
 export interface FeedInputs {
   desktop: boolean;
@@ -63,7 +73,7 @@ export interface FeedInputs {
   prefs: UserPrefs;
   t: (key: string) => string;
   /** The configured statistics service, or null. */
-  service: (StatsFeedService & AccountService) | null;
+  service: (StatsFeedService & AccountService & Partial<AggregateService>) | null;
   loadDataVersion: () => Promise<string>;
   changePreferenceRegion(region: RegionId): void;
   moveArchiveOwner(from: string, to: string): Promise<number>;
@@ -88,6 +98,8 @@ export interface FrameFeeds {
   buildPaths: CompanionPath[];
   selectedPathId: string | null;
   focusResult: MatchFocusResult | null;
+  /** The chosen champion's population aggregate through the shared gate. */
+  championAggregate: ChampionAggregateState | null;
 }
 
 const NO_THREATS: ThreatEntry[] = [];
@@ -126,11 +138,28 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
   useAutostartFeed(desktop, prefs.autoStartWithSystem);
 
   const gateOpen = useRecommendationGate({ desktop, liveActive: inputs.liveActive, page, clientState });
+  const mergedStats = useMergedStats(championStats.rows);
+  const poolRecommendation = usePoolRecommendation(
+    { gateOpen, draft, championPool, mastery, metaBias: prefs.metaBias },
+    mergedStats,
+  );
   // In a match the roster names the player's champion even when champion select was not followed.
   const chosenChampion =
     (clientState === "in-game"
       ? draftPlayerChampion(draft, inputs.selectedChampion)
-      : inputs.selectedChampion) ?? DEFAULT_CHAMPION;
+      : inputs.selectedChampion) ??
+    poolRecommendation[0]?.adc ??
+    DEFAULT_CHAMPION;
+  const banSuggestions = useBanSuggestions(gateOpen, draft, chosenChampion, mergedStats);
+  const championAggregate = useChampionAggregateFeed({
+    champion: chosenChampion,
+    role: draft.playerRole,
+    tierRole,
+    dataPatch,
+    mode: draft.modeKey ?? "sr",
+    region: prefs.region,
+    service: service?.getBuildAggregates ? (service as AggregateService) : null,
+  });
 
   usePresenceDriver({
     inShell: desktop,
@@ -183,16 +212,21 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     labelKey?: string;
   } | null;
 
+  const draftPageHandles = page === "draft" && clientState === "champ-select";
+  const pickLockedWithFinalBuild = canShowFinalBuild(inputs.liveActive ? draft : null, inputs.phaseState);
   const pushAllowed =
     desktop &&
     prefs.autoPushLoadout &&
-    !(page === "draft" && clientState === "champ-select") &&
+    !draftPageHandles &&
     inputs.liveActive &&
-    canShowFinalBuild(inputs.liveActive ? draft : null, inputs.phaseState) &&
+    pickLockedWithFinalBuild &&
     lockedLoadout !== null &&
     inputs.lobbySessionId !== null &&
     !!option?.build &&
-    !!option.rune;
+    !!option.rune &&
+    // The push waits until the population aggregate has settled in some window.
+    championAggregate !== null &&
+    !championAggregate.blocking;
   const autoPushNote = useAutoPushFeed(
     pushAllowed
       ? {
@@ -206,8 +240,54 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
           opDiscovery: null,
           summoners: option!.summoners ?? null,
           flashKey: prefs.flashKey,
+          populationKey: championAggregate?.key ?? null,
         }
       : null,
+  );
+
+  const owner = account.linked?.puuid ?? null;
+  const loadoutId = lockedLoadout?.pathId ?? chosenPath?.pathId ?? null;
+  const personalGames = personalGamesOf(buildMemory, chosenChampion);
+  const adviceEntry = useMemo(
+    () =>
+      adviceEntryOf({
+        lobbySessionId: inputs.lobbySessionId,
+        owner,
+        draft,
+        dataPatch,
+        champion: chosenChampion,
+        loadoutId,
+        option,
+        pool: poolRecommendation,
+        bans: banSuggestions,
+        merged: mergedStats,
+        personalGames,
+      }),
+    [
+      inputs.lobbySessionId,
+      owner,
+      draft,
+      dataPatch,
+      chosenChampion,
+      loadoutId,
+      option,
+      poolRecommendation,
+      banSuggestions,
+      mergedStats,
+      personalGames,
+    ],
+  );
+  useAdviceRecordFeed(
+    adviceToRecord(
+      {
+        desktop,
+        liveLobby: inputs.liveActive,
+        draftPageHandles,
+        pickLockedWithFinalBuild,
+        activeLoadoutExists: lockedLoadout !== null,
+      },
+      adviceEntry,
+    ),
   );
 
   const enemyContext = useMemo(
@@ -248,5 +328,6 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     buildPaths,
     selectedPathId: chosenPath?.pathId ?? null,
     focusResult,
+    championAggregate,
   };
 }
