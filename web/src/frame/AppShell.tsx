@@ -186,6 +186,10 @@ export function AppShell() {
     retainData: !liveActive && page !== "draft",
   });
   const changePreferenceRegion = useCallback((region: RegionId) => setPrefs(saveUserPrefs({ region })), []);
+  const changePrefs = useCallback(
+    (next: UserPrefs) => setPrefs(saveUserPrefs(next as UserPrefs & Record<string, unknown>)),
+    [],
+  );
   const feeds = useMainWindowFeeds({
     desktop,
     page,
@@ -283,6 +287,18 @@ export function AppShell() {
                     archiveSyncing={archive.syncing}
                     statsRows={feeds.championStats.rows}
                     learnedBuilds={learnedBuildsOf(feeds.buildMemoryAllRoles)}
+                    settings={{
+                      prefs,
+                      onChange: changePrefs,
+                      liveClientState: clientState,
+                      puuid: ownPuuid,
+                      archiveSync: {
+                        syncing: archive.syncing,
+                        stop: archive.result?.stop ?? null,
+                        added: archive.progress?.added ?? archive.result?.added ?? 0,
+                      },
+                      learnedFlashKey: feeds.buildMemory.flashKey,
+                    }}
                   />
                 )}
               </Suspense>

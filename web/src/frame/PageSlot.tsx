@@ -5,6 +5,7 @@ import type { MatchRecord } from "../archive/recordTypes";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import type { Role } from "../data/champions/catalogue";
 import type { AccountStatus, LinkedAccount } from "../account/useAccountBook";
+import type { SettingsPageInputs } from "../settings/SettingsPage";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
 
@@ -28,6 +29,8 @@ export interface PageSlotProps {
   statsRows?: ReadonlyArray<Record<string, unknown>>;
   /** Builds learned from the archive over all roles, once learned. */
   learnedBuilds?: LearnedBuilds | null;
+  /** What the settings page edits and shows. */
+  settings?: SettingsPageInputs;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

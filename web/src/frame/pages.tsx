@@ -86,6 +86,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
       ),
     })),
   ),
+  settings: lazy(() => import("../settings/SettingsPage")),
 };
 
 export const PAGE_COMPONENTS: Readonly<Record<PageId, PageComponent>> = Object.fromEntries(

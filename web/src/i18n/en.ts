@@ -8,6 +8,8 @@ import synergyEn from "./synergy/en";
 import championsEn from "./champions/en";
 import personalEn from "./personal/en";
 import collectionEn from "./collection/en";
+import settingsEn from "./settings/en";
+import marksEn from "./marks/en";
 
 const en = {
   ...frameEn,
@@ -19,6 +21,8 @@ const en = {
   ...championsEn,
   ...hudEn,
   ...collectionEn,
+  ...settingsEn,
+  ...marksEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

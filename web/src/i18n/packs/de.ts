@@ -8,6 +8,8 @@ import synergyDe from "../synergy/de";
 import championsDe from "../champions/de";
 import personalDe from "../personal/de";
 import collectionDe from "../collection/de";
+import settingsDe from "../settings/de";
+import marksDe from "../marks/de";
 
 const de: LanguageTable = {
   ...frameDe,
@@ -19,6 +21,8 @@ const de: LanguageTable = {
   ...championsDe,
   ...hudDe,
   ...collectionDe,
+  ...settingsDe,
+  ...marksDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

@@ -8,6 +8,8 @@ import synergyEs from "../synergy/es";
 import championsEs from "../champions/es";
 import personalEs from "../personal/es";
 import collectionEs from "../collection/es";
+import settingsEs from "../settings/es";
+import marksEs from "../marks/es";
 
 const es: LanguageTable = {
   ...frameEs,
@@ -19,6 +21,8 @@ const es: LanguageTable = {
   ...championsEs,
   ...hudEs,
   ...collectionEs,
+  ...settingsEs,
+  ...marksEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

@@ -8,6 +8,8 @@ import synergyFr from "../synergy/fr";
 import championsFr from "../champions/fr";
 import personalFr from "../personal/fr";
 import collectionFr from "../collection/fr";
+import settingsFr from "../settings/fr";
+import marksFr from "../marks/fr";
 
 const fr: LanguageTable = {
   ...frameFr,
@@ -19,6 +21,8 @@ const fr: LanguageTable = {
   ...championsFr,
   ...hudFr,
   ...collectionFr,
+  ...settingsFr,
+  ...marksFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

@@ -8,6 +8,8 @@ import synergyKo from "../synergy/ko";
 import championsKo from "../champions/ko";
 import personalKo from "../personal/ko";
 import collectionKo from "../collection/ko";
+import settingsKo from "../settings/ko";
+import marksKo from "../marks/ko";
 
 const ko: LanguageTable = {
   ...frameKo,
@@ -19,6 +21,8 @@ const ko: LanguageTable = {
   ...championsKo,
   ...hudKo,
   ...collectionKo,
+  ...settingsKo,
+  ...marksKo,
   "settings.lang.title": "언어",
   "history.q.solo": "솔로/듀오 랭크",
   "history.q.flex": "자유 랭크",

@@ -8,6 +8,8 @@ import synergyPt from "../synergy/pt";
 import championsPt from "../champions/pt";
 import personalPt from "../personal/pt";
 import collectionPt from "../collection/pt";
+import settingsPt from "../settings/pt";
+import marksPt from "../marks/pt";
 
 const pt: LanguageTable = {
   ...framePt,
@@ -19,6 +21,8 @@ const pt: LanguageTable = {
   ...championsPt,
   ...hudPt,
   ...collectionPt,
+  ...settingsPt,
+  ...marksPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

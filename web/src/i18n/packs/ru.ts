@@ -8,6 +8,8 @@ import synergyRu from "../synergy/ru";
 import championsRu from "../champions/ru";
 import personalRu from "../personal/ru";
 import collectionRu from "../collection/ru";
+import settingsRu from "../settings/ru";
+import marksRu from "../marks/ru";
 
 const ru: LanguageTable = {
   ...frameRu,
@@ -19,6 +21,8 @@ const ru: LanguageTable = {
   ...championsRu,
   ...hudRu,
   ...collectionRu,
+  ...settingsRu,
+  ...marksRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

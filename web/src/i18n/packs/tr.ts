@@ -8,6 +8,8 @@ import synergyTr from "../synergy/tr";
 import championsTr from "../champions/tr";
 import personalTr from "../personal/tr";
 import collectionTr from "../collection/tr";
+import settingsTr from "../settings/tr";
+import marksTr from "../marks/tr";
 
 const tr: LanguageTable = {
   ...frameTr,
@@ -19,6 +21,8 @@ const tr: LanguageTable = {
   ...championsTr,
   ...hudTr,
   ...collectionTr,
+  ...settingsTr,
+  ...marksTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",

@@ -1,0 +1,140 @@
+// The two cards that talk to the statistics service: the preferences backup and the health check.
+import { useCallback, useEffect, useState } from "react";
+import { Badge } from "../components/Badge";
+import { useI18n } from "../i18n/I18nContext";
+import { applyPrefsBackup, buildPrefsBackup } from "./prefsBackup";
+import { checkMakerServiceHealth, type HealthVerdict } from "./serviceHealth";
+
+/** What the page needs of the statistics client. */
+export interface SettingsService {
+  baseUrl: string;
+  putUserPrefs?: (prefs: unknown) => Promise<boolean>;
+  getUserPrefs?: () => Promise<unknown>;
+}
+
+export function CloudCard({
+  service,
+  enabled,
+  onToggle,
+}: {
+  service: SettingsService | null;
+  enabled: boolean;
+  onToggle: (on: boolean) => void;
+}) {
+  const { t } = useI18n();
+  const [busy, setBusy] = useState(false);
+  const [message, setMessage] = useState("");
+
+  const run = async (mode: "backup" | "restore") => {
+    setBusy(true);
+    setMessage("");
+    try {
+      if (!service?.putUserPrefs || !service.getUserPrefs) {
+        setMessage(t("settings.cloud.noService"));
+      } else if (mode === "backup") {
+        const stored = await service.putUserPrefs(buildPrefsBackup());
+        setMessage(t(stored ? "settings.cloud.backupOk" : "settings.cloud.failed"));
+      } else {
+        const record = (await service.getUserPrefs()) as { prefs?: unknown } | null;
+        const applied = record ? applyPrefsBackup(record.prefs) : false;
+        setMessage(t(applied ? "settings.cloud.restoreOk" : "settings.cloud.empty"));
+      }
+    } catch {
+      setMessage(t("settings.cloud.failed"));
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  return (
+    <section className="settings-card settings-cloud" data-group="settings.cloud">
+      <h2 className="settings-card-title">{t("settings.cloud.title")}</h2>
+      <label className="settings-check">
+        <input
+          type="checkbox"
+          name="cloudSync"
+          checked={enabled}
+          onChange={(event) => onToggle(event.target.checked)}
+        />
+        {t("settings.cloud.label")}
+      </label>
+      <div className="settings-actions">
+        <button
+          type="button"
+          className="settings-cloud-backup"
+          disabled={!enabled || busy}
+          onClick={() => void run("backup")}
+        >
+          {t("settings.cloud.backup")}
+        </button>
+        <button
+          type="button"
+          className="settings-cloud-restore"
+          disabled={!enabled || busy}
+          onClick={() => void run("restore")}
+        >
+          {t("settings.cloud.restore")}
+        </button>
+      </div>
+      {message && <p className="settings-cloud-message">{message}</p>}
+    </section>
+  );
+}
+
+type HealthState = "idle" | "checking" | "ok" | "fail";
+
+const HEALTH_BADGE: Record<HealthState, [string, string]> = {
+  ok: ["settings.health.ok", "good"],
+  fail: ["settings.health.fail", "danger"],
+  checking: ["settings.health.checking", "info"],
+  idle: ["settings.health.idle", "info"],
+};
+
+export function HealthCard({ baseUrl, timeoutMs }: { baseUrl: string; timeoutMs?: number }) {
+  const { t } = useI18n();
+  // With an address the check runs once when the page opens, so the page starts out checking.
+  const [state, setState] = useState<HealthState>(baseUrl !== "" ? "checking" : "idle");
+  const [detailKey, setDetailKey] = useState<string | null>(null);
+
+  const show = useCallback((verdict: HealthVerdict) => {
+    setState(verdict.state);
+    setDetailKey(verdict.detailKey);
+  }, []);
+
+  useEffect(() => {
+    if (baseUrl === "") return;
+    let mounted = true;
+    void checkMakerServiceHealth(baseUrl, timeoutMs).then((verdict) => {
+      if (mounted) show(verdict);
+    });
+    return () => {
+      mounted = false;
+    };
+  }, [baseUrl, timeoutMs, show]);
+
+  const retry = async () => {
+    setState("checking");
+    setDetailKey(null);
+    show(await checkMakerServiceHealth(baseUrl, timeoutMs));
+  };
+
+  const [badgeKey, tone] = HEALTH_BADGE[state];
+  return (
+    <section className="settings-card settings-health" data-group="settings.health" data-state={state}>
+      <h2 className="settings-card-title">{t("settings.health.title")}</h2>
+      <p className="muted-text">{t(baseUrl !== "" ? "settings.health.configured" : "settings.health.mock")}</p>
+      <Badge tone={tone}>{t(badgeKey)}</Badge>
+      <div className="settings-actions">
+        <button
+          type="button"
+          className="settings-health-retry"
+          disabled={state === "checking"}
+          onClick={() => void retry()}
+        >
+          {t("settings.health.retry")}
+        </button>
+      </div>
+      {detailKey && <p className="settings-health-detail">{t(detailKey)}</p>}
+    </section>
+  );
+}
