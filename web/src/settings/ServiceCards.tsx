@@ -12,6 +12,13 @@ export interface SettingsService {
   getUserPrefs?: () => Promise<unknown>;
 }
 
+// The service answers the stored record; it may be the backup itself or carry it under `prefs`.
+function backupOf(record: unknown): unknown {
+  if (typeof record !== "object" || record === null) return null;
+  const fields = record as { v?: unknown; prefs?: unknown };
+  return fields.v === 1 ? record : fields.prefs;
+}
+
 export function CloudCard({
   service,
   enabled,
@@ -35,8 +42,7 @@ export function CloudCard({
         const stored = await service.putUserPrefs(buildPrefsBackup());
         setMessage(t(stored ? "settings.cloud.backupOk" : "settings.cloud.failed"));
       } else {
-        const record = (await service.getUserPrefs()) as { prefs?: unknown } | null;
-        const applied = record ? applyPrefsBackup(record.prefs) : false;
+        const applied = applyPrefsBackup(backupOf(await service.getUserPrefs()));
         setMessage(t(applied ? "settings.cloud.restoreOk" : "settings.cloud.empty"));
       }
     } catch {
