@@ -128,7 +128,9 @@ export function HealthCard({ baseUrl, timeoutMs }: { baseUrl: string; timeoutMs?
   return (
     <section className="settings-card settings-health" data-group="settings.health" data-state={state}>
       <h2 className="settings-card-title">{t("settings.health.title")}</h2>
-      <p className="muted-text">{t(baseUrl !== "" ? "settings.health.configured" : "settings.health.mock")}</p>
+      <p className="muted-text">
+        {t(baseUrl !== "" ? "settings.health.configured" : "settings.health.mock")}
+      </p>
       <Badge tone={tone}>{t(badgeKey)}</Badge>
       <div className="settings-actions">
         <button

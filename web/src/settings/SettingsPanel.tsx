@@ -9,13 +9,7 @@ import type { LiveClientState } from "../frame/liveClient";
 import { applyEffects, applyTheme } from "../frame/theme";
 import { useI18n } from "../i18n/I18nContext";
 import { LanguageSelector } from "../i18n/LanguageSelector";
-import {
-  FLASH_KEYS,
-  THEMES,
-  UI_EFFECTS,
-  USER_PREFS_PROFILES,
-  type UserPrefs,
-} from "../prefs/userPrefs";
+import { FLASH_KEYS, THEMES, UI_EFFECTS, USER_PREFS_PROFILES, type UserPrefs } from "../prefs/userPrefs";
 import { loadOverlayPrefs, saveOverlayPrefs, type OverlayCorner } from "../sharedRecords/overlayPrefs";
 import { isDesktopShell } from "../shell/presence";
 import { regionLabel } from "../stats/regions";
@@ -71,7 +65,12 @@ function Check({
 }) {
   return (
     <label className="settings-check">
-      <input type="checkbox" name={name} checked={checked} onChange={(event) => onChange(event.target.checked)} />
+      <input
+        type="checkbox"
+        name={name}
+        checked={checked}
+        onChange={(event) => onChange(event.target.checked)}
+      />
       {label}
     </label>
   );
@@ -291,7 +290,11 @@ export function SettingsPanel(props: SettingsPanelProps) {
         <Card group="settings.lang" title={t("settings.lang.title")}>
           <LanguageSelector />
           <p className="muted-text">{t("settings.onboard.hint")}</p>
-          <button type="button" className="settings-onboard-replay" onClick={() => send({ onboardingDone: false })}>
+          <button
+            type="button"
+            className="settings-onboard-replay"
+            onClick={() => send({ onboardingDone: false })}
+          >
             {t("settings.onboard.replay")}
           </button>
         </Card>

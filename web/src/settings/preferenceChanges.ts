@@ -27,7 +27,8 @@ export function setMasteryFirst(prefs: ProfileFields, checked: boolean): Profile
   return { preferMastery: checked, profile, metaBias: profileDefaultBias(profile) };
 }
 
-export const masteryBoxChecked = (prefs: ProfileFields) => prefs.preferMastery || prefs.profile === "personal";
+export const masteryBoxChecked = (prefs: ProfileFields) =>
+  prefs.preferMastery || prefs.profile === "personal";
 
 export function formatByteSize(bytes: number): string {
   if (bytes < 1024) return `${bytes} B`;

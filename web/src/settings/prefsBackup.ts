@@ -33,7 +33,9 @@ export function applyPrefsBackup(record: unknown): boolean {
   if (typeof backup !== "object" || backup === null || backup.v !== 1) return false;
   const next: Record<string, unknown> = { ...loadUserPrefs() };
   const prefs =
-    typeof backup.prefs === "object" && backup.prefs !== null ? (backup.prefs as Record<string, unknown>) : {};
+    typeof backup.prefs === "object" && backup.prefs !== null
+      ? (backup.prefs as Record<string, unknown>)
+      : {};
   for (const key of PREFS_BACKUP_KEYS) {
     if (prefs[key] !== undefined) next[key] = prefs[key];
   }

@@ -101,7 +101,7 @@ describe("profile, slider and mastery box move together", () => {
     const container = await mount();
     await slide(query<HTMLInputElement>(container, "input[name=metaBias]"), value);
     expect(stored()).toMatchObject({ metaBias: value, profile, preferMastery: mastery });
-    expect(query<HTMLInputElement>(container, "input[name=preferMastery]").checked).toBe(mastery || profile === "personal");
+    expect(query<HTMLInputElement>(container, "input[name=preferMastery]").checked).toBe(mastery);
   });
 
   it("unchecking mastery on the personal profile goes back to balanced at 50", async () => {
@@ -139,7 +139,11 @@ describe("statistics service cards", () => {
     await click(query(container, ".settings-cloud-backup"));
     await waitFor(() => expect(message()).toBe("Backed up."));
     const sent = JSON.parse(fake.calls().find((call) => call.method === "POST")?.body ?? "{}");
-    expect(sent.prefs).toMatchObject({ v: 1, prefs: { region: "euw1", metaBias: 35 }, pool: { Top: ["Garen"] } });
+    expect(sent.prefs).toMatchObject({
+      v: 1,
+      prefs: { region: "euw1", metaBias: 35 },
+      pool: { Top: ["Garen"] },
+    });
 
     saveUserPrefs({ region: "kr", metaBias: 90 });
     saveChampionPool({ Top: [], Jungle: [], Mid: [], ADC: [], Support: [] });
@@ -158,7 +162,9 @@ describe("statistics service cards", () => {
     };
     const container = await mount({ service: wrapped });
     await click(query(container, ".settings-cloud-restore"));
-    await waitFor(() => expect(container.querySelector(".settings-cloud-message")?.textContent).toBe("Restored."));
+    await waitFor(() =>
+      expect(container.querySelector(".settings-cloud-message")?.textContent).toBe("Restored."),
+    );
     expect(stored().region).toBe("kr");
   });
 
@@ -171,10 +177,25 @@ describe("statistics service cards", () => {
 
   it.each([
     ["a healthy answer", null, "ok", "GET /health returned ok."],
-    ["200 with ok false", { status: 200, body: { ok: false } }, "fail", "Could not reach /health — tunnel, token, or offline."],
+    [
+      "200 with ok false",
+      { status: 200, body: { ok: false } },
+      "fail",
+      "Could not reach /health — tunnel, token, or offline.",
+    ],
     ["a server error", { status: 503 }, "fail", "Could not reach /health — tunnel, token, or offline."],
-    ["a service that never answers", { stall: "before-headers" }, "fail", "Could not reach /health — tunnel, token, or offline."],
-    ["headers then a stalled body", { stall: "after-headers" }, "fail", "Could not reach /health — tunnel, token, or offline."],
+    [
+      "a service that never answers",
+      { stall: "before-headers" },
+      "fail",
+      "Could not reach /health — tunnel, token, or offline.",
+    ],
+    [
+      "headers then a stalled body",
+      { stall: "after-headers" },
+      "fail",
+      "Could not reach /health — tunnel, token, or offline.",
+    ],
   ] as const)("health with %s shows %s", async (_name, reply, state, detail) => {
     if (reply) fake.script("/health", reply);
     const container = await mount({ service: serviceAt(fake.base), healthTimeoutMs: 400 });
@@ -210,7 +231,9 @@ describe("updates", () => {
     });
     const container = await mount({ clientState });
     await waitFor(() =>
-      expect(container.querySelector(".settings-update-current")?.textContent).toBe("Installed version: 0.1.160"),
+      expect(container.querySelector(".settings-update-current")?.textContent).toBe(
+        "Installed version: 0.1.160",
+      ),
     );
     await click(query(container, ".settings-update-check"));
     await waitFor(() =>
@@ -229,13 +252,25 @@ describe("HUD corner", () => {
     const container = await mount();
     await click(query(container, "[data-choice=corner] button:nth-child(4)"));
     const sent = bridge.calls.find((call) => call.cmd === "set_native_hud_modules")?.args.modules;
-    expect(sent).toMatchObject({ benchCorner: "bottom-right", wardReminder: false, relics: true, jungleRoute: true });
+    expect(sent).toMatchObject({
+      benchCorner: "bottom-right",
+      wardReminder: false,
+      relics: true,
+      jungleRoute: true,
+    });
     expect(JSON.parse(localStorage.getItem("lumenvault-overlay-prefs") ?? "{}").corner).toBe("bottom-right");
   });
 });
 
 const match = (matchId: string): MatchRecord =>
-  ({ v: 6, matchId, owner: "me", ts: Date.parse("2026-05-01"), queueId: 420, win: true }) as unknown as MatchRecord;
+  ({
+    v: 6,
+    matchId,
+    owner: "me",
+    ts: Date.parse("2026-05-01"),
+    queueId: 420,
+    win: true,
+  }) as unknown as MatchRecord;
 
 describe("archive card", () => {
   async function seededArchive() {
@@ -247,17 +282,23 @@ describe("archive card", () => {
     await seededArchive();
     localStorage.setItem("lumenvault-skins-v1", "{}");
     const container = await mount({ puuid: "me" });
-    await waitFor(() => expect(container.querySelector("[data-counter='archive.matches'] dd")?.textContent).toBe("2"));
+    await waitFor(() =>
+      expect(container.querySelector("[data-counter='archive.matches'] dd")?.textContent).toBe("2"),
+    );
     const remove = query<HTMLButtonElement>(container, ".settings-archive-delete");
     await click(remove);
     expect(remove.textContent).toBe("Sure? Click again");
     expect(archiveWindow?.native.text("matches-v1.ndjson")).not.toBe("");
     expect(container.querySelector(".settings-archive-message")).toBeNull();
     await click(remove);
-    await waitFor(() => expect(container.querySelector(".settings-archive-message")?.textContent).toBe("Archive deleted."));
+    await waitFor(() =>
+      expect(container.querySelector(".settings-archive-message")?.textContent).toBe("Archive deleted."),
+    );
     expect(remove.textContent).toBe("Delete archive");
     expect(localStorage.getItem("lumenvault-skins-v1")).toBeNull();
-    await waitFor(() => expect(container.querySelector(".settings-archive-empty")?.textContent).toBe("No matches saved yet."));
+    await waitFor(() =>
+      expect(container.querySelector(".settings-archive-empty")?.textContent).toBe("No matches saved yet."),
+    );
   });
 
   it("writes the export beside the archive inside the shell", async () => {
@@ -266,7 +307,9 @@ describe("archive card", () => {
     const exportButton = query<HTMLButtonElement>(container, ".settings-archive-export");
     await waitFor(() => expect(exportButton.disabled).toBe(false));
     await click(exportButton);
-    await waitFor(() => expect(container.querySelector(".settings-archive-message")?.textContent).toMatch(/export-v1\.json$/));
+    await waitFor(() =>
+      expect(container.querySelector(".settings-archive-message")?.textContent).toMatch(/export-v1\.json$/),
+    );
     expect(JSON.parse(archiveWindow?.native.text("export-v1.json") ?? "{}").matches).toHaveLength(2);
   });
 
@@ -312,4 +355,3 @@ describe("byte sizes", () => {
     expect(formatByteSize(bytes)).toBe(text);
   });
 });
-

@@ -29,7 +29,8 @@ const marksEn = {
   "marks.one_trick_edge.title": "One-Trick Edge",
   "marks.one_trick_edge.desc": "Win 5 ranked matches in a row on one champion.",
   "marks.lane_arithmetic.title": "Lane Arithmetic",
-  "marks.lane_arithmetic.desc": "Reach 9 CS per minute in a ranked Summoner's Rift match of at least 20 minutes.",
+  "marks.lane_arithmetic.desc":
+    "Reach 9 CS per minute in a ranked Summoner's Rift match of at least 20 minutes.",
   "marks.iron_curtain.title": "Iron Curtain",
   "marks.iron_curtain.desc": "Win a ranked match with at most one death.",
   "marks.full_clear_heart.title": "Full Clear Heart",
@@ -49,7 +50,8 @@ const marksEn = {
   "marks.roaming_spark.title": "Roaming Spark",
   "marks.roaming_spark.desc": "Get 8 kills with at most 3 deaths in a ranked mid lane match.",
   "marks.bottom_anvil.title": "Bottom Anvil",
-  "marks.bottom_anvil.desc": "Reach 8.5 CS per minute as ADC in a ranked Summoner's Rift match of at least 20 minutes.",
+  "marks.bottom_anvil.desc":
+    "Reach 8.5 CS per minute as ADC in a ranked Summoner's Rift match of at least 20 minutes.",
   "marks.ward_of_the_vault.title": "Ward of the Vault",
   "marks.ward_of_the_vault.desc": "Get 10 assists with at most 2 deaths as support.",
   "marks.sets.hextech.title": "Hextech Workshop",

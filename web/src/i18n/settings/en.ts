@@ -3,7 +3,8 @@
 const settingsEn = {
   "settings.eyebrow": "Preferences",
   "settings.title": "Settings",
-  "settings.subtitle": "Tune drafting, overlays, privacy and updates. Everything stays on this computer unless you turn a sync on.",
+  "settings.subtitle":
+    "Tune drafting, overlays, privacy and updates. Everything stays on this computer unless you turn a sync on.",
   "settings.localOnly": "Stored on this computer",
   "settings.region.title": "Region",
   "settings.region.hint": "Follows your linked account.",
@@ -33,7 +34,8 @@ const settingsEn = {
   "settings.telemetry.label": "Send anonymous usage statistics",
   "settings.anonMeta.title": "Anonymous match statistics",
   "settings.anonMeta.label": "Share anonymous match statistics",
-  "settings.anonMeta.foot": "Only champions, roles, items and results are shared; never names or account ids.",
+  "settings.anonMeta.foot":
+    "Only champions, roles, items and results are shared; never names or account ids.",
   "settings.anonMeta.receipt.ok": "Last upload delivered",
   "settings.anonMeta.receipt.transport": "Last upload could not reach the service",
   "settings.anonMeta.receipt.rejected": "The service refused part of the last upload",
@@ -83,7 +85,8 @@ const settingsEn = {
   "settings.update.install": "Install and restart",
   "settings.update.blockedInGame": "Updates wait until champion select and the game are over.",
   "settings.update.notes": "Release notes",
-  "settings.update.endpointHint": "Updates come from the Lumenvault update server and are verified before they install.",
+  "settings.update.endpointHint":
+    "Updates come from the Lumenvault update server and are verified before they install.",
   "settings.lcu.title": "League client",
   "settings.lcu.desktop": "The desktop app reads the client on this computer.",
   "settings.lcu.browser": "Browser preview: the client cannot be reached from here.",
@@ -119,9 +122,11 @@ const settingsEn = {
   "compliance.subtitle": "What Lumenvault does, and what it never does.",
   "compliance.strict": "Strict",
   "compliance.independent": "Independent app",
-  "compliance.disclaimer": "Lumenvault is not endorsed by Riot Games and does not reflect the views of Riot Games or anyone officially involved in League of Legends.",
+  "compliance.disclaimer":
+    "Lumenvault is not endorsed by Riot Games and does not reflect the views of Riot Games or anyone officially involved in League of Legends.",
   "compliance.productTitle": "A draft and review companion",
-  "compliance.productBody": "It reads what the League client and the game publish on this computer and shows advice before and after matches.",
+  "compliance.productBody":
+    "It reads what the League client and the game publish on this computer and shows advice before and after matches.",
   "compliance.reviewMode": "Review mode",
   "compliance.howReview": "How to review it",
   "compliance.review.1": "Open a champion select and watch the draft room suggest picks.",
@@ -141,7 +146,8 @@ const settingsEn = {
   "compliance.blocked.hidden": "Showing information the game hides",
   "compliance.blocked.liveCoach": "Live coaching that decides for you during a match",
   "compliance.privacyBadge": "Privacy",
-  "compliance.privacyBody": "Your archive, marks and preferences stay on this computer. Anonymous statistics carry no names or account ids. Questions:",
+  "compliance.privacyBody":
+    "Your archive, marks and preferences stay on this computer. Anonymous statistics carry no names or account ids. Questions:",
 } as const;
 
 export default settingsEn;
