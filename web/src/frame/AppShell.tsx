@@ -217,12 +217,7 @@ export function AppShell() {
   const bookAccounts = feeds.account.book.accounts;
   if (accountsKeyOf(bookAccounts, null) !== accountsKeyOf(syncAccounts, null)) setSyncAccounts(bookAccounts);
   const linkedAccount = feeds.account.linked;
-  useAnonymousUploads(
-    archive.matches,
-    prefs.shareAnonMeta,
-    statsServiceConfigured ? maker_api : null,
-    dataPatch,
-  );
+  useAnonymousUploads(archive.matches, prefs.shareAnonMeta, statsServiceConfigured ? maker_api : null, dataPatch);
   const inChampSelect = clientState === "champ-select";
   const snapshot = {
     draft: inChampSelect ? liveDraft : null,
