@@ -19,6 +19,7 @@ import { chooseProfile, masteryBoxChecked, moveMetaSlider, setMasteryFirst } fro
 import { CloudCard, HealthCard, type SettingsService } from "./ServiceCards";
 import { UpdateCard } from "./UpdateCard";
 import { UploadReceiptLine } from "./UploadReceiptLine";
+import "./settings.css";
 
 export interface SettingsPanelProps {
   prefs: UserPrefs;
