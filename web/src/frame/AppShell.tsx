@@ -8,6 +8,7 @@ import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { AccountLinkForm } from "../account/AccountLinkForm";
 import { lookupRiotIdByPuuid } from "../account/accountFlows";
+import { DEMO_PUUID } from "../account/useAccountBook";
 import type { ClientAccount } from "../account/accountFlows";
 import { moveOwnerMatches } from "../archive/matchStore";
 import {
@@ -18,7 +19,7 @@ import {
   type UserPrefs,
 } from "../prefs/userPrefs";
 import type { GameSession } from "../presence/presenceDriver";
-import { useReleaseSmokeReport, type SmokePoolEntry } from "../releaseSmoke";
+import { useReleaseSmokeEnabled, useReleaseSmokeReport, type SmokePoolEntry } from "../releaseSmoke";
 import { loadOverlayPrefs } from "../sharedRecords/overlayPrefs";
 import { loadStaticData } from "../staticData/loader";
 import { isDesktopShell } from "../shell/presence";
@@ -177,13 +178,16 @@ export function AppShell() {
   const liveActive = liveDraft !== null && (clientState === "champ-select" || clientState === "in-game");
   const ownPuuid = useOwnPuuid(desktop, clientState);
   const [syncAccounts, setSyncAccounts] = useState<readonly ArchiveAccount[]>([]);
+  // The self-test's built-in session is a live draft that no client account stands behind: the
+  // archive is read all the same, or the reports would never carry synergy evidence.
+  const releaseSmoke = useReleaseSmokeEnabled();
   const archive = useArchive({
     accounts: syncAccounts,
     provider: maker_api,
-    puuid: ownPuuid,
+    puuid: ownPuuid ?? (releaseSmoke ? DEMO_PUUID : null),
     enabled: !liveActive && (!statsServiceConfigured || ownPuuid !== null),
     paced: statsServiceConfigured,
-    retainData: !liveActive && page !== "draft",
+    retainData: releaseSmoke || (!liveActive && page !== "draft"),
   });
   const changePreferenceRegion = useCallback((region: RegionId) => setPrefs(saveUserPrefs({ region })), []);
   const changePrefs = useCallback(

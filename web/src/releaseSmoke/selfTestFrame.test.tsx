@@ -1,0 +1,57 @@
+import { readFileSync } from "node:fs";
+import { resolve } from "node:path";
+import { afterEach, describe, expect, it } from "vitest";
+import { RootView } from "../frame/RootView";
+import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
+import { render, waitFor, type Rendered } from "../../test/render";
+import { forgetReleaseSmokeProbe } from "./reporter";
+
+const ARCHIVE = readFileSync(
+  resolve(__dirname, "../../../tests/app/fixtures/release-smoke-archive.ndjson"),
+  "utf8",
+);
+
+// A champion-select session as the self-test's built-in one: no client account behind it.
+const SESSION = {
+  gameId: 0,
+  id: "f1ab50d3-ad5f-4fa1-ad8a-03bea193123d",
+  localPlayerCellId: 0,
+  myTeam: [{ cellId: 0, assignedPosition: "bottom", championId: 0 }],
+  theirTeam: [],
+  actions: [[{ type: "pick", actorCellId: 0, championId: 0, completed: false, isInProgress: true }]],
+  timer: { phase: "BAN_PICK", adjustedTimeLeftInPhase: 30_000 },
+};
+
+describe("the frame in self-test mode", () => {
+  let shown: Rendered | null = null;
+  let archive: ArchiveWindow | null = null;
+  afterEach(() => {
+    shown?.unmount();
+    shown = null;
+    archive?.close();
+    archive = null;
+    localStorage.clear();
+    forgetReleaseSmokeProbe();
+  });
+
+  it.each([
+    [true, "4"],
+    [false, "0"],
+  ])("reads the archive during the built-in draft when the mode is %s", async (mode, matches) => {
+    archive = openArchiveWindow("native");
+    archive.native.setText("matches-v1.ndjson", ARCHIVE);
+    archive.bridge?.setAnswer("release_smoke_enabled", { value: mode });
+    archive.bridge?.setAnswer("get_gameflow_phase", { value: "ChampSelect" });
+    archive.bridge?.setAnswer("get_champ_select_status", {
+      value: { connected: true, locked_champion_id: null, cell_id: 0, queue_id: 420, raw: SESSION },
+    });
+    shown = await render(<RootView />);
+    const shell = () => shown?.container.querySelector<HTMLElement>(".lv-shell");
+    await waitFor(() => expect(shell()?.dataset.clientState).toBe("champ-select"));
+    await waitFor(() => expect(shell()?.dataset.archiveMatches).toBe(matches));
+    if (!mode) {
+      await new Promise((done) => setTimeout(done, 500));
+      expect(shell()?.dataset.archiveMatches).toBe("0");
+    }
+  });
+});
