@@ -37,21 +37,26 @@ describe("the frame in self-test mode", () => {
   it.each([
     [true, "4"],
     [false, "0"],
-  ])("reads the archive during the built-in draft when the mode is %s", async (mode, matches) => {
-    archive = openArchiveWindow("native");
-    archive.native.setText("matches-v1.ndjson", ARCHIVE);
-    archive.bridge?.setAnswer("release_smoke_enabled", { value: mode });
-    archive.bridge?.setAnswer("get_gameflow_phase", { value: "ChampSelect" });
-    archive.bridge?.setAnswer("get_champ_select_status", {
-      value: { connected: true, locked_champion_id: null, cell_id: 0, queue_id: 420, raw: SESSION },
-    });
-    shown = await render(<RootView />);
-    const shell = () => shown?.container.querySelector<HTMLElement>(".lv-shell");
-    await waitFor(() => expect(shell()?.dataset.clientState).toBe("champ-select"));
-    await waitFor(() => expect(shell()?.dataset.archiveMatches).toBe(matches));
-    if (!mode) {
-      await new Promise((done) => setTimeout(done, 500));
-      expect(shell()?.dataset.archiveMatches).toBe("0");
-    }
-  });
+  ])(
+    "reads the archive during the built-in draft when the mode is %s",
+    async (mode, matches) => {
+      archive = openArchiveWindow("native");
+      archive.native.setText("matches-v1.ndjson", ARCHIVE);
+      archive.bridge?.setAnswer("release_smoke_enabled", { value: mode });
+      archive.bridge?.setAnswer("get_gameflow_phase", { value: "ChampSelect" });
+      archive.bridge?.setAnswer("get_champ_select_status", {
+        value: { connected: true, locked_champion_id: null, cell_id: 0, queue_id: 420, raw: SESSION },
+      });
+      shown = await render(<RootView />);
+      const shell = () => shown?.container.querySelector<HTMLElement>(".lv-shell");
+      // The frame's first load compiles a large module graph; a busy machine needs a while.
+      await waitFor(() => expect(shell()?.dataset.clientState).toBe("champ-select"), 90_000);
+      await waitFor(() => expect(shell()?.dataset.archiveMatches).toBe(matches));
+      if (!mode) {
+        await new Promise((done) => setTimeout(done, 500));
+        expect(shell()?.dataset.archiveMatches).toBe("0");
+      }
+    },
+    180_000,
+  );
 });

@@ -34,6 +34,9 @@ export interface SettingsPanelProps {
   archiveActions?: ArchiveActions;
 }
 
+type ToggleField =
+  "autoPushLoadout" | "shareTelemetry" | "shareAnonMeta" | "discordPresence" | "autoStartWithSystem";
+
 const CORNERS: readonly OverlayCorner[] = ["top-left", "top-right", "bottom-left", "bottom-right"];
 
 function Card({ group, title, children }: { group: string; title: string; children: ReactNode }) {
@@ -126,6 +129,19 @@ export function SettingsPanel(props: SettingsPanelProps) {
     send({ uiEffects });
   };
 
+  // A card with one preference switch, titled and labelled from its group's texts.
+  const toggle = (group: string, field: ToggleField, extra?: ReactNode) => (
+    <Card group={`settings.${group}`} title={t(`settings.${group}.title`)}>
+      <Check
+        name={field}
+        checked={prefs[field]}
+        label={t(`settings.${group}.label`)}
+        onChange={(checked) => send({ [field]: checked })}
+      />
+      {extra}
+    </Card>
+  );
+
   const clientGood = desktop && liveClientState !== "browser-preview" && liveClientState !== "client-closed";
   const showLearned = learnedFlashKey !== null && learnedFlashKey.key !== prefs.flashKey;
 
@@ -181,53 +197,23 @@ export function SettingsPanel(props: SettingsPanelProps) {
             />
           </div>
         </Card>
-        <Card group="settings.autoPush" title={t("settings.autoPush.title")}>
-          <Check
-            name="autoPushLoadout"
-            checked={prefs.autoPushLoadout}
-            label={t("settings.autoPush.label")}
-            onChange={(autoPushLoadout) => send({ autoPushLoadout })}
-          />
-        </Card>
+        {toggle("autoPush", "autoPushLoadout")}
         <CloudCard
           service={props.service}
           enabled={prefs.cloudSync}
           onToggle={(cloudSync) => send({ cloudSync })}
         />
-        <Card group="settings.telemetry" title={t("settings.telemetry.title")}>
-          <Check
-            name="shareTelemetry"
-            checked={prefs.shareTelemetry}
-            label={t("settings.telemetry.label")}
-            onChange={(shareTelemetry) => send({ shareTelemetry })}
-          />
-        </Card>
-        <Card group="settings.anonMeta" title={t("settings.anonMeta.title")}>
-          <Check
-            name="shareAnonMeta"
-            checked={prefs.shareAnonMeta}
-            label={t("settings.anonMeta.label")}
-            onChange={(shareAnonMeta) => send({ shareAnonMeta })}
-          />
-          <p className="muted-text">{t("settings.anonMeta.foot")}</p>
-          <UploadReceiptLine />
-        </Card>
-        <Card group="settings.discord" title={t("settings.discord.title")}>
-          <Check
-            name="discordPresence"
-            checked={prefs.discordPresence}
-            label={t("settings.discord.label")}
-            onChange={(discordPresence) => send({ discordPresence })}
-          />
-        </Card>
-        <Card group="settings.autostart" title={t("settings.autostart.title")}>
-          <Check
-            name="autoStartWithSystem"
-            checked={prefs.autoStartWithSystem}
-            label={t("settings.autostart.label")}
-            onChange={(autoStartWithSystem) => send({ autoStartWithSystem })}
-          />
-        </Card>
+        {toggle("telemetry", "shareTelemetry")}
+        {toggle(
+          "anonMeta",
+          "shareAnonMeta",
+          <>
+            <p className="muted-text">{t("settings.anonMeta.foot")}</p>
+            <UploadReceiptLine />
+          </>,
+        )}
+        {toggle("discord", "discordPresence")}
+        {toggle("autostart", "autoStartWithSystem")}
         <Card group="settings.flashKey" title={t("settings.flashKey.title")}>
           <div className="settings-chips" data-choice="flashKey">
             {FLASH_KEYS.map((key) => (

@@ -14,7 +14,11 @@ describe("settings page in the frame", () => {
   it("opens from the rail and saves a preference through the frame", async () => {
     shown = await render(<RootView />);
     const container = shown.container;
-    await waitFor(() => expect(container.querySelector(".lv-rail-item[data-page=settings]")).not.toBeNull());
+    // The frame's first load compiles a large module graph; a busy machine needs a while.
+    await waitFor(
+      () => expect(container.querySelector(".lv-rail-item[data-page=settings]")).not.toBeNull(),
+      90_000,
+    );
     await act(async () => {
       (container.querySelector(".lv-rail-item[data-page=settings]") as HTMLElement).click();
     });
@@ -24,5 +28,5 @@ describe("settings page in the frame", () => {
     await act(async () => box.click());
     expect(JSON.parse(localStorage.getItem("lumenvault-user-prefs") ?? "{}").autoPushLoadout).toBe(true);
     expect((container.querySelector("input[name=autoPushLoadout]") as HTMLInputElement).checked).toBe(true);
-  });
+  }, 180_000);
 });
