@@ -44,6 +44,7 @@ interface Options {
   puuid?: string | null;
   healthTimeoutMs?: number;
   archiveActions?: ArchiveActions;
+  learnedFlashKey?: { key: "D" | "F"; games: number; share: number };
 }
 
 // The frame's part: saves each change and shows the stored record.
@@ -56,7 +57,7 @@ function Host(options: Options) {
       liveClientState={options.clientState ?? "browser-preview"}
       puuid={options.puuid ?? null}
       archiveSync={null}
-      learnedFlashKey={null}
+      learnedFlashKey={options.learnedFlashKey ?? null}
       service={options.service === undefined ? null : options.service}
       healthTimeoutMs={options.healthTimeoutMs}
       archiveActions={options.archiveActions}
@@ -117,6 +118,17 @@ describe("profile, slider and mastery box move together", () => {
     const chips = container.querySelectorAll("[data-choice=profile] button");
     await click(chips[2] as Element);
     expect(stored()).toMatchObject({ profile: "meta", metaBias: 100, preferMastery: true });
+  });
+});
+
+describe("flash key", () => {
+  it("offers the key the recent games used until it is taken", async () => {
+    const container = await mount({ learnedFlashKey: { key: "D", games: 12, share: 0.667 } });
+    const note = () => container.querySelector(".settings-flash-learned");
+    expect(note()?.querySelector("p")?.textContent).toBe("Your recent games put Flash on D (12 games, 67%).");
+    await click(query(container, ".settings-flash-learned button"));
+    expect(stored().flashKey).toBe("D");
+    expect(note()).toBeNull();
   });
 });
 
