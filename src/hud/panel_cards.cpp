@@ -5,15 +5,13 @@
 
 #include "hud/build_feed.h"
 #include "hud/panel_layout.h"
+#include "hud/panel_paint_kit.h"
 #include "hud/pixel_round.h"
 #include "hud/shapes.h"
 
 namespace lv::hud {
 namespace {
 
-constexpr std::uint32_t PANEL_TINT = hud_colour(78, 140, 255);
-constexpr std::uint32_t BACKDROP = hud_colour(8, 10, 15);
-constexpr std::uint32_t CARD = hud_colour(17, 19, 29);
 constexpr std::uint32_t FLASH_BACKDROP = hud_colour(46, 36, 14);
 constexpr std::uint32_t BLACK = hud_colour(0, 0, 0);
 constexpr std::uint32_t BLUE_SIDE = hud_colour(101, 164, 235);
@@ -21,16 +19,10 @@ constexpr std::uint32_t RED_SIDE = hud_colour(235, 103, 124);
 constexpr std::uint32_t UNKNOWN_SIDE = hud_colour(146, 151, 171);
 constexpr std::uint32_t STRIP = hud_colour(16, 20, 28);
 
-struct Scaled {
-  double s;
-  std::int32_t operator()(double n) const { return round_pixel(s * n); }
-  float f(double n) const { return static_cast<float>(s * n); }
-};
-
 void paint_bench(PanelBuffer& b, const HudFrame& frame, const HudModules& modules, Scaled px) {
   const std::int32_t w = b.width;
   const std::int32_t h = bench_content_height(frame, modules, px.s, b.height);
-  paint_panel_backdrop(b.span(), w, h, px.f(14), BACKDROP);
+  paint_panel_backdrop(b.span(), w, h, px.f(14), PANEL_BACKDROP);
   fill_rounded_rect(b.span(), w, px(1), px(1), w - px(2), h - px(2), px.f(13), PANEL_TINT, 9);
   stroke_rounded_rect(b.span(), w, 0, 0, w, h, px.f(14), std::max(px.f(1.4), 1.0f), PANEL_TINT, 152);
   fill_rounded_rect(b.span(), w, px(14), px(7), px(30), std::max(px(2), 1), px.f(1), PANEL_TINT, 230);
@@ -43,13 +35,13 @@ void paint_skill(PanelBuffer& b, Scaled px) {
   const std::int32_t y = px(16) - px(5);
   const std::int32_t w = cell + 3 * pitch + px(10);
   const std::int32_t h = cell + px(10);
-  fill_rounded_rect(b.span(), b.width, x, y, w, h, px.f(8), CARD, 190);
+  fill_rounded_rect(b.span(), b.width, x, y, w, h, px.f(8), PANEL_CARD, 190);
   stroke_rounded_rect(b.span(), b.width, x, y, w, h, px.f(8), std::max(px.f(1), 1.0f), PANEL_TINT, 92);
 }
 
 void paint_ward_pill(PanelBuffer& b, const HudFrame& frame) {
   paint_panel_backdrop(b.span(), b.width, b.height, static_cast<float>(b.height) / 2.0f,
-                       frame.ward_flash_2 ? FLASH_BACKDROP : BACKDROP);
+                       frame.ward_flash_2 ? FLASH_BACKDROP : PANEL_BACKDROP);
 }
 
 // The two team cards left and right of the centre, without their coins and totals.
@@ -68,7 +60,7 @@ void paint_tab(PanelBuffer& b, const HudFrame& frame, Scaled px) {
   for (const auto& [cx, colour] : cards) {
     const std::int32_t x0 = cx - cw / 2;
     fill_rounded_rect(b.span(), b.width, x0 + 2, top + 2, cw, ch, px.f(3), BLACK, 112);
-    fill_rounded_rect(b.span(), b.width, x0, top, cw, ch, px.f(3), CARD, 212);
+    fill_rounded_rect(b.span(), b.width, x0, top, cw, ch, px.f(3), PANEL_CARD, 212);
     fill_rounded_rect(b.span(), b.width, x0, top + ch - 1, cw, 1, 0, BLACK, 120);
     fill_rounded_rect(b.span(), b.width, x0, top, cw, 1, 0, PANEL_TINT, 34);
     stroke_rounded_rect(b.span(), b.width, x0, top, cw, ch, px.f(3), px.f(1), colour, 142);
@@ -76,7 +68,7 @@ void paint_tab(PanelBuffer& b, const HudFrame& frame, Scaled px) {
 }
 
 void paint_relic(PanelBuffer& b, Scaled px) {
-  paint_panel_backdrop(b.span(), b.width, b.height, px.f(14), BACKDROP);
+  paint_panel_backdrop(b.span(), b.width, b.height, px.f(14), PANEL_BACKDROP);
   stroke_rounded_rect(b.span(), b.width, 0, 0, b.width, b.height, px.f(14), std::max(px.f(1.4), 1.0f), PANEL_TINT, 152);
 }
 
@@ -85,7 +77,7 @@ void paint_map(PanelBuffer& b, const HudFrame& frame, Scaled px) {
   const std::int32_t bt = has_banner_candidate(frame.timer_rows, frame.game_time) ? px(34) + px(6) : 0;
   const auto rows = std::min<std::int64_t>(static_cast<std::int64_t>(frame.timer_rows.size()), 9);
   const std::int32_t hr = std::min(b.height - bt, px(38.0 + 30.0 * static_cast<double>(rows)));
-  paint_panel_band(b.span(), b.width, b.height, bt, hr, px.f(14), BACKDROP, 220);
+  paint_panel_band(b.span(), b.width, b.height, bt, hr, px.f(14), PANEL_BACKDROP, 220);
   stroke_rounded_rect(b.span(), b.width, 0, bt, b.width, hr, px.f(14), std::max(px.f(1.4), 1.0f), PANEL_TINT, 152);
 }
 

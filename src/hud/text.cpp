@@ -30,10 +30,18 @@ Region visible_region(const TextRequest& request) {
           std::min<std::int64_t>(request.box_height, rows - request.y)};
 }
 
+// One line of text: a line break or another control character (a timer label starts with one)
+// takes no room and draws nothing, where the font would draw its missing-glyph box.
+bool is_control(char32_t code_point) { return code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0); }
+
+const detail::RenderedGlyph* glyph_of(detail::FontFace& face, char32_t code_point) {
+  return is_control(code_point) ? nullptr : face.glyph(code_point);
+}
+
 std::int64_t advance_of(detail::FontFace& face, const std::vector<char32_t>& code_points) {
   std::int64_t width = 0;
   for (char32_t code_point : code_points) {
-    if (const auto* glyph = face.glyph(code_point)) width += glyph->advance;
+    if (const auto* glyph = glyph_of(face, code_point)) width += glyph->advance;
   }
   return width;
 }
@@ -108,7 +116,7 @@ void hud_font_cache(const TextRequest& request) {
   const std::int64_t baseline = (request.box_height - face->line_height()) / 2 + face->ascent();
   for (char32_t code_point : code_points) {
     if (pen >= region.right) break;
-    const auto* glyph = face->glyph(code_point);
+    const auto* glyph = glyph_of(*face, code_point);
     if (glyph == nullptr) continue;
     lay_glyph(*glyph, pen + glyph->left, baseline - glyph->top, region, scratch);
     pen += glyph->advance;

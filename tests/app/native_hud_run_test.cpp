@@ -1,9 +1,11 @@
 // The real program's native HUD on a 1920 x 1080 X display without a game or a League client:
-// the preview panels of force mode where the model puts them, and the quiet hidden state without.
+// the preview panels of force mode where the model puts them and what the bench paints, the icons
+// from the fake CDN and then from their files, and the quiet hidden state without force.
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -12,6 +14,9 @@
 #include "app/child_process.h"
 #include "app/isolated_home.h"
 #include "app/private_display.h"
+#include "app/titled_windows.h"
+#include "fakes/cdn/fake_icon_sources.h"
+#include "fakes/cdn/png_fixtures.h"
 #include "smoke/scratch.h"
 
 namespace lv::app {
@@ -23,48 +28,14 @@ using testing_support::eventually;
 using testing_support::isolated_app_environment;
 using testing_support::PrivateDisplay;
 using testing_support::ScratchFolder;
+using testing_support::TitledWindow;
+using testing_support::TitledWindows;
 
-struct PanelWindow {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool mapped = false;
-};
-
-// Top-level windows of the display by title, as any other client sees them.
-class TitledWindows {
- public:
-  explicit TitledWindows(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
-  ~TitledWindows() {
-    if (display_ != nullptr) XCloseDisplay(display_);
-  }
-  bool usable() const { return display_ != nullptr; }
-
-  std::map<std::string, PanelWindow> windows() {
-    std::map<std::string, PanelWindow> found;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return found;
-    for (unsigned int i = 0; i < count; ++i) {
-      char* name = nullptr;
-      if (XFetchName(display_, children[i], &name) == 0 || name == nullptr) continue;
-      const std::string title = name;
-      XFree(name);
-      if (title.rfind("Lumenvault ", 0) != 0) continue;
-      XWindowAttributes attributes;
-      if (!XGetWindowAttributes(display_, children[i], &attributes)) continue;
-      found[title] = {attributes.x, attributes.y, attributes.width, attributes.height,
-                      attributes.map_state == IsViewable};
-    }
-    if (children != nullptr) XFree(children);
-    return found;
-  }
-
- private:
-  Display* display_;
-};
+// Icon addresses where nothing answers: no icon can be reached.
+const std::pair<const std::string, std::optional<std::string>> NO_ICON_SOURCE{"LUMENVAULT_STATIC_DATA_CDN",
+                                                                              "https://127.0.0.1:9"};
+const std::pair<const std::string, std::optional<std::string>> NO_ICON_MIRROR{"LUMENVAULT_COMMUNITY_MIRROR",
+                                                                              "https://127.0.0.1:9"};
 
 class NativeHudRun : public ::testing::Test {
  protected:
@@ -92,8 +63,8 @@ class NativeHudRun : public ::testing::Test {
 };
 
 TEST_F(NativeHudRun, ForceModeShowsThePreviewPanels) {
-  Child run(LUMENVAULT_PATH, {}, environment({{"LUMENVAULT_NATIVE_HUD_FORCE", "1"}}));
-  std::map<std::string, PanelWindow> seen;
+  Child run(LUMENVAULT_PATH, {}, environment({{"LUMENVAULT_NATIVE_HUD_FORCE", "1"}, NO_ICON_SOURCE, NO_ICON_MIRROR}));
+  std::map<std::string, TitledWindow> seen;
   const auto all_mapped = [&] {
     seen = windows_.windows();
     for (const char* title : {"Lumenvault HUD", "Lumenvault Tab", "Lumenvault Skill", "Lumenvault Trinket"})
@@ -103,16 +74,16 @@ TEST_F(NativeHudRun, ForceModeShowsThePreviewPanels) {
   ASSERT_TRUE(eventually(all_mapped, 90s)) << run.so_far().err;
   const struct {
     const char* title;
-    PanelWindow expected;
+    TitledWindow expected;
   } shown[] = {
-      {"Lumenvault HUD", {1726, 50, 182, 219, true}},
-      {"Lumenvault Tab", {0, 240, 1920, 458, true}},
-      {"Lumenvault Skill", {684, 813, 322, 94, true}},
-      {"Lumenvault Trinket", {1236, 886, 145, 45, true}},
+      {"Lumenvault HUD", {0, 1726, 50, 182, 219, true}},
+      {"Lumenvault Tab", {0, 0, 240, 1920, 458, true}},
+      {"Lumenvault Skill", {0, 684, 813, 322, 94, true}},
+      {"Lumenvault Trinket", {0, 1236, 886, 145, 45, true}},
   };
   for (const auto& panel : shown) {
     SCOPED_TRACE(panel.title);
-    const PanelWindow& window = seen[panel.title];
+    const TitledWindow& window = seen[panel.title];
     EXPECT_EQ(std::tie(window.x, window.y, window.width, window.height),
               std::tie(panel.expected.x, panel.expected.y, panel.expected.width, panel.expected.height));
   }
@@ -121,8 +92,103 @@ TEST_F(NativeHudRun, ForceModeShowsThePreviewPanels) {
     EXPECT_FALSE(seen[title].mapped) << title;
   }
   EXPECT_EQ(seen.count("Lumenvault Relics"), 0u);
+
+  // The bench's top-left corner is outside the card's rounded corner; below the content (no
+  // win row and no next item without a game, no portrait without icons) nothing is painted.
+  const TitledWindow& bench = seen["Lumenvault HUD"];
+  const std::vector<std::uint32_t> pixels = windows_.pixels(bench);
+  ASSERT_EQ(pixels.size(), 182u * 219u);
+  const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * bench.width + x]; };
+  EXPECT_EQ(at(0, 0), 0u);
+  EXPECT_EQ(at(100, 120), 0xDD070B14u);  // B 20, G 11, R 7, A 221
+  for (int y = 123; y < 219; ++y)
+    for (int x = 0; x < bench.width; ++x) ASSERT_EQ(at(x, y) >> 24, 0u) << x << "," << y;
   ::kill(run.pid(), SIGTERM);
   run.wait(30s);
+}
+
+// Which of the pure colours the test's icons have a pixel shows: each channel well lit or nearly
+// dark (the panels' own colours never are), whatever the alpha an icon is drawn at.
+enum class Pure { none, red, green, blue, yellow, magenta };
+Pure pure_colour(std::uint32_t argb) {
+  const auto lit = [](std::uint32_t c) { return c > 100; };
+  const auto dark = [](std::uint32_t c) { return c < 40; };
+  const std::uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+  if (lit(r) && dark(g) && dark(b)) return Pure::red;
+  if (dark(r) && lit(g) && dark(b)) return Pure::green;
+  if (dark(r) && dark(g) && lit(b)) return Pure::blue;
+  if (lit(r) && lit(g) && dark(b)) return Pure::yellow;
+  if (lit(r) && dark(g) && lit(b)) return Pure::magenta;
+  return Pure::none;
+}
+
+// The columns of a window's pixels that show `colour`.
+std::vector<int> columns_of(const std::vector<std::uint32_t>& pixels, int width, Pure colour) {
+  std::vector<int> columns;
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    if (pure_colour(pixels[i]) == colour) columns.push_back(static_cast<int>(i % static_cast<std::size_t>(width)));
+  return columns;
+}
+
+TEST_F(NativeHudRun, IconsComeFromTheCdnOnceAndFromTheirFilesAfter) {
+  using fakes::FakeIconSources;
+  using Source = FakeIconSources::Source;
+  auto sources = FakeIconSources::start();
+  ASSERT_TRUE(sources);
+  // Jinx's Q, W, E and R, and her portrait, each in a colour no panel paints itself.
+  constexpr Pure ABILITIES[] = {Pure::red, Pure::green, Pure::blue, Pure::yellow};
+  const std::array<std::uint8_t, 3> ability_colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto& [r, g, b] = ability_colours[i];
+    sources->serve(
+        Source::cdn,
+        FakeIconSources::cdn_image_path(FakeIconSources::VERSION, "spell", FakeIconSources::champion_spell_keys()[i]),
+        FakeIconSources::png(fakes::solid_rgba_png(64, 64, r, g, b, 255)));
+  }
+  sources->serve(Source::cdn,
+                 FakeIconSources::cdn_image_path(FakeIconSources::VERSION, "champion", FakeIconSources::CHAMPION),
+                 FakeIconSources::png(fakes::solid_rgba_png(120, 120, 255, 0, 255, 255)));
+  const auto run_environment = environment({{"LUMENVAULT_NATIVE_HUD_FORCE", "1"},
+                                            {"LUMENVAULT_STATIC_DATA_CDN", sources->base(Source::cdn)},
+                                            {"LUMENVAULT_COMMUNITY_MIRROR", sources->base(Source::mirror)},
+                                            {"LUMENVAULT_CDN_CA_FILE", sources->ca_file().string()}});
+
+  // Each ability icon in its own cell of the skill panel, left to right, and the bench's portrait.
+  const auto icons_shown = [&] {
+    auto seen = windows_.windows();
+    const TitledWindow skill = seen["Lumenvault Skill"];
+    const TitledWindow bench = seen["Lumenvault HUD"];
+    if (!skill.mapped || !bench.mapped) return false;
+    const auto skill_pixels = windows_.pixels(skill);
+    int last_column = -1;
+    for (Pure colour : ABILITIES) {
+      const std::vector<int> columns = columns_of(skill_pixels, skill.width, colour);
+      if (columns.size() < 200) return false;
+      if (*std::min_element(columns.begin(), columns.end()) <= last_column) return false;
+      last_column = *std::max_element(columns.begin(), columns.end());
+    }
+    return columns_of(windows_.pixels(bench), bench.width, Pure::magenta).size() >= 200;
+  };
+
+  const std::filesystem::path folder = home_.path() / "local" / "Lumenvault" / "icons" / FakeIconSources::VERSION;
+  {
+    Child first(LUMENVAULT_PATH, {}, run_environment);
+    ASSERT_TRUE(eventually(icons_shown, 90s)) << first.so_far().err << "PNG requests: " << sources->png_requests();
+    ::kill(first.pid(), SIGTERM);
+    first.wait(30s);
+  }
+  for (const char* name : {"JinxQ.png", "JinxW.png", "JinxE.png", "JinxR.png", "champ_Jinx.png"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / name)) << name;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    EXPECT_EQ(entry.path().extension(), ".png") << entry.path();  // no temporary file left
+  const std::size_t downloaded = sources->png_requests();
+  EXPECT_GE(downloaded, 5u);
+
+  Child second(LUMENVAULT_PATH, {}, run_environment);
+  ASSERT_TRUE(eventually(icons_shown, 90s)) << second.so_far().err;
+  EXPECT_EQ(sources->png_requests(), downloaded);
+  ::kill(second.pid(), SIGTERM);
+  second.wait(30s);
 }
 
 TEST_F(NativeHudRun, WithoutForceTheHudStaysHiddenAndSaysWhyOnce) {

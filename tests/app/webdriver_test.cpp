@@ -15,6 +15,7 @@
 #include "app/child_process.h"
 #include "app/isolated_home.h"
 #include "app/private_display.h"
+#include "app/titled_windows.h"
 #include "smoke/scratch.h"
 
 namespace lv::app {
@@ -31,6 +32,8 @@ using testing_support::ScratchFolder;
 constexpr const char* DRIVER = "/usr/bin/WebKitWebDriver";
 constexpr const char* ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf";
 constexpr const char* CONTROL_KEY = "\xEE\x80\x89";  // U+E009, WebDriver's Control key
+constexpr const char* PANEL_TITLES[] = {"Lumenvault HUD", "Lumenvault Skill", "Lumenvault Trinket", "Lumenvault Tab",
+                                        "Lumenvault Map", "Lumenvault Buff",  "Lumenvault Relics"};
 
 fs::path program_path() {
   // The test lives in <build>/tests/app, the program in <build>/src/app.
@@ -125,6 +128,42 @@ class WebDriver : public ::testing::Test {
     return active.size() == 1 ? attribute(active.front(), "data-page") : std::string();
   }
 
+  // Starts the driver and, through it, the program; leaves the session id in session_.
+  void open_session() {
+    const fs::path program = program_path();
+    ASSERT_TRUE(fs::exists(program)) << program;
+    const int port = free_loopback_port();
+    driver_ = std::make_unique<Child>(DRIVER, std::vector<std::string>{"--port=" + std::to_string(port)},
+                                      isolated_app_environment(home_.path(), display_.name()));
+    client_ = std::make_unique<WebDriverClient>(port);
+    ASSERT_TRUE(eventually(
+        [&] {
+          const auto status = client_->call("GET", "/status");
+          return status && status->value("ready", false);
+        },
+        20s))
+        << client_->last_error << "\n"
+        << driver_->so_far().err;
+
+    const Json capabilities = {
+        {"capabilities",
+         {{"alwaysMatch",
+           {{"webkitgtk:browserOptions", {{"binary", program.string()}, {"args", Json::array({"--automation"})}}}}}}}};
+    const auto session = client_->call("POST", "/session", capabilities);
+    ASSERT_TRUE(session && session->is_object()) << client_->last_error << "\n" << driver_->so_far().err;
+    session_ = session->value("sessionId", "");
+  }
+  // Ending the session ends the program; the driver answers "no such window" for the window it
+  // could not close itself, so the answer is not checked.
+  void close_session() { client_->call("DELETE", "/session/" + session_); }
+  bool click(const std::string& element) {
+    return session_call("POST", "/element/" + element + "/click", Json::object()).has_value();
+  }
+  std::string text(const std::string& element) {
+    const auto value = session_call("GET", "/element/" + element + "/text");
+    return value && value->is_string() ? value->get<std::string>() : std::string();
+  }
+
   ScratchFolder home_;
   PrivateDisplay display_;
   std::unique_ptr<Child> driver_;
@@ -133,27 +172,8 @@ class WebDriver : public ::testing::Test {
 };
 
 TEST_F(WebDriver, DrivesTheMainWindowThroughTheRailAndThePalette) {
-  const fs::path program = program_path();
-  ASSERT_TRUE(fs::exists(program)) << program;
-  const int port = free_loopback_port();
-  driver_ = std::make_unique<Child>(DRIVER, std::vector<std::string>{"--port=" + std::to_string(port)},
-                                    isolated_app_environment(home_.path(), display_.name()));
-  client_ = std::make_unique<WebDriverClient>(port);
-  ASSERT_TRUE(eventually(
-      [&] {
-        const auto status = client_->call("GET", "/status");
-        return status && status->value("ready", false);
-      },
-      20s))
-      << client_->last_error << "\n" << driver_->so_far().err;
-
-  const Json capabilities = {
-      {"capabilities",
-       {{"alwaysMatch",
-         {{"webkitgtk:browserOptions", {{"binary", program.string()}, {"args", Json::array({"--automation"})}}}}}}}};
-  const auto session = client_->call("POST", "/session", capabilities);
-  ASSERT_TRUE(session && session->is_object()) << client_->last_error << "\n" << driver_->so_far().err;
-  session_ = session->value("sessionId", "");
+  open_session();
+  if (HasFatalFailure()) return;
 
   // The page builds its rail once its modules have loaded.
   std::vector<std::string> rail;
@@ -189,9 +209,49 @@ TEST_F(WebDriver, DrivesTheMainWindowThroughTheRailAndThePalette) {
   EXPECT_TRUE(eventually([&] { return find_all("[role=dialog].lv-command-panel").size() == 1; }, 10s))
       << client_->last_error;
 
-  // Ending the session ends the program; the driver answers "no such window" for the window it
-  // could not close itself, so the answer is not checked.
-  client_->call("DELETE", "/session/" + session_);
+  close_session();
+}
+
+// The HUD page's calibration with no game running: the button forces the HUD on, which maps the
+// bench panel over the desktop; done saves the layout and leaves every panel unmapped.
+TEST_F(WebDriver, CalibrationShowsTheHudAndDoneHidesEveryPanel) {
+  testing_support::TitledWindows windows(display_.name());
+  ASSERT_TRUE(windows.usable());
+  open_session();
+  if (HasFatalFailure()) return;
+
+  std::vector<std::string> item;
+  ASSERT_TRUE(eventually([&] { return (item = find_all("button.lv-rail-item[data-page=overlay]")).size() == 1; }, 60s))
+      << client_->last_error;
+  ASSERT_TRUE(click(item.front())) << client_->last_error;
+  std::vector<std::string> button;
+  const auto calibrate_button = [&] {
+    button = find_all(".lv-hud-hero button.lv-hud-calibrate");
+    return button.size() == 1 && attribute(button.front(), "disabled").empty();
+  };
+  ASSERT_TRUE(eventually(calibrate_button, 30s)) << client_->last_error;
+  EXPECT_NE(text(button.front()).find("Show HUD and adjust"), std::string::npos) << text(button.front());
+  for (const char* title : PANEL_TITLES) EXPECT_FALSE(windows.windows()[title].mapped) << title;
+
+  ASSERT_TRUE(click(button.front())) << client_->last_error;
+  EXPECT_TRUE(eventually([&] { return windows.windows()["Lumenvault HUD"].mapped; }, 30s));
+  ASSERT_TRUE(eventually(
+      [&] { return calibrate_button() && text(button.front()).find("Done — save layout") != std::string::npos; }, 30s))
+      << client_->last_error;
+
+  ASSERT_TRUE(click(button.front())) << client_->last_error;
+  const auto panels_unmapped = [&] {
+    auto seen = windows.windows();
+    for (const char* title : PANEL_TITLES)
+      if (seen[title].mapped) return false;
+    return true;
+  };
+  EXPECT_TRUE(eventually(panels_unmapped, 30s));
+  EXPECT_TRUE(eventually(
+      [&] { return calibrate_button() && text(button.front()).find("Show HUD") != std::string::npos; }, 30s));
+  std::this_thread::sleep_for(2s);  // a later tick must not show them again
+  EXPECT_TRUE(panels_unmapped());
+  close_session();
 }
 
 }  // namespace

@@ -145,6 +145,17 @@ TEST_F(Text, AmpersandIsDrawnAsACharacter) {
   EXPECT_GT(ink_of(doubled).right, ink_of(buffer).right + 4);
 }
 
+TEST_F(Text, ControlCharactersTakeNoRoomAndDrawNothing) {
+  for (std::string_view text : {"\nSIRADAKI", "SIRA\tDAKI", "SIRADAKI\r", "\x7F\u0085SIRADAKI"}) {
+    EXPECT_EQ(measure_hud_text(text, 14, 400), measure_hud_text("SIRADAKI", 14, 400)) << text;
+    auto plain = PanelBuffer::make(120, 20);
+    hud_font_cache(request_for(plain, "SIRADAKI", 0, 0, 120, 20));
+    auto with_control = PanelBuffer::make(120, 20);
+    hud_font_cache(request_for(with_control, text, 0, 0, 120, 20));
+    EXPECT_EQ(with_control.bytes, plain.bytes) << text;
+  }
+}
+
 TEST_F(Text, IsCutAtTheBufferEdges) {
   constexpr int small_w = 30, small_h = 14, pad = 40;
   const std::pair<int, int> boxes[] = {{12, 0}, {0, 6}, {-9, 0}, {0, -7}, {20, 8}, {-60, -60}};
