@@ -1,5 +1,17 @@
-// The root of a window whose view has not been built into this build. Overlay windows stay
-// fully transparent, so it holds no visible content.
+// The root of a companion or overlay window and the view its address names. A view not built
+// into this build leaves the bare root; overlay windows stay fully transparent, so it shows nothing.
+import type { ReactNode } from "react";
+import { OverlayView } from "../views/overlay/OverlayView";
+
+const VIEWS: Readonly<Record<string, () => ReactNode>> = {
+  overlay: () => <OverlayView />,
+};
+
 export default function ViewSlot({ view }: { view: string }) {
-  return <div className="lv-view" data-view={view} />;
+  const content = Object.hasOwn(VIEWS, view) ? VIEWS[view]!() : null;
+  return (
+    <div className="lv-view" data-view={view}>
+      {content}
+    </div>
+  );
 }

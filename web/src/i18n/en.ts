@@ -8,6 +8,7 @@ import synergyEn from "./synergy/en";
 import championsEn from "./champions/en";
 import personalEn from "./personal/en";
 import collectionEn from "./collection/en";
+import viewsEn from "./views/en";
 
 const en = {
   ...frameEn,
@@ -19,6 +20,7 @@ const en = {
   ...championsEn,
   ...hudEn,
   ...collectionEn,
+  ...viewsEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

@@ -8,6 +8,7 @@ import synergyDe from "../synergy/de";
 import championsDe from "../champions/de";
 import personalDe from "../personal/de";
 import collectionDe from "../collection/de";
+import viewsDe from "../views/de";
 
 const de: LanguageTable = {
   ...frameDe,
@@ -19,6 +20,7 @@ const de: LanguageTable = {
   ...championsDe,
   ...hudDe,
   ...collectionDe,
+  ...viewsDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

@@ -8,6 +8,7 @@ import synergyEs from "../synergy/es";
 import championsEs from "../champions/es";
 import personalEs from "../personal/es";
 import collectionEs from "../collection/es";
+import viewsEs from "../views/es";
 
 const es: LanguageTable = {
   ...frameEs,
@@ -19,6 +20,7 @@ const es: LanguageTable = {
   ...championsEs,
   ...hudEs,
   ...collectionEs,
+  ...viewsEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

@@ -8,6 +8,7 @@ import synergyFr from "../synergy/fr";
 import championsFr from "../champions/fr";
 import personalFr from "../personal/fr";
 import collectionFr from "../collection/fr";
+import viewsFr from "../views/fr";
 
 const fr: LanguageTable = {
   ...frameFr,
@@ -19,6 +20,7 @@ const fr: LanguageTable = {
   ...championsFr,
   ...hudFr,
   ...collectionFr,
+  ...viewsFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

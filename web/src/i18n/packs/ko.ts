@@ -8,6 +8,7 @@ import synergyKo from "../synergy/ko";
 import championsKo from "../champions/ko";
 import personalKo from "../personal/ko";
 import collectionKo from "../collection/ko";
+import viewsKo from "../views/ko";
 
 const ko: LanguageTable = {
   ...frameKo,
@@ -19,6 +20,7 @@ const ko: LanguageTable = {
   ...championsKo,
   ...hudKo,
   ...collectionKo,
+  ...viewsKo,
   "settings.lang.title": "언어",
   "history.q.solo": "솔로/듀오 랭크",
   "history.q.flex": "자유 랭크",

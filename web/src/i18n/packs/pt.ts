@@ -8,6 +8,7 @@ import synergyPt from "../synergy/pt";
 import championsPt from "../champions/pt";
 import personalPt from "../personal/pt";
 import collectionPt from "../collection/pt";
+import viewsPt from "../views/pt";
 
 const pt: LanguageTable = {
   ...framePt,
@@ -19,6 +20,7 @@ const pt: LanguageTable = {
   ...championsPt,
   ...hudPt,
   ...collectionPt,
+  ...viewsPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

@@ -8,6 +8,7 @@ import synergyRu from "../synergy/ru";
 import championsRu from "../champions/ru";
 import personalRu from "../personal/ru";
 import collectionRu from "../collection/ru";
+import viewsRu from "../views/ru";
 
 const ru: LanguageTable = {
   ...frameRu,
@@ -19,6 +20,7 @@ const ru: LanguageTable = {
   ...championsRu,
   ...hudRu,
   ...collectionRu,
+  ...viewsRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

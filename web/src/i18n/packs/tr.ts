@@ -8,6 +8,7 @@ import synergyTr from "../synergy/tr";
 import championsTr from "../champions/tr";
 import personalTr from "../personal/tr";
 import collectionTr from "../collection/tr";
+import viewsTr from "../views/tr";
 
 const tr: LanguageTable = {
   ...frameTr,
@@ -19,6 +20,7 @@ const tr: LanguageTable = {
   ...championsTr,
   ...hudTr,
   ...collectionTr,
+  ...viewsTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",
