@@ -9,9 +9,11 @@ import { championSquareUrl } from "../../staticData/lookups";
 import { dragonSummary, hasBothTeams, laneOpponent, playerValue, teamValues } from "./overlayValues";
 import { localPlayer, modeOf } from "./overlayZones";
 
-const signed = (value: number, digits = 0) => `${value > 0 ? "+" : value < 0 ? "−" : "±"}${Math.abs(value).toFixed(digits)}`;
+const signed = (value: number, digits = 0) =>
+  `${value > 0 ? "+" : value < 0 ? "−" : "±"}${Math.abs(value).toFixed(digits)}`;
 export const thousands = (gold: number) => `${(gold / 1000).toFixed(1)}k`;
-const signedThousands = (gold: number) => `${gold > 0 ? "+" : gold < 0 ? "−" : "±"}${thousands(Math.abs(gold))}`;
+const signedThousands = (gold: number) =>
+  `${gold > 0 ? "+" : gold < 0 ? "−" : "±"}${thousands(Math.abs(gold))}`;
 
 const known = (value: number | null | undefined): value is number => typeof value === "number";
 
@@ -42,7 +44,14 @@ export function CardZone({ snapshot, prefs, onGrip, onImage }: CardProps) {
     <div className="lv-ov-card">
       <div className="lv-ov-card-head">
         {championId ? (
-          <img src={championSquareUrl(championId)} alt="" width={22} height={22} onLoad={onImage} onError={onImage} />
+          <img
+            src={championSquareUrl(championId)}
+            alt=""
+            width={22}
+            height={22}
+            onLoad={onImage}
+            onError={onImage}
+          />
         ) : null}
         <strong>{championId ? championName(championId) : (overlay.champion ?? "")}</strong>
         <span>
@@ -82,7 +91,8 @@ export function CardZone({ snapshot, prefs, onGrip, onImage }: CardProps) {
             <em>{signedThousands(values.diff)}</em>
           </div>
           <div className="lv-ov-row" data-row="lane">
-            <b>{t("overlay.goldLane")}</b> {thousands(playerValue(local))} / {thousands(playerValue(opponent))}
+            <b>{t("overlay.goldLane")}</b> {thousands(playerValue(local))} /{" "}
+            {thousands(playerValue(opponent))}
             <em>{signedThousands(playerValue(local) - playerValue(opponent))}</em>
           </div>
         </>

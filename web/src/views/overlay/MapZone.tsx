@@ -19,7 +19,10 @@ export function MapZone({ content, prefs, clock, screenHeight }: MapProps) {
   const side = mapLayerSide(screenHeight, prefs.mapScale);
   const points = content.route
     .map((step) => ({ step, point: jungleCampPoint(step.camp, content.side) }))
-    .filter((entry): entry is { step: (typeof content.route)[number]; point: { x: number; y: number } } => entry.point !== null);
+    .filter(
+      (entry): entry is { step: (typeof content.route)[number]; point: { x: number; y: number } } =>
+        entry.point !== null,
+    );
   const layer = (
     <div className="lv-ov-map-layer" style={{ width: side, height: side }}>
       {content.timers.map((timer) => (

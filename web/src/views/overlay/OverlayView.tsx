@@ -1,6 +1,14 @@
 // The page of every overlay window: serves the zone its address names, shows and hides its own
 // window by the live match, and places it over the game after each change of its content.
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
+import {
+  useCallback,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  useSyncExternalStore,
+} from "react";
 import { isDesktopShell } from "../../api/invoke";
 import { setOwnWindowPosition, setOwnWindowSize } from "../../api/ownWindow";
 import { positionOverlay } from "../../api/windows";
@@ -12,7 +20,14 @@ import { mapContent, mapItemCount } from "./mapContent";
 import { OverlayController, pageClock, type OverlayViewState } from "./overlayController";
 import { placedSize, placementFor } from "./overlayGeometry";
 import { TabZone } from "./TabZone";
-import { isRunning, moduleOn, wantsColorKey, zoneHasContent, zoneOfSearch, type OverlayZone } from "./overlayZones";
+import {
+  isRunning,
+  moduleOn,
+  wantsColorKey,
+  zoneHasContent,
+  zoneOfSearch,
+  type OverlayZone,
+} from "./overlayZones";
 import { championSkillOrder, nextAbility } from "./skillSequence";
 import "./overlayView.css";
 
@@ -80,7 +95,9 @@ function LiveOverlay({ zone }: { zone: OverlayZone }) {
   }, [place]);
 
   const placeRef = useRef(place);
-  placeRef.current = place;
+  useLayoutEffect(() => {
+    placeRef.current = place;
+  }, [place]);
   useEffect(() => {
     const element = content.current;
     if (!element || typeof ResizeObserver === "undefined") return;
@@ -101,7 +118,7 @@ function LiveOverlay({ zone }: { zone: OverlayZone }) {
     <div className="lv-overlay" data-zone={zone}>
       {derived.rendered ? (
         <div className="lv-overlay-content" ref={content}>
-          {renderZone(zone, state, derived, onGrip, onImage)}
+          <ZoneContent zone={zone} state={state} derived={derived} onGrip={onGrip} onImage={onImage} />
         </div>
       ) : null}
     </div>
@@ -119,7 +136,9 @@ function derive(zone: OverlayZone, state: OverlayViewState): Derived {
   const { snapshot, prefs } = state;
   const live = state.overlayKnown && moduleOn(zone, prefs) && isRunning(snapshot.overlay);
   const ability =
-    zone === "skill" ? nextAbility(championSkillOrder(snapshot.overlay.champion, state.role), snapshot.overlay) : null;
+    zone === "skill"
+      ? nextAbility(championSkillOrder(snapshot.overlay.champion, state.role), snapshot.overlay)
+      : null;
   const map = zone === "map" && live ? mapContent(snapshot, prefs, state.role) : null;
   const hasContent =
     live &&
@@ -140,13 +159,15 @@ function derive(zone: OverlayZone, state: OverlayViewState): Derived {
   return { rendered, hasContent: hasContent && rendered, ability, map };
 }
 
-function renderZone(
-  zone: OverlayZone,
-  state: OverlayViewState,
-  derived: Derived,
-  onGrip: () => void,
-  onImage: () => void,
-) {
+interface ZoneContentProps {
+  zone: OverlayZone;
+  state: OverlayViewState;
+  derived: Derived;
+  onGrip: () => void;
+  onImage: () => void;
+}
+
+function ZoneContent({ zone, state, derived, onGrip, onImage }: ZoneContentProps) {
   const { snapshot, prefs } = state;
   switch (zone) {
     case "card":

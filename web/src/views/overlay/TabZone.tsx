@@ -10,7 +10,8 @@ import { localPlayer } from "./overlayZones";
 
 const NUMBER = new Intl.NumberFormat("en-US", { maximumFractionDigits: 0 });
 const grouped = (value: number) => NUMBER.format(Math.round(value));
-const signedGrouped = (value: number) => `${value > 0 ? "+" : value < 0 ? "−" : "±"}${grouped(Math.abs(value))}`;
+const signedGrouped = (value: number) =>
+  `${value > 0 ? "+" : value < 0 ? "−" : "±"}${grouped(Math.abs(value))}`;
 
 export const LANE_KEYS: Readonly<Record<(typeof LANE_ORDER)[number], string>> = {
   TOP: "overlay.lane.top",
@@ -51,7 +52,8 @@ export function TabZone({ roster, hud, prefs, height }: TabProps) {
         <span>{grouped(total(right))}</span>
       </div>
       {LANE_ORDER.map((lane, index) => {
-        const diff = playerValue(lanePlayer(roster, left, lane)) - playerValue(lanePlayer(roster, right, lane));
+        const diff =
+          playerValue(lanePlayer(roster, left, lane)) - playerValue(lanePlayer(roster, right, lane));
         return (
           <div
             key={lane}

@@ -1,6 +1,11 @@
 // Dragging the card pins it: window moves during a drag from the grip become the stored card
 // position, written once the moves have settled.
-import { onOwnWindowMoved, ownWindowScale, setOwnWindowPosition, startOwnWindowDrag } from "../../api/ownWindow";
+import {
+  onOwnWindowMoved,
+  ownWindowScale,
+  setOwnWindowPosition,
+  startOwnWindowDrag,
+} from "../../api/ownWindow";
 import { saveOverlayPanelPosition, type PanelPosition } from "../../sharedRecords/overlayPrefs";
 import type { OverlayClock } from "./overlayController";
 

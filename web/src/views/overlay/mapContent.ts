@@ -21,7 +21,11 @@ export interface MapContent {
   side: "red" | "blue";
 }
 
-export function mapContent(snapshot: LiveGameSnapshot, prefs: OverlayPrefs, hudRole: LaneName | null): MapContent {
+export function mapContent(
+  snapshot: LiveGameSnapshot,
+  prefs: OverlayPrefs,
+  hudRole: LaneName | null,
+): MapContent {
   const clock = snapshot.overlay.game_time ?? 0;
   const parts = mapParts(snapshot, prefs, hudRole);
   const timers = parts.aramTimers

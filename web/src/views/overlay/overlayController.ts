@@ -21,7 +21,12 @@ import { HUD_ROLE_KEY, readHudRole } from "../../sharedRecords/sessionRecords";
 import { OVERLAY_PREFS_KEY, loadOverlayPrefs, type OverlayPrefs } from "../../sharedRecords/overlayPrefs";
 import type { LaneName } from "../../sharedRecords/windowSignals";
 import { browserStorage, readText } from "../../storage/storageLike";
-import { hudSettingsSignature, objectivesSignature, overlaySignature, rosterSignature } from "./overlaySignatures";
+import {
+  hudSettingsSignature,
+  objectivesSignature,
+  overlaySignature,
+  rosterSignature,
+} from "./overlaySignatures";
 import { isRunning, labelOfZone, moduleOn, shouldShow, type OverlayZone } from "./overlayZones";
 
 export const PREFS_POLL_MS = 2_500;
@@ -114,8 +119,12 @@ const isObject = (value: unknown): value is Record<string, unknown> =>
 // The answer crosses a process boundary: a part of the wrong shape reads as its empty form.
 function normalised(answer: unknown): LiveGameSnapshot {
   if (!isObject(answer)) return emptyHudSnapshot();
-  const overlay = isObject(answer.overlay) ? (answer.overlay as unknown as LiveGameSnapshot["overlay"]) : emptyOverlayState();
-  const rosterSource = isObject(answer.roster) ? (answer.roster as unknown as LiveGameSnapshot["roster"]) : emptyRoster();
+  const overlay = isObject(answer.overlay)
+    ? (answer.overlay as unknown as LiveGameSnapshot["overlay"])
+    : emptyOverlayState();
+  const rosterSource = isObject(answer.roster)
+    ? (answer.roster as unknown as LiveGameSnapshot["roster"])
+    : emptyRoster();
   const roster = {
     ...rosterSource,
     players: Array.isArray(rosterSource.players) ? rosterSource.players.filter(isObject) : [],
@@ -179,10 +188,14 @@ export class OverlayController {
     void this.send(false);
     void this.ports.loadStaticData().catch(() => undefined);
     this.watchStorage();
-    this.loop(PREFS_POLL_MS, async () => {
-      this.refreshPrefs();
-      return PREFS_POLL_MS;
-    }, false);
+    this.loop(
+      PREFS_POLL_MS,
+      async () => {
+        this.refreshPrefs();
+        return PREFS_POLL_MS;
+      },
+      false,
+    );
     this.loop(0, () => this.liveRound(), true);
     this.loop(0, () => this.hudRound(), true);
     if (this.zone === "skill") this.loop(0, () => this.phaseRound(), true);
@@ -280,7 +293,8 @@ export class OverlayController {
       objectives: objectivesSignature(snapshot.objectives),
     };
     const previous = this.state.snapshot;
-    const wholeSecond = (value: number | null | undefined) => (typeof value === "number" ? Math.floor(value) : null);
+    const wholeSecond = (value: number | null | undefined) =>
+      typeof value === "number" ? Math.floor(value) : null;
     const clockChanged = wholeSecond(snapshot.overlay.game_time) !== wholeSecond(previous.overlay.game_time);
     const changed: Partial<LiveGameSnapshot> = {};
     if (next.overlay !== this.signatures.overlay) changed.overlay = snapshot.overlay;

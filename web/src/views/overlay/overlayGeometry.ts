@@ -23,7 +23,10 @@ export interface StripRows {
   pitch: number;
 }
 
-export function stripRows(height: number, prefs: Pick<OverlayPrefs, "scoreboardFirstRow" | "scoreboardRowPitch">): StripRows {
+export function stripRows(
+  height: number,
+  prefs: Pick<OverlayPrefs, "scoreboardFirstRow" | "scoreboardRowPitch">,
+): StripRows {
   const header = Math.round(((PANEL_HEADER - PANEL_TOP) / PANEL_HEIGHT) * height);
   const calibrated =
     Math.abs(prefs.scoreboardFirstRow - DEFAULT_FIRST_ROW) > 1 ||
@@ -83,7 +86,10 @@ export function placementFor(
       return {
         kind: "native",
         corner: "scoreboard",
-        size: { width: Math.min(size.width, STRIP_MAX.width), height: Math.min(size.height, STRIP_MAX.height) },
+        size: {
+          width: Math.min(size.width, STRIP_MAX.width),
+          height: Math.min(size.height, STRIP_MAX.height),
+        },
         offset: prefs.nudge.tab,
       };
     case "ward":
@@ -96,7 +102,9 @@ export function placementFor(
         offset: prefs.nudge.map,
       };
     case "skill":
-      return ability ? { kind: "native", corner: `skill-${ability}`, size: null, offset: prefs.nudge.skill } : null;
+      return ability
+        ? { kind: "native", corner: `skill-${ability}`, size: null, offset: prefs.nudge.skill }
+        : null;
     case "card":
       if (prefs.cardPosition && insideShell) return { kind: "pinned", size, position: prefs.cardPosition };
       return { kind: "native", corner: prefs.corner, size, offset: null };

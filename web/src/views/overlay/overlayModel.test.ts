@@ -1,5 +1,10 @@
 import { describe, expect, it } from "vitest";
-import { emptyHudSnapshot, type LiveGameSnapshot, type LiveOverlayState, type LivePlayer } from "../../api/fallbacks";
+import {
+  emptyHudSnapshot,
+  type LiveGameSnapshot,
+  type LiveOverlayState,
+  type LivePlayer,
+} from "../../api/fallbacks";
 import { applyItemIndex, resetItemTables } from "../../staticData/itemTables";
 import { DEFAULT_OVERLAY_PREFS, type OverlayPrefs } from "../../sharedRecords/overlayPrefs";
 import { mapLayerSide, mapPanelWidth, placedSize, placementFor, stripRows } from "./overlayGeometry";
@@ -27,12 +32,22 @@ function snapshot(overlay: Partial<LiveOverlayState> = {}, players: LivePlayer[]
   const empty = emptyHudSnapshot();
   return {
     overlay: { ...empty.overlay, in_game: true, game_time: 120, champion: "Ahri", level: 3, ...overlay },
-    roster: { in_game: players.length > 0, players, game_time: 120, game_mode: overlay.game_mode ?? "CLASSIC" },
+    roster: {
+      in_game: players.length > 0,
+      players,
+      game_time: 120,
+      game_mode: overlay.game_mode ?? "CLASSIC",
+    },
     objectives: [],
   };
 }
 
-const abilities = (q: number, w: number, e: number, r: number) => ({ q_level: q, w_level: w, e_level: e, r_level: r });
+const abilities = (q: number, w: number, e: number, r: number) => ({
+  q_level: q,
+  w_level: w,
+  e_level: e,
+  r_level: r,
+});
 
 describe("zone from the page address", () => {
   it.each([
@@ -64,31 +79,138 @@ const WARD: Partial<LiveOverlayState> = { trinket_item_id: 3340, trinket_ready: 
 
 const SHOW_CASES: ShowCase[] = [
   { name: "card with cs on", zone: "card", prefs: { cs: true }, shown: true },
-  { name: "card with only nextItem on never shows", zone: "card", prefs: { ...NO_CARD, nextItem: true }, shown: false },
-  { name: "card with objectives in ARAM", zone: "card", prefs: { ...NO_CARD, objectives: true }, overlay: { game_mode: "ARAM" }, shown: false },
-  { name: "card with objectives on the rift", zone: "card", prefs: { ...NO_CARD, objectives: true }, shown: true },
-  { name: "card with the clock at exactly 0", zone: "card", prefs: { cs: true }, overlay: { game_time: 0 }, shown: false },
+  {
+    name: "card with only nextItem on never shows",
+    zone: "card",
+    prefs: { ...NO_CARD, nextItem: true },
+    shown: false,
+  },
+  {
+    name: "card with objectives in ARAM",
+    zone: "card",
+    prefs: { ...NO_CARD, objectives: true },
+    overlay: { game_mode: "ARAM" },
+    shown: false,
+  },
+  {
+    name: "card with objectives on the rift",
+    zone: "card",
+    prefs: { ...NO_CARD, objectives: true },
+    shown: true,
+  },
+  {
+    name: "card with the clock at exactly 0",
+    zone: "card",
+    prefs: { cs: true },
+    overlay: { game_time: 0 },
+    shown: false,
+  },
   { name: "card out of game", zone: "card", prefs: { cs: true }, overlay: { in_game: false }, shown: false },
   { name: "ward ready", zone: "ward", prefs: { wardReminder: true }, overlay: WARD, shown: true },
-  { name: "ward with trinket_ready absent", zone: "ward", prefs: { wardReminder: true }, overlay: { ...WARD, trinket_ready: null }, shown: false },
-  { name: "ward with no charges", zone: "ward", prefs: { wardReminder: true }, overlay: { ...WARD, trinket_count: 0 }, shown: false },
-  { name: "ward before 3 s", zone: "ward", prefs: { wardReminder: true }, overlay: { ...WARD, game_time: 2.5 }, shown: false },
-  { name: "ward known from the items", zone: "ward", prefs: { wardReminder: true }, overlay: { trinket_ready: true, own_items: [3363] }, shown: true },
-  { name: "ward without a trinket", zone: "ward", prefs: { wardReminder: true }, overlay: { trinket_ready: true, own_items: [1055] }, shown: false },
+  {
+    name: "ward with trinket_ready absent",
+    zone: "ward",
+    prefs: { wardReminder: true },
+    overlay: { ...WARD, trinket_ready: null },
+    shown: false,
+  },
+  {
+    name: "ward with no charges",
+    zone: "ward",
+    prefs: { wardReminder: true },
+    overlay: { ...WARD, trinket_count: 0 },
+    shown: false,
+  },
+  {
+    name: "ward before 3 s",
+    zone: "ward",
+    prefs: { wardReminder: true },
+    overlay: { ...WARD, game_time: 2.5 },
+    shown: false,
+  },
+  {
+    name: "ward known from the items",
+    zone: "ward",
+    prefs: { wardReminder: true },
+    overlay: { trinket_ready: true, own_items: [3363] },
+    shown: true,
+  },
+  {
+    name: "ward without a trinket",
+    zone: "ward",
+    prefs: { wardReminder: true },
+    overlay: { trinket_ready: true, own_items: [1055] },
+    shown: false,
+  },
   { name: "ward module off", zone: "ward", prefs: { wardReminder: false }, overlay: WARD, shown: false },
-  { name: "skill point free", zone: "skill", overlay: { level: 3, ...abilities(1, 1, 0, 0) }, phase: "InProgress", shown: true },
-  { name: "skill levels summing to the level", zone: "skill", overlay: { level: 3, ...abilities(1, 1, 1, 0) }, phase: "InProgress", shown: false },
-  { name: "skill outside InProgress", zone: "skill", overlay: { level: 3, ...abilities(1, 1, 0, 0) }, phase: "ChampSelect", shown: false },
-  { name: "skill with an unknown ability level", zone: "skill", overlay: { level: 3, ...abilities(1, 1, 0, 0), r_level: null }, phase: "InProgress", shown: false },
+  {
+    name: "skill point free",
+    zone: "skill",
+    overlay: { level: 3, ...abilities(1, 1, 0, 0) },
+    phase: "InProgress",
+    shown: true,
+  },
+  {
+    name: "skill levels summing to the level",
+    zone: "skill",
+    overlay: { level: 3, ...abilities(1, 1, 1, 0) },
+    phase: "InProgress",
+    shown: false,
+  },
+  {
+    name: "skill outside InProgress",
+    zone: "skill",
+    overlay: { level: 3, ...abilities(1, 1, 0, 0) },
+    phase: "ChampSelect",
+    shown: false,
+  },
+  {
+    name: "skill with an unknown ability level",
+    zone: "skill",
+    overlay: { level: 3, ...abilities(1, 1, 0, 0), r_level: null },
+    phase: "InProgress",
+    shown: false,
+  },
   { name: "tab with the key down", zone: "tab", prefs: { itemValue: true }, keyHeld: true, shown: true },
   { name: "tab with the key up", zone: "tab", prefs: { itemValue: true }, keyHeld: false, shown: false },
-  { name: "map ARAM timers in ARAM", zone: "map", prefs: { aramTimers: true }, overlay: { game_mode: "ARAM" }, shown: true },
+  {
+    name: "map ARAM timers in ARAM",
+    zone: "map",
+    prefs: { aramTimers: true },
+    overlay: { game_mode: "ARAM" },
+    shown: true,
+  },
   { name: "map ARAM timers on the rift", zone: "map", prefs: { aramTimers: true }, shown: false },
   { name: "map minimap timers on the rift", zone: "map", prefs: { minimapTimers: true }, shown: true },
-  { name: "map jungle path for the jungler", zone: "map", prefs: { junglePath: true }, players: [player({ is_local: true, position: "JUNGLE" })], shown: true },
-  { name: "map jungle path by the HUD role", zone: "map", prefs: { junglePath: true }, role: "Jungle", shown: true },
-  { name: "map jungle path after 10 minutes", zone: "map", prefs: { junglePath: true }, role: "Jungle", overlay: { game_time: 600 }, shown: false },
-  { name: "map jungle path for a laner", zone: "map", prefs: { junglePath: true }, players: [player({ is_local: true, position: "MIDDLE" })], shown: false },
+  {
+    name: "map jungle path for the jungler",
+    zone: "map",
+    prefs: { junglePath: true },
+    players: [player({ is_local: true, position: "JUNGLE" })],
+    shown: true,
+  },
+  {
+    name: "map jungle path by the HUD role",
+    zone: "map",
+    prefs: { junglePath: true },
+    role: "Jungle",
+    shown: true,
+  },
+  {
+    name: "map jungle path after 10 minutes",
+    zone: "map",
+    prefs: { junglePath: true },
+    role: "Jungle",
+    overlay: { game_time: 600 },
+    shown: false,
+  },
+  {
+    name: "map jungle path for a laner",
+    zone: "map",
+    prefs: { junglePath: true },
+    players: [player({ is_local: true, position: "MIDDLE" })],
+    shown: false,
+  },
 ];
 
 describe("show decision", () => {
@@ -107,9 +229,17 @@ describe("show decision", () => {
   it("places the card only when a row has something to show", () => {
     const base = { zone: "card" as const, hudRole: null, phase: null, keyHeld: false, mapItems: 0 };
     const kdaOnly = prefs({ ...NO_CARD, kda: true });
-    expect(zoneHasContent({ ...base, snapshot: snapshot({ kills: null, deaths: null, assists: null }), prefs: kdaOnly })).toBe(false);
+    expect(
+      zoneHasContent({
+        ...base,
+        snapshot: snapshot({ kills: null, deaths: null, assists: null }),
+        prefs: kdaOnly,
+      }),
+    ).toBe(false);
     expect(zoneHasContent({ ...base, snapshot: snapshot({ kills: 0 }), prefs: kdaOnly })).toBe(true);
-    expect(zoneHasContent({ ...base, zone: "map", snapshot: snapshot(), prefs: prefs({ minimapTimers: true }) })).toBe(false);
+    expect(
+      zoneHasContent({ ...base, zone: "map", snapshot: snapshot(), prefs: prefs({ minimapTimers: true }) }),
+    ).toBe(false);
   });
 });
 
@@ -124,7 +254,12 @@ describe("skill sequence", () => {
   });
 
   it.each([
-    ["a capped first-six entry falls to the priority list", ["Q", "Q", "Q", "Q", "Q", "Q"], ["W", "E"], "QQQQQW"],
+    [
+      "a capped first-six entry falls to the priority list",
+      ["Q", "Q", "Q", "Q", "Q", "Q"],
+      ["W", "E"],
+      "QQQQQW",
+    ],
     ["the full first six as given", ["Q", "W", "Q", "E", "Q", "R"], ["Q", "W", "E"], "QWQEQR"],
   ])("%s", (_name, firstSix, priority, start) => {
     expect(skillSequence({ firstSix, priority }).slice(0, 6).join("")).toBe(start);
@@ -135,14 +270,20 @@ describe("skill sequence", () => {
     const overlay = snapshot({ level: 4, ...abilities(1, 1, 1, 0) }).overlay;
     expect(nextAbility(order, overlay)).toBe("Q");
     expect(nextAbility(order, { ...overlay, r_level: null, level: 6 })).toBe("R");
-    expect(nextAbility(order, { ...overlay, ...abilities(5, 5, 5, 3), level: 18 })).toBe(skillSequence(order)[17]);
+    expect(nextAbility(order, { ...overlay, ...abilities(5, 5, 5, 3), level: 18 })).toBe(
+      skillSequence(order)[17],
+    );
   });
 });
 
 describe("geometry", () => {
   it("uses the default strip rows until the stored rows differ by more than 1", () => {
     const h = 460;
-    const defaults = { header: Math.round((0.0295 / 0.4245) * h), firstRow: Math.round((0.105 / 0.4245) * h), pitch: Math.round((0.0704 / 0.4245) * h) };
+    const defaults = {
+      header: Math.round((0.0295 / 0.4245) * h),
+      firstRow: Math.round((0.105 / 0.4245) * h),
+      pitch: Math.round((0.0704 / 0.4245) * h),
+    };
     expect(stripRows(h, { scoreboardFirstRow: 354, scoreboardRowPitch: 76 })).toEqual(defaults);
     expect(stripRows(h, { scoreboardFirstRow: 355, scoreboardRowPitch: 76 })).toEqual(defaults);
     expect(stripRows(h, { scoreboardFirstRow: 356, scoreboardRowPitch: 76 })).toEqual({
@@ -173,7 +314,13 @@ describe("geometry", () => {
     const nudged = prefs({
       corner: "bottom-left",
       mapSide: "left",
-      nudge: { ...DEFAULT_OVERLAY_PREFS.nudge, skill: { x: 1, y: 2 }, ward: { x: 3, y: 4 }, tab: { x: 5, y: 6 }, map: { x: 7, y: 8 } },
+      nudge: {
+        ...DEFAULT_OVERLAY_PREFS.nudge,
+        skill: { x: 1, y: 2 },
+        ward: { x: 3, y: 4 },
+        tab: { x: 5, y: 6 },
+        map: { x: 7, y: 8 },
+      },
     });
     const size = { width: 400, height: 900 };
     expect(placementFor("tab", size, nudged, null, true)).toEqual({
@@ -182,10 +329,30 @@ describe("geometry", () => {
       size: { width: 300, height: 760 },
       offset: { x: 5, y: 6 },
     });
-    expect(placementFor("ward", size, nudged, null, true)).toEqual({ kind: "native", corner: "trinket", size: null, offset: { x: 3, y: 4 } });
-    expect(placementFor("map", size, nudged, null, true)).toEqual({ kind: "native", corner: "minimap-left", size: null, offset: { x: 7, y: 8 } });
-    expect(placementFor("skill", size, nudged, "E", true)).toEqual({ kind: "native", corner: "skill-E", size: null, offset: { x: 1, y: 2 } });
-    expect(placementFor("card", size, nudged, null, true)).toEqual({ kind: "native", corner: "bottom-left", size, offset: null });
+    expect(placementFor("ward", size, nudged, null, true)).toEqual({
+      kind: "native",
+      corner: "trinket",
+      size: null,
+      offset: { x: 3, y: 4 },
+    });
+    expect(placementFor("map", size, nudged, null, true)).toEqual({
+      kind: "native",
+      corner: "minimap-left",
+      size: null,
+      offset: { x: 7, y: 8 },
+    });
+    expect(placementFor("skill", size, nudged, "E", true)).toEqual({
+      kind: "native",
+      corner: "skill-E",
+      size: null,
+      offset: { x: 1, y: 2 },
+    });
+    expect(placementFor("card", size, nudged, null, true)).toEqual({
+      kind: "native",
+      corner: "bottom-left",
+      size,
+      offset: null,
+    });
     expect(placementFor("card", size, { ...nudged, cardPosition: { x: 10, y: 20 } }, null, true)).toEqual({
       kind: "pinned",
       size,
@@ -203,7 +370,9 @@ describe("values", () => {
     const summary = dragonSummary(events, 800);
     expect([summary.ally.letters, summary.enemy.letters, summary.nextIn]).toEqual(["F", "O", 200]);
     expect(dragonSummary([], 100).nextIn).toBe(200);
-    expect(dragonSummary([...events, { kind: "dragon", subtype: "Elder", team: "ally", game_time: 1500 }], 1600)).toMatchObject({
+    expect(
+      dragonSummary([...events, { kind: "dragon", subtype: "Elder", team: "ally", game_time: 1500 }], 1600),
+    ).toMatchObject({
       elder: true,
       nextIn: null,
     });
@@ -219,7 +388,14 @@ describe("values", () => {
       ],
     };
     expect(teamValues(roster)).toEqual({ blue: 0, red: 0, diff: 0 });
-    applyItemIndex({ byName: {}, namesById: {}, consumables: [], apItems: [], satisfiedBy: {}, goldById: { "3031": 3400, "1001": 300 } });
+    applyItemIndex({
+      byName: {},
+      namesById: {},
+      consumables: [],
+      apItems: [],
+      satisfiedBy: {},
+      goldById: { "3031": 3400, "1001": 300 },
+    });
     try {
       expect(teamValues(roster)).toEqual({ blue: 300, red: 3700, diff: -3400 });
     } finally {

@@ -84,12 +84,14 @@ const FIRST_DRAGON = 300;
 const DRAGON_RESPAWN = 300;
 
 export function dragonSummary(events: readonly ObjectiveEvent[], clock: number): DragonSummary {
-  const dragons = events
-    .filter((event) => event.kind === "dragon")
-    .sort((a, b) => a.game_time - b.game_time);
+  const dragons = events.filter((event) => event.kind === "dragon").sort((a, b) => a.game_time - b.game_time);
   const side = (team: string): DragonSide => {
     const own = dragons.filter((event) => event.team === team && dragonLetter(event.subtype) !== "E");
-    return { count: own.length, letters: own.map((event) => dragonLetter(event.subtype)).join(""), soul: own.length >= 4 };
+    return {
+      count: own.length,
+      letters: own.map((event) => dragonLetter(event.subtype)).join(""),
+      soul: own.length >= 4,
+    };
   };
   const elder = dragons.some((event) => dragonLetter(event.subtype) === "E");
   const last = dragons[dragons.length - 1];

@@ -20,7 +20,7 @@ export const labelOfZone = (zone: OverlayZone): OverlayLabel => LABELS[zone];
 
 /** The zone named by the page address; anything unknown or unreadable serves the card. */
 export function zoneOfSearch(search: string | null | undefined): OverlayZone {
-  let zone: string | null = null;
+  let zone: string | null;
   try {
     zone = new URLSearchParams(search ?? "").get("zone");
   } catch {
@@ -55,9 +55,7 @@ export function moduleOn(zone: OverlayZone, prefs: OverlayPrefs): boolean {
 export const TRINKET_IDS: ReadonlySet<number> = new Set([3340, 3363, 3364, 3330, 3362, 3348]);
 
 export function isRunning(overlay: LiveOverlayState | null): boolean {
-  return (
-    overlay?.in_game === true && typeof overlay.game_time === "number" && overlay.game_time > 0
-  );
+  return overlay?.in_game === true && typeof overlay.game_time === "number" && overlay.game_time > 0;
 }
 
 export const modeOf = (snapshot: Pick<LiveGameSnapshot, "overlay" | "roster">): string | null =>
@@ -73,7 +71,11 @@ function trinketKnown(overlay: LiveOverlayState, roster: LiveRoster | null): boo
   return items.some((id) => TRINKET_IDS.has(id));
 }
 
-export function wardReady(overlay: LiveOverlayState | null, roster: LiveRoster | null, prefs: OverlayPrefs): boolean {
+export function wardReady(
+  overlay: LiveOverlayState | null,
+  roster: LiveRoster | null,
+  prefs: OverlayPrefs,
+): boolean {
   if (!overlay || !isRunning(overlay) || !prefs.wardReminder) return false;
   const count = overlay.trinket_count;
   return (

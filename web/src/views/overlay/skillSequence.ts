@@ -42,7 +42,10 @@ export function skillSequence(order: SkillOrderLists): Ability[] {
   return sequence;
 }
 
-export function championSkillOrder(champion: string | null | undefined, role: LaneName | null): SkillOrderLists | null {
+export function championSkillOrder(
+  champion: string | null | undefined,
+  role: LaneName | null,
+): SkillOrderLists | null {
   const id = championIdByName(champion ?? null);
   if (!id) return null;
   const order = skillOrderFor(id, role);
