@@ -2,9 +2,11 @@
 // into this build leaves the bare root; overlay windows stay fully transparent, so it shows nothing.
 import type { ReactNode } from "react";
 import { OverlayView } from "../views/overlay/OverlayView";
+import { RelicWindowView } from "../views/relics/RelicWindowView";
 
 const VIEWS: Readonly<Record<string, () => ReactNode>> = {
   overlay: () => <OverlayView />,
+  relics: () => <RelicWindowView />,
 };
 
 export default function ViewSlot({ view }: { view: string }) {

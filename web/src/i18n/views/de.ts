@@ -27,6 +27,14 @@ const viewsDe: ViewsTable = {
   "overlay.aram.innerA": "Inneres Relikt A",
   "overlay.aram.innerB": "Inneres Relikt B",
   "overlay.aram.relic": "Lebensrelikt",
+  "relics.title": "Augments und Ambosse",
+  "relics.empty": "Wähle einen Champion in einem Modus mit Augments oder Werte-Ambossen, um sie hier zu sehen.",
+  "relics.inGame": "im Spiel",
+  "anvil.title": "Werte-Ambosse",
+  "anvil.inMatch": "Im Match",
+  "anvil.others": "Weitere Ambosse",
+  "anvil.note": "Nach dem Build dieses Champions sortiert; deine Wahl steht vorn.",
+  "anvil.yourPick": "Deine Wahl",
 };
 
 export default viewsDe;

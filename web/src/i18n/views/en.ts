@@ -26,6 +26,14 @@ const viewsEn = {
   "overlay.aram.innerA": "Inner relic A",
   "overlay.aram.innerB": "Inner relic B",
   "overlay.aram.relic": "Health relic",
+  "relics.title": "Augments & anvils",
+  "relics.empty": "Pick a champion in a mode with augments or stat anvils to see them here.",
+  "relics.inGame": "in game",
+  "anvil.title": "Stat anvils",
+  "anvil.inMatch": "In match",
+  "anvil.others": "Other anvils",
+  "anvil.note": "Ordered for this champion's build; your picks come first.",
+  "anvil.yourPick": "Your pick",
 };
 
 export type ViewsTable = Readonly<Record<keyof typeof viewsEn, string>>;

@@ -27,6 +27,14 @@ const viewsEs: ViewsTable = {
   "overlay.aram.innerA": "Reliquia interior A",
   "overlay.aram.innerB": "Reliquia interior B",
   "overlay.aram.relic": "Reliquia de vida",
+  "relics.title": "Aumentos y yunques",
+  "relics.empty": "Elige un campeón en un modo con aumentos o yunques de estadística para verlos aquí.",
+  "relics.inGame": "en partida",
+  "anvil.title": "Yunques de estadística",
+  "anvil.inMatch": "En partida",
+  "anvil.others": "Otros yunques",
+  "anvil.note": "Ordenado para la build de este campeón; tus elecciones van primero.",
+  "anvil.yourPick": "Tu elección",
 };
 
 export default viewsEs;

@@ -27,6 +27,14 @@ const viewsFr: ViewsTable = {
   "overlay.aram.innerA": "Relique intérieure A",
   "overlay.aram.innerB": "Relique intérieure B",
   "overlay.aram.relic": "Relique de soin",
+  "relics.title": "Augments et enclumes",
+  "relics.empty": "Choisissez un champion dans un mode avec augments ou enclumes de stats pour les voir ici.",
+  "relics.inGame": "en partie",
+  "anvil.title": "Enclumes de stats",
+  "anvil.inMatch": "En match",
+  "anvil.others": "Autres enclumes",
+  "anvil.note": "Classé selon le build de ce champion ; vos choix passent en premier.",
+  "anvil.yourPick": "Votre choix",
 };
 
 export default viewsFr;

@@ -27,6 +27,14 @@ const viewsKo: ViewsTable = {
   "overlay.aram.innerA": "안쪽 회복 A",
   "overlay.aram.innerB": "안쪽 회복 B",
   "overlay.aram.relic": "회복 구슬",
+  "relics.title": "증강 및 모루",
+  "relics.empty": "증강이나 능력치 모루가 있는 모드에서 챔피언을 고르면 여기에 표시됩니다.",
+  "relics.inGame": "게임 중",
+  "anvil.title": "능력치 모루",
+  "anvil.inMatch": "경기 중",
+  "anvil.others": "다른 모루",
+  "anvil.note": "이 챔피언의 빌드에 맞춰 정렬했으며 내가 고른 항목이 먼저 나옵니다.",
+  "anvil.yourPick": "내 선택",
 };
 
 export default viewsKo;

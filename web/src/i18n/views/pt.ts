@@ -27,6 +27,14 @@ const viewsPt: ViewsTable = {
   "overlay.aram.innerA": "Relíquia interna A",
   "overlay.aram.innerB": "Relíquia interna B",
   "overlay.aram.relic": "Relíquia de vida",
+  "relics.title": "Aumentos e bigornas",
+  "relics.empty": "Escolha um campeão em um modo com aumentos ou bigornas de atributo para vê-los aqui.",
+  "relics.inGame": "em partida",
+  "anvil.title": "Bigornas de atributo",
+  "anvil.inMatch": "Na partida",
+  "anvil.others": "Outras bigornas",
+  "anvil.note": "Ordenado para a build deste campeão; suas escolhas vêm primeiro.",
+  "anvil.yourPick": "Sua escolha",
 };
 
 export default viewsPt;

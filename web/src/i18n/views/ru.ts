@@ -27,6 +27,14 @@ const viewsRu: ViewsTable = {
   "overlay.aram.innerA": "Внутренняя реликвия A",
   "overlay.aram.innerB": "Внутренняя реликвия B",
   "overlay.aram.relic": "Реликвия здоровья",
+  "relics.title": "Аугменты и наковальни",
+  "relics.empty": "Выберите чемпиона в режиме с аугментами или наковальнями характеристик, чтобы увидеть их здесь.",
+  "relics.inGame": "в игре",
+  "anvil.title": "Наковальни характеристик",
+  "anvil.inMatch": "В матче",
+  "anvil.others": "Другие наковальни",
+  "anvil.note": "Порядок под сборку этого чемпиона; ваши выборы идут первыми.",
+  "anvil.yourPick": "Ваш выбор",
 };
 
 export default viewsRu;

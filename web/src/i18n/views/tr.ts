@@ -27,6 +27,14 @@ const viewsTr: ViewsTable = {
   "overlay.aram.innerA": "İç kalıntı A",
   "overlay.aram.innerB": "İç kalıntı B",
   "overlay.aram.relic": "Can kalıntısı",
+  "relics.title": "Güçlendirmeler ve örsler",
+  "relics.empty": "Burada görmek için güçlendirme veya stat örsü olan bir modda şampiyon seç.",
+  "relics.inGame": "oyunda",
+  "anvil.title": "Stat örsleri",
+  "anvil.inMatch": "Maçta",
+  "anvil.others": "Diğer örsler",
+  "anvil.note": "Bu şampiyonun dizilimine göre sıralı; seçimlerin önce gelir.",
+  "anvil.yourPick": "Seçimin",
 };
 
 export default viewsTr;
