@@ -1,12 +1,14 @@
 // The root of a companion or overlay window and the view its address names. A view not built
 // into this build leaves the bare root; overlay windows stay fully transparent, so it shows nothing.
 import type { ReactNode } from "react";
+import { LoadingScreenView } from "../views/loading/LoadingScreenView";
 import { OverlayView } from "../views/overlay/OverlayView";
 import { RelicWindowView } from "../views/relics/RelicWindowView";
 
 const VIEWS: Readonly<Record<string, () => ReactNode>> = {
   overlay: () => <OverlayView />,
   relics: () => <RelicWindowView />,
+  loading: () => <LoadingScreenView />,
 };
 
 export default function ViewSlot({ view }: { view: string }) {

@@ -28,13 +28,27 @@ const viewsDe: ViewsTable = {
   "overlay.aram.innerB": "Inneres Relikt B",
   "overlay.aram.relic": "Lebensrelikt",
   "relics.title": "Augments und Ambosse",
-  "relics.empty": "Wähle einen Champion in einem Modus mit Augments oder Werte-Ambossen, um sie hier zu sehen.",
+  "relics.empty":
+    "Wähle einen Champion in einem Modus mit Augments oder Werte-Ambossen, um sie hier zu sehen.",
   "relics.inGame": "im Spiel",
   "anvil.title": "Werte-Ambosse",
   "anvil.inMatch": "Im Match",
   "anvil.others": "Weitere Ambosse",
   "anvil.note": "Nach dem Build dieses Champions sortiert; deine Wahl steht vorn.",
   "anvil.yourPick": "Deine Wahl",
+  "loading.noData": "Warte auf die abgeschlossene Champion-Auswahl …",
+  "loading.kicker": "Ladebildschirm",
+  "loading.title": "Aufklärungsbericht",
+  "loading.subtitle": "Beide Teams, ihre Ränge und dein Plan für die Lane.",
+  "loading.matchups": "Matchups",
+  "loading.scanning": "Ränge werden gesucht …",
+  "loading.rankNoData": "Keine Ranglistendaten",
+  "loading.games": "Spiele",
+  "final.lanePlan": "Lane-Plan",
+  "aiCoach.title": "KI-Coach",
+  "aiCoach.loadingBadge": "Denkt nach",
+  "aiCoach.loadingBody": "Das Matchup wird gelesen …",
+  "aiCoach.unavailable": "Keine Coach-Notizen für dieses Match.",
 };
 
 export default viewsDe;

@@ -34,6 +34,19 @@ const viewsEn = {
   "anvil.others": "Other anvils",
   "anvil.note": "Ordered for this champion's build; your picks come first.",
   "anvil.yourPick": "Your pick",
+  "loading.noData": "Waiting for the finished champion select…",
+  "loading.kicker": "Loading screen",
+  "loading.title": "Scouting report",
+  "loading.subtitle": "Both teams, their ranks and your plan for the lane.",
+  "loading.matchups": "Matchups",
+  "loading.scanning": "Looking up ranks…",
+  "loading.rankNoData": "No ranked data",
+  "loading.games": "games",
+  "final.lanePlan": "Lane plan",
+  "aiCoach.title": "AI coach",
+  "aiCoach.loadingBadge": "Thinking",
+  "aiCoach.loadingBody": "Reading the matchup…",
+  "aiCoach.unavailable": "No coach notes for this match.",
 };
 
 export type ViewsTable = Readonly<Record<keyof typeof viewsEn, string>>;

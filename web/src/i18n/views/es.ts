@@ -35,6 +35,19 @@ const viewsEs: ViewsTable = {
   "anvil.others": "Otros yunques",
   "anvil.note": "Ordenado para la build de este campeón; tus elecciones van primero.",
   "anvil.yourPick": "Tu elección",
+  "loading.noData": "Esperando a que termine la selección de campeones…",
+  "loading.kicker": "Pantalla de carga",
+  "loading.title": "Informe de exploración",
+  "loading.subtitle": "Ambos equipos, sus rangos y tu plan para la línea.",
+  "loading.matchups": "Enfrentamientos",
+  "loading.scanning": "Buscando rangos…",
+  "loading.rankNoData": "Sin datos de clasificatoria",
+  "loading.games": "partidas",
+  "final.lanePlan": "Plan de línea",
+  "aiCoach.title": "Entrenador IA",
+  "aiCoach.loadingBadge": "Pensando",
+  "aiCoach.loadingBody": "Analizando el enfrentamiento…",
+  "aiCoach.unavailable": "No hay notas del entrenador para esta partida.",
 };
 
 export default viewsEs;

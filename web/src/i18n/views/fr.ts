@@ -35,6 +35,19 @@ const viewsFr: ViewsTable = {
   "anvil.others": "Autres enclumes",
   "anvil.note": "Classé selon le build de ce champion ; vos choix passent en premier.",
   "anvil.yourPick": "Votre choix",
+  "loading.noData": "En attente de la fin de la sélection des champions…",
+  "loading.kicker": "Écran de chargement",
+  "loading.title": "Rapport de repérage",
+  "loading.subtitle": "Les deux équipes, leurs rangs et votre plan pour la voie.",
+  "loading.matchups": "Affrontements",
+  "loading.scanning": "Recherche des rangs…",
+  "loading.rankNoData": "Pas de données classées",
+  "loading.games": "parties",
+  "final.lanePlan": "Plan de voie",
+  "aiCoach.title": "Coach IA",
+  "aiCoach.loadingBadge": "Réflexion",
+  "aiCoach.loadingBody": "Analyse de l’affrontement…",
+  "aiCoach.unavailable": "Pas de notes du coach pour ce match.",
 };
 
 export default viewsFr;

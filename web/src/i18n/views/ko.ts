@@ -35,6 +35,19 @@ const viewsKo: ViewsTable = {
   "anvil.others": "다른 모루",
   "anvil.note": "이 챔피언의 빌드에 맞춰 정렬했으며 내가 고른 항목이 먼저 나옵니다.",
   "anvil.yourPick": "내 선택",
+  "loading.noData": "챔피언 선택이 끝나기를 기다리는 중…",
+  "loading.kicker": "로딩 화면",
+  "loading.title": "정찰 보고서",
+  "loading.subtitle": "양 팀, 랭크, 그리고 라인 계획.",
+  "loading.matchups": "상대 구도",
+  "loading.scanning": "랭크 조회 중…",
+  "loading.rankNoData": "랭크 정보 없음",
+  "loading.games": "게임",
+  "final.lanePlan": "라인 계획",
+  "aiCoach.title": "AI 코치",
+  "aiCoach.loadingBadge": "분석 중",
+  "aiCoach.loadingBody": "상대 구도를 분석하는 중…",
+  "aiCoach.unavailable": "이번 경기에 대한 코치 메모가 없습니다.",
 };
 
 export default viewsKo;

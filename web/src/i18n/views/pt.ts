@@ -35,6 +35,19 @@ const viewsPt: ViewsTable = {
   "anvil.others": "Outras bigornas",
   "anvil.note": "Ordenado para a build deste campeão; suas escolhas vêm primeiro.",
   "anvil.yourPick": "Sua escolha",
+  "loading.noData": "Aguardando a seleção de campeões terminar…",
+  "loading.kicker": "Tela de carregamento",
+  "loading.title": "Relatório de observação",
+  "loading.subtitle": "As duas equipes, seus elos e seu plano para a rota.",
+  "loading.matchups": "Confrontos",
+  "loading.scanning": "Buscando elos…",
+  "loading.rankNoData": "Sem dados ranqueados",
+  "loading.games": "partidas",
+  "final.lanePlan": "Plano de rota",
+  "aiCoach.title": "Treinador IA",
+  "aiCoach.loadingBadge": "Pensando",
+  "aiCoach.loadingBody": "Analisando o confronto…",
+  "aiCoach.unavailable": "Sem notas do treinador para esta partida.",
 };
 
 export default viewsPt;

@@ -28,13 +28,27 @@ const viewsRu: ViewsTable = {
   "overlay.aram.innerB": "Внутренняя реликвия B",
   "overlay.aram.relic": "Реликвия здоровья",
   "relics.title": "Аугменты и наковальни",
-  "relics.empty": "Выберите чемпиона в режиме с аугментами или наковальнями характеристик, чтобы увидеть их здесь.",
+  "relics.empty":
+    "Выберите чемпиона в режиме с аугментами или наковальнями характеристик, чтобы увидеть их здесь.",
   "relics.inGame": "в игре",
   "anvil.title": "Наковальни характеристик",
   "anvil.inMatch": "В матче",
   "anvil.others": "Другие наковальни",
   "anvil.note": "Порядок под сборку этого чемпиона; ваши выборы идут первыми.",
   "anvil.yourPick": "Ваш выбор",
+  "loading.noData": "Ожидание завершённого выбора чемпионов…",
+  "loading.kicker": "Экран загрузки",
+  "loading.title": "Разведка",
+  "loading.subtitle": "Обе команды, их ранги и ваш план на линию.",
+  "loading.matchups": "Противостояния",
+  "loading.scanning": "Ищем ранги…",
+  "loading.rankNoData": "Нет рейтинговых данных",
+  "loading.games": "игр",
+  "final.lanePlan": "План на линию",
+  "aiCoach.title": "ИИ-тренер",
+  "aiCoach.loadingBadge": "Думает",
+  "aiCoach.loadingBody": "Разбираем противостояние…",
+  "aiCoach.unavailable": "Для этого матча нет заметок тренера.",
 };
 
 export default viewsRu;

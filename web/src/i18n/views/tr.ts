@@ -35,6 +35,19 @@ const viewsTr: ViewsTable = {
   "anvil.others": "Diğer örsler",
   "anvil.note": "Bu şampiyonun dizilimine göre sıralı; seçimlerin önce gelir.",
   "anvil.yourPick": "Seçimin",
+  "loading.noData": "Tamamlanan şampiyon seçimi bekleniyor…",
+  "loading.kicker": "Yükleme ekranı",
+  "loading.title": "Keşif raporu",
+  "loading.subtitle": "İki takım, dereceleri ve koridor planın.",
+  "loading.matchups": "Eşleşmeler",
+  "loading.scanning": "Dereceler aranıyor…",
+  "loading.rankNoData": "Dereceli verisi yok",
+  "loading.games": "maç",
+  "final.lanePlan": "Koridor planı",
+  "aiCoach.title": "Yapay zekâ koçu",
+  "aiCoach.loadingBadge": "Düşünüyor",
+  "aiCoach.loadingBody": "Eşleşme okunuyor…",
+  "aiCoach.unavailable": "Bu maç için koç notu yok.",
 };
 
 export default viewsTr;
