@@ -192,6 +192,26 @@ describe("overlay view in the shell", () => {
     },
   );
 
+  it.each([
+    [
+      "skill",
+      { skill: true, nudge: { skill: { x: 0, y: -4 } } },
+      { level: 3, q_level: 1, w_level: 1, e_level: 0, r_level: 0 },
+      { corner: "skill-Q", label: "overlay-skill", width: null, height: null, dx: 0, dy: -4 },
+    ],
+    [
+      "map",
+      { minimapTimers: true, mapSide: "left" },
+      {},
+      { corner: "minimap-left", label: "overlay-map", width: null, height: null, dx: 0, dy: 0 },
+    ],
+  ])("places the %s zone at its anchor", async (zone, prefs, overlay, placement) => {
+    live = inGame({ ...overlay, game_mode: "CLASSIC" });
+    await mount(`?view=overlay&zone=${zone}`, prefs, placement.label);
+    expect(calls("set_overlay_shown").at(-1)).toEqual({ shown: true, label: placement.label });
+    expect(calls("position_overlay")).toEqual([placement]);
+  });
+
   it("hides at once when the zone's switch is turned off in another window", async () => {
     live = inGame(WARD_READY);
     await mount("?view=overlay&zone=ward", { wardReminder: true }, "overlay-ward");

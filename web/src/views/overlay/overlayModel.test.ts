@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import {
+  defaultHudSettings,
   emptyHudSnapshot,
   type LiveGameSnapshot,
   type LiveOverlayState,
@@ -11,6 +12,7 @@ import { mapLayerSide, mapPanelWidth, placedSize, placementFor, stripRows } from
 import { dragonSummary, teamValues } from "./overlayValues";
 import { shouldShow, zoneHasContent, zoneOfSearch, type OverlayZone } from "./overlayZones";
 import { nextAbility, skillSequence } from "./skillSequence";
+import { stripColumns } from "./TabZone";
 
 const prefs = (patch: Partial<OverlayPrefs> = {}): OverlayPrefs => ({
   ...(JSON.parse(JSON.stringify(DEFAULT_OVERLAY_PREFS)) as OverlayPrefs),
@@ -359,6 +361,32 @@ describe("geometry", () => {
       position: { x: 10, y: 20 },
     });
   });
+});
+
+describe("scoreboard strip columns", () => {
+  const hud = { ...defaultHudSettings(), mirrored_scoreboard: false, relative_team_colors: false };
+  const roster = (team: string) => ({
+    in_game: true,
+    game_time: 1,
+    players: [player({ team, is_local: true }), player({ team: team === "ORDER" ? "CHAOS" : "ORDER" })],
+  });
+  it.each([
+    ["ORDER", false, false, "blue", "blue"],
+    ["CHAOS", false, false, "blue", "blue"],
+    ["CHAOS", true, false, "red", "red"],
+    ["ORDER", true, false, "blue", "blue"],
+    ["CHAOS", false, true, "blue", "red"],
+  ])(
+    "local on %s, mirrored %s, relative colours %s: left %s coloured %s",
+    (team, mirrored, relative, left, colour) => {
+      const columns = stripColumns(roster(team), {
+        ...hud,
+        mirrored_scoreboard: mirrored,
+        relative_team_colors: relative,
+      });
+      expect([columns.left, columns.leftColour]).toEqual([left, colour]);
+    },
+  );
 });
 
 describe("values", () => {
