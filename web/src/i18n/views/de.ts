@@ -49,7 +49,8 @@ const viewsDe: ViewsTable = {
   "aiCoach.loadingBadge": "Denkt nach",
   "aiCoach.loadingBody": "Das Matchup wird gelesen …",
   "aiCoach.unavailable": "Keine Coach-Notizen für dieses Match.",
-  "profile.skins.windowEmpty": "Noch keine Skins gespeichert. Öffne die Profilseite im Hauptfenster, um deine Sammlung zu lesen.",
+  "profile.skins.windowEmpty":
+    "Noch keine Skins gespeichert. Öffne die Profilseite im Hauptfenster, um deine Sammlung zu lesen.",
   "profile.skins.search": "Skins suchen",
   "profile.skins.all": "Alle",
   "profile.skins.noMatch": "Kein Skin passt.",

@@ -47,7 +47,8 @@ const viewsEn = {
   "aiCoach.loadingBadge": "Thinking",
   "aiCoach.loadingBody": "Reading the matchup…",
   "aiCoach.unavailable": "No coach notes for this match.",
-  "profile.skins.windowEmpty": "No skins stored yet. Open the profile page in the main window to read your collection.",
+  "profile.skins.windowEmpty":
+    "No skins stored yet. Open the profile page in the main window to read your collection.",
   "profile.skins.search": "Search skins",
   "profile.skins.all": "All",
   "profile.skins.noMatch": "No skin matches.",

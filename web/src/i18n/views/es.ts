@@ -48,7 +48,8 @@ const viewsEs: ViewsTable = {
   "aiCoach.loadingBadge": "Pensando",
   "aiCoach.loadingBody": "Analizando el enfrentamiento…",
   "aiCoach.unavailable": "No hay notas del entrenador para esta partida.",
-  "profile.skins.windowEmpty": "Aún no hay aspectos guardados. Abre la página de perfil en la ventana principal para leer tu colección.",
+  "profile.skins.windowEmpty":
+    "Aún no hay aspectos guardados. Abre la página de perfil en la ventana principal para leer tu colección.",
   "profile.skins.search": "Buscar aspectos",
   "profile.skins.all": "Todos",
   "profile.skins.noMatch": "Ningún aspecto coincide.",

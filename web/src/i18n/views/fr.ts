@@ -48,7 +48,8 @@ const viewsFr: ViewsTable = {
   "aiCoach.loadingBadge": "Réflexion",
   "aiCoach.loadingBody": "Analyse de l’affrontement…",
   "aiCoach.unavailable": "Pas de notes du coach pour ce match.",
-  "profile.skins.windowEmpty": "Aucun skin enregistré. Ouvrez la page de profil dans la fenêtre principale pour lire votre collection.",
+  "profile.skins.windowEmpty":
+    "Aucun skin enregistré. Ouvrez la page de profil dans la fenêtre principale pour lire votre collection.",
   "profile.skins.search": "Rechercher des skins",
   "profile.skins.all": "Tous",
   "profile.skins.noMatch": "Aucun skin ne correspond.",

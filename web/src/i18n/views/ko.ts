@@ -48,7 +48,8 @@ const viewsKo: ViewsTable = {
   "aiCoach.loadingBadge": "분석 중",
   "aiCoach.loadingBody": "상대 구도를 분석하는 중…",
   "aiCoach.unavailable": "이번 경기에 대한 코치 메모가 없습니다.",
-  "profile.skins.windowEmpty": "저장된 스킨이 없습니다. 메인 창에서 프로필 페이지를 열어 컬렉션을 불러오세요.",
+  "profile.skins.windowEmpty":
+    "저장된 스킨이 없습니다. 메인 창에서 프로필 페이지를 열어 컬렉션을 불러오세요.",
   "profile.skins.search": "스킨 검색",
   "profile.skins.all": "전체",
   "profile.skins.noMatch": "일치하는 스킨이 없습니다.",

@@ -48,7 +48,8 @@ const viewsPt: ViewsTable = {
   "aiCoach.loadingBadge": "Pensando",
   "aiCoach.loadingBody": "Analisando o confronto…",
   "aiCoach.unavailable": "Sem notas do treinador para esta partida.",
-  "profile.skins.windowEmpty": "Nenhuma skin salva ainda. Abra a página de perfil na janela principal para ler sua coleção.",
+  "profile.skins.windowEmpty":
+    "Nenhuma skin salva ainda. Abra a página de perfil na janela principal para ler sua coleção.",
   "profile.skins.search": "Buscar skins",
   "profile.skins.all": "Todas",
   "profile.skins.noMatch": "Nenhuma skin corresponde.",

@@ -49,7 +49,8 @@ const viewsRu: ViewsTable = {
   "aiCoach.loadingBadge": "Думает",
   "aiCoach.loadingBody": "Разбираем противостояние…",
   "aiCoach.unavailable": "Для этого матча нет заметок тренера.",
-  "profile.skins.windowEmpty": "Образы ещё не сохранены. Откройте профиль в главном окне, чтобы прочитать коллекцию.",
+  "profile.skins.windowEmpty":
+    "Образы ещё не сохранены. Откройте профиль в главном окне, чтобы прочитать коллекцию.",
   "profile.skins.search": "Поиск образов",
   "profile.skins.all": "Все",
   "profile.skins.noMatch": "Нет подходящих образов.",

@@ -48,7 +48,8 @@ const viewsTr: ViewsTable = {
   "aiCoach.loadingBadge": "Düşünüyor",
   "aiCoach.loadingBody": "Eşleşme okunuyor…",
   "aiCoach.unavailable": "Bu maç için koç notu yok.",
-  "profile.skins.windowEmpty": "Henüz kayıtlı kostüm yok. Koleksiyonunu okumak için ana penceredeki profil sayfasını aç.",
+  "profile.skins.windowEmpty":
+    "Henüz kayıtlı kostüm yok. Koleksiyonunu okumak için ana penceredeki profil sayfasını aç.",
   "profile.skins.search": "Kostüm ara",
   "profile.skins.all": "Tümü",
   "profile.skins.noMatch": "Eşleşen kostüm yok.",
