@@ -143,6 +143,8 @@ export class OverlayController {
   private readonly listeners = new Set<() => void>();
   private readonly stops: Array<() => void> = [];
   private stopped = true;
+  // Each start begins a new run; rounds of an earlier run end instead of scheduling again.
+  private run = 0;
   private prefsText: string | null;
   private signatures = { overlay: "", roster: "", objectives: "", hud: "" };
   private asked = false;
@@ -184,6 +186,7 @@ export class OverlayController {
   start(): void {
     if (!this.stopped) return;
     this.stopped = false;
+    this.run += 1;
     void this.ports.logHudMetrics(windowMetrics(this.label)).catch(() => undefined);
     void this.send(false);
     void this.ports.loadStaticData().catch(() => undefined);
@@ -236,6 +239,8 @@ export class OverlayController {
   // A chain: each round's answer names the pause before the next; a failed round keeps the cadence.
   private loop(firstDelay: number, round: () => Promise<number>, runNow: boolean): void {
     let cancel: (() => void) | null = null;
+    const started = this.run;
+    const live = () => !this.stopped && this.run === started;
     const run = async () => {
       let pause = INACTIVE_ROUND_MS;
       try {
@@ -243,7 +248,7 @@ export class OverlayController {
       } catch {
         // The next round tries again.
       }
-      if (!this.stopped) cancel = this.clock.after(pause, () => void run());
+      if (live()) cancel = this.clock.after(pause, () => void run());
     };
     if (runNow) void run();
     else cancel = this.clock.after(firstDelay, () => void run());
