@@ -4,11 +4,14 @@ import type { ReactNode } from "react";
 import { LoadingScreenView } from "../views/loading/LoadingScreenView";
 import { OverlayView } from "../views/overlay/OverlayView";
 import { RelicWindowView } from "../views/relics/RelicWindowView";
+import { SkinWindowView } from "../views/skins/SkinWindowView";
+import { skinsWindowSource } from "../views/skins/skinsWindowSource";
 
 const VIEWS: Readonly<Record<string, () => ReactNode>> = {
   overlay: () => <OverlayView />,
   relics: () => <RelicWindowView />,
   loading: () => <LoadingScreenView />,
+  skins: () => <SkinWindowView source={skinsWindowSource} />,
 };
 
 export default function ViewSlot({ view }: { view: string }) {

@@ -92,6 +92,35 @@ describe("companion window views in Chromium", () => {
     expect(errors).toEqual([]);
   });
 
+  it("shows the stored skins and follows a new read another window stores", async () => {
+    const skins = (names: string[]) =>
+      JSON.stringify({
+        v: 2,
+        owner: "anon",
+        ids: names.map((_, index) => 103001 + index),
+        at: Date.now(),
+        records: names.map((name, index) => ({
+          id: 103001 + index,
+          championId: 103,
+          name,
+          isBase: false,
+          rarity: "kEpic",
+        })),
+      });
+    const { page, errors } = await open("index.html?view=skins", {
+      "lumenvault-skins-v1": skins(["Dynasty Ahri"]),
+    });
+    await page.waitForSelector(".lv-skins-window .lv-skin-tile", POLL);
+    expect(await page.locator(".lv-skin-tile").count()).toBe(1);
+    const writer = await open("index.html?view=meta");
+    await writer.page.evaluate(
+      (text) => localStorage.setItem("lumenvault-skins-v1", text),
+      skins(["Dynasty Ahri", "Arcade Ahri"]),
+    );
+    await expect.poll(() => page.locator(".lv-skin-tile").count(), POLL).toBe(2);
+    expect(errors).toEqual([]);
+  });
+
   it("paints the colour-key overlay root #010203", async () => {
     const { page } = await open("index.html?view=overlay&colorkey=1");
     await page.waitForSelector(".lv-overlay", { ...POLL, state: "attached" });

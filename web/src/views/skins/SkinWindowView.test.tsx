@@ -3,39 +3,10 @@ import { afterEach, describe, expect, it } from "vitest";
 import { LINKED_ACCOUNT_KEY } from "../../account/accountBook";
 import type { OwnedSkinDetail } from "../../api/leagueClient";
 import { render, type Rendered } from "../../../test/render";
-import { SkinWindowView, type SkinTierName, type SkinWindowSource } from "./SkinWindowView";
+import ViewSlot from "../../frame/ViewSlot";
+import { SKINS_STORAGE_KEY } from "../../skins";
 
-// The shared skin modules arrive with the profile pages; until then the window takes a source of
-// the same shape, read from the same storage key.
-const KEY = "lumenvault-skins-v1";
-const TIERS: Record<string, SkinTierName> = {
-  kUltimate: "ultimate",
-  kMythic: "legendary",
-  kEpic: "epic",
-  kRare: "standard",
-};
-const countable = (records: readonly OwnedSkinDetail[]) =>
-  records.filter((record) => !record.isBase && record.championId > 0 && record.championId < 10000);
-const source: SkinWindowSource = {
-  read(puuid) {
-    const stored = JSON.parse(localStorage.getItem(KEY) ?? "null");
-    return stored && stored.owner === (puuid ?? "anon") ? stored : null;
-  },
-  galleryItems: (records) =>
-    countable(records).map((record) => ({
-      id: record.id,
-      name: record.name,
-      tier: TIERS[record.rarity] ?? "unknown",
-    })),
-  summary: (records) => ({ totalSkins: countable(records).length }),
-  Gallery: ({ records }) => (
-    <ul className="gallery">
-      {records.map((record) => (
-        <li key={record.id}>{record.name}</li>
-      ))}
-    </ul>
-  ),
-};
+const KEY = SKINS_STORAGE_KEY;
 
 const skin = (
   id: number,
@@ -74,7 +45,8 @@ afterEach(() => {
   localStorage.clear();
 });
 
-const names = () => Array.from(shown!.container.querySelectorAll(".gallery li"), (item) => item.textContent);
+const names = () =>
+  Array.from(shown!.container.querySelectorAll(".lv-skin-tile-name"), (item) => item.textContent).sort();
 const filters = () =>
   Array.from(shown!.container.querySelectorAll("[data-filter]"), (button) => button.textContent);
 
@@ -86,21 +58,16 @@ describe("skins window", () => {
   ])("shows the empty text for %s", async (_name, record) => {
     localStorage.setItem(LINKED_ACCOUNT_KEY, JSON.stringify({ puuid: "me", gameName: "Me", tagLine: "TR1" }));
     store(record);
-    shown = await render(<SkinWindowView source={source} />);
+    shown = await render(<ViewSlot view="skins" />);
     expect(shown.container.querySelector(".lv-skins-empty")?.textContent).toContain("Open the profile page");
   });
 
   it("filters by tier with counts, hiding empty tiers, and searches names anywhere in any case", async () => {
     localStorage.setItem(LINKED_ACCOUNT_KEY, JSON.stringify({ puuid: "me", gameName: "Me", tagLine: "TR1" }));
     store({});
-    shown = await render(<SkinWindowView source={source} />);
-    expect(filters()).toEqual([
-      "All 4",
-      "profile.skins.legendary 1",
-      "profile.skins.epic 2",
-      "profile.skins.standard 1",
-    ]);
-    expect(names()).toEqual(["Dynasty Ahri", "Arcade Ahri", "Star Guardian Jinx", "Cowgirl Miss Fortune"]);
+    shown = await render(<ViewSlot view="skins" />);
+    expect(filters()).toEqual(["All 4", "Legendary 1", "Epic 2", "Standard 1"]);
+    expect(names()).toEqual(["Arcade Ahri", "Cowgirl Miss Fortune", "Dynasty Ahri", "Star Guardian Jinx"]);
     await act(async () => (shown!.container.querySelector("[data-filter=epic]") as HTMLElement).click());
     expect(names()).toEqual(["Dynasty Ahri", "Star Guardian Jinx"]);
     await act(async () => (shown!.container.querySelector("[data-filter=all]") as HTMLElement).click());
@@ -121,7 +88,7 @@ describe("skins window", () => {
   });
 
   it("reads again when another window stores or clears the collection", async () => {
-    shown = await render(<SkinWindowView source={source} />);
+    shown = await render(<ViewSlot view="skins" />);
     expect(shown.container.querySelector(".lv-skins-empty")).not.toBeNull();
     store({ owner: "anon" });
     await act(async () => window.dispatchEvent(new StorageEvent("storage", { key: KEY })));
