@@ -21,6 +21,12 @@ export interface LiveOverlayState {
   r_level: number | null;
   current_gold?: number | null;
   own_items?: number[];
+  game_mode?: string | null;
+  trinket_item_id?: number | null;
+  trinket_count?: number | null;
+  trinket_ready?: boolean | null;
+  map_terrain?: string | null;
+  map_number?: number | null;
 }
 
 export interface LivePlayer {
@@ -29,6 +35,12 @@ export interface LivePlayer {
   is_bot: boolean;
   position: string;
   champion: string;
+  cs?: number;
+  level?: number;
+  kills?: number;
+  deaths?: number;
+  assists?: number;
+  item_ids?: number[];
 }
 
 export interface LiveRoster {

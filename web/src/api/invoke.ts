@@ -7,7 +7,7 @@ type ShellModule = typeof import("../shell/desktopShell");
 let shellModule: Promise<ShellModule> | null = null;
 
 // The shell interface is loaded on the first command; a failed load is retried by the next call.
-function loadShell(): Promise<ShellModule> {
+export function loadShell(): Promise<ShellModule> {
   shellModule ??= import("../shell/desktopShell").catch((error: unknown) => {
     shellModule = null;
     throw error;

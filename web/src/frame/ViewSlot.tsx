@@ -1,5 +1,24 @@
-// The root of a window whose view has not been built into this build. Overlay windows stay
-// fully transparent, so it holds no visible content.
+// The root of a companion or overlay window and the view its address names. A view not built
+// into this build leaves the bare root; overlay windows stay fully transparent, so it shows nothing.
+import type { ReactNode } from "react";
+import { LoadingScreenView } from "../views/loading/LoadingScreenView";
+import { OverlayView } from "../views/overlay/OverlayView";
+import { RelicWindowView } from "../views/relics/RelicWindowView";
+import { SkinWindowView } from "../views/skins/SkinWindowView";
+import { skinsWindowSource } from "../views/skins/skinsWindowSource";
+
+const VIEWS: Readonly<Record<string, () => ReactNode>> = {
+  overlay: () => <OverlayView />,
+  relics: () => <RelicWindowView />,
+  loading: () => <LoadingScreenView />,
+  skins: () => <SkinWindowView source={skinsWindowSource} />,
+};
+
 export default function ViewSlot({ view }: { view: string }) {
-  return <div className="lv-view" data-view={view} />;
+  const content = Object.hasOwn(VIEWS, view) ? VIEWS[view]!() : null;
+  return (
+    <div className="lv-view" data-view={view}>
+      {content}
+    </div>
+  );
 }

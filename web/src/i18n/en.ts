@@ -10,6 +10,7 @@ import personalEn from "./personal/en";
 import collectionEn from "./collection/en";
 import settingsEn from "./settings/en";
 import marksEn from "./marks/en";
+import viewsEn from "./views/en";
 
 const en = {
   ...frameEn,
@@ -23,6 +24,7 @@ const en = {
   ...collectionEn,
   ...settingsEn,
   ...marksEn,
+  ...viewsEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

@@ -10,6 +10,7 @@ import personalDe from "../personal/de";
 import collectionDe from "../collection/de";
 import settingsDe from "../settings/de";
 import marksDe from "../marks/de";
+import viewsDe from "../views/de";
 
 const de: LanguageTable = {
   ...frameDe,
@@ -23,6 +24,7 @@ const de: LanguageTable = {
   ...collectionDe,
   ...settingsDe,
   ...marksDe,
+  ...viewsDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

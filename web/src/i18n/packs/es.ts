@@ -10,6 +10,7 @@ import personalEs from "../personal/es";
 import collectionEs from "../collection/es";
 import settingsEs from "../settings/es";
 import marksEs from "../marks/es";
+import viewsEs from "../views/es";
 
 const es: LanguageTable = {
   ...frameEs,
@@ -23,6 +24,7 @@ const es: LanguageTable = {
   ...collectionEs,
   ...settingsEs,
   ...marksEs,
+  ...viewsEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

@@ -10,6 +10,7 @@ import personalFr from "../personal/fr";
 import collectionFr from "../collection/fr";
 import settingsFr from "../settings/fr";
 import marksFr from "../marks/fr";
+import viewsFr from "../views/fr";
 
 const fr: LanguageTable = {
   ...frameFr,
@@ -23,6 +24,7 @@ const fr: LanguageTable = {
   ...collectionFr,
   ...settingsFr,
   ...marksFr,
+  ...viewsFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

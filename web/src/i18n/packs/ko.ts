@@ -10,6 +10,7 @@ import personalKo from "../personal/ko";
 import collectionKo from "../collection/ko";
 import settingsKo from "../settings/ko";
 import marksKo from "../marks/ko";
+import viewsKo from "../views/ko";
 
 const ko: LanguageTable = {
   ...frameKo,
@@ -23,6 +24,7 @@ const ko: LanguageTable = {
   ...collectionKo,
   ...settingsKo,
   ...marksKo,
+  ...viewsKo,
   "settings.lang.title": "언어",
   "history.q.solo": "솔로/듀오 랭크",
   "history.q.flex": "자유 랭크",

@@ -10,6 +10,7 @@ import personalPt from "../personal/pt";
 import collectionPt from "../collection/pt";
 import settingsPt from "../settings/pt";
 import marksPt from "../marks/pt";
+import viewsPt from "../views/pt";
 
 const pt: LanguageTable = {
   ...framePt,
@@ -23,6 +24,7 @@ const pt: LanguageTable = {
   ...collectionPt,
   ...settingsPt,
   ...marksPt,
+  ...viewsPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

@@ -10,6 +10,7 @@ import personalRu from "../personal/ru";
 import collectionRu from "../collection/ru";
 import settingsRu from "../settings/ru";
 import marksRu from "../marks/ru";
+import viewsRu from "../views/ru";
 
 const ru: LanguageTable = {
   ...frameRu,
@@ -23,6 +24,7 @@ const ru: LanguageTable = {
   ...collectionRu,
   ...settingsRu,
   ...marksRu,
+  ...viewsRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

@@ -10,6 +10,7 @@ import personalTr from "../personal/tr";
 import collectionTr from "../collection/tr";
 import settingsTr from "../settings/tr";
 import marksTr from "../marks/tr";
+import viewsTr from "../views/tr";
 
 const tr: LanguageTable = {
   ...frameTr,
@@ -23,6 +24,7 @@ const tr: LanguageTable = {
   ...collectionTr,
   ...settingsTr,
   ...marksTr,
+  ...viewsTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",

@@ -1,0 +1,279 @@
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { LINKED_ACCOUNT_KEY } from "../../account/accountBook";
+import { appendMatchRecords } from "../../archive/matchStore";
+import type { MatchRecord } from "../../archive/recordTypes";
+import type { DraftSlot, DraftState } from "../../draft/types";
+import ViewSlot from "../../frame/ViewSlot";
+import { LOADING_SNAPSHOT_KEY } from "../../sharedRecords/sessionRecords";
+import { RiotDataProvider } from "../../stats/RiotDataProvider";
+import { openArchiveWindow, type ArchiveWindow } from "../../../test/archive/archiveWindow";
+import { render, waitFor, type Rendered } from "../../../test/render";
+import { startFakeStatsService, type FakeStatsService } from "../../../test/stats/fakeStatsService";
+import { rankLabel, scoutLabels } from "./loadingBoard";
+import { LoadingScreenView } from "./LoadingScreenView";
+import { startPhaseWatch } from "./phaseWatch";
+import { resetRankScout } from "./rankScout";
+
+const slot = (
+  lane: DraftSlot["lane"],
+  champion: string | null,
+  playerLabel?: string,
+  laneInferred = false,
+): DraftSlot => ({
+  lane,
+  champion,
+  ...(playerLabel === undefined ? {} : { playerLabel }),
+  laneInferred,
+});
+
+function draft(patch: Partial<DraftState> = {}): DraftState {
+  return {
+    patchVersion: "16.1",
+    dataSource: "computed",
+    mode: "Live Champ Select",
+    playerRole: "Mid",
+    playerRoleSource: "riot-position",
+    localIntentChampion: null,
+    championPool: [],
+    allyTeam: [
+      slot("Top", "garen", "Ally One#TR1"),
+      slot("Jungle", "vi", "Ally Two#TR1"),
+      slot("Mid", "ahri", "Me#TR1"),
+      slot("ADC", "jinx", "Ally One#TR1"),
+      slot("Support", "lulu", "  Ally Three#TR1  "),
+    ],
+    enemyTeam: [
+      slot("Top", "darius", "nohash"),
+      slot("Jungle", "sejuani", "also no hash"),
+      slot("Mid", "lux", "Enemy Mid#EUW"),
+      slot("ADC", "ashe", "Enemy Bot#EUW"),
+      slot("Support", "thresh", "Enemy Sup#EUW"),
+    ],
+    unassignedAllyChampions: [],
+    unassignedEnemyChampions: [],
+    allyTags: [],
+    enemyTags: [],
+    benchChampions: [],
+    bans: [],
+    isAram: false,
+    modeKey: "sr",
+    ...patch,
+  };
+}
+
+const NOW = Date.now();
+const snapshotText = (patch: Record<string, unknown> = {}, draftPatch: Partial<DraftState> = {}) =>
+  JSON.stringify({
+    schemaVersion: 2,
+    finalized: true,
+    draft: draft(draftPatch),
+    sessionId: "s-1",
+    createdAt: NOW - 60_000,
+    ...patch,
+  });
+
+describe("loading board", () => {
+  it("scouts every other Riot ID once, without the local player and labels without #", () => {
+    expect(scoutLabels(draft(), "ahri")).toEqual([
+      "Ally One#TR1",
+      "Ally Two#TR1",
+      "Ally Three#TR1",
+      "Enemy Mid#EUW",
+      "Enemy Bot#EUW",
+      "Enemy Sup#EUW",
+    ]);
+  });
+
+  it.each([
+    [[{ queueType: "RANKED_SOLO_5x5", tier: "GOLD", rank: "II", wins: 10, losses: 8 }], "GOLD II · %56 (18)"],
+    [[{ queueType: "RANKED_SOLO_5x5", tier: "MASTER", rank: "", wins: 0 }], "MASTER"],
+    [[{ queueType: "RANKED_FLEX_SR", tier: "GOLD", rank: "I", wins: 1, losses: 1 }], null],
+    ["not a list", null],
+  ])("labels %j as %s", (entries, label) => {
+    expect(rankLabel(entries)).toBe(label);
+  });
+
+  it.each([
+    ["InProgress", 0, false],
+    ["InProgress", null, false],
+    ["InProgress", 12.5, true],
+    ["GameStart", 0, false],
+    ["EndOfGame", null, true],
+    [null, 30, false],
+  ])("phase %s with clock %s closes: %s", async (phase, clock, closes) => {
+    vi.useFakeTimers();
+    const close = vi.fn(() => Promise.resolve());
+    const stop = startPhaseWatch({
+      getPhase: () => Promise.resolve(phase),
+      getGameTime: () => Promise.resolve(clock),
+      close,
+    });
+    await vi.advanceTimersByTimeAsync(2_500);
+    stop();
+    vi.useRealTimers();
+    expect(close).toHaveBeenCalledTimes(closes ? 3 : 0);
+  });
+});
+
+describe("loading screen view", () => {
+  let shown: Rendered | null = null;
+  let archive: ArchiveWindow | null = null;
+  let fake: FakeStatsService;
+  let client: RiotDataProvider;
+
+  beforeAll(async () => {
+    fake = await startFakeStatsService();
+    client = new RiotDataProvider(fake.base, "0123456789abcdef".repeat(4));
+  });
+  afterEach(() => {
+    shown?.unmount();
+    shown = null;
+    archive?.close();
+    archive = null;
+    localStorage.clear();
+    fake.reset();
+    resetRankScout();
+  });
+  afterAll(async () => {
+    await fake.close();
+  });
+
+  it.each([
+    ["31 minutes old", snapshotText({ createdAt: NOW - 31 * 60_000 })],
+    ["schema 1", snapshotText({ schemaVersion: 1 })],
+    ["an empty ally team", snapshotText({}, { allyTeam: [] })],
+    ["player role Bottom", snapshotText({}, { playerRole: "Bottom" as DraftState["playerRole"] })],
+    ["unreadable JSON", "{"],
+  ])("removes a snapshot with %s and waits", async (_name, text) => {
+    localStorage.setItem(LOADING_SNAPSHOT_KEY, text);
+    shown = await render(<ViewSlot view="loading" />);
+    expect(shown.container.querySelector(".lv-load-waiting")?.textContent).toBe(
+      "Waiting for the finished champion select…",
+    );
+    expect(localStorage.getItem(LOADING_SNAPSHOT_KEY)).toBeNull();
+  });
+
+  const riotLookups = () => fake.calls().filter((call) => call.path.startsWith("/riot/account/"));
+
+  it("shows both teams in role order, scouts each Riot ID once per page and asks for the coach's notes", async () => {
+    localStorage.setItem(
+      LOADING_SNAPSHOT_KEY,
+      snapshotText({}, { allyTeam: [...draft().allyTeam].reverse() }),
+    );
+    shown = await render(<LoadingScreenView client={client} />);
+    const container = shown.container;
+    const lanes = Array.from(container.querySelectorAll("[data-side=ally] .lv-load-card"), (card) =>
+      card.getAttribute("data-lane"),
+    );
+    expect(lanes).toEqual(["Top", "Jungle", "Mid", "ADC", "Support"]);
+    expect(container.querySelector(".lv-load-card[data-local=true] .lv-load-champion")?.textContent).toBe(
+      "AHRI",
+    );
+    await waitFor(() => expect(container.querySelector(".lv-load-scanning")).toBeNull());
+    expect(container.querySelector("[data-lane=Mid] .lv-load-rank")?.textContent).toBe("GOLD II · %56 (18)");
+    expect(container.querySelector("[data-side=enemy] [data-lane=Top] .lv-load-rank")).toBeNull();
+    expect(
+      riotLookups()
+        .map((call) => decodeURIComponent(call.path))
+        .sort(),
+    ).toEqual([
+      "/riot/account/Ally One/TR1",
+      "/riot/account/Ally Three/TR1",
+      "/riot/account/Ally Two/TR1",
+      "/riot/account/Enemy Bot/EUW",
+      "/riot/account/Enemy Mid/EUW",
+      "/riot/account/Enemy Sup/EUW",
+    ]);
+    await waitFor(() =>
+      expect(container.querySelector(".lv-load-notes")?.getAttribute("data-status")).toBe("ready"),
+    );
+    const request = fake.calls().find((call) => call.path === "/stats/coach-prematch");
+    expect(JSON.parse(request!.body)).toMatchObject({ playerChampion: "ahri", playerRole: "Mid" });
+    expect(container.querySelector(".lv-load-plan")?.textContent).toMatch(/^Lane plan: /);
+
+    // A new view in the same page asks for none of them again.
+    shown.unmount();
+    shown = await render(<LoadingScreenView client={client} />);
+    expect(shown.container.querySelector(".lv-load-scanning")).toBeNull();
+    expect(riotLookups()).toHaveLength(6);
+  });
+
+  it("caches a failed lookup as no rank and never asks for it again", async () => {
+    fake.script("/riot/account/Enemy%20Mid/EUW", { status: 500 });
+    localStorage.setItem(
+      LOADING_SNAPSHOT_KEY,
+      snapshotText({}, { allyTeam: [slot("Mid", "ahri")], enemyTeam: [slot("Mid", "lux", "Enemy Mid#EUW")] }),
+    );
+    shown = await render(<LoadingScreenView client={client} />);
+    await waitFor(() =>
+      expect(shown!.container.querySelector(".lv-load-rank")?.textContent).toBe("No ranked data"),
+    );
+    shown.unmount();
+    shown = await render(<LoadingScreenView client={client} />);
+    expect(shown.container.querySelector(".lv-load-rank")?.textContent).toBe("No ranked data");
+    expect(riotLookups()).toHaveLength(1);
+  });
+
+  it("shows an ARAM draft's goal but no lane plan and sends no pre-match request", async () => {
+    localStorage.setItem(LOADING_SNAPSHOT_KEY, snapshotText({}, { modeKey: "aram", isAram: true }));
+    localStorage.setItem(
+      "lumenvault-match-focus-v1",
+      JSON.stringify({
+        kind: "deaths_max",
+        target: 6,
+        textKey: "focus.deathsMax",
+        params: { n: 6 },
+        role: null,
+        mode: "aram",
+        createdAt: Date.now(),
+      }),
+    );
+    shown = await render(<LoadingScreenView client={client} />);
+    await waitFor(() => expect(shown!.container.querySelector(".focus-card")).not.toBeNull());
+    expect(shown.container.querySelector(".lv-load-plan")).toBeNull();
+    expect(shown.container.querySelector(".lv-load-notes")?.textContent).toContain("No coach notes");
+    expect(fake.calls().some((call) => call.path === "/stats/coach-prematch")).toBe(false);
+  });
+
+  // Each case its own account: the memory archive lives as long as the test file.
+  const match = (owner: string, index: number, win: boolean): MatchRecord =>
+    ({
+      v: 6,
+      matchId: `TR1_${owner}_${index}`,
+      owner,
+      ts: NOW - index * 3_600_000,
+      patch: "16.1",
+      queueId: 420,
+      duration: 1800,
+      win,
+      champion: "Ahri",
+      championId: 103,
+      role: "Mid",
+      kills: 5,
+      deaths: 3,
+      assists: 7,
+      cs: 200,
+      gold: 11000,
+    }) as MatchRecord;
+
+  it.each([
+    [8, "63% · 8 games"],
+    [7, null],
+  ])("shows the local record with %i archived games: %s", async (games, text) => {
+    archive = openArchiveWindow("memory");
+    const owner = `me-${games}`;
+    localStorage.setItem(
+      LINKED_ACCOUNT_KEY,
+      JSON.stringify({ puuid: owner, gameName: "Me", tagLine: "TR1" }),
+    );
+    await appendMatchRecords(Array.from({ length: games }, (_, index) => match(owner, index, index < 5)));
+    localStorage.setItem(LOADING_SNAPSHOT_KEY, snapshotText());
+    shown = await render(<LoadingScreenView client={null} />);
+    if (text)
+      await waitFor(() => expect(shown!.container.querySelector(".lv-load-record")?.textContent).toBe(text));
+    else {
+      await waitFor(() => expect(shown!.container.querySelector(".focus-card")).not.toBeNull());
+      expect(shown.container.querySelector(".lv-load-record")).toBeNull();
+    }
+  });
+});
