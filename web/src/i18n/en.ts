@@ -10,6 +10,8 @@ import personalEn from "./personal/en";
 import collectionEn from "./collection/en";
 import settingsEn from "./settings/en";
 import marksEn from "./marks/en";
+import homeEn from "./home/en";
+import coachEn from "./coach/en";
 
 const en = {
   ...frameEn,
@@ -17,6 +19,8 @@ const en = {
   ...laddersEn,
   ...synergyEn,
   ...personalEn,
+  ...homeEn,
+  ...coachEn,
   ...accountEn,
   ...championsEn,
   ...hudEn,

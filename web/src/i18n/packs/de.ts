@@ -10,6 +10,8 @@ import personalDe from "../personal/de";
 import collectionDe from "../collection/de";
 import settingsDe from "../settings/de";
 import marksDe from "../marks/de";
+import homeDe from "../home/de";
+import coachDe from "../coach/de";
 
 const de: LanguageTable = {
   ...frameDe,
@@ -17,6 +19,8 @@ const de: LanguageTable = {
   ...laddersDe,
   ...synergyDe,
   ...personalDe,
+  ...homeDe,
+  ...coachDe,
   ...accountDe,
   ...championsDe,
   ...hudDe,

@@ -10,6 +10,8 @@ import personalEs from "../personal/es";
 import collectionEs from "../collection/es";
 import settingsEs from "../settings/es";
 import marksEs from "../marks/es";
+import homeEs from "../home/es";
+import coachEs from "../coach/es";
 
 const es: LanguageTable = {
   ...frameEs,
@@ -17,6 +19,8 @@ const es: LanguageTable = {
   ...laddersEs,
   ...synergyEs,
   ...personalEs,
+  ...homeEs,
+  ...coachEs,
   ...accountEs,
   ...championsEs,
   ...hudEs,

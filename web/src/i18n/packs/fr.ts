@@ -10,6 +10,8 @@ import personalFr from "../personal/fr";
 import collectionFr from "../collection/fr";
 import settingsFr from "../settings/fr";
 import marksFr from "../marks/fr";
+import homeFr from "../home/fr";
+import coachFr from "../coach/fr";
 
 const fr: LanguageTable = {
   ...frameFr,
@@ -17,6 +19,8 @@ const fr: LanguageTable = {
   ...laddersFr,
   ...synergyFr,
   ...personalFr,
+  ...homeFr,
+  ...coachFr,
   ...accountFr,
   ...championsFr,
   ...hudFr,

@@ -10,6 +10,8 @@ import personalKo from "../personal/ko";
 import collectionKo from "../collection/ko";
 import settingsKo from "../settings/ko";
 import marksKo from "../marks/ko";
+import homeKo from "../home/ko";
+import coachKo from "../coach/ko";
 
 const ko: LanguageTable = {
   ...frameKo,
@@ -17,6 +19,8 @@ const ko: LanguageTable = {
   ...laddersKo,
   ...synergyKo,
   ...personalKo,
+  ...homeKo,
+  ...coachKo,
   ...accountKo,
   ...championsKo,
   ...hudKo,

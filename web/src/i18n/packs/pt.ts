@@ -10,6 +10,8 @@ import personalPt from "../personal/pt";
 import collectionPt from "../collection/pt";
 import settingsPt from "../settings/pt";
 import marksPt from "../marks/pt";
+import homePt from "../home/pt";
+import coachPt from "../coach/pt";
 
 const pt: LanguageTable = {
   ...framePt,
@@ -17,6 +19,8 @@ const pt: LanguageTable = {
   ...laddersPt,
   ...synergyPt,
   ...personalPt,
+  ...homePt,
+  ...coachPt,
   ...accountPt,
   ...championsPt,
   ...hudPt,

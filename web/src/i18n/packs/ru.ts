@@ -10,6 +10,8 @@ import personalRu from "../personal/ru";
 import collectionRu from "../collection/ru";
 import settingsRu from "../settings/ru";
 import marksRu from "../marks/ru";
+import homeRu from "../home/ru";
+import coachRu from "../coach/ru";
 
 const ru: LanguageTable = {
   ...frameRu,
@@ -17,6 +19,8 @@ const ru: LanguageTable = {
   ...laddersRu,
   ...synergyRu,
   ...personalRu,
+  ...homeRu,
+  ...coachRu,
   ...accountRu,
   ...championsRu,
   ...hudRu,

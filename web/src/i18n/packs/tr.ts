@@ -10,6 +10,8 @@ import personalTr from "../personal/tr";
 import collectionTr from "../collection/tr";
 import settingsTr from "../settings/tr";
 import marksTr from "../marks/tr";
+import homeTr from "../home/tr";
+import coachTr from "../coach/tr";
 
 const tr: LanguageTable = {
   ...frameTr,
@@ -17,6 +19,8 @@ const tr: LanguageTable = {
   ...laddersTr,
   ...synergyTr,
   ...personalTr,
+  ...homeTr,
+  ...coachTr,
   ...accountTr,
   ...championsTr,
   ...hudTr,
