@@ -4,6 +4,7 @@ import type { Page } from "playwright-core";
 import { afterAll, beforeAll, beforeEach, describe, expect, inject, it } from "vitest";
 import type { MatchRecord } from "../../src/archive/recordTypes";
 import { installFakeBridge } from "../fakeBridge";
+import { matchDetail, matchTimeline, OWN_PUUID } from "../history/matchFixtures";
 import { startFakeStatsService, type FakeStatsService } from "../stats/fakeStatsService";
 import { archiveRecord } from "../uploads/archiveRecords";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
@@ -132,5 +133,24 @@ describe("home dashboard in Chromium", () => {
     await page.click(".dash-matches li[data-match-id=TR1_899] button");
     await expect.poll(() => page.getAttribute(".lv-shell", "data-section"), POLL).toBe("history");
     expect(await page.getAttribute(".lv-shell", "data-history-focus")).toBe("TR1_899");
+  });
+
+  it("puts the coach card above the history list and reviews the expanded match with a two-axis chart", async () => {
+    const own = (value: unknown) => JSON.parse(JSON.stringify(value).replaceAll(OWN_PUUID, PUUID)) as unknown;
+    fake.setHistory(PUUID, ["TR1_900"]);
+    fake.setMatch("TR1_900", own(matchDetail("TR1_900")));
+    fake.setTimeline("TR1_900", own(matchTimeline("TR1_900")));
+    const { page, errors } = await openHome();
+    await page.click(".lv-rail-item[data-page=history]");
+    await page.waitForSelector(".history-aggregate-header [data-testid=coach-card][data-status=ready]", POLL);
+    expect(await page.locator(".history-aggregate-header .progress-strip").count()).toBe(1);
+    await page.click(".lv-history-row[data-match-id=TR1_900]");
+    await page.waitForSelector("[data-testid=match-review] [data-testid=review-chart]", POLL);
+    expect(await page.locator("[data-testid=match-review] svg .review-axis-cs").count()).toBe(1);
+    expect(await page.locator("[data-testid=match-review] svg .review-axis-gold").count()).toBe(1);
+    expect(await page.textContent("[data-testid=match-review] .review-axis-minutes")).toContain("10'");
+    expect(await page.getAttribute("[data-testid=match-review]", "data-source")).toBe("live-match");
+    expect(fake.calls().some((call) => call.path === `/stats/timeline/TR1_900/${PUUID}`)).toBe(true);
+    expect(errors).toEqual([]);
   });
 });
