@@ -28,3 +28,4 @@ export * from "./itemPriorities";
 export * from "./gamePlan";
 export * from "./buildSetEvidence";
 export * from "./buildSetsFor";
+export * from "./creativeBuilds";

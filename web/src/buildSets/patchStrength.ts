@@ -3,7 +3,7 @@
 import type { Role } from "../data/champions/catalogue";
 import { resolveChampionKey } from "./championKeys";
 import { clamp, roundHalfUp } from "./rounding";
-import { tablePatchStrength, winRateToStrength } from "./scoringTables";
+import { DEFAULT_PATCH_STRENGTHS, tablePatchStrength, winRateToStrength } from "./scoringTables";
 import { roleScopedRow, rowCountsForScoring, type StatRow } from "./statsMerge";
 import type { Scale } from "./matchupTable";
 
@@ -125,3 +125,7 @@ export function patchStrengthOf(
     scope,
   };
 }
+
+/** The built-in strength table, champion key to a score 0 to 100, for views without live statistics. */
+export const championStrengthTable = (): Record<string, number> =>
+  Object.fromEntries(DEFAULT_PATCH_STRENGTHS);

@@ -42,6 +42,8 @@ import type { PageId } from "./navGroups";
 import { PAGE_COMPONENTS, PageLoadingFallback } from "./pages";
 import { ShellLayout } from "./ShellLayout";
 import { useOwnPuuid } from "./useOwnPuuid";
+import { useHomeInputs } from "./homeInputs";
+import { useHistoryPanels } from "./historyPanels";
 
 const statsService = statsServiceConfigured ? maker_api : null;
 
@@ -64,7 +66,8 @@ export function AppShell() {
   const desktop = isDesktopShell();
   const [page, setPage] = useState<PageId>("home");
   const [openSignal, setOpenSignal] = useState(0);
-  const [, setHistoryFocus] = useState<string | null>(null);
+  const [historyFocus, setHistoryFocus] = useState<string | null>(null);
+  const [expandedMatch, setExpandedMatch] = useState<string | null>(null);
   const [dataPatch, setDataPatch] = useState(INITIAL_DATA_PATCH);
   const dataPatchRef = useRef(dataPatch);
   const [selectedChampion, setSelectedChampion] = useState<string | null>(null);
@@ -213,6 +216,8 @@ export function AppShell() {
     loadDataVersion: loadStaticData,
     changePreferenceRegion,
     moveArchiveOwner: moveOwnerMatches,
+    coachService: statsService,
+    expandedMatchId: expandedMatch,
   });
   useEffect(() => {
     clientAccountRef.current = feeds.account.onClientAccount;
@@ -242,6 +247,44 @@ export function AppShell() {
     </div>
   );
 
+  const homeInputs = useHomeInputs({
+    desktop,
+    liveActive,
+    clientState,
+    region: prefs.region,
+    dataPatch,
+    playerRole: draft.playerRole,
+    records: archive.matches,
+    syncing: archive.syncing,
+    lastSyncStop: archive.result?.stop ?? null,
+    feeds,
+    service: statsService,
+    soloEntry: feeds.coaching.soloEntry,
+    coachFocusLine: feeds.coaching.profile?.focusLine ?? null,
+    loadDataVersion: loadStaticData,
+    t,
+  });
+  const home = {
+    ...homeInputs,
+    accountPanel: <AccountLinkForm account={feeds.account} defaultRegion={prefs.region} />,
+    onOpenDraft: () => showPage("draft"),
+    onOpenMeta: () => showPage("meta"),
+    onReviewLastMatch: () => showPage("history"),
+    onOpenMatch: (matchId: string) => {
+      setPage("history");
+      setHistoryFocus(matchId);
+    },
+  };
+
+  const historyPanels = useHistoryPanels({
+    coaching: feeds.coaching,
+    records: archive.matches,
+    memory: feeds.buildMemoryAllRoles as Parameters<typeof useHistoryPanels>[0]["memory"],
+    focusResult: feeds.focusResult,
+    linkedPuuid: linkedAccount?.puuid ?? null,
+    service: page === "history" ? statsService : null,
+  });
+
   const Page = PAGE_COMPONENTS[page];
   return (
     <>
@@ -258,6 +301,7 @@ export function AppShell() {
           data-client-state={clientState}
           data-archive-matches={archive.matches.length}
           data-live-stats={feeds.championStats.status}
+          data-history-focus={historyFocus ?? undefined}
         >
           <div className="lv-sync-strip">
             <DataSyncIndicator />
@@ -266,7 +310,6 @@ export function AppShell() {
             <CommandPalette activePage={page} onChange={showPage} openSignal={openSignal} />
             <div className="lv-workspace-body" key={page}>
               <UpdateBanner clientState={clientState} />
-              {page === "home" && <AccountLinkForm account={feeds.account} defaultRegion={prefs.region} />}
               <Suspense fallback={<PageLoadingFallback />}>
                 {page === "draft" ? (
                   <DraftPage
@@ -303,6 +346,12 @@ export function AppShell() {
                       },
                       learnedFlashKey: feeds.buildMemory.flashKey,
                     }}
+                    home={page === "home" ? home : undefined}
+                    history={
+                      page === "history"
+                        ? { ...historyPanels, focusMatchId: historyFocus, onExpand: setExpandedMatch }
+                        : undefined
+                    }
                   />
                 )}
               </Suspense>

@@ -6,6 +6,8 @@ import type { LearnedBuilds } from "../builds/buildLearner";
 import type { Role } from "../data/champions/catalogue";
 import type { AccountStatus, LinkedAccount } from "../account/useAccountBook";
 import type { SettingsPageInputs } from "../settings/SettingsPage";
+import type { HomeDashboardProps } from "../home/HomeDashboard";
+import type { HistoryPanels } from "./historyPanels";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
 
@@ -31,6 +33,15 @@ export interface PageSlotProps {
   learnedBuilds?: LearnedBuilds | null;
   /** What the settings page edits and shows. */
   settings?: SettingsPageInputs;
+  /** The home dashboard's inputs. */
+  home?: HomeDashboardProps;
+  /** The history page's coach header and match reviews. */
+  history?: HistoryPanels & {
+    /** The match to open, chosen from another page. */
+    focusMatchId: string | null;
+    /** Called with the expanded match id, or null when none is open. */
+    onExpand: (matchId: string | null) => void;
+  };
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

@@ -75,6 +75,12 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
           syncing={props.archiveSyncing ?? false}
           withTimeline={(props.records ?? []).filter((record) => record.tl !== undefined).length}
           client={statsServiceConfigured ? maker_api : null}
+          focusMatchId={props.history?.focusMatchId ?? null}
+          aggregateHeader={props.history?.aggregateHeader}
+          renderMatchReport={
+            props.history ? (record) => props.history?.renderMatchReport(record.matchId) : undefined
+          }
+          onExpand={props.history?.onExpand}
         />
       ),
     })),
@@ -87,6 +93,11 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
     })),
   ),
   settings: lazy(() => import("../settings/SettingsPage")),
+  home: lazy(() =>
+    import("../home/HomeDashboard").then((module) => ({
+      default: (props: PageSlotProps) => (props.home ? <module.HomeDashboard {...props.home} /> : null),
+    })),
+  ),
 };
 
 export const PAGE_COMPONENTS: Readonly<Record<PageId, PageComponent>> = Object.fromEntries(

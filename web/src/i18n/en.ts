@@ -11,6 +11,8 @@ import collectionEn from "./collection/en";
 import settingsEn from "./settings/en";
 import marksEn from "./marks/en";
 import viewsEn from "./views/en";
+import homeEn from "./home/en";
+import coachEn from "./coach/en";
 
 const en = {
   ...frameEn,
@@ -18,6 +20,8 @@ const en = {
   ...laddersEn,
   ...synergyEn,
   ...personalEn,
+  ...homeEn,
+  ...coachEn,
   ...accountEn,
   ...championsEn,
   ...hudEn,

@@ -127,6 +127,7 @@ describe("main-window feeds in Chromium", () => {
 
   it("links an account by Riot ID in the browser and shows the failure text when the service refuses", async () => {
     const { page, errors } = await open(null);
+    await page.click(".home-chip-account", POLL);
     await page.waitForSelector(".lv-account-card", POLL);
     // Outside the shell no statistics service is configured: the link fails without a request.
     await page.click(".lv-account-welcome button");
@@ -145,6 +146,7 @@ describe("main-window feeds in Chromium", () => {
     // A failed champion-statistics fetch keeps the feed loading.
     service.script("/stats/champions/BOTTOM", { status: 500, body: { error: "down" } });
     const { page } = await open({ get_gameflow_phase: { value: null } });
+    await page.click(".home-chip-account", POLL);
     await page.waitForSelector(".lv-account-card", POLL);
     await expect
       .poll(() => service.calls().filter((call) => call.path === "/stats/champions/BOTTOM").length, POLL)

@@ -211,7 +211,7 @@ describe("HUD settings page in Chromium", () => {
 
     const mark = (await hudLog(page)).length;
     await page.click(".lv-rail-item[data-page=home]");
-    await page.waitForSelector(".lv-account-card", POLL);
+    await page.waitForSelector(".home-dashboard[data-page=home]", POLL);
     expect((await settledLog(page, mark)).filter((entry) => entry.startsWith("ask"))).toEqual([
       "ask set_native_hud_calibrate:false",
       "ask set_native_hud_force:false",

@@ -162,7 +162,12 @@ function routes(state: ServiceState) {
     ["GET", /^\/stats\/builds\/([^/]+)$/, (m, p) => ({ championKey: decode(m[1]), patch: p.get("patch") })],
     ["GET", /^\/stats\/player\/([^/]+)\/([^/]+)$/, () => []],
     ["GET", /^\/stats\/player-threats\/([^/]+)\/([^/]+)$/, () => []],
-    ["GET", /^\/stats\/timeline\/([^/]+)\/([^/]+)$/, () => ({ frames: [] })],
+    // Per-minute creep score and gold of one player, as the service serves them.
+    [
+      "GET",
+      /^\/stats\/timeline\/([^/]+)\/([^/]+)$/,
+      () => Array.from({ length: 21 }, (_, minute) => ({ minute, cs: minute * 7, gold: 500 + minute * 380 })),
+    ],
     ["GET", /^\/patch-notes$/, (_m, p) => ({ patch: p.get("patch"), summary: "" })],
     [
       "POST",

@@ -186,7 +186,7 @@ export function usePatchNotesFeed(
   const [summary, setSummary] = useState<unknown>(null);
   const patch = patchMajorMinor(dataPatch);
   useEffect(() => {
-    if (!service || page !== "draft" || patch === "") return;
+    if (!service || (page !== "draft" && page !== "home") || patch === "") return;
     let cancelled = false;
     service.getPatchNotesSummary(patch).then(
       (answer) => {

@@ -56,6 +56,7 @@ import {
   usePoolRecommendation,
 } from "./draftAdvice";
 import type { ChampionAggregateState } from "../../personal/championAggregate";
+import { useCoachingFeed, type CoachingFeed, type CoachingService } from "./coachingFeed";
 
 export interface FeedInputs {
   desktop: boolean;
@@ -77,6 +78,10 @@ export interface FeedInputs {
   loadDataVersion: () => Promise<string>;
   changePreferenceRegion(region: RegionId): void;
   moveArchiveOwner(from: string, to: string): Promise<number>;
+  /** The statistics service's coaching reads, or null when it is not configured. */
+  coachService?: CoachingService | null;
+  /** The match the history page has expanded. */
+  expandedMatchId?: string | null;
 }
 
 export interface FrameFeeds {
@@ -100,6 +105,7 @@ export interface FrameFeeds {
   focusResult: MatchFocusResult | null;
   /** The chosen champion's population aggregate through the shared gate. */
   championAggregate: ChampionAggregateState | null;
+  coaching: CoachingFeed;
 }
 
 const NO_THREATS: ThreatEntry[] = [];
@@ -310,6 +316,16 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     enemyContext,
   });
 
+  const coaching = useCoachingFeed({
+    service: inputs.coachService ?? null,
+    page,
+    linkedPuuid: account.linked?.puuid ?? null,
+    region: prefs.region,
+    role: draft.playerRole,
+    records: activeRecords.length > 0 ? activeRecords : records,
+    expandedMatchId: inputs.expandedMatchId ?? null,
+  });
+
   return {
     account,
     championStats,
@@ -329,5 +345,6 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     selectedPathId: chosenPath?.pathId ?? null,
     focusResult,
     championAggregate,
+    coaching,
   };
 }

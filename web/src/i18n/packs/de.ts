@@ -11,6 +11,8 @@ import collectionDe from "../collection/de";
 import settingsDe from "../settings/de";
 import marksDe from "../marks/de";
 import viewsDe from "../views/de";
+import homeDe from "../home/de";
+import coachDe from "../coach/de";
 
 const de: LanguageTable = {
   ...frameDe,
@@ -18,6 +20,8 @@ const de: LanguageTable = {
   ...laddersDe,
   ...synergyDe,
   ...personalDe,
+  ...homeDe,
+  ...coachDe,
   ...accountDe,
   ...championsDe,
   ...hudDe,

@@ -11,6 +11,8 @@ import collectionEs from "../collection/es";
 import settingsEs from "../settings/es";
 import marksEs from "../marks/es";
 import viewsEs from "../views/es";
+import homeEs from "../home/es";
+import coachEs from "../coach/es";
 
 const es: LanguageTable = {
   ...frameEs,
@@ -18,6 +20,8 @@ const es: LanguageTable = {
   ...laddersEs,
   ...synergyEs,
   ...personalEs,
+  ...homeEs,
+  ...coachEs,
   ...accountEs,
   ...championsEs,
   ...hudEs,

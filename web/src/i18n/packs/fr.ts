@@ -11,6 +11,8 @@ import collectionFr from "../collection/fr";
 import settingsFr from "../settings/fr";
 import marksFr from "../marks/fr";
 import viewsFr from "../views/fr";
+import homeFr from "../home/fr";
+import coachFr from "../coach/fr";
 
 const fr: LanguageTable = {
   ...frameFr,
@@ -18,6 +20,8 @@ const fr: LanguageTable = {
   ...laddersFr,
   ...synergyFr,
   ...personalFr,
+  ...homeFr,
+  ...coachFr,
   ...accountFr,
   ...championsFr,
   ...hudFr,

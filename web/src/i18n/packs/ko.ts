@@ -11,6 +11,8 @@ import collectionKo from "../collection/ko";
 import settingsKo from "../settings/ko";
 import marksKo from "../marks/ko";
 import viewsKo from "../views/ko";
+import homeKo from "../home/ko";
+import coachKo from "../coach/ko";
 
 const ko: LanguageTable = {
   ...frameKo,
@@ -18,6 +20,8 @@ const ko: LanguageTable = {
   ...laddersKo,
   ...synergyKo,
   ...personalKo,
+  ...homeKo,
+  ...coachKo,
   ...accountKo,
   ...championsKo,
   ...hudKo,

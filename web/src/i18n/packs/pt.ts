@@ -11,6 +11,8 @@ import collectionPt from "../collection/pt";
 import settingsPt from "../settings/pt";
 import marksPt from "../marks/pt";
 import viewsPt from "../views/pt";
+import homePt from "../home/pt";
+import coachPt from "../coach/pt";
 
 const pt: LanguageTable = {
   ...framePt,
@@ -18,6 +20,8 @@ const pt: LanguageTable = {
   ...laddersPt,
   ...synergyPt,
   ...personalPt,
+  ...homePt,
+  ...coachPt,
   ...accountPt,
   ...championsPt,
   ...hudPt,

@@ -11,6 +11,8 @@ import collectionRu from "../collection/ru";
 import settingsRu from "../settings/ru";
 import marksRu from "../marks/ru";
 import viewsRu from "../views/ru";
+import homeRu from "../home/ru";
+import coachRu from "../coach/ru";
 
 const ru: LanguageTable = {
   ...frameRu,
@@ -18,6 +20,8 @@ const ru: LanguageTable = {
   ...laddersRu,
   ...synergyRu,
   ...personalRu,
+  ...homeRu,
+  ...coachRu,
   ...accountRu,
   ...championsRu,
   ...hudRu,

@@ -11,6 +11,8 @@ import collectionTr from "../collection/tr";
 import settingsTr from "../settings/tr";
 import marksTr from "../marks/tr";
 import viewsTr from "../views/tr";
+import homeTr from "../home/tr";
+import coachTr from "../coach/tr";
 
 const tr: LanguageTable = {
   ...frameTr,
@@ -18,6 +20,8 @@ const tr: LanguageTable = {
   ...laddersTr,
   ...synergyTr,
   ...personalTr,
+  ...homeTr,
+  ...coachTr,
   ...accountTr,
   ...championsTr,
   ...hudTr,

@@ -1,0 +1,132 @@
+// Creative builds: item decisions the engine did not expect that keep winning, from the player's
+// own archive or from the community pool, and what importing one into the client needs.
+import type { LearnedBuilds } from "../builds/buildLearner";
+import type { CommunityAggregate } from "../builds/communityAggregate";
+import { championIdByName, championInfo } from "../data/champions/catalogue";
+import type { RuneChoice } from "../loadout/itemSetPayload";
+import { itemTempoNote, personaliseLoadouts, type PersonalisedPackage } from "./adaptation";
+import { findOffPathItems, findOffPathItemsCommunity } from "./buildSetEvidence";
+import { loadoutPackages } from "./packages";
+import { keystoneNameById } from "./runeIds";
+
+export interface CreativeCommunityFigures {
+  games: number;
+  winRate: number;
+  edge: number;
+  share: number;
+  z: number;
+}
+
+export interface CreativeRow {
+  champion: string;
+  /** The champion as the archive and the learned memory name it. */
+  learnedAs: string;
+  role: string | null;
+  slot: "firstItem" | "secondItem";
+  itemId: number;
+  firstItemId: number | null;
+  secondItemId: number | null;
+  keystone: string | null;
+  games: number;
+  winRate: number;
+  source: "personal" | "community";
+  community?: CreativeCommunityFigures;
+}
+
+const ROLE_OF_TIER: Readonly<Record<string, string>> = {
+  TOP: "Top",
+  JUNGLE: "Jungle",
+  MIDDLE: "Mid",
+  MID: "Mid",
+  BOTTOM: "ADC",
+  ADC: "ADC",
+  UTILITY: "Support",
+  SUPPORT: "Support",
+};
+
+const roleName = (role: string | null | undefined): string | null =>
+  role
+    ? (ROLE_OF_TIER[role.toUpperCase()] ?? (Object.values(ROLE_OF_TIER).includes(role) ? role : null))
+    : null;
+
+/** The catalogue id of a champion named by the archive or the service, else the text itself. */
+export const catalogueIdOf = (champion: string): string => championIdByName(champion) ?? champion;
+
+export function creativeRows(memory: LearnedBuilds | null | undefined): CreativeRow[] {
+  return findOffPathItems(memory).map((found) => ({
+    champion: championInfo(catalogueIdOf(found.champion)).name,
+    learnedAs: found.champion,
+    role: roleName(found.role),
+    slot: found.slot,
+    itemId: found.itemId,
+    firstItemId: found.firstItemId,
+    secondItemId: found.secondItemId,
+    keystone: keystoneNameById(found.keystone),
+    games: found.games,
+    winRate: found.winRate,
+    source: "personal",
+  }));
+}
+
+export function communityCreativeRows(
+  cloud: CommunityAggregate | null | undefined,
+  existing: readonly CreativeRow[],
+): CreativeRow[] {
+  const taken = new Set(existing.map((row) => `${row.champion}|${row.role ?? ""}|${row.itemId}`));
+  const rows: CreativeRow[] = [];
+  for (const found of findOffPathItemsCommunity(cloud)) {
+    const row: CreativeRow = {
+      champion: championInfo(catalogueIdOf(found.champion)).name,
+      learnedAs: found.champion,
+      role: roleName(found.role),
+      slot: found.slot,
+      itemId: found.itemId,
+      firstItemId: found.firstItemId,
+      secondItemId: found.secondItemId,
+      keystone: keystoneNameById(found.keystone),
+      games: found.games,
+      winRate: found.winRate,
+      source: "community",
+    };
+    const key = `${row.champion}|${row.role ?? ""}|${row.itemId}`;
+    if (taken.has(key)) continue;
+    taken.add(key);
+    rows.push(row);
+  }
+  return rows;
+}
+
+/** The champion's engine build sets, best first. */
+export const championBuildSets = (champion: string) => loadoutPackages(catalogueIdOf(champion), null);
+
+/** A build set adapted by what the player's own games taught. */
+export function adaptBuildSet(
+  set: ReturnType<typeof championBuildSets>[number] | undefined,
+  memory: LearnedBuilds | null | undefined,
+  champion: string,
+): PersonalisedPackage | null {
+  if (!set) return null;
+  return personaliseLoadouts([set], memory, champion, null, null, null, null)[0] ?? null;
+}
+
+/** The rune page to import: the adapted first build set's page, with a learned keystone when known. */
+export function bestRuneSetup(
+  sets: ReturnType<typeof championBuildSets>,
+  memory: LearnedBuilds | null | undefined,
+  champion: string,
+): RuneChoice | null {
+  const adapted = adaptBuildSet(sets[0], memory, champion);
+  if (!adapted) return null;
+  const rune = adapted.rune;
+  return {
+    keystone: rune.keystone,
+    secondaryTree: rune.secondaryTree,
+    shards: rune.shards,
+    importPrimaryPerkIds: rune.importPrimaryPerkIds,
+    importSecondaryPerkIds: rune.importSecondaryPerkIds,
+    importShardIds: rune.importShardIds,
+  };
+}
+
+export const tempoNote = (memory: LearnedBuilds | null | undefined, champion: string): string | null =>
+  itemTempoNote(memory, champion);

@@ -1,0 +1,151 @@
+// The home page: the player's dashboard of cards, all computed from the archive and a few reads
+// of the statistics service. The frame hands every input.
+import { useState, type ReactNode } from "react";
+import type { MatchRecord } from "../archive/recordTypes";
+import type { LearnedBuilds } from "../builds/buildLearner";
+import type { CommunityAggregate } from "../builds/communityAggregate";
+import { PatchNotesCard, type PatchNotesSummary } from "../builds/PatchNotesCard";
+import { PatchPulse } from "../builds/PatchPulse";
+import type { PatchChangelog } from "../builds/patchPulse";
+import { useI18n } from "../i18n/I18nContext";
+import { LanguageSelector } from "../i18n/LanguageSelector";
+import { CreativeBuildsCard } from "./CreativeBuildsCard";
+import type { HomeStatusChips, SoloEntry } from "./dashboardRows";
+import {
+  ChampionGrid,
+  ClashCard,
+  LaneAndDamageCards,
+  MetaCard,
+  ProfileCard,
+  RankCard,
+  RecentMatches,
+  StatusStrip,
+} from "./homeCards";
+import { ChampionMemoryCard, DuoSynergyCard } from "./MemoryCards";
+import type { PlatformAlert } from "./platformAlert";
+import {
+  useClashSummary,
+  useLpDeltas,
+  useMetaRows,
+  usePlatformAlert,
+  type HomeService,
+} from "./useHomeFeeds";
+
+export interface HomeDashboardProps {
+  desktop: boolean;
+  liveActive: boolean;
+  patchNotes: PatchNotesSummary | null;
+  patchInSync: boolean;
+  patchChangelog: PatchChangelog;
+  linkedAccount: { puuid: string; gameName: string; tagLine: string } | null;
+  /** The account book's form, shown while the account chip is toggled open. */
+  accountPanel: ReactNode;
+  coachFocusLine: string | null;
+  playerRole: string;
+  soloEntry: SoloEntry | null;
+  learnRecords: readonly MatchRecord[];
+  learnedBuilds: LearnedBuilds;
+  communityMeta: CommunityAggregate | null;
+  activePatch: string;
+  statusChips: HomeStatusChips;
+  /** The region's label for the profile chip, or null. */
+  regionLabel: string | null;
+  /** The owner of the LP ledger: the linked puuid, else "local". */
+  ledgerOwner: string;
+  service: HomeService | null;
+  loadDataVersion: () => Promise<string>;
+  onOpenDraft: () => void;
+  onOpenMeta: () => void;
+  onReviewLastMatch: () => void;
+  onOpenMatch: (matchId: string) => void;
+  /** A fixed alert instead of the status poll (the frame's own poll, or tests). */
+  alertOverride?: PlatformAlert | null;
+}
+
+export function HomeDashboard(props: HomeDashboardProps) {
+  const { t, locale } = useI18n();
+  const { desktop, learnRecords: records, service } = props;
+  const [panelOpen, setPanelOpen] = useState(false);
+  const [metaRole, setMetaRole] = useState(props.playerRole);
+  const polledAlert = usePlatformAlert(service, locale, props.alertOverride === undefined);
+  const alert = props.alertOverride === undefined ? polledAlert : props.alertOverride;
+  const clash = useClashSummary(service, props.linkedAccount?.puuid ?? null);
+  const meta = useMetaRows(service, metaRole, props.loadDataVersion);
+  const lpDeltas = useLpDeltas(props.ledgerOwner, records);
+
+  return (
+    <section className="home-dashboard" data-page="home">
+      {props.liveActive ? (
+        <div
+          className="home-card home-live-draft"
+          role="button"
+          tabIndex={0}
+          onClick={props.onOpenDraft}
+          onKeyDown={(event) => {
+            if (event.key === "Enter") props.onOpenDraft();
+          }}
+        >
+          <span className="lv-pill">{`⚡ ${t("home.liveDraftBadge")}`}</span>
+          <p>{t("home.liveDraftBody")}</p>
+          {desktop ? (
+            <button type="button" onClick={props.onOpenDraft}>
+              {t("nav.draft")}
+            </button>
+          ) : null}
+        </div>
+      ) : null}
+      <StatusStrip
+        chips={props.statusChips}
+        alert={alert}
+        panelOpen={panelOpen}
+        onToggleAccount={() => setPanelOpen((open) => !open)}
+      />
+      {panelOpen ? <div className="home-account-panel">{props.accountPanel}</div> : null}
+      {clash ? <ClashCard clash={clash} /> : null}
+      <ProfileCard
+        records={records}
+        linkedAccount={props.linkedAccount}
+        region={props.regionLabel}
+        focusLine={props.coachFocusLine}
+        desktop={desktop}
+        onOpenDraft={props.onOpenDraft}
+        languageSwitcher={<LanguageSelector />}
+      />
+      <div className="home-middle">
+        <div className="home-main-column">
+          {meta.anyLoaded ? (
+            <MetaCard rows={meta.rows} role={metaRole} onRole={setMetaRole} onOpenMeta={props.onOpenMeta} />
+          ) : null}
+          <LaneAndDamageCards records={records} />
+          <ChampionGrid records={records} />
+          <CreativeBuildsCard memory={props.learnedBuilds} cloud={props.communityMeta} records={records} />
+        </div>
+        <aside className="home-rail">
+          <RankCard entry={props.soloEntry} />
+          <RecentMatches
+            records={records}
+            lpDeltas={lpDeltas}
+            onOpenMatch={props.onOpenMatch}
+            onSeeAll={props.onReviewLastMatch}
+          />
+        </aside>
+      </div>
+      <div className="home-patch-row">
+        {props.patchNotes ? (
+          <PatchNotesCard summary={props.patchNotes} inSync={props.patchInSync} />
+        ) : (
+          <PatchPulse changelog={props.patchChangelog} />
+        )}
+      </div>
+      <div className="home-memory-row">
+        <ChampionMemoryCard
+          memory={props.learnedBuilds}
+          records={records}
+          activePatch={props.activePatch}
+          community={props.communityMeta}
+        />
+        <DuoSynergyCard records={records} gameMode="sr" />
+      </div>
+    </section>
+  );
+}
