@@ -23,7 +23,7 @@ const firstNumbers = (value: unknown): number[] =>
 export const customSetKey = (champion: string, role: string): string => `${champion}::${role}`;
 
 export function readCustomSets(storage: StorageLike | null = browserStorage()): CustomSets {
-  let stored: unknown = null;
+  let stored: unknown;
   try {
     stored = readJson(storage, CUSTOM_SET_KEY);
   } catch {
