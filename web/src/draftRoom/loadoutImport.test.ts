@@ -46,7 +46,11 @@ describe("loadout import", () => {
     });
     expect((bridge.calls[0]!.args.page as { name: string }).name).toBe("Lumenvault · Jinx");
     expect(status).toBe('checklist.importOk{"parts":"runes + items + spells"}');
-    expect(getImportChecklist("lcu-gameId-1", "jinx").checklist).toMatchObject({ runes: true, items: true, spells: true });
+    expect(getImportChecklist("lcu-gameId-1", "jinx").checklist).toMatchObject({
+      runes: true,
+      items: true,
+      spells: true,
+    });
   });
 
   it("stops after a failed item set, keeping the runes ticked and never sending spells", async () => {

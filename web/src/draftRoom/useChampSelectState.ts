@@ -54,14 +54,21 @@ export function useChampSelectState(
   liveSnapshot: ChampSelectSnapshot | undefined,
   settings: PollSettings,
 ): ChampSelectSnapshot {
-  const [state, setState] = useState<ChampSelectSnapshot>(() => (liveSnapshot ? mergeSnapshot(EMPTY, liveSnapshot) : EMPTY));
+  const [state, setState] = useState<ChampSelectSnapshot>(() =>
+    liveSnapshot ? mergeSnapshot(EMPTY, liveSnapshot) : EMPTY,
+  );
   const settingsRef = useRef(settings);
-  settingsRef.current = settings;
+  useEffect(() => {
+    settingsRef.current = settings;
+  });
   const polls = liveSnapshot === undefined;
 
-  useEffect(() => {
+  // A new snapshot from the frame replaces only the parts that changed.
+  const [seenSnapshot, setSeenSnapshot] = useState(liveSnapshot);
+  if (liveSnapshot !== seenSnapshot) {
+    setSeenSnapshot(liveSnapshot);
     if (liveSnapshot) setState((held) => mergeSnapshot(held, liveSnapshot));
-  }, [liveSnapshot]);
+  }
 
   useEffect(() => {
     if (!polls) return;
@@ -94,7 +101,9 @@ export function useChampSelectState(
           );
         } else {
           setPhaseSeconds(null);
-          setState((held) => (held.draft || held.meta ? { ...EMPTY, lobbySessionId: held.lobbySessionId } : held));
+          setState((held) =>
+            held.draft || held.meta ? { ...EMPTY, lobbySessionId: held.lobbySessionId } : held,
+          );
         }
       } catch (error) {
         console.warn("[DraftRoom] champ select poll failed:", error);

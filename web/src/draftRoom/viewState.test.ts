@@ -18,7 +18,9 @@ describe("selected champion", () => {
   });
 
   it("is none without a pool or pick", () => {
-    expect(selectedChampion({ aram: false, pinned: null, locked: null, banned: new Set(), pool: [] })).toBeNull();
+    expect(
+      selectedChampion({ aram: false, pinned: null, locked: null, banned: new Set(), pool: [] }),
+    ).toBeNull();
   });
 });
 
@@ -69,7 +71,10 @@ describe("client notes", () => {
   const t = (key: string) => `<${key}>`;
   it.each([
     [{ ok: true, message: "Champion hovered — lock it in yourself when ready." }, "<pick.hoverHint>"],
-    [{ ok: true, message: "Champion hovered — lock it in yourself when ready" }, "Champion hovered — lock it in yourself when ready"],
+    [
+      { ok: true, message: "Champion hovered — lock it in yourself when ready" },
+      "Champion hovered — lock it in yourself when ready",
+    ],
     [{ ok: false, message: "League client is not running." }, "League client is not running."],
     [{ ok: true, message: "" }, "✓"],
     [{ ok: false, message: "" }, ""],

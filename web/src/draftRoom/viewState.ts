@@ -49,7 +49,10 @@ export function bannedChampions(draft: DraftState | null, meta: ChampSelectPhase
 }
 
 /** The note under the suggestions after a hover. */
-export function hoverNote(result: { ok: boolean; message?: string | null }, t: (key: string) => string): string {
+export function hoverNote(
+  result: { ok: boolean; message?: string | null },
+  t: (key: string) => string,
+): string {
   const message = result.message ?? "";
   if (message === HOVER_SENTENCE) return t("pick.hoverHint");
   if (message !== "") return message;
@@ -57,7 +60,10 @@ export function hoverNote(result: { ok: boolean; message?: string | null }, t: (
 }
 
 /** The catalogue champion the client reports as locked, when the phase says the pick is locked. */
-export function lockedChampionOf(lockedKey: number | null | undefined, meta: ChampSelectPhaseState | null): string | null {
+export function lockedChampionOf(
+  lockedKey: number | null | undefined,
+  meta: ChampSelectPhaseState | null,
+): string | null {
   if (!meta?.localLocked || typeof lockedKey !== "number" || !(lockedKey > 0)) return null;
   return championIdByKey(lockedKey);
 }

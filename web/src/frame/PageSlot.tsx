@@ -6,6 +6,7 @@ import type { LearnedBuilds } from "../builds/buildLearner";
 import type { Role } from "../data/champions/catalogue";
 import type { AccountStatus, LinkedAccount } from "../account/useAccountBook";
 import type { SettingsPageInputs } from "../settings/SettingsPage";
+import type { ChampSelectSnapshot } from "../draftRoom/useChampSelectState";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
 
@@ -31,6 +32,8 @@ export interface PageSlotProps {
   learnedBuilds?: LearnedBuilds | null;
   /** What the settings page edits and shows. */
   settings?: SettingsPageInputs;
+  /** The champion-select state the frame follows, for the draft room. */
+  liveSnapshot?: ChampSelectSnapshot;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

@@ -87,6 +87,18 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
     })),
   ),
   settings: lazy(() => import("../settings/SettingsPage")),
+  draft: lazy(() =>
+    import("../draftRoom/DraftRoomView").then((module) => ({
+      default: (props: PageSlotProps) => (
+        <module.DraftRoomView
+          embedded
+          liveSnapshot={props.liveSnapshot}
+          records={props.records}
+          data={props.data}
+        />
+      ),
+    })),
+  ),
 };
 
 export const PAGE_COMPONENTS: Readonly<Record<PageId, PageComponent>> = Object.fromEntries(
