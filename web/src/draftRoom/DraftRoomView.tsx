@@ -33,7 +33,7 @@ import {
 } from "../sharedRecords/buildChoiceRecords";
 import { isFinalBuildPathId } from "../builds/finalBuildPaths";
 import { currentDataVersion } from "../staticData/dataVersion";
-import { recordAdvice, wasAdviceRecorded } from "../archive/adviceLedger";
+import { useDraftAdviceFeed } from "../frame/feeds/draftFeeds";
 import { draftAdviceEntry } from "./advice";
 import { FinalLayout } from "./FinalLayout";
 import { LoadoutPanel, type PanelOption, type PanelPath } from "./loadout/LoadoutPanel";
@@ -177,10 +177,10 @@ export function DraftRoomView({
   const laneEnemy = draft ? (slotAt(draft.enemyTeam, draft.playerRole)?.champion ?? null) : null;
 
   const banSuggestions = useMemo((): BanSuggestion[] => {
-    if (!draft || stage !== "ban") return [];
+    if (!draft) return [];
     const intent = locked ?? pinned ?? draft.localIntentChampion;
     return recommendBans(draft, intent, BAN_SUGGESTIONS, null, null, [...banned], matchups);
-  }, [draft, stage, locked, pinned, banned, matchups]);
+  }, [draft, locked, pinned, banned, matchups]);
 
   const estimate = useMemo(
     () => estimateDraftWin(draft, selected, matchups, synergyLookup.score),
@@ -355,48 +355,35 @@ export function DraftRoomView({
   );
 
   // One advice record per lobby once the pick is locked with its final loadout.
-  const adviceReady =
-    desktop &&
-    !!draft &&
-    !!lobbySessionId &&
-    !!linked?.puuid &&
-    stage === "final" &&
-    finalReady &&
-    !!selected &&
-    locked === selected &&
-    !!chosenPath?.option &&
-    pool.length > 0;
-  const adviceInputs = useRef({ draft, pool, banSuggestions, chosenPath, records, aram, modeKey });
-  useEffect(() => {
-    adviceInputs.current = { draft, pool, banSuggestions, chosenPath, records, aram, modeKey };
-  });
-  useEffect(() => {
-    if (!adviceReady || !lobbySessionId || !linked?.puuid || !selected) return;
-    if (wasAdviceRecorded(lobbySessionId)) return;
-    const held = adviceInputs.current;
-    if (!held.draft || !held.chosenPath?.option) return;
-    const entry = draftAdviceEntry({
-      lobbySessionId,
-      owner: linked.puuid,
-      now: Date.now(),
-      draft: held.draft,
-      gameMode: resolvePoolMode(held.modeKey ?? null, held.aram, null),
-      patch: gamePatchLabel(held.draft.patchVersion) || null,
-      pool: held.pool,
-      bans: held.banSuggestions,
-      champion: selected,
-      loadoutId: held.chosenPath.pathId,
-      keystone: held.chosenPath.option.rune?.keystone,
-      coreItems: held.chosenPath.option.build?.coreItems,
-      metaTrustedRows: null,
-      personalGames: held.records.filter((record) => record.champion === selected).length,
-    });
-    const abort = new AbortController();
-    recordAdvice(entry, { signal: abort.signal }).catch((error: unknown) =>
-      console.warn("[advice] öneri kaydedilemedi:", error),
-    );
-    return () => abort.abort();
-  }, [adviceReady, lobbySessionId, linked?.puuid, selected]);
+  useDraftAdviceFeed(
+    {
+      desktop,
+      liveLobby: !!draft && !!lobbySessionId,
+      draftPageHandles: false,
+      pickLockedWithFinalBuild: stage === "final" && finalReady && !!selected && locked === selected,
+      activeLoadoutExists: !!chosenPath?.option,
+    },
+    lobbySessionId && selected ? `${lobbySessionId}::${selected}` : null,
+    (now) =>
+      draft && lobbySessionId && linked?.puuid && selected && chosenPath?.option
+        ? draftAdviceEntry({
+            lobbySessionId,
+            owner: linked.puuid,
+            now,
+            draft,
+            gameMode: resolvePoolMode(modeKey ?? null, aram, null),
+            patch: gamePatchLabel(draft.patchVersion) || null,
+            pool,
+            bans: banSuggestions,
+            champion: selected,
+            loadoutId: chosenPath.pathId,
+            keystone: chosenPath.option.rune?.keystone,
+            coreItems: chosenPath.option.build?.coreItems,
+            metaTrustedRows: null,
+            personalGames: records.filter((record) => record.champion === selected).length,
+          })
+        : null,
+  );
 
   // The self-test reporter's "draft" surface reads this record.
   const surface = useMemo(
