@@ -138,7 +138,7 @@ export function DraftRoomView({
 
   const [pinned, setPinned] = useState<string | null>(null);
   const [aramToggle, setAramToggle] = useState<boolean | null>(null);
-  const aram = isAramDraft(draft, aramToggle);
+  const aram = useMemo(() => isAramDraft(draft, aramToggle), [draft, aramToggle]);
   const modeKey = draft?.modeKey;
   const modePanel = modePanelOf(modeKey, aram);
   const banned = useMemo(() => bannedChampions(draft, meta), [draft, meta]);
@@ -163,13 +163,17 @@ export function DraftRoomView({
       matchups,
     ).filter((candidate) => !banned.has(candidate.adc));
   }, [draft, banned, prefs.metaBias, matchups]);
-  const selected = selectedOf({
-    aram,
-    pinned,
-    locked,
-    banned,
-    pool: pool.map((candidate) => ({ champion: candidate.adc })),
-  });
+  const selected = useMemo(
+    () =>
+      selectedOf({
+        aram,
+        pinned,
+        locked,
+        banned,
+        pool: pool.map((candidate) => ({ champion: candidate.adc })),
+      }),
+    [aram, pinned, locked, banned, pool],
+  );
   const stage = draftStage(draft, meta, selected);
   const banTurn = meta?.turnKind === "ban" && meta.isMyTurn;
   const pickTurn = meta?.turnKind === "pick" && meta.isMyTurn;
