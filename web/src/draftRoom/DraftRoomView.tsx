@@ -34,12 +34,13 @@ import {
 import { isFinalBuildPathId } from "../builds/finalBuildPaths";
 import { currentDataVersion } from "../staticData/dataVersion";
 import { useDraftAdviceFeed } from "../frame/feeds/draftFeeds";
+import { useAutoPushFeed } from "../frame/feeds/loadoutFeeds";
 import { draftAdviceEntry } from "./advice";
 import { FinalLayout } from "./FinalLayout";
 import { LoadoutPanel, type PanelOption, type PanelPath } from "./loadout/LoadoutPanel";
 import { runLoadoutImport } from "./loadoutImport";
 import { ModePanel } from "./ModePanel";
-import { PickDeck } from "./PickDeck";
+import { PickDeck, SeatSynergyList } from "./PickDeck";
 import { compositionAlerts } from "./readouts/compositionAlerts";
 import { seatSynergy, type DuoLookup } from "./readouts/counterRail";
 import { estimateDraftWin, type SynergyScore } from "./readouts/draftWin";
@@ -78,6 +79,8 @@ export interface DraftRoomSurface {
 
 const BAN_SUGGESTIONS = 18;
 const NO_RECORDS: readonly MatchRecord[] = [];
+// The final stage writes the seat synergy games in Turkish digits whatever the language.
+const TURKISH_NUMBERS = new Intl.NumberFormat("tr-TR");
 const STAGES: readonly DraftStage[] = ["ban", "pick", "final"];
 const NUMBER_LOCALES: Record<string, string> = {
   pt: "pt-BR",
@@ -358,6 +361,43 @@ export function DraftRoomView({
     ],
   );
 
+  // With the preference on, the final loadout goes to the client by itself once per lobby and champion.
+  const option = chosenPath?.option ?? null;
+  const autoPush = useAutoPushFeed(
+    desktop &&
+      prefs.autoPushLoadout &&
+      lobbySessionId &&
+      stage === "final" &&
+      finalReady &&
+      selected &&
+      locked === selected &&
+      option?.build &&
+      option.rune
+      ? {
+          sessionId: lobbySessionId,
+          champion: selected,
+          mode: modeKey ?? null,
+          build: option.build,
+          rune: option.rune,
+          skillOrder: option.skillOrder ?? null,
+          itemPriorities: null,
+          opDiscovery: null,
+          summoners: option.summoners ?? null,
+          flashKey: prefs.flashKey,
+        }
+      : null,
+  );
+  const [seenPush, setSeenPush] = useState(autoPush);
+  if (seenPush !== autoPush) {
+    setSeenPush(autoPush);
+    if (autoPush) {
+      setImportStatus(
+        t(autoPush.noteKey, autoPush.noteVars.detail ? { detail: autoPush.noteVars.detail } : undefined),
+      );
+      setImportRevision((value) => value + 1);
+    }
+  }
+
   // One advice record per lobby once the pick is locked with its final loadout.
   useDraftAdviceFeed(
     {
@@ -459,7 +499,7 @@ export function DraftRoomView({
       runeWrittenSig={checklist.runeWrittenSig ?? null}
       importStale={checklist.stale}
       seatRole={draft.playerRole}
-      railExtra={null}
+      railExtra={stage === "final" ? <SeatSynergyList rows={seatRows} format={TURKISH_NUMBERS} /> : null}
     />
   );
 

@@ -2,6 +2,7 @@
 // decision and the loadout where the mode has one.
 import type { ReactNode } from "react";
 import { ChampionAvatar } from "../components/ChampionAvatar";
+import { AugmentReference } from "../powers/AugmentReference";
 import { championName } from "../data/champions/catalogue";
 import { gameModeProfile, type GameModeKey } from "../data/gameModes";
 import type { DraftState } from "../draft";
@@ -135,6 +136,12 @@ export function ModePanel(props: ModePanelProps) {
         ) : (
           <p className="muted-text">{t("draftTab.noPicks")}</p>
         )
+      ) : null}
+      {powers.augment && props.modeKey ? (
+        <details className="draft-mode-references">
+          <summary>{t("augment.title")}</summary>
+          <AugmentReference mode={props.modeKey} champion={props.selected} />
+        </details>
       ) : null}
     </section>
   );

@@ -5,6 +5,7 @@ import { addCustomItem, CUSTOM_SET_KEY, droppedItemId, readCustomSet, writeCusto
 import { itemCatalogue, searchCatalogue, suggestedItemIds } from "./customItems";
 import { compactCount, evidenceBadge, pathDescription } from "./evidence";
 import { runesRow } from "./runeState";
+import { chooseFinalBuildPath } from "../../builds/finalBuildPaths";
 
 const t = (key: string, vars: Record<string, string | number> = {}) =>
   `${key}${Object.keys(vars).length ? JSON.stringify(vars) : ""}`;
@@ -133,5 +134,22 @@ describe("custom item rows", () => {
     );
     expect(searchCatalogue(many, "")).toMatchObject({ more: 10 });
     expect(searchCatalogue(many, "").rows).toHaveLength(250);
+  });
+});
+
+describe("path choice", () => {
+  const paths = [
+    { pathId: "stable_wr", option: { id: "a" } },
+    { pathId: "draft_best", option: { id: "b" } },
+    { pathId: "custom", option: null },
+  ];
+
+  it.each([
+    ["the stored path", "stable_wr", "stable_wr"],
+    ["no stored path", null, "draft_best"],
+    ["a stored path without an option", "custom", "draft_best"],
+    ["a stored path that is no path", "nonsense", "draft_best"],
+  ])("follows %s", (_name, stored, expected) => {
+    expect(chooseFinalBuildPath(paths, stored)?.pathId).toBe(expected);
   });
 });
