@@ -58,6 +58,7 @@ import {
   type DraftStage,
 } from "./viewState";
 import { WinMeter } from "./WinMeter";
+import "./draftRoom.css";
 
 export interface DraftRoomViewProps {
   embedded?: boolean;
