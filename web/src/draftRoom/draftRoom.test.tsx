@@ -138,6 +138,38 @@ describe("draft window", () => {
   }, 40_000);
 });
 
+describe("loadout import from the final stage", () => {
+  it("runs one import for a double click and ticks the checklist", async () => {
+    let release: () => void = () => {};
+    const slowRunes = new Promise<void>((resolve) => (release = resolve));
+    await openWindow({
+      get_champ_select_status: () => status(finalSession(), 222),
+      import_rune_page: async () => {
+        await slowRunes;
+        return { ok: true, message: "" };
+      },
+      import_item_set: { value: { ok: true, message: "" } },
+      import_summoner_spells: { value: { ok: true, message: "" } },
+    });
+    const button = () =>
+      room()?.querySelector<HTMLButtonElement>("[data-testid=loadout-runes] .draft-import-button");
+    await waitFor(() => expect(button()).toBeTruthy(), 25_000);
+    const first = button()!;
+    await act(async () => {
+      first.click();
+      first.click();
+    });
+    release();
+    await waitFor(() =>
+      expect(room()!.querySelectorAll("[data-testid=import-checklist] li[data-done=true]")).toHaveLength(3),
+    );
+    expect(bridge!.calls.filter((call) => call.cmd === "import_rune_page")).toHaveLength(1);
+    expect(room()!.querySelector("[data-testid=import-status]")?.textContent).toBe(
+      "Imported: runes + items + spells.",
+    );
+  }, 40_000);
+});
+
 describe("draft page of the main window", () => {
   it("shows the frame's snapshot and never asks the client itself", async () => {
     bridge = installFakeBridge({ answers: { get_champ_select_status: () => status(pickTurnSession()) } });
