@@ -44,7 +44,9 @@ import { PickDeck, SeatSynergyList } from "./PickDeck";
 import { compositionAlerts } from "./readouts/compositionAlerts";
 import { seatSynergy, type DuoLookup } from "./readouts/counterRail";
 import { estimateDraftWin, type SynergyScore } from "./readouts/draftWin";
+import { focusCounters } from "./readouts/focusCounters";
 import { laneBoardRows } from "./readouts/laneBoard";
+import { railFocus } from "./readouts/railFocus";
 import { slotAt } from "./readouts/teams";
 import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectState";
 import { useTranslate } from "./useTranslate";
@@ -200,6 +202,13 @@ export function DraftRoomView({
     [draft, selected, synergyLookup],
   );
   const laneRows = useMemo(() => laneBoardRows(draft, matchups), [draft, matchups]);
+  const focus = useMemo(
+    () =>
+      draft
+        ? focusCounters(draft, railFocus(draft, locked), laneEnemy, banned, matchups)
+        : { target: null, counters: [] },
+    [draft, locked, laneEnemy, banned, matchups],
+  );
 
   // Hover.
   const [hoverNote, setHoverNote] = useState("");
@@ -596,6 +605,7 @@ export function DraftRoomView({
             alerts={alerts}
             seatRows={seatRows}
             laneRows={laneRows}
+            focus={focus}
             hoverNote={hoverNote}
             canHover={canHover}
             onCard={onCard}

@@ -32,6 +32,7 @@ export interface PickDeckProps {
   alerts: readonly CompAlert[];
   seatRows: readonly SeatSynergyRow[];
   laneRows: readonly LaneBoardRow[];
+  focus: { target: string | null; counters: readonly string[] };
   hoverNote: string;
   canHover: boolean;
   onCard(champion: string): void;
@@ -180,6 +181,19 @@ export function PickDeck(props: PickDeckProps) {
                     </li>
                   ))}
                 </ol>
+              ) : props.focus.counters.length > 0 ? (
+                <div
+                  className="draft-focus-counters"
+                  data-testid="focus-counters"
+                  data-target={props.focus.target ?? ""}
+                >
+                  {props.focus.counters.map((id) => (
+                    <button key={id} type="button" title={championName(id)} onClick={() => props.onCard(id)}>
+                      <ChampionAvatar id={id} size="sm" />
+                      <span>{championName(id)}</span>
+                    </button>
+                  ))}
+                </div>
               ) : (
                 <p className="muted-text">
                   {props.laneEnemy

@@ -7,6 +7,7 @@ import { allyPctFromSignal, draftWinSignals, estimateDraftWin } from "./draftWin
 import { laneBoardRows, laneVerdict } from "./laneBoard";
 import { radarModel, radarPoint } from "./radar";
 import { DEFAULT_RAIL_FOCUS, railFocus } from "./railFocus";
+import { focusCounters } from "./focusCounters";
 import { testDraft } from "./testDrafts";
 
 describe("estimateDraftWin", () => {
@@ -253,5 +254,26 @@ describe("ARAM reads", () => {
     const rows = benchRows(["leona", "zed", "jinx", "leona"], "jinx", ["frontline"], {});
     expect(rows.map((row) => row.champion)).toEqual(["leona", "zed"]);
     expect(rows[0]!.gapsFilled).toEqual(["frontline"]);
+  });
+});
+
+describe("focus counters", () => {
+  it("target the enemy the rail focuses, else the lane enemy, and leave banned champions out", () => {
+    const draft = testDraft({ Top: ["garen", 1] }, { ADC: ["caitlyn", 2], Mid: ["zed", 3] });
+    const focused = focusCounters(draft, railFocus(draft, null), "caitlyn", new Set(), null);
+    expect(focused.target).toBe("zed");
+    expect(focused.counters.length).toBeGreaterThan(0);
+    const banned = new Set(focused.counters.slice(0, 1));
+    expect(focusCounters(draft, railFocus(draft, null), "caitlyn", banned, null).counters).not.toContain(
+      focused.counters[0],
+    );
+    const allyFocus = testDraft({ Top: ["garen", 4] }, { ADC: ["caitlyn", 2] });
+    expect(focusCounters(allyFocus, railFocus(allyFocus, null), "caitlyn", new Set(), null).target).toBe(
+      "caitlyn",
+    );
+    expect(focusCounters(testDraft(), DEFAULT_RAIL_FOCUS, null, new Set(), null)).toEqual({
+      target: null,
+      counters: [],
+    });
   });
 });
