@@ -25,6 +25,7 @@ import { canShowFinalBuild, type DraftState, type Lane } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { getImportChecklist, defaultChecklist, type ImportChecklist } from "../loadout/importChecklist";
 import { loadUserPrefs, USER_PREFS_KEY } from "../prefs/userPrefs";
+import { loadChampionPool } from "../sharedRecords/sessionRecords";
 import {
   FINAL_BUILD_PATH_EVENT,
   FINAL_BUILD_PATH_KEY,
@@ -143,6 +144,7 @@ export function DraftRoomView({
   const numberFormat = useMemo(() => new Intl.NumberFormat(NUMBER_LOCALES[locale] ?? "en-US"), [locale]);
 
   const [pinned, setPinned] = useState<string | null>(null);
+  const [favourites] = useState(loadChampionPool);
   const [aramToggle, setAramToggle] = useState<boolean | null>(null);
   const aram = useMemo(() => isAramDraft(draft, aramToggle), [draft, aramToggle]);
   const modeKey = draft?.modeKey;
@@ -606,6 +608,7 @@ export function DraftRoomView({
             seatRows={seatRows}
             laneRows={laneRows}
             focus={focus}
+            favourites={favourites[draft.playerRole] ?? []}
             hoverNote={hoverNote}
             canHover={canHover}
             onCard={onCard}

@@ -17,6 +17,7 @@ export const PICK_TABS = ["picks", "comp", "matchups", "synergy"] as const;
 export type PickTab = (typeof PICK_TABS)[number];
 
 const GRID_LIMIT = 30;
+const QUICK_PICKS = 6;
 
 /** The five-point form of a 0 to 100 score: "4.3". */
 export const fivePoint = (score: number): string => (Math.round(score / 2) / 10).toFixed(1);
@@ -33,6 +34,8 @@ export interface PickDeckProps {
   seatRows: readonly SeatSynergyRow[];
   laneRows: readonly LaneBoardRow[];
   focus: { target: string | null; counters: readonly string[] };
+  /** The player's own favourites for the role, in their order. */
+  favourites: readonly string[];
   hoverNote: string;
   canHover: boolean;
   onCard(champion: string): void;
@@ -112,6 +115,8 @@ export function PickDeck(props: PickDeckProps) {
     : selected && pool[0]?.adc === selected
       ? "draftWorkspace.recommended"
       : "pick.label.pool";
+  const inPool = new Set(pool.map((candidate) => candidate.adc));
+  const quickPicks = props.favourites.filter((id) => inPool.has(id)).slice(0, QUICK_PICKS);
   const picked = [...draft.allyTeam, ...draft.enemyTeam].filter((slot) => slot.champion).length;
 
   return (
@@ -139,6 +144,20 @@ export function PickDeck(props: PickDeckProps) {
               </div>
             ) : (
               <>
+                {quickPicks.length > 0 ? (
+                  <div className="draft-quick-picks" data-testid="quick-picks">
+                    {quickPicks.map((id) => (
+                      <button
+                        key={id}
+                        type="button"
+                        title={championName(id)}
+                        onClick={() => props.onCard(id)}
+                      >
+                        <ChampionAvatar id={id} size="sm" />
+                      </button>
+                    ))}
+                  </div>
+                ) : null}
                 <div className="draft-pick-grid" data-testid="pick-grid">
                   {pool.slice(0, GRID_LIMIT).map((candidate, index) => (
                     <button

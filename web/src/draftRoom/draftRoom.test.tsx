@@ -113,6 +113,16 @@ describe("draft window", () => {
     await waitFor(() => expect(bridge!.calls.filter((call) => call.cmd === "ban_champion")).toHaveLength(1));
   }, 40_000);
 
+  it("leads the suggestions with the player's own favourites that the pool holds", async () => {
+    localStorage.setItem("lumenvault-champion-pool", JSON.stringify({ ADC: ["jinx", "garen", "ashe"] }));
+    await openWindow({ get_champ_select_status: () => status(pickTurnSession()) });
+    await waitFor(() => expect(room()?.querySelector("[data-testid=quick-picks]")).not.toBeNull(), 25_000);
+    const titles = [...room()!.querySelectorAll("[data-testid=quick-picks] button")].map((button) =>
+      button.getAttribute("title"),
+    );
+    expect(titles).toEqual(["Jinx", "Ashe"]);
+  }, 40_000);
+
   it("hovers the selected pick and shows the translated hint for the client's sentence", async () => {
     await openWindow({
       get_champ_select_status: () => status(pickTurnSession()),
