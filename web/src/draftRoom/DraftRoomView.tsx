@@ -8,7 +8,7 @@ import { readLinkedAccount, LINKED_ACCOUNT_KEY } from "../account/accountBook";
 import type { MatchRecord } from "../archive/recordTypes";
 import { laneDuoScore } from "../synergy/synergyLists";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
-import { recommendBans } from "../buildSets/banRecommendations";
+import { recommendBans, type BanRecommendation } from "../buildSets/banRecommendations";
 import { buildSetsFor } from "../buildSets/buildSetsFor";
 import { currentSynergyTable } from "../buildSets/duoSynergy";
 import { currentMatchupTable } from "../buildSets/matchupTable";
@@ -16,11 +16,10 @@ import { loadoutPackages } from "../buildSets/packages";
 import { rankPickCandidates, weightsForSlider } from "../buildSets/pickScoring";
 import { finalBuildPaths } from "../builds/finalBuildPaths";
 import { BanPanel } from "../champSelect/BanPanel";
-import type { BanSuggestion } from "../champSelect/banLists";
 import { championNumericKey } from "../champSelect/champSelectUtils";
 import { usePhaseSeconds } from "../champSelect/phaseTimer";
 import { gamePatchLabel } from "../data/gamePatch";
-import { loadoutAllows, resolvePoolMode } from "../data/gameModes";
+import { loadoutAllows } from "../data/gameModes";
 import { canShowFinalBuild, type DraftState, type Lane } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { getImportChecklist, defaultChecklist, type ImportChecklist } from "../loadout/importChecklist";
@@ -36,7 +35,7 @@ import { isFinalBuildPathId } from "../builds/finalBuildPaths";
 import { currentDataVersion } from "../staticData/dataVersion";
 import { useDraftAdviceFeed } from "../frame/feeds/draftFeeds";
 import { useAutoPushFeed } from "../frame/feeds/loadoutFeeds";
-import { draftAdviceEntry } from "./advice";
+import { adviceEntryOf } from "../frame/feeds/draftAdvice";
 import { FinalLayout } from "./FinalLayout";
 import { LoadoutPanel, type PanelOption, type PanelPath } from "./loadout/LoadoutPanel";
 import { runLoadoutImport } from "./loadoutImport";
@@ -188,7 +187,7 @@ export function DraftRoomView({
   const decisionMode = pickTurn && !locked;
   const laneEnemy = draft ? (slotAt(draft.enemyTeam, draft.playerRole)?.champion ?? null) : null;
 
-  const banSuggestions = useMemo((): BanSuggestion[] => {
+  const banSuggestions = useMemo((): BanRecommendation[] => {
     if (!draft) return [];
     const intent = locked ?? pinned ?? draft.localIntentChampion;
     return recommendBans(draft, intent, BAN_SUGGESTIONS, null, null, [...banned], matchups);
@@ -420,22 +419,19 @@ export function DraftRoomView({
       activeLoadoutExists: !!chosenPath?.option,
     },
     lobbySessionId && selected ? `${lobbySessionId}::${selected}` : null,
-    (now) =>
-      draft && lobbySessionId && linked?.puuid && selected && chosenPath?.option
-        ? draftAdviceEntry({
+    () =>
+      draft && selected
+        ? adviceEntryOf({
             lobbySessionId,
-            owner: linked.puuid,
-            now,
+            owner: linked?.puuid ?? null,
             draft,
-            gameMode: resolvePoolMode(modeKey ?? null, aram, null),
-            patch: gamePatchLabel(draft.patchVersion) || null,
+            dataPatch: draft.patchVersion,
+            champion: selected,
+            loadoutId: chosenPath?.pathId ?? null,
+            option: chosenPath?.option ?? null,
             pool,
             bans: banSuggestions,
-            champion: selected,
-            loadoutId: chosenPath.pathId,
-            keystone: chosenPath.option.rune?.keystone,
-            coreItems: chosenPath.option.build?.coreItems,
-            metaTrustedRows: null,
+            merged: null,
             personalGames: records.filter((record) => record.champion === selected).length,
           })
         : null,
