@@ -1,7 +1,6 @@
 import type draftRoomEn from "./en";
 
 const draftRoomDe: Readonly<Record<keyof typeof draftRoomEn, string>> = {
-  "anvil.title": "Werteamboss",
   "aram.backToLocked": "Zurück zu meinem Champion",
   "aram.bench": "Bank-Tausch",
   "aram.fitNote":

@@ -1,6 +1,5 @@
 // Texts of the draft room: stages, read-outs, the loadout panel and its import.
 const draftRoomEn = {
-  "anvil.title": "Stat anvil",
   "aram.backToLocked": "Back to my champion",
   "aram.bench": "Bench swaps",
   "aram.fitNote": "Fit scores rate how well a champion plays on one lane with constant team fights.",

@@ -1,7 +1,6 @@
 import type draftRoomEn from "./en";
 
 const draftRoomEs: Readonly<Record<keyof typeof draftRoomEn, string>> = {
-  "anvil.title": "Yunque de estadísticas",
   "aram.backToLocked": "Volver a mi campeón",
   "aram.bench": "Cambios del banquillo",
   "aram.fitNote":

@@ -1,7 +1,6 @@
 import type draftRoomEn from "./en";
 
 const draftRoomFr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
-  "anvil.title": "Enclume de statistiques",
   "aram.backToLocked": "Revenir à mon champion",
   "aram.bench": "Échanges du banc",
   "aram.fitNote":

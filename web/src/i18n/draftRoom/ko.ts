@@ -1,7 +1,6 @@
 import type draftRoomEn from "./en";
 
 const draftRoomKo: Readonly<Record<keyof typeof draftRoomEn, string>> = {
-  "anvil.title": "능력치 모루",
   "aram.backToLocked": "내 챔피언으로 돌아가기",
   "aram.bench": "대기석 교체",
   "aram.fitNote": "적합도는 한 라인에서 계속되는 한타에 챔피언이 얼마나 잘 맞는지 보여 줍니다.",

@@ -1,7 +1,6 @@
 import type draftRoomEn from "./en";
 
 const draftRoomPt: Readonly<Record<keyof typeof draftRoomEn, string>> = {
-  "anvil.title": "Bigorna de atributos",
   "aram.backToLocked": "Voltar ao meu campeão",
   "aram.bench": "Trocas do banco",
   "aram.fitNote": "A adequação mede quão bem um campeão joga numa única rota com lutas em equipe constantes.",

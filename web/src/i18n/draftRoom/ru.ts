@@ -1,7 +1,6 @@
 import type draftRoomEn from "./en";
 
 const draftRoomRu: Readonly<Record<keyof typeof draftRoomEn, string>> = {
-  "anvil.title": "Наковальня характеристик",
   "aram.backToLocked": "Вернуться к моему чемпиону",
   "aram.bench": "Замены со скамейки",
   "aram.fitNote":

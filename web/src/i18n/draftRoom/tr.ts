@@ -1,7 +1,6 @@
 import type draftRoomEn from "./en";
 
 const draftRoomTr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
-  "anvil.title": "İstatistik örsü",
   "aram.backToLocked": "Şampiyonuma dön",
   "aram.bench": "Yedek değişimleri",
   "aram.fitNote":
