@@ -73,6 +73,7 @@ export function DraftPage({ clientState, liveActive, draft, snapshot, ...compani
           "player-role": draft.playerRole,
           "snapshot-draft": snapshot.draft ? "live" : "none",
         }}
+        liveSnapshot={snapshot}
       />
       <FinalBuildPathPicker draft={draft} lockedChampion={snapshot.lockedId} />
     </>

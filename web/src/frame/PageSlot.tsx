@@ -8,6 +8,7 @@ import type { AccountStatus, LinkedAccount } from "../account/useAccountBook";
 import type { SettingsPageInputs } from "../settings/SettingsPage";
 import type { HomeDashboardProps } from "../home/HomeDashboard";
 import type { HistoryPanels } from "./historyPanels";
+import type { ChampSelectSnapshot } from "../draftRoom/useChampSelectState";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
 
@@ -42,6 +43,8 @@ export interface PageSlotProps {
     /** Called with the expanded match id, or null when none is open. */
     onExpand: (matchId: string | null) => void;
   };
+  /** The champion-select state the frame follows, for the draft room. */
+  liveSnapshot?: ChampSelectSnapshot;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

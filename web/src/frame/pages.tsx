@@ -98,6 +98,18 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
       default: (props: PageSlotProps) => (props.home ? <module.HomeDashboard {...props.home} /> : null),
     })),
   ),
+  draft: lazy(() =>
+    import("../draftRoom/DraftRoomView").then((module) => ({
+      default: (props: PageSlotProps) => (
+        <module.DraftRoomView
+          embedded
+          liveSnapshot={props.liveSnapshot}
+          records={props.records}
+          data={props.data}
+        />
+      ),
+    })),
+  ),
 };
 
 export const PAGE_COMPONENTS: Readonly<Record<PageId, PageComponent>> = Object.fromEntries(

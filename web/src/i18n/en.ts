@@ -3,6 +3,7 @@ import accountEn from "./account/en";
 import buildsEn from "./builds/en";
 import frameEn from "./frame/en";
 import hudEn from "./hud/en";
+import draftRoomEn from "./draftRoom/en";
 import laddersEn from "./ladders/en";
 import synergyEn from "./synergy/en";
 import championsEn from "./champions/en";
@@ -29,6 +30,7 @@ const en = {
   ...settingsEn,
   ...marksEn,
   ...viewsEn,
+  ...draftRoomEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

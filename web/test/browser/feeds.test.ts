@@ -76,7 +76,7 @@ describe("main-window feeds in Chromium", () => {
       set_native_hud_build: { value: null },
       set_autostart: { value: null },
     });
-    await page.waitForSelector(".lv-page-slot[data-page=draft]", POLL);
+    await page.waitForSelector("[data-testid=draft-room][data-page=draft]", POLL);
     expect(await page.getAttribute(".lv-shell", "data-client-state")).toBe("champ-select");
     await expect
       .poll(async () => (await bridgeCalls(page, "update_discord_presence")).at(-1)?.args, POLL)

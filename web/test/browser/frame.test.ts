@@ -78,7 +78,7 @@ describe("app frame in Chromium", () => {
       expect(await page.getAttribute(`.lv-rail-item[data-page=${id}]`, "aria-current")).toBe("page");
     }
     await page.click(".lv-rail-item[data-page=draft]");
-    const draft = page.locator(".lv-page-slot[data-page=draft]");
+    const draft = page.locator("[data-testid=draft-room][data-page=draft]");
     await draft.waitFor(POLL);
     expect(await draft.getAttribute("data-draft-mode")).toBe("Demo Draft Simulation");
     expect(errors).toEqual([]);
@@ -284,9 +284,9 @@ describe("app frame in Chromium", () => {
         },
       },
     });
-    await page.waitForSelector(".lv-page-slot[data-page=draft]", POLL);
+    await page.waitForSelector("[data-testid=draft-room][data-page=draft]", POLL);
     expect(await page.getAttribute(".lv-shell", "data-client-state")).toBe("champ-select");
-    const slot = page.locator(".lv-page-slot[data-page=draft]");
+    const slot = page.locator("[data-testid=draft-room][data-page=draft]");
     expect(await slot.getAttribute("data-snapshot-draft")).toBe("live");
     expect(await slot.getAttribute("data-draft-mode")).toBe("Live Champ Select");
     const banner = page.locator(".lv-update-banner");

@@ -63,7 +63,7 @@ describe("static-data sync of the frame", () => {
 
     await first.page.click(".lv-rail-item[data-page=draft]");
     await expect
-      .poll(() => first.page.getAttribute(".lv-page-slot[data-page=draft]", "data-patch"), POLL)
+      .poll(() => first.page.getAttribute("[data-testid=draft-room][data-page=draft]", "data-patch"), POLL)
       .toBe("26.17");
 
     const seen = downloads();

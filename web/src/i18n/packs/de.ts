@@ -3,6 +3,7 @@ import accountDe from "../account/de";
 import buildsDe from "../builds/de";
 import frameDe from "../frame/de";
 import hudDe from "../hud/de";
+import draftRoomDe from "../draftRoom/de";
 import laddersDe from "../ladders/de";
 import synergyDe from "../synergy/de";
 import championsDe from "../champions/de";
@@ -29,6 +30,7 @@ const de: LanguageTable = {
   ...settingsDe,
   ...marksDe,
   ...viewsDe,
+  ...draftRoomDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

@@ -3,6 +3,7 @@ import accountEs from "../account/es";
 import buildsEs from "../builds/es";
 import frameEs from "../frame/es";
 import hudEs from "../hud/es";
+import draftRoomEs from "../draftRoom/es";
 import laddersEs from "../ladders/es";
 import synergyEs from "../synergy/es";
 import championsEs from "../champions/es";
@@ -29,6 +30,7 @@ const es: LanguageTable = {
   ...settingsEs,
   ...marksEs,
   ...viewsEs,
+  ...draftRoomEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

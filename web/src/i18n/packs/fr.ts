@@ -3,6 +3,7 @@ import accountFr from "../account/fr";
 import buildsFr from "../builds/fr";
 import frameFr from "../frame/fr";
 import hudFr from "../hud/fr";
+import draftRoomFr from "../draftRoom/fr";
 import laddersFr from "../ladders/fr";
 import synergyFr from "../synergy/fr";
 import championsFr from "../champions/fr";
@@ -29,6 +30,7 @@ const fr: LanguageTable = {
   ...settingsFr,
   ...marksFr,
   ...viewsFr,
+  ...draftRoomFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

@@ -3,6 +3,7 @@ import accountKo from "../account/ko";
 import buildsKo from "../builds/ko";
 import frameKo from "../frame/ko";
 import hudKo from "../hud/ko";
+import draftRoomKo from "../draftRoom/ko";
 import laddersKo from "../ladders/ko";
 import synergyKo from "../synergy/ko";
 import championsKo from "../champions/ko";
@@ -29,6 +30,7 @@ const ko: LanguageTable = {
   ...settingsKo,
   ...marksKo,
   ...viewsKo,
+  ...draftRoomKo,
   "settings.lang.title": "언어",
   "history.q.solo": "솔로/듀오 랭크",
   "history.q.flex": "자유 랭크",

@@ -3,6 +3,7 @@ import accountPt from "../account/pt";
 import buildsPt from "../builds/pt";
 import framePt from "../frame/pt";
 import hudPt from "../hud/pt";
+import draftRoomPt from "../draftRoom/pt";
 import laddersPt from "../ladders/pt";
 import synergyPt from "../synergy/pt";
 import championsPt from "../champions/pt";
@@ -29,6 +30,7 @@ const pt: LanguageTable = {
   ...settingsPt,
   ...marksPt,
   ...viewsPt,
+  ...draftRoomPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

@@ -3,6 +3,7 @@ import accountRu from "../account/ru";
 import buildsRu from "../builds/ru";
 import frameRu from "../frame/ru";
 import hudRu from "../hud/ru";
+import draftRoomRu from "../draftRoom/ru";
 import laddersRu from "../ladders/ru";
 import synergyRu from "../synergy/ru";
 import championsRu from "../champions/ru";
@@ -29,6 +30,7 @@ const ru: LanguageTable = {
   ...settingsRu,
   ...marksRu,
   ...viewsRu,
+  ...draftRoomRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

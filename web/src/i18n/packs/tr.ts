@@ -3,6 +3,7 @@ import accountTr from "../account/tr";
 import buildsTr from "../builds/tr";
 import frameTr from "../frame/tr";
 import hudTr from "../hud/tr";
+import draftRoomTr from "../draftRoom/tr";
 import laddersTr from "../ladders/tr";
 import synergyTr from "../synergy/tr";
 import championsTr from "../champions/tr";
@@ -29,6 +30,7 @@ const tr: LanguageTable = {
   ...settingsTr,
   ...marksTr,
   ...viewsTr,
+  ...draftRoomTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",

@@ -1,0 +1,620 @@
+// The champion-select room: follows the client's draft in three stages, ranks picks and bans,
+// hovers and bans in the client and imports the final loadout. In the main window it shows the
+// frame's snapshot; alone in the draft window it polls champion select itself.
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { banChampion, hoverBan, hoverChampion, type RunePagePayload } from "../api/imports";
+import { isDesktopShell } from "../api/invoke";
+import { readLinkedAccount, LINKED_ACCOUNT_KEY } from "../account/accountBook";
+import type { MatchRecord } from "../archive/recordTypes";
+import { laneDuoScore } from "../synergy/synergyLists";
+import type { SynergyAggregate } from "../synergy/synergyTypes";
+import { recommendBans, type BanRecommendation } from "../buildSets/banRecommendations";
+import { buildSetsFor } from "../buildSets/buildSetsFor";
+import { currentSynergyTable } from "../buildSets/duoSynergy";
+import { currentMatchupTable } from "../buildSets/matchupTable";
+import { loadoutPackages } from "../buildSets/packages";
+import { rankPickCandidates, weightsForSlider } from "../buildSets/pickScoring";
+import { finalBuildPaths } from "../builds/finalBuildPaths";
+import { BanPanel } from "../champSelect/BanPanel";
+import { championNumericKey } from "../champSelect/champSelectUtils";
+import { usePhaseSeconds } from "../champSelect/phaseTimer";
+import { gamePatchLabel } from "../data/gamePatch";
+import { loadoutAllows } from "../data/gameModes";
+import { canShowFinalBuild, type DraftState, type Lane } from "../draft";
+import { useI18n } from "../i18n/I18nContext";
+import { getImportChecklist, defaultChecklist, type ImportChecklist } from "../loadout/importChecklist";
+import { loadUserPrefs, USER_PREFS_KEY } from "../prefs/userPrefs";
+import { loadChampionPool } from "../sharedRecords/sessionRecords";
+import {
+  FINAL_BUILD_PATH_EVENT,
+  FINAL_BUILD_PATH_KEY,
+  readFinalBuildPath,
+  writeFinalBuildPath,
+} from "../sharedRecords/buildChoiceRecords";
+import { isFinalBuildPathId } from "../builds/finalBuildPaths";
+import { currentDataVersion } from "../staticData/dataVersion";
+import { useDraftAdviceFeed } from "../frame/feeds/draftFeeds";
+import { useAutoPushFeed } from "../frame/feeds/loadoutFeeds";
+import { adviceEntryOf } from "../frame/feeds/draftAdvice";
+import { FinalLayout } from "./FinalLayout";
+import { LoadoutPanel, type PanelOption, type PanelPath } from "./loadout/LoadoutPanel";
+import { runLoadoutImport } from "./loadoutImport";
+import { ModePanel } from "./ModePanel";
+import { PickDeck, SeatSynergyList } from "./PickDeck";
+import { compositionAlerts } from "./readouts/compositionAlerts";
+import { seatSynergy, type DuoLookup } from "./readouts/counterRail";
+import { estimateDraftWin, type SynergyScore } from "./readouts/draftWin";
+import { focusCounters } from "./readouts/focusCounters";
+import { laneBoardRows } from "./readouts/laneBoard";
+import { railFocus } from "./readouts/railFocus";
+import { slotAt } from "./readouts/teams";
+import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectState";
+import { useTranslate } from "./useTranslate";
+import {
+  bannedChampions,
+  draftStage,
+  hoverNote as hoverNoteOf,
+  isAramDraft,
+  modePanelOf,
+  selectedChampion as selectedOf,
+  type DraftStage,
+} from "./viewState";
+import { WinMeter } from "./WinMeter";
+import "./draftRoom.css";
+
+export interface DraftRoomViewProps {
+  embedded?: boolean;
+  liveSnapshot?: ChampSelectSnapshot;
+  /** The archive's match records the frame holds; the draft window reads none. */
+  records?: readonly MatchRecord[];
+  /** Attributes that tell tests what the frame handed the page. */
+  data?: Readonly<Record<string, string>>;
+}
+
+/** The state the self-test reporter's "draft" surface reads. */
+export interface DraftRoomSurface {
+  draft: DraftState | null;
+  pool: readonly string[];
+  selectedChampion: string | null;
+  checklist: ImportChecklist;
+  lobbySessionId: string | null;
+}
+
+const BAN_SUGGESTIONS = 18;
+const NO_RECORDS: readonly MatchRecord[] = [];
+// The final stage writes the seat synergy games in Turkish digits whatever the language.
+const TURKISH_NUMBERS = new Intl.NumberFormat("tr-TR");
+const STAGES: readonly DraftStage[] = ["ban", "pick", "final"];
+const NUMBER_LOCALES: Record<string, string> = {
+  pt: "pt-BR",
+  ko: "ko-KR",
+  ru: "ru-RU",
+  tr: "tr-TR",
+  de: "de-DE",
+  es: "es-ES",
+  fr: "fr-FR",
+};
+
+function synergyAggregate(): SynergyAggregate | null {
+  const table = currentSynergyTable();
+  return table && typeof table === "object" && "rolePairs" in table ? (table as SynergyAggregate) : null;
+}
+
+function useStorageRevision(keys: readonly string[], extraEvent?: string): number {
+  const [revision, setRevision] = useState(0);
+  const wanted = keys.join("|");
+  useEffect(() => {
+    const list = wanted.split("|");
+    const onStorage = (event: StorageEvent) => {
+      if (event.key === null || list.includes(event.key)) setRevision((value) => value + 1);
+    };
+    const onLocal = () => setRevision((value) => value + 1);
+    window.addEventListener("storage", onStorage);
+    if (extraEvent) window.addEventListener(extraEvent, onLocal);
+    return () => {
+      window.removeEventListener("storage", onStorage);
+      if (extraEvent) window.removeEventListener(extraEvent, onLocal);
+    };
+  }, [wanted, extraEvent]);
+  return revision;
+}
+
+export function DraftRoomView({
+  embedded = false,
+  liveSnapshot,
+  records = NO_RECORDS,
+  data,
+}: DraftRoomViewProps) {
+  const t = useTranslate();
+  const { locale, t: plain } = useI18n();
+  const desktop = isDesktopShell();
+  const youLabel = useRef(plain("bar.you"));
+  useEffect(() => {
+    youLabel.current = plain("bar.you");
+  });
+  const state = useChampSelectState(liveSnapshot, {
+    patchVersion: currentDataVersion,
+    youLabel: () => youLabel.current,
+  });
+  const { draft, meta, lockedId: locked, lobbySessionId } = state;
+  const prefsRevision = useStorageRevision([USER_PREFS_KEY, LINKED_ACCOUNT_KEY]);
+  const prefs = useMemo(() => (void prefsRevision, loadUserPrefs()), [prefsRevision]);
+  const linked = useMemo(() => (void prefsRevision, readLinkedAccount()), [prefsRevision]);
+  const numberFormat = useMemo(() => new Intl.NumberFormat(NUMBER_LOCALES[locale] ?? "en-US"), [locale]);
+
+  const [pinned, setPinned] = useState<string | null>(null);
+  const [favourites] = useState(loadChampionPool);
+  const [aramToggle, setAramToggle] = useState<boolean | null>(null);
+  const aram = useMemo(() => isAramDraft(draft, aramToggle), [draft, aramToggle]);
+  const modeKey = draft?.modeKey;
+  const modePanel = modePanelOf(modeKey, aram);
+  const banned = useMemo(() => bannedChampions(draft, meta), [draft, meta]);
+  const matchups = currentMatchupTable();
+  const synergyLookup = useMemo((): { score: SynergyScore; duo: DuoLookup } => {
+    const aggregate = synergyAggregate();
+    const read = (a: Lane, x: string, b: Lane, y: string) => laneDuoScore(aggregate, a, x, b, y);
+    return { score: (a, x, b, y) => read(a, x, b, y)?.score ?? null, duo: read };
+  }, []);
+
+  const pool = useMemo(() => {
+    if (!draft) return [];
+    return rankPickCandidates(
+      draft,
+      null,
+      undefined,
+      weightsForSlider(prefs.metaBias),
+      null,
+      null,
+      null,
+      undefined,
+      matchups,
+    ).filter((candidate) => !banned.has(candidate.adc));
+  }, [draft, banned, prefs.metaBias, matchups]);
+  const selected = useMemo(
+    () =>
+      selectedOf({
+        aram,
+        pinned,
+        locked,
+        banned,
+        pool: pool.map((candidate) => ({ champion: candidate.adc })),
+      }),
+    [aram, pinned, locked, banned, pool],
+  );
+  const stage = draftStage(draft, meta, selected);
+  const banTurn = meta?.turnKind === "ban" && meta.isMyTurn;
+  const pickTurn = meta?.turnKind === "pick" && meta.isMyTurn;
+  const decisionMode = pickTurn && !locked;
+  const laneEnemy = draft ? (slotAt(draft.enemyTeam, draft.playerRole)?.champion ?? null) : null;
+
+  const banSuggestions = useMemo((): BanRecommendation[] => {
+    if (!draft) return [];
+    const intent = locked ?? pinned ?? draft.localIntentChampion;
+    return recommendBans(draft, intent, BAN_SUGGESTIONS, null, null, [...banned], matchups);
+  }, [draft, locked, pinned, banned, matchups]);
+
+  const estimate = useMemo(
+    () => estimateDraftWin(draft, selected, matchups, synergyLookup.score),
+    [draft, selected, matchups, synergyLookup],
+  );
+  const alerts = useMemo(() => compositionAlerts(draft, selected), [draft, selected]);
+  const seatRows = useMemo(
+    () => seatSynergy(draft, selected, synergyLookup.duo),
+    [draft, selected, synergyLookup],
+  );
+  const laneRows = useMemo(() => laneBoardRows(draft, matchups), [draft, matchups]);
+  const focus = useMemo(
+    () =>
+      draft
+        ? focusCounters(draft, railFocus(draft, locked), laneEnemy, banned, matchups)
+        : { target: null, counters: [] },
+    [draft, locked, laneEnemy, banned, matchups],
+  );
+
+  // Hover.
+  const [hoverNote, setHoverNote] = useState("");
+  const canHover = desktop && pickTurn && !locked && championNumericKey(selected) !== null;
+  const hover = useCallback(async () => {
+    const key = championNumericKey(selected);
+    if (!canHover || key === null) return;
+    setHoverNote(hoverNoteOf(await hoverChampion(key), plain));
+  }, [canHover, selected, plain]);
+  const onCard = (champion: string) => {
+    if (champion === selected && pinned === champion) void hover();
+    else setPinned(champion);
+  };
+
+  // Ban preview and lock.
+  const [banBusy, setBanBusy] = useState(false);
+  const [banMessage, setBanMessage] = useState<string | null>(null);
+  const [banLocked, setBanLocked] = useState(false);
+  const banInFlight = useRef(false);
+  // The locked mark lasts for the player's ban turn, the message for the ban stage.
+  if (!banTurn && banLocked) setBanLocked(false);
+  if (stage !== "ban" && banMessage !== null) setBanMessage(null);
+  const previewBan = useCallback(
+    async (champion: string) => {
+      if (!banTurn || banBusy) return false;
+      const key = championNumericKey(champion);
+      if (key === null) {
+        setBanMessage(plain("pick.hoverNoId"));
+        return false;
+      }
+      const result = await hoverBan(key);
+      setBanMessage(result.message);
+      return result;
+    },
+    [banTurn, banBusy, plain],
+  );
+  const lockBan = useCallback(
+    async (champion: string) => {
+      if (!desktop || !banTurn || banBusy || banLocked || banInFlight.current) return false;
+      const key = championNumericKey(champion);
+      if (key === null) {
+        setBanMessage(plain("pick.hoverNoId"));
+        return false;
+      }
+      banInFlight.current = true;
+      setBanBusy(true);
+      setBanMessage(null);
+      try {
+        const result = await banChampion(key);
+        if (result.ok) setBanLocked(true);
+        setBanMessage(result.message || (result.ok ? plain("ban.lockedOk") : ""));
+        return result;
+      } catch (error) {
+        setBanLocked(false);
+        setBanMessage(String(error));
+        return false;
+      } finally {
+        banInFlight.current = false;
+        setBanBusy(false);
+      }
+    },
+    [desktop, banTurn, banBusy, banLocked, plain],
+  );
+  const banActions = desktop && !banLocked;
+
+  // Build paths of the selected champion and the chosen one.
+  const paths = useMemo((): PanelPath[] => {
+    if (!draft || !selected) return [];
+    const packages = loadoutPackages(selected, draft);
+    const options = packages.map((pkg, rank) => ({ ...pkg, id: pkg.id, rank, sampleSize: 0 }));
+    const sets = buildSetsFor(selected, draft).map((set) => ({
+      setId: set.setId,
+      option: set.option ? { ...set.option, id: set.setId } : null,
+    }));
+    return finalBuildPaths(options, sets) as unknown as PanelPath[];
+  }, [draft, selected]);
+  const pathRevision = useStorageRevision([FINAL_BUILD_PATH_KEY], FINAL_BUILD_PATH_EVENT);
+  const storedPath = useMemo(
+    () => (void pathRevision, readFinalBuildPath(selected)),
+    [pathRevision, selected],
+  );
+  const chosenPath =
+    paths.find((path) => path.pathId === storedPath && path.option) ??
+    paths.find((path) => path.pathId === "draft_best" && path.option) ??
+    paths.find((path) => path.option) ??
+    null;
+  const [importStatus, setImportStatus] = useState("");
+  // A champion change clears the hover note and the import status.
+  const [notesFor, setNotesFor] = useState(selected);
+  if (notesFor !== selected) {
+    setNotesFor(selected);
+    setHoverNote("");
+    setImportStatus("");
+  }
+
+  // Import checklist of this lobby and champion, re-read on every storage change and after an import.
+  const storageRevision = useStorageRevision([]);
+  const [importRevision, setImportRevision] = useState(0);
+  const checklist = useMemo(
+    () => (
+      void storageRevision,
+      void importRevision,
+      lobbySessionId && selected ? getImportChecklist(lobbySessionId, selected) : defaultChecklist()
+    ),
+    [lobbySessionId, selected, storageRevision, importRevision],
+  );
+  const readChecklist = useCallback(() => setImportRevision((value) => value + 1), []);
+
+  const finalReady = canShowFinalBuild(draft, meta);
+  const championKey = championNumericKey(selected);
+  const importAllowed =
+    desktop &&
+    (aram || modeKey === "arena" || modeKey === "brawl" || finalReady) &&
+    championKey !== null &&
+    loadoutAllows(modeKey, "runes") &&
+    loadoutAllows(modeKey, "items") &&
+    loadoutAllows(modeKey, "spells");
+  const [importBusy, setImportBusy] = useState(false);
+  const importInFlight = useRef(false);
+  const onImport = useCallback(
+    async (option: PanelOption, editedPage: RunePagePayload | null) => {
+      if (!importAllowed || !selected || championKey === null || importInFlight.current) return;
+      importInFlight.current = true;
+      setImportBusy(true);
+      setImportStatus("");
+      try {
+        const status = await runLoadoutImport(
+          {
+            champion: selected,
+            championKey,
+            modeKey: modeKey ?? null,
+            option,
+            editedPage,
+            optionLabel: chosenPath ? plain(chosenPath.labelKey) : "",
+            lobbySessionId,
+            flashKey: prefs.flashKey,
+          },
+          t,
+        );
+        setImportStatus(status);
+      } catch (error) {
+        setImportStatus(String(error));
+      } finally {
+        importInFlight.current = false;
+        setImportBusy(false);
+        readChecklist();
+      }
+    },
+    [
+      importAllowed,
+      selected,
+      championKey,
+      modeKey,
+      chosenPath,
+      plain,
+      lobbySessionId,
+      prefs.flashKey,
+      t,
+      readChecklist,
+    ],
+  );
+
+  // With the preference on, the final loadout goes to the client by itself once per lobby and champion.
+  const option = chosenPath?.option ?? null;
+  const autoPush = useAutoPushFeed(
+    desktop &&
+      prefs.autoPushLoadout &&
+      lobbySessionId &&
+      stage === "final" &&
+      finalReady &&
+      selected &&
+      locked === selected &&
+      option?.build &&
+      option.rune
+      ? {
+          sessionId: lobbySessionId,
+          champion: selected,
+          mode: modeKey ?? null,
+          build: option.build,
+          rune: option.rune,
+          skillOrder: option.skillOrder ?? null,
+          itemPriorities: null,
+          opDiscovery: null,
+          summoners: option.summoners ?? null,
+          flashKey: prefs.flashKey,
+        }
+      : null,
+  );
+  const [seenPush, setSeenPush] = useState(autoPush);
+  if (seenPush !== autoPush) {
+    setSeenPush(autoPush);
+    if (autoPush) {
+      setImportStatus(
+        t(autoPush.noteKey, autoPush.noteVars.detail ? { detail: autoPush.noteVars.detail } : undefined),
+      );
+      setImportRevision((value) => value + 1);
+    }
+  }
+
+  // One advice record per lobby once the pick is locked with its final loadout.
+  useDraftAdviceFeed(
+    {
+      desktop,
+      liveLobby: !!draft && !!lobbySessionId,
+      draftPageHandles: false,
+      pickLockedWithFinalBuild: stage === "final" && finalReady && !!selected && locked === selected,
+      activeLoadoutExists: !!chosenPath?.option,
+    },
+    lobbySessionId && selected ? `${lobbySessionId}::${selected}` : null,
+    () =>
+      draft && selected
+        ? adviceEntryOf({
+            lobbySessionId,
+            owner: linked?.puuid ?? null,
+            draft,
+            dataPatch: draft.patchVersion,
+            champion: selected,
+            loadoutId: chosenPath?.pathId ?? null,
+            option: chosenPath?.option ?? null,
+            pool,
+            bans: banSuggestions,
+            merged: null,
+            personalGames: records.filter((record) => record.champion === selected).length,
+          })
+        : null,
+  );
+
+  // The self-test reporter's "draft" surface reads this record.
+  const surface = useMemo(
+    (): DraftRoomSurface => ({
+      draft,
+      pool: pool.map((candidate) => candidate.adc),
+      selectedChampion: selected,
+      checklist,
+      lobbySessionId,
+    }),
+    [draft, pool, selected, checklist, lobbySessionId],
+  );
+  void surface;
+
+  const seconds = usePhaseSeconds();
+  const Root = embedded ? "section" : "main";
+  const rootProps = {
+    ...Object.fromEntries(Object.entries(data ?? {}).map(([key, value]) => [`data-${key}`, value])),
+    "data-page": "draft",
+    className: `draft-room${embedded ? " is-embedded" : ""}`,
+    "data-testid": "draft-room",
+    "data-stage": draft ? stage : "waiting",
+    "data-mode-panel": modePanel ?? "",
+    "data-selected": selected ?? "",
+  };
+
+  if (!draft) {
+    const status = t(desktop ? "bar.waitingChampSelect" : "overlay.hudDesktopOnly");
+    return (
+      <Root {...rootProps}>
+        {embedded ? (
+          <div className="draft-hero">
+            <h1>{t("draftRoom.title")}</h1>
+            <p className="muted-text" role="status">
+              {status}
+            </p>
+            <ol className="draft-stage-cards">
+              {STAGES.map((name, index) => (
+                <li key={name}>
+                  <span>{`0${index + 1}`}</span> {t(`draftRoom.stage.${name}`)}
+                </li>
+              ))}
+            </ol>
+          </div>
+        ) : (
+          <div className="draft-wait-card">
+            <p role="status">{status}</p>
+          </div>
+        )}
+      </Root>
+    );
+  }
+
+  const loadout = (
+    <LoadoutPanel
+      paths={paths}
+      champion={selected}
+      isDraftComplete={finalReady || aram || modeKey === "arena" || modeKey === "brawl"}
+      selectedPathId={chosenPath?.pathId ?? null}
+      onSelectPath={(pathId) => {
+        if (selected && isFinalBuildPathId(pathId)) writeFinalBuildPath(selected, pathId);
+        setImportStatus("");
+      }}
+      onImport={importAllowed ? (option, page) => void onImport(option, page) : null}
+      importDisabled={!importAllowed}
+      importBusy={importBusy}
+      importStatus={importStatus}
+      importChecklist={checklist.checklist}
+      runeWrittenSig={checklist.runeWrittenSig ?? null}
+      importStale={checklist.stale}
+      seatRole={draft.playerRole}
+      railExtra={stage === "final" ? <SeatSynergyList rows={seatRows} format={TURKISH_NUMBERS} /> : null}
+    />
+  );
+
+  const stageIndex = STAGES.indexOf(stage);
+  return (
+    <Root {...rootProps}>
+      <header className="draft-header">
+        <span className="draft-live-badge">{t("draftRoom.live")}</span>
+        {modePanel ? null : <span className="draft-role">{draft.playerRole}</span>}
+        {draft.patchVersion ? <span className="muted-text">{gamePatchLabel(draft.patchVersion)}</span> : null}
+        {modePanel ? null : (
+          <ol className="draft-flow">
+            {STAGES.map((name, index) => (
+              <li
+                key={name}
+                className={index === stageIndex ? "is-current" : index < stageIndex ? "is-done" : undefined}
+              >
+                {t(`draftRoom.stage.${name}`)}
+              </li>
+            ))}
+          </ol>
+        )}
+        {stage !== "final" && !modePanel ? <WinMeter estimate={estimate} /> : null}
+        {seconds !== null ? (
+          <span className={`draft-timer${meta?.isMyTurn ? " is-my-turn" : ""}`} data-testid="phase-timer">
+            {seconds}
+          </span>
+        ) : null}
+        {modePanel ? null : (
+          <>
+            {banTurn ? <span className="draft-badge">{t("draftRoom.badge.ban")}</span> : null}
+            {pickTurn && !locked ? <span className="draft-badge">{t("draftRoom.badge.pick")}</span> : null}
+            {stage === "final" ? <span className="draft-badge">{t("draftRoom.badge.final")}</span> : null}
+          </>
+        )}
+        {draft.modeKey ? null : (
+          <label className="draft-aram-toggle">
+            <input type="checkbox" checked={aram} onChange={(event) => setAramToggle(event.target.checked)} />
+            {t("aram.mode")}
+          </label>
+        )}
+      </header>
+      <div className="draft-body" key={`${stage}:${modePanel ?? ""}`}>
+        {modePanel ? (
+          <ModePanel
+            panel={modePanel}
+            modeKey={modeKey}
+            draft={draft}
+            selected={selected}
+            locked={locked}
+            personal={{}}
+            onPin={setPinned}
+            loadout={loadout}
+          />
+        ) : stage === "final" && selected ? (
+          <FinalLayout
+            draft={draft}
+            meta={meta}
+            locked={locked}
+            selected={selected}
+            estimate={estimate}
+            laneEnemy={laneEnemy}
+            firstRecall={chosenPath?.option?.build?.firstRecallTarget ?? null}
+            language={locale === "tr" ? "tr" : "en"}
+            loadout={loadout}
+          />
+        ) : stage === "ban" ? (
+          <BanPanel
+            suggestions={banSuggestions}
+            playerRole={draft.playerRole}
+            intendedChampion={locked ?? pinned ?? draft.localIntentChampion}
+            allyBans={meta?.allyBans ?? []}
+            enemyBans={meta?.enemyBans ?? []}
+            yourTurn={banTurn}
+            personalThreats={[]}
+            onHover={banActions ? previewBan : null}
+            onBan={banActions ? lockBan : null}
+            banBusy={banBusy}
+            banMessage={banMessage}
+            resetKey={lobbySessionId}
+            currentPatch={draft.patchVersion}
+            matchupTable={matchups}
+          />
+        ) : (
+          <PickDeck
+            draft={draft}
+            pool={pool}
+            selected={selected}
+            locked={locked}
+            decisionMode={decisionMode}
+            laneEnemy={laneEnemy}
+            matchups={matchups}
+            alerts={alerts}
+            seatRows={seatRows}
+            laneRows={laneRows}
+            focus={focus}
+            favourites={favourites[draft.playerRole] ?? []}
+            hoverNote={hoverNote}
+            canHover={canHover}
+            onCard={onCard}
+            onHover={() => void hover()}
+            numberFormat={numberFormat}
+          />
+        )}
+      </div>
+    </Root>
+  );
+}
+
+export default DraftRoomView;

@@ -1,0 +1,112 @@
+// The final stage: bans and win meter, both sides around the radar, the loadout and the lane plan.
+import type { ReactNode } from "react";
+import { lanePlan } from "../buildSets/matchupPlan";
+import { partnerLane } from "../buildSets/lanes";
+import { ChampionAvatar } from "../components/ChampionAvatar";
+import { championName } from "../data/champions/catalogue";
+import type { ChampSelectPhaseState, DraftSlot, DraftState } from "../draft";
+import { finalBuildReadiness } from "../draft";
+import { Radar } from "./CompositionView";
+import type { DraftWinEstimate } from "./readouts/draftWin";
+import { useTranslate } from "./useTranslate";
+import { WinMeter } from "./WinMeter";
+
+export type LastPickRelation = "partner" | "ally" | "laneEnemy" | "enemy";
+
+const BOT = new Set(["ADC", "Support"]);
+
+/** The latest pick other than the player's own, and how it relates to the player. */
+export function lastPick(
+  draft: DraftState,
+  locked: string | null,
+): { slot: DraftSlot; relation: LastPickRelation } | null {
+  const role = draft.playerRole;
+  const entries = [
+    ...draft.allyTeam
+      .filter((slot) => slot.champion !== locked || locked === null)
+      .map((slot) => ({ slot, ally: true })),
+    ...draft.enemyTeam.map((slot) => ({ slot, ally: false })),
+  ].filter(({ slot }) => slot.champion && typeof slot.pickOrder === "number");
+  entries.sort((a, b) => (b.slot.pickOrder ?? 0) - (a.slot.pickOrder ?? 0));
+  const first = entries[0];
+  if (!first) return null;
+  const lane = first.slot.lane;
+  const relation: LastPickRelation = first.ally
+    ? BOT.has(role) && lane === partnerLane(role)
+      ? "partner"
+      : "ally"
+    : lane === role || (BOT.has(role) && BOT.has(lane))
+      ? "laneEnemy"
+      : "enemy";
+  return { slot: first.slot, relation };
+}
+
+function Side({ slots, side }: { slots: readonly DraftSlot[]; side: string }) {
+  return (
+    <ol className={`draft-final-side is-${side}`}>
+      {slots.map((slot) => (
+        <li key={slot.lane} data-lane={slot.lane}>
+          {slot.champion ? <ChampionAvatar id={slot.champion} size="md" /> : null}
+          <span>{slot.champion ? championName(slot.champion) : slot.lane}</span>
+        </li>
+      ))}
+    </ol>
+  );
+}
+
+export interface FinalLayoutProps {
+  draft: DraftState;
+  meta: ChampSelectPhaseState | null;
+  locked: string | null;
+  selected: string;
+  estimate: DraftWinEstimate;
+  laneEnemy: string | null;
+  firstRecall: string | null;
+  language: "tr" | "en";
+  loadout: ReactNode;
+}
+
+export function FinalLayout(props: FinalLayoutProps) {
+  const t = useTranslate();
+  const { draft, meta } = props;
+  const readiness = finalBuildReadiness(draft, meta);
+  const last = lastPick(draft, props.locked);
+  const plan = lanePlan(props.selected, props.laneEnemy, props.language);
+  return (
+    <div className="draft-final" data-testid="final-layout">
+      {readiness.allPicksConfirmed ? null : (
+        <p className="draft-note" role="status">
+          {t("final.missingPicks", { n: readiness.missingPicks })}
+        </p>
+      )}
+      {last ? (
+        <p className="draft-last-pick" data-relation={last.relation}>
+          {t(`final.last.${last.relation}`, { name: championName(last.slot.champion) })}
+        </p>
+      ) : null}
+      <div className="draft-final-strip">
+        <span className="draft-bans">
+          {(meta?.allyBans ?? []).slice(0, 5).map((id) => (
+            <ChampionAvatar key={id} id={id} size="sm" />
+          ))}
+        </span>
+        <WinMeter estimate={props.estimate} />
+        <span className="draft-bans">
+          {(meta?.enemyBans ?? []).slice(0, 5).map((id) => (
+            <ChampionAvatar key={id} id={id} size="sm" />
+          ))}
+        </span>
+      </div>
+      <div className="draft-final-band">
+        <Side slots={draft.allyTeam} side="ally" />
+        <Radar draft={draft} />
+        <Side slots={draft.enemyTeam} side="enemy" />
+      </div>
+      {props.loadout}
+      <div className="draft-final-advice">
+        {plan ? <p data-testid="lane-plan">{plan.text}</p> : null}
+        {props.firstRecall ? <p>{t("final.firstRecall", { item: props.firstRecall })}</p> : null}
+      </div>
+    </div>
+  );
+}

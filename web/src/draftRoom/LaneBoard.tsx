@@ -1,0 +1,80 @@
+// The lane board: the player's lane first, the other lanes folded behind a row of faces.
+import { useState } from "react";
+import { ChampionAvatar } from "../components/ChampionAvatar";
+import { championName } from "../data/champions/catalogue";
+import type { LaneBoardRow } from "./readouts/laneBoard";
+import { useTranslate } from "./useTranslate";
+
+function Row({ row, onPin }: { row: LaneBoardRow; onPin?: (champion: string) => void }) {
+  const t = useTranslate();
+  return (
+    <li className={`draft-lane-row is-${row.verdict}`} data-lane={row.lane} data-verdict={row.verdict}>
+      <span className="draft-lane-name">{row.lane}</span>
+      <span>{row.ally ? championName(row.ally) : "—"}</span>
+      <span className="draft-lane-verdict">{t(`lane.verdict.${row.verdict}`)}</span>
+      <span>
+        {row.enemy ? championName(row.enemy) : "—"}
+        {row.enemyInferred ? " ?" : ""}
+      </span>
+      {row.counters.length > 0 ? (
+        <span className="draft-lane-counters">
+          {row.counters.map((id) =>
+            row.isPlayerLane && onPin ? (
+              <button key={id} type="button" title={championName(id)} onClick={() => onPin(id)}>
+                <ChampionAvatar id={id} size="sm" />
+              </button>
+            ) : (
+              <span key={id} title={championName(id)}>
+                <ChampionAvatar id={id} size="sm" />
+              </span>
+            ),
+          )}
+        </span>
+      ) : null}
+    </li>
+  );
+}
+
+export function LaneBoard({
+  rows,
+  onPin,
+}: {
+  rows: readonly LaneBoardRow[];
+  onPin?: (champion: string) => void;
+}) {
+  const t = useTranslate();
+  const [open, setOpen] = useState(false);
+  const own = rows.filter((row) => row.isPlayerLane);
+  const others = rows.filter((row) => !row.isPlayerLane);
+  if (rows.length === 0) return null;
+  return (
+    <div className="draft-lane-board" data-testid="lane-board">
+      <ul>
+        {own.map((row) => (
+          <Row key={row.lane} row={row} onPin={onPin} />
+        ))}
+      </ul>
+      <button
+        type="button"
+        className="draft-lane-toggle"
+        aria-expanded={open}
+        onClick={() => setOpen((v) => !v)}
+      >
+        {others.map((row) => (
+          <span key={row.lane} className="draft-lane-faces">
+            {row.ally ? <ChampionAvatar id={row.ally} size="sm" /> : null}
+            {row.enemy ? <ChampionAvatar id={row.enemy} size="sm" /> : null}
+          </span>
+        ))}
+        <span className="muted-text">{t("lane.otherLanes")}</span>
+      </button>
+      {open ? (
+        <ul>
+          {others.map((row) => (
+            <Row key={row.lane} row={row} />
+          ))}
+        </ul>
+      ) : null}
+    </div>
+  );
+}

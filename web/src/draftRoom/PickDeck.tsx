@@ -1,0 +1,258 @@
+// The pick stage: suggestions, composition, matchups and synergy tabs, with the selected
+// champion's detail beside them and both rosters below.
+import { useState } from "react";
+import type { MatchupTable } from "../buildSets/matchupTable";
+import type { ScoredCandidate } from "../buildSets/pickScoring";
+import { ChampionAvatar } from "../components/ChampionAvatar";
+import { championName } from "../data/champions/catalogue";
+import type { DraftSlot, DraftState } from "../draft";
+import { CompositionView } from "./CompositionView";
+import { LaneBoard } from "./LaneBoard";
+import type { CompAlert } from "./readouts/compositionAlerts";
+import { counterRailRows, type SeatSynergyRow } from "./readouts/counterRail";
+import type { LaneBoardRow } from "./readouts/laneBoard";
+import { useTranslate } from "./useTranslate";
+
+export const PICK_TABS = ["picks", "comp", "matchups", "synergy"] as const;
+export type PickTab = (typeof PICK_TABS)[number];
+
+const GRID_LIMIT = 30;
+const QUICK_PICKS = 6;
+
+/** The five-point form of a 0 to 100 score: "4.3". */
+export const fivePoint = (score: number): string => (Math.round(score / 2) / 10).toFixed(1);
+
+export interface PickDeckProps {
+  draft: DraftState;
+  pool: readonly ScoredCandidate[];
+  selected: string | null;
+  locked: string | null;
+  decisionMode: boolean;
+  laneEnemy: string | null;
+  matchups: MatchupTable | null;
+  alerts: readonly CompAlert[];
+  seatRows: readonly SeatSynergyRow[];
+  laneRows: readonly LaneBoardRow[];
+  focus: { target: string | null; counters: readonly string[] };
+  /** The player's own favourites for the role, in their order. */
+  favourites: readonly string[];
+  hoverNote: string;
+  canHover: boolean;
+  onCard(champion: string): void;
+  onHover(): void;
+  numberFormat: Intl.NumberFormat;
+}
+
+function Roster(props: { slots: readonly DraftSlot[]; side: string; preview: string | null; lane?: string }) {
+  const { slots, side, preview, lane } = props;
+  return (
+    <ol className={`draft-roster is-${side}`} data-testid={`roster-${side}`}>
+      {slots.map((slot) => {
+        const champion = slot.champion ?? (preview && slot.lane === lane ? preview : null);
+        return (
+          <li key={slot.lane} data-lane={slot.lane} data-champion={champion ?? ""}>
+            {champion ? <ChampionAvatar id={champion} size="sm" /> : <span className="draft-roster-empty" />}
+            <span>{champion ? championName(champion) : slot.lane}</span>
+            {slot.playerLabel ? <small className="muted-text">{slot.playerLabel}</small> : null}
+          </li>
+        );
+      })}
+    </ol>
+  );
+}
+
+function AlertList({ alerts }: { alerts: readonly CompAlert[] }) {
+  const t = useTranslate();
+  if (alerts.length === 0) return null;
+  return (
+    <ul className="draft-alerts" data-testid="comp-alerts">
+      {alerts.map((alert) => (
+        <li key={alert.id} className={`draft-alert is-${alert.severity}`} data-alert={alert.id}>
+          <strong>{t(alert.titleKey, alert.params)}</strong>
+          <span>{t(alert.bodyKey, alert.params)}</span>
+        </li>
+      ))}
+    </ul>
+  );
+}
+
+export function SeatSynergyList({
+  rows,
+  format,
+}: {
+  rows: readonly SeatSynergyRow[];
+  format: Intl.NumberFormat;
+}) {
+  const t = useTranslate();
+  if (rows.length === 0) return null;
+  return (
+    <ul className="draft-seat-synergy" data-testid="seat-synergy">
+      {rows.map((row) => (
+        <li key={row.id} className={row.botPair ? "is-bot-pair" : undefined}>
+          <ChampionAvatar id={row.id} size="sm" />
+          <span>{championName(row.id)}</span>
+          <span>{(row.winRate * 100).toFixed(1)}%</span>
+          <small className="muted-text">{t("pick.games", { n: format.format(row.games) })}</small>
+        </li>
+      ))}
+    </ul>
+  );
+}
+
+export function PickDeck(props: PickDeckProps) {
+  const t = useTranslate();
+  const [tab, setTab] = useState<PickTab>("picks");
+  const { draft, pool, selected, locked } = props;
+  const entry = selected ? pool.find((candidate) => candidate.adc === selected) : undefined;
+  const railRows = counterRailRows(
+    pool.map((candidate) => candidate.adc),
+    props.laneEnemy,
+    draft.playerRole,
+    props.matchups,
+  );
+  const labelKey = locked
+    ? "loadout.clientLocked"
+    : selected && pool[0]?.adc === selected
+      ? "draftWorkspace.recommended"
+      : "pick.label.pool";
+  const inPool = new Set(pool.map((candidate) => candidate.adc));
+  const quickPicks = props.favourites.filter((id) => inPool.has(id)).slice(0, QUICK_PICKS);
+  const picked = [...draft.allyTeam, ...draft.enemyTeam].filter((slot) => slot.champion).length;
+
+  return (
+    <div className="draft-pick-deck" data-testid="pick-deck">
+      <div className="draft-tabs" role="tablist">
+        {PICK_TABS.map((name) => (
+          <button
+            key={name}
+            type="button"
+            role="tab"
+            aria-selected={tab === name}
+            onClick={() => setTab(name)}
+          >
+            {t(`pick.tab.${name}`)}
+          </button>
+        ))}
+      </div>
+      <div className="draft-pick-body">
+        <div className="draft-pick-main">
+          {tab === "picks" ? (
+            locked ? (
+              <div className="draft-wait-card" data-testid="pick-waiting">
+                <span>{picked}/10</span>
+                <span className="draft-progress" style={{ width: `${picked * 10}%` }} />
+              </div>
+            ) : (
+              <>
+                {quickPicks.length > 0 ? (
+                  <div className="draft-quick-picks" data-testid="quick-picks">
+                    {quickPicks.map((id) => (
+                      <button
+                        key={id}
+                        type="button"
+                        title={championName(id)}
+                        onClick={() => props.onCard(id)}
+                      >
+                        <ChampionAvatar id={id} size="sm" />
+                      </button>
+                    ))}
+                  </div>
+                ) : null}
+                <div className="draft-pick-grid" data-testid="pick-grid">
+                  {pool.slice(0, GRID_LIMIT).map((candidate, index) => (
+                    <button
+                      key={candidate.adc}
+                      type="button"
+                      className="draft-pick-card"
+                      data-champion={candidate.adc}
+                      aria-pressed={candidate.adc === selected}
+                      onClick={() => props.onCard(candidate.adc)}
+                    >
+                      <span className="draft-pick-rank">#{index + 1}</span>
+                      <ChampionAvatar id={candidate.adc} size="md" />
+                      <span>{championName(candidate.adc)}</span>
+                      <span className="draft-pick-score">{fivePoint(candidate.score)}</span>
+                    </button>
+                  ))}
+                </div>
+                {props.hoverNote ? (
+                  <p className="draft-pick-note" role="status" data-testid="pick-note">
+                    {props.hoverNote}
+                  </p>
+                ) : null}
+              </>
+            )
+          ) : null}
+          {tab === "comp" ? <CompositionView draft={draft} /> : null}
+          {tab === "matchups" ? (
+            <>
+              {railRows.length > 0 ? (
+                <ol className="draft-counter-rail" data-testid="counter-rail">
+                  {railRows.map((row, index) => (
+                    <li key={row.id}>
+                      <button type="button" onClick={() => props.onCard(row.id)}>
+                        <span>#{index + 1}</span>
+                        <ChampionAvatar id={row.id} size="sm" />
+                        <span>{championName(row.id)}</span>
+                        <span>{(row.winRate * 100).toFixed(1)}%</span>
+                        <small>{props.numberFormat.format(row.games)}</small>
+                      </button>
+                    </li>
+                  ))}
+                </ol>
+              ) : props.focus.counters.length > 0 ? (
+                <div
+                  className="draft-focus-counters"
+                  data-testid="focus-counters"
+                  data-target={props.focus.target ?? ""}
+                >
+                  {props.focus.counters.map((id) => (
+                    <button key={id} type="button" title={championName(id)} onClick={() => props.onCard(id)}>
+                      <ChampionAvatar id={id} size="sm" />
+                      <span>{championName(id)}</span>
+                    </button>
+                  ))}
+                </div>
+              ) : (
+                <p className="muted-text">
+                  {props.laneEnemy
+                    ? t("pick.rail.noMeasured", { name: championName(props.laneEnemy) })
+                    : t("pick.rail.waiting")}
+                </p>
+              )}
+              {props.decisionMode ? null : <LaneBoard rows={props.laneRows} onPin={props.onCard} />}
+            </>
+          ) : null}
+          {tab === "synergy" ? <SeatSynergyList rows={props.seatRows} format={props.numberFormat} /> : null}
+        </div>
+        <aside className="draft-pick-detail" data-testid="pick-detail" data-champion={selected ?? ""}>
+          {selected ? (
+            <>
+              <small className="muted-text">{t(labelKey)}</small>
+              <h3>{championName(selected)}</h3>
+              <p className="draft-pick-score">
+                {entry ? `${fivePoint(entry.score)}/5 · ${Math.round(entry.score)}/100` : "—"}
+              </p>
+              {props.canHover ? (
+                <button type="button" className="draft-hover-button" onClick={props.onHover}>
+                  {t("pick.hover")}
+                </button>
+              ) : null}
+            </>
+          ) : null}
+          <AlertList alerts={props.alerts} />
+          <SeatSynergyList rows={props.seatRows} format={props.numberFormat} />
+        </aside>
+      </div>
+      <div className="draft-rosters">
+        <Roster
+          slots={draft.allyTeam}
+          side="ally"
+          preview={locked ? null : selected}
+          lane={draft.playerRole}
+        />
+        <Roster slots={draft.enemyTeam} side="enemy" preview={null} />
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,214 @@
+import { act, Profiler, Suspense } from "react";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { banTurnSession, finalSession, pickTurnSession, status } from "../../test/draftSessions";
+import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../../test/fakeBridge";
+import { render, waitFor, type Rendered } from "../../test/render";
+import { championNumericKey } from "../champSelect/champSelectUtils";
+import { defaultDemoDraft, draftFromSession, champSelectPhaseState } from "../draft";
+import { DraftPage } from "../frame/DraftPage";
+import { RootView } from "../frame/RootView";
+
+let bridge: FakeBridgeHandle | null = null;
+let rendered: Rendered | null = null;
+
+beforeEach(() => {
+  localStorage.clear();
+  window.history.replaceState(null, "", "/");
+});
+afterEach(() => {
+  rendered?.unmount();
+  rendered = null;
+  bridge?.uninstall();
+  bridge = null;
+  window.history.replaceState(null, "", "/");
+});
+
+const statusCalls = () => bridge!.calls.filter((call) => call.cmd === "get_champ_select_status").length;
+const room = () => rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
+const sleep = (ms: number) => act(() => new Promise((resolve) => setTimeout(resolve, ms)));
+
+async function openWindow(answers: Record<string, FakeAnswer>, onCommit?: () => void) {
+  bridge = installFakeBridge({ windowLabel: "draft", answers });
+  window.history.replaceState(null, "", "/?view=draft");
+  const tree = <RootView />;
+  rendered = await render(
+    onCommit ? (
+      <Profiler id="draft" onRender={onCommit}>
+        {tree}
+      </Profiler>
+    ) : (
+      tree
+    ),
+  );
+}
+
+describe("draft window", () => {
+  it("polls as a chain: a slow answer is never overlapped, and unmounting stops the chain", async () => {
+    let inFlight = 0;
+    let overlapped = false;
+    const answered: number[] = [];
+    await openWindow({
+      get_champ_select_status: async () => {
+        inFlight += 1;
+        if (inFlight > 1) overlapped = true;
+        await new Promise((resolve) => setTimeout(resolve, 900));
+        inFlight -= 1;
+        answered.push(Date.now());
+        return status(pickTurnSession());
+      },
+    });
+    await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
+    await waitFor(() => expect(answered.length).toBeGreaterThanOrEqual(2), 10_000);
+    expect(overlapped).toBe(false);
+    const calledAt = bridge!.calls.filter((call) => call.cmd === "get_champ_select_status").length;
+    expect(calledAt).toBeLessThanOrEqual(answered.length + 1);
+    rendered!.unmount();
+    rendered = null;
+    const afterUnmount = statusCalls();
+    await sleep(2_000);
+    expect(statusCalls()).toBe(afterUnmount);
+  }, 60_000);
+
+  it("clears the draft when the client answers connected without a session", async () => {
+    let raw: unknown = pickTurnSession();
+    await openWindow({ get_champ_select_status: () => status(raw) });
+    await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
+    raw = null;
+    await waitFor(() => expect(room()?.dataset.stage).toBe("waiting"), 5_000);
+  });
+
+  it("commits nothing for a poll that brings nothing new", async () => {
+    let commits = 0;
+    await openWindow({ get_champ_select_status: () => status(pickTurnSession()) }, () => {
+      commits += 1;
+    });
+    await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
+    await waitFor(() => expect(statusCalls()).toBeGreaterThanOrEqual(3), 10_000);
+    const settled = commits;
+    const polls = statusCalls();
+    await waitFor(() => expect(statusCalls()).toBeGreaterThanOrEqual(polls + 2), 10_000);
+    expect(commits).toBe(settled);
+  }, 40_000);
+
+  it("previews a ban, then locks it only after an ok preview", async () => {
+    let previewOk = false;
+    await openWindow({
+      get_champ_select_status: () => status(banTurnSession()),
+      hover_ban: () => ({ ok: previewOk, message: previewOk ? "" : "Ban preview failed (409): <b>x</b>" }),
+      ban_champion: { value: { ok: true, message: "" } },
+    });
+    await waitFor(() => expect(room()?.dataset.stage).toBe("ban"), 25_000);
+    const firstSuggestion = () =>
+      rendered!.container.querySelector<HTMLButtonElement>(
+        ".ban-grid button, [data-testid=ban-panel] button[data-champion]",
+      );
+    await waitFor(() => expect(firstSuggestion()).not.toBeNull());
+    await act(async () => firstSuggestion()!.click());
+    await waitFor(() => expect(bridge!.calls.some((call) => call.cmd === "hover_ban")).toBe(true));
+    await waitFor(() => expect(room()!.textContent).toContain("Ban preview failed (409): <b>x</b>"));
+    expect(room()!.querySelector("b")).toBeNull();
+    expect(bridge!.calls.some((call) => call.cmd === "ban_champion")).toBe(false);
+    previewOk = true;
+    await act(async () => firstSuggestion()!.click());
+    await waitFor(() => expect(bridge!.calls.filter((call) => call.cmd === "ban_champion")).toHaveLength(1));
+  }, 40_000);
+
+  it("leads the suggestions with the player's own favourites that the pool holds", async () => {
+    localStorage.setItem("lumenvault-champion-pool", JSON.stringify({ ADC: ["jinx", "garen", "ashe"] }));
+    await openWindow({ get_champ_select_status: () => status(pickTurnSession()) });
+    await waitFor(() => expect(room()?.querySelector("[data-testid=quick-picks]")).not.toBeNull(), 25_000);
+    const titles = [...room()!.querySelectorAll("[data-testid=quick-picks] button")].map((button) =>
+      button.getAttribute("title"),
+    );
+    expect(titles).toEqual(["Jinx", "Ashe"]);
+  }, 40_000);
+
+  it("hovers the selected pick and shows the translated hint for the client's sentence", async () => {
+    await openWindow({
+      get_champ_select_status: () => status(pickTurnSession()),
+      hover_champion: { value: { ok: true, message: "Champion hovered — lock it in yourself when ready." } },
+    });
+    await waitFor(() => expect(room()?.querySelector(".draft-hover-button")).not.toBeNull(), 10_000);
+    await act(async () => room()!.querySelector<HTMLButtonElement>(".draft-hover-button")!.click());
+    await waitFor(() =>
+      expect(room()!.querySelector("[data-testid=pick-note]")?.textContent).toBe(
+        "Hovered in the client; lock it in yourself when ready.",
+      ),
+    );
+    const sent = bridge!.calls.find((call) => call.cmd === "hover_champion")!.args.championId;
+    expect(sent).toBe(championNumericKey(room()!.dataset.selected));
+  }, 40_000);
+
+  it("shows the final stage with the loadout panel once both sides are locked", async () => {
+    await openWindow({ get_champ_select_status: () => status(finalSession(), 222) });
+    await waitFor(() => expect(room()?.dataset.stage).toBe("final"), 25_000);
+    expect(room()!.dataset.selected).toBe("jinx");
+    await waitFor(() => expect(room()!.querySelector("[data-testid=loadout-panel]")).not.toBeNull());
+    expect(room()!.querySelectorAll("[data-testid=import-checklist] li")).toHaveLength(3);
+  }, 40_000);
+});
+
+describe("loadout import from the final stage", () => {
+  it("runs one import for a double click and ticks the checklist", async () => {
+    let release: () => void = () => {};
+    const slowRunes = new Promise<void>((resolve) => (release = resolve));
+    await openWindow({
+      get_champ_select_status: () => status(finalSession(), 222),
+      import_rune_page: async () => {
+        await slowRunes;
+        return { ok: true, message: "" };
+      },
+      import_item_set: { value: { ok: true, message: "" } },
+      import_summoner_spells: { value: { ok: true, message: "" } },
+    });
+    const button = () =>
+      room()?.querySelector<HTMLButtonElement>("[data-testid=loadout-runes] .draft-import-button");
+    await waitFor(() => expect(button()).toBeTruthy(), 25_000);
+    const first = button()!;
+    await act(async () => {
+      first.click();
+      first.click();
+    });
+    release();
+    await waitFor(() =>
+      expect(room()!.querySelectorAll("[data-testid=import-checklist] li[data-done=true]")).toHaveLength(3),
+    );
+    expect(bridge!.calls.filter((call) => call.cmd === "import_rune_page")).toHaveLength(1);
+    expect(room()!.querySelector("[data-testid=import-status]")?.textContent).toBe(
+      "Imported: runes + items + spells.",
+    );
+  }, 40_000);
+});
+
+describe("draft page of the main window", () => {
+  it("shows the frame's snapshot and never asks the client itself", async () => {
+    bridge = installFakeBridge({ answers: { get_champ_select_status: () => status(pickTurnSession()) } });
+    const raw = pickTurnSession();
+    const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
+    const snapshot = {
+      draft,
+      meta: champSelectPhaseState(raw),
+      lockedId: null,
+      lobbySessionId: "lcu-gameId-7001",
+    };
+    rendered = await render(
+      <Suspense fallback={null}>
+        <DraftPage
+          clientState="champ-select"
+          liveActive
+          draft={draft ?? defaultDemoDraft()}
+          snapshot={snapshot}
+          champion="jinx"
+          paths={[]}
+          selectedPathId={null}
+          liveGuidance={null}
+        />
+      </Suspense>,
+    );
+    await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
+    expect(room()!.tagName).toBe("SECTION");
+    expect(room()!.dataset.snapshotDraft).toBe("live");
+    await sleep(1_600);
+    expect(statusCalls()).toBe(0);
+  });
+});

@@ -1,0 +1,39 @@
+// Small drafts for the read-out tables: slots by lane, champions by catalogue id.
+import type { DraftSlot, DraftState, Lane } from "../../draft";
+import { LANES } from "./teams";
+
+export type TeamSpec = Partial<Record<Lane, string | [string, number]>>;
+
+function slots(spec: TeamSpec): DraftSlot[] {
+  return LANES.map((lane) => {
+    const entry = spec[lane];
+    const [champion, pickOrder] = Array.isArray(entry) ? entry : [entry ?? null, undefined];
+    return pickOrder === undefined ? { lane, champion } : { lane, champion, pickOrder };
+  });
+}
+
+export function testDraft(
+  ally: TeamSpec = {},
+  enemy: TeamSpec = {},
+  extra: Partial<DraftState> = {},
+): DraftState {
+  return {
+    patchVersion: "16.16.1",
+    dataSource: "computed",
+    mode: "Live Champ Select",
+    playerRole: "ADC",
+    playerRoleSource: "riot-position",
+    localIntentChampion: null,
+    championPool: [],
+    allyTeam: slots(ally),
+    enemyTeam: slots(enemy),
+    unassignedAllyChampions: [],
+    unassignedEnemyChampions: [],
+    allyTags: [],
+    enemyTags: [],
+    benchChampions: [],
+    bans: [],
+    isAram: false,
+    ...extra,
+  };
+}

@@ -1,0 +1,11 @@
+// Translations with their "{name}" placeholders filled, as the draft room's texts use them.
+import { useCallback } from "react";
+import { fillTemplate } from "../components/fillTemplate";
+import { useI18n } from "../i18n/I18nContext";
+
+export type Translate = (key: string, vars?: Record<string, string | number>) => string;
+
+export function useTranslate(): Translate {
+  const { t } = useI18n();
+  return useCallback((key, vars) => (vars ? fillTemplate(t(key), vars, "empty") : t(key)), [t]);
+}

@@ -1,0 +1,105 @@
+import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
+import { banTurnSession, finalSession, pickTurnSession, status } from "../draftSessions";
+import { installFakeBridge, type FakeAnswer } from "../fakeBridge";
+import { POLL, openChromium, type ChromiumSession } from "./chromium";
+
+type Answers = Record<string, FakeAnswer>;
+
+describe("draft window in Chromium", () => {
+  let session: ChromiumSession;
+  const base = inject("pageBase");
+
+  beforeAll(async () => {
+    session = await openChromium();
+  });
+  afterAll(async () => {
+    await session?.close();
+  });
+
+  async function openDraftWindow(answers: Answers) {
+    const page = await session.context.newPage();
+    const errors: string[] = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.addInitScript(installFakeBridge, { windowLabel: "draft", answers });
+    await page.goto(`${base}?view=draft`);
+    return { page, errors };
+  }
+
+  const commands = (page: import("playwright-core").Page) =>
+    page.evaluate(() =>
+      (
+        window as unknown as { __LUMENVAULT_FAKE__: { calls: Array<{ cmd: string }> } }
+      ).__LUMENVAULT_FAKE__.calls.map((call) => call.cmd),
+    );
+
+  it("ban stage: a refused preview shows the client's text literally and locks nothing", async () => {
+    const { page, errors } = await openDraftWindow({
+      get_champ_select_status: { value: status(banTurnSession()) },
+      hover_ban: { value: { ok: false, message: "Ban preview failed (409): <b>x</b>" } },
+      ban_champion: { value: { ok: true, message: "" } },
+    });
+    await page.waitForSelector("main[data-testid=draft-room][data-stage=ban]", POLL);
+    await page
+      .locator("[data-testid=draft-room] .ban-grid button, [data-testid=draft-room] button[data-champion]")
+      .first()
+      .click();
+    await page.getByText("Ban preview failed (409): <b>x</b>").waitFor(POLL);
+    expect(await page.locator("[data-testid=draft-room] b").count()).toBe(0);
+    expect(await commands(page)).not.toContain("ban_champion");
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it("pick stage: the suggestion grid and the roster with the player's lane preview", async () => {
+    const { page, errors } = await openDraftWindow({
+      get_champ_select_status: { value: status(pickTurnSession()) },
+    });
+    await page.waitForSelector("[data-testid=draft-room][data-stage=pick]", POLL);
+    expect(await page.locator("[data-testid=pick-grid] .draft-pick-card").count()).toBeGreaterThan(3);
+    const selected = await page.getAttribute("[data-testid=draft-room]", "data-selected");
+    expect(await page.getAttribute("[data-testid=roster-ally] li[data-lane=ADC]", "data-champion")).toBe(
+      selected,
+    );
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it("final stage: one import writes runes, items and spells in order and ticks the checklist", async () => {
+    const ok = { value: { ok: true, message: "" } };
+    const { page, errors } = await openDraftWindow({
+      get_champ_select_status: { value: status(finalSession(), 222) },
+      import_rune_page: ok,
+      import_item_set: ok,
+      import_summoner_spells: ok,
+    });
+    await page.waitForSelector(
+      "[data-testid=draft-room][data-stage=final] [data-testid=loadout-panel]",
+      POLL,
+    );
+    await page.locator("[data-testid=loadout-runes] .draft-import-button").click();
+    await page.waitForSelector("[data-testid=import-checklist] li[data-row=spells][data-done=true]", POLL);
+    const imports = (await commands(page)).filter((cmd) => cmd.startsWith("import_"));
+    expect(imports).toEqual(["import_rune_page", "import_item_set", "import_summoner_spells"]);
+    expect(await page.locator("[data-testid=import-checklist] li[data-done=true]").count()).toBe(3);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it("ARAM: the mode panel with the bench in place of the stages", async () => {
+    const raw = {
+      ...pickTurnSession(),
+      benchEnabled: true,
+      benchChampions: [{ championId: 51 }, { championId: 89 }],
+    };
+    const { page, errors } = await openDraftWindow({
+      get_champ_select_status: { value: { ...status(raw, 0), queue_id: 450 } },
+    });
+    await page.waitForSelector(
+      "[data-testid=draft-room][data-mode-panel=aram] [data-testid=aram-panel]",
+      POLL,
+    );
+    expect(await page.locator("[data-testid=aram-bench] li").count()).toBeGreaterThan(0);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
