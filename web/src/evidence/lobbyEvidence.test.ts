@@ -202,7 +202,7 @@ function richInput(): LobbyEvidenceInput {
     wins: 16,
     weight: 30,
     weightedWins: 16,
-    source: "community",
+    source: "community" as const,
   };
   return {
     ...base,

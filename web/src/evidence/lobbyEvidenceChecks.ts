@@ -104,11 +104,14 @@ function tally(value: unknown, withRoles: boolean): boolean {
 
 function scale(value: unknown, population = false): boolean {
   if (!isObject(value)) return false;
-  if (!hasExactly(value, population ? ["mean", "std", "edgeCount"] : ["mean", "std"])) return false;
+  // Computed scales carry the edge count they came from; only population scales require it.
+  if (!hasExactly(value, population ? ["mean", "std", "edgeCount"] : ["mean", "std"], ["edgeCount"]))
+    return false;
   const { mean, std } = value;
   if (typeof mean !== "number" || !Number.isFinite(mean) || Math.abs(mean) > 1) return false;
   if (typeof std !== "number" || !Number.isFinite(std) || std <= 0 || std > 2) return false;
-  return !population || (isCount(value.edgeCount) && value.edgeCount >= 2);
+  if (value.edgeCount !== undefined && !isCount(value.edgeCount)) return false;
+  return !population || (value.edgeCount as number) >= 2;
 }
 
 function mapOf(value: unknown, check: (entry: unknown) => boolean): boolean {
