@@ -15,6 +15,7 @@
 #include "fakes/discord/fake_discord.h"
 #include "fakes/lcu/champ_select_documents.h"
 #include "fakes/lcu/fake_league_client.h"
+#include "fakes/lcu/fake_loadouts.h"
 #include "smoke/scratch.h"
 
 namespace lv::app {
@@ -43,6 +44,38 @@ Json picking_session() {
       {SessionMember{0, 266}, SessionMember{1, 64}, SessionMember{2, 0}, SessionMember{3, 222}, SessionMember{4, 412}},
       {SessionMember{5, 86}, SessionMember{6, 254}, SessionMember{7, 238}, SessionMember{8, 51}, SessionMember{9, 99}});
 }
+
+// Every pick is in and the local player (cell 3) has locked Jinx: the final build may show.
+Json locked_session() {
+  return fakes::champ_select_session(
+      3, {},
+      {SessionMember{0, 266}, SessionMember{1, 64}, SessionMember{2, 103}, SessionMember{3, 222},
+       SessionMember{4, 412}},
+      {SessionMember{5, 86}, SessionMember{6, 254}, SessionMember{7, 238}, SessionMember{8, 51}, SessionMember{9, 99}});
+}
+
+// What the draft room stores when the player locks a loadout for the lobby of `locked_session`.
+const char* const LOCKED_LOADOUT_SCRIPT = R"(
+  localStorage.setItem("lumenvault-user-prefs", JSON.stringify({ autoPushLoadout: true }));
+  localStorage.setItem("lumenvault-active-loadout-bridge-v1", JSON.stringify({
+    v: 1, sessionId: "lcu-gameId-7301234567", champion: "jinx", setId: null, pathId: null, fingerprint: null,
+    option: {
+      build: {
+        name: "Standard DPS",
+        startingItems: ["Doran's Blade", "Health Potion"],
+        buildOrder: ["Kraken Slayer", "Berserker's Greaves", "Infinity Edge"],
+        coreItems: ["Kraken Slayer", "Infinity Edge"],
+        boots: "Berserker's Greaves",
+        situationalItems: ["Guardian Angel"],
+      },
+      rune: { keystone: "Lethal Tempo", secondaryTree: "Inspiration" },
+      skillOrder: { priority: ["Q", "W", "E"], firstSix: ["Q", "W", "E", "Q", "Q", "R"] },
+      summoners: ["Flash", "Heal"],
+    },
+  }));
+  location.reload();
+  return true;
+)";
 
 class ChampSelectRun : public ::testing::Test {
  protected:
@@ -144,6 +177,43 @@ TEST_F(ChampSelectRun, ChampionSelectOpensTheDraftPageOnceAndShowsThePhaseInDisc
   const std::size_t asked = client_->request_count();
   ASSERT_TRUE(eventually([&] { return client_->request_count() >= asked + 8; }, 60s));
   EXPECT_EQ(shell_section(), "home|champ-select");
+}
+
+TEST_F(ChampSelectRun, TwoWindowsPushTheLockedLoadoutOnce) {
+  const auto loadouts = fakes::FakeLoadouts::install(*client_);
+  client_->set_phase("ChampSelect");
+  client_->champ_select().set_session(locked_session());
+  ASSERT_TRUE(open_session()) << diagnostics();
+  ASSERT_TRUE(eventually([&] { return shell_section() == "draft|champ-select"; }, 90s)) << diagnostics();
+
+  ASSERT_TRUE(run_script(LOCKED_LOADOUT_SCRIPT)) << diagnostics();
+  ASSERT_TRUE(eventually([&] { return shell_section() == "draft|champ-select"; }, 90s)) << diagnostics();
+  ASSERT_TRUE(run_script("window.__LUMENVAULT__.invoke('open_draft_window', {}); return true;")) << diagnostics();
+  // The main window pushes only while the draft page does not show champion select.
+  ASSERT_TRUE(run_script("document.querySelector('button.lv-rail-item[data-page=home]').click(); return true;"));
+
+  const auto writes = [&] {
+    int runes = 0;
+    int item_sets = 0;
+    for (const auto& request : client_->requests()) {
+      if (request.target.starts_with("/lol-perks/v1/pages") && (request.method == "POST" || request.method == "PUT"))
+        ++runes;
+      if (request.target.starts_with("/lol-item-sets/v1/item-sets/") && request.method == "PUT") ++item_sets;
+    }
+    return std::pair{runes, item_sets};
+  };
+  ASSERT_TRUE(eventually(
+      [&] {
+        return writes() == std::pair{1, 1};
+      },
+      60s))
+      << writes().first << " rune writes, " << writes().second << " item-set writes\n"
+      << diagnostics();
+  // Later poll rounds of the same lobby push nothing more.
+  const std::size_t asked = client_->request_count();
+  ASSERT_TRUE(eventually([&] { return client_->request_count() >= asked + 8; }, 60s));
+  EXPECT_EQ(writes(), (std::pair{1, 1}));
+  EXPECT_NE(loadouts->item_sets_text().find("Standard DPS"), std::string::npos) << loadouts->item_sets_text();
 }
 
 }  // namespace
