@@ -350,6 +350,8 @@ export function AppShell() {
                         ? { ...historyPanels, focusMatchId: historyFocus, onExpand: setExpandedMatch }
                         : undefined
                     }
+                    synergyMeta={feeds.synergyMeta}
+                    matchupMeta={feeds.matchupMeta}
                   />
                 )}
               </Suspense>

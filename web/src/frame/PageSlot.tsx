@@ -8,6 +8,8 @@ import type { AccountStatus, LinkedAccount } from "../account/useAccountBook";
 import type { SettingsPageInputs } from "../settings/SettingsPage";
 import type { HomeDashboardProps } from "../home/HomeDashboard";
 import type { HistoryPanels } from "./historyPanels";
+import type { MatchupTable } from "../buildSets/matchupTable";
+import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
 
@@ -42,6 +44,9 @@ export interface PageSlotProps {
     /** Called with the expanded match id, or null when none is open. */
     onExpand: (matchId: string | null) => void;
   };
+  /** The window's synergy and matchup tables, for the pages that show duos and counters. */
+  synergyMeta?: SynergyAggregate | null;
+  matchupMeta?: MatchupTable | null;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {
