@@ -110,6 +110,30 @@ describe("lobby evidence row", () => {
     expect(seen[1]?.lobbyBundle?.bundleRevision).toBe(bundle.bundleRevision);
     expect(seen[1]?.globalSynergy?.cohortRevision).toBe(bundle.cohortRevision);
   }, 30_000);
+
+  it("outside a lobby serves the live evidence and claims nothing", async () => {
+    archive = openArchiveWindow("memory");
+    const client = new RiotDataProvider(fake.base, TOKEN);
+    let seen: EvidenceFeed | null = null;
+    function Probe() {
+      seen = useEvidenceFeed({
+        client,
+        patchKey: "16.16",
+        gameMode: "sr",
+        draft: DRAFT,
+        liveStats: [],
+        sessionId: null,
+      });
+      return null;
+    }
+    views.push(await render(<Probe />));
+    await waitFor(() => expect(seen?.matchupMeta).not.toBeNull(), 20_000);
+    expect(seen!.communityMeta).not.toBeNull();
+    expect(seen!.globalSynergy).not.toBeNull();
+    expect(seen!.lobbyBundle).toBeNull();
+    expect(seen!.pinned).toBe(false);
+    expect(localStorage.getItem("lumenvault-lobby-evidence-bundles-v2")).toBeNull();
+  }, 30_000);
 });
 
 describe("synergy snapshot row", () => {
