@@ -73,6 +73,7 @@ const char* const LOCKED_LOADOUT_SCRIPT = R"(
       summoners: ["Flash", "Heal"],
     },
   }));
+  window.lvBeforeReload = true;
   location.reload();
   return true;
 )";
@@ -147,6 +148,14 @@ class ChampSelectRun : public ::testing::Test {
     return activity->is_object() ? activity->value("state", "") : "";
   }
 
+  // The page's stored records that decide whether a loadout is pushed.
+  Json stored_records() {
+    const auto stored = run_script(
+        "return Object.fromEntries(Object.entries(localStorage).filter(([key]) => "
+        "/auto|gate|population|loadout|prefs|lobby/.test(key)));");
+    return stored.value_or(Json());
+  }
+
   std::string diagnostics() { return driver_client_->last_error + "\n" + (driver_ ? driver_->so_far().err : ""); }
 
   ScratchFolder home_;
@@ -187,7 +196,12 @@ TEST_F(ChampSelectRun, TwoWindowsPushTheLockedLoadoutOnce) {
   ASSERT_TRUE(eventually([&] { return shell_section() == "draft|champ-select"; }, 90s)) << diagnostics();
 
   ASSERT_TRUE(run_script(LOCKED_LOADOUT_SCRIPT)) << diagnostics();
-  ASSERT_TRUE(eventually([&] { return shell_section() == "draft|champ-select"; }, 90s)) << diagnostics();
+  // The reloaded page (not the old one still showing) routes to the draft page on its own.
+  const auto reloaded = [&] {
+    const auto fresh = run_script("return !window.lvBeforeReload;");
+    return fresh && fresh->is_boolean() && fresh->get<bool>() && shell_section() == "draft|champ-select";
+  };
+  ASSERT_TRUE(eventually(reloaded, 90s)) << diagnostics();
   ASSERT_TRUE(run_script("window.__LUMENVAULT__.invoke('open_draft_window', {}); return true;")) << diagnostics();
   // The main window pushes only while the draft page does not show champion select.
   ASSERT_TRUE(run_script("document.querySelector('button.lv-rail-item[data-page=home]').click(); return true;"));
@@ -208,6 +222,7 @@ TEST_F(ChampSelectRun, TwoWindowsPushTheLockedLoadoutOnce) {
       },
       60s))
       << writes().first << " rune writes, " << writes().second << " item-set writes\n"
+      << shell_section() << " " << stored_records().dump() << "\n"
       << diagnostics();
   // Later poll rounds of the same lobby push nothing more.
   const std::size_t asked = client_->request_count();
