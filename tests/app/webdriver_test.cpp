@@ -1,11 +1,7 @@
 // The real main window driven from outside through WebKitGTK's WebDriver service: the driver
 // starts the program with the arguments the session asks for (--automation) on the test's own X
 // display, and this test speaks W3C WebDriver to it over HTTP, as end-to-end checks do.
-#include <curl/curl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -16,6 +12,7 @@
 #include "app/isolated_home.h"
 #include "app/private_display.h"
 #include "app/titled_windows.h"
+#include "app/webdriver_client.h"
 #include "smoke/scratch.h"
 
 namespace lv::app {
@@ -28,9 +25,11 @@ using testing_support::eventually;
 using testing_support::isolated_app_environment;
 using testing_support::PrivateDisplay;
 using testing_support::ScratchFolder;
+using testing_support::WebDriverClient;
+using testing_support::free_loopback_port;
 
-constexpr const char* DRIVER = "/usr/bin/WebKitWebDriver";
-constexpr const char* ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf";
+constexpr const char* DRIVER = testing_support::WEBDRIVER_PROGRAM;
+constexpr const char* ELEMENT_KEY = testing_support::WEBDRIVER_ELEMENT_KEY;
 constexpr const char* CONTROL_KEY = "\xEE\x80\x89";  // U+E009, WebDriver's Control key
 constexpr const char* PANEL_TITLES[] = {"Lumenvault HUD", "Lumenvault Skill", "Lumenvault Trinket", "Lumenvault Tab",
                                         "Lumenvault Map", "Lumenvault Buff",  "Lumenvault Relics"};
@@ -39,66 +38,6 @@ fs::path program_path() {
   // The test lives in <build>/tests/app, the program in <build>/src/app.
   return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "src" / "app" / "lumenvault";
 }
-
-int free_loopback_port() {
-  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(probe);
-  return ntohs(address.sin_port);
-}
-
-size_t collect(char* data, size_t size, size_t count, void* sink) {
-  static_cast<std::string*>(sink)->append(data, size * count);
-  return size * count;
-}
-
-// One WebDriver command: the answer's "value", or nothing when the request failed (the error then
-// lands in `last_error`).
-class WebDriverClient {
- public:
-  explicit WebDriverClient(int port) : base_("http://127.0.0.1:" + std::to_string(port)) {}
-
-  std::optional<Json> call(const std::string& method, const std::string& path, const Json& body = nullptr) {
-    CURL* curl = curl_easy_init();
-    std::string answer;
-    const std::string url = base_ + path;
-    const std::string sent = body.is_null() ? std::string() : body.dump();
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    if (method != "GET") curl_easy_setopt(curl, CURLOPT_POSTFIELDS, sent.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
-    const CURLcode code = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
-    if (code != CURLE_OK) {
-      last_error = method + " " + path + ": " + curl_easy_strerror(code);
-      return std::nullopt;
-    }
-    Json parsed = Json::parse(answer, nullptr, false);
-    if (status != 200 || parsed.is_discarded() || !parsed.contains("value")) {
-      last_error = method + " " + path + ": HTTP " + std::to_string(status) + " " + answer;
-      return std::nullopt;
-    }
-    return parsed["value"];
-  }
-
-  std::string last_error;
-
- private:
-  std::string base_;
-};
 
 class WebDriver : public ::testing::Test {
  protected:

@@ -5,8 +5,10 @@ import { createWebLocks } from "../../test/archive/webLocks";
 import { memoryStorage } from "../../test/storage/memoryStorage";
 import type { LockManagerLike } from "../storage/storageLike";
 import { decodeEvidenceValue, encodeEvidenceValue } from "./evidenceCodec";
+import { communityRevision, type CommunityMeta } from "./communityMetaDocument";
 import {
   BUNDLES_KEY,
+  buildLobbyEvidenceBundle,
   claimLobbyEvidence,
   lobbyEvidenceFor,
   nextLobbyPin,
@@ -161,6 +163,125 @@ describe("claims", () => {
     const [deps] = windows(1);
     expect(await claimLobbyEvidence(input(), { ...deps!, locks: null })).toBeNull();
     expect(deps!.storage!.getItem(BUNDLES_KEY)).toBeNull();
+  });
+});
+
+// A bundle with one of everything, so each bound below has something to break.
+function richInput(): LobbyEvidenceInput {
+  const base = input();
+  const lists = Object.fromEntries(
+    [
+      "keystones",
+      "firstItems",
+      "secondItems",
+      "thirdItems",
+      "boots",
+      "secondaryTrees",
+      "primaryMinor1",
+      "primaryMinor2",
+      "primaryMinor3",
+      "shardOffense",
+      "shardFlex",
+      "shardDefense",
+      "skillMax",
+      "spellPairs",
+    ].map((field) => [field, [{ value: 8005, games: 10, wins: 6, rawGames: 10 }]]),
+  );
+  const communityMeta = {
+    byChampion: {
+      jinx: { games: 10, wins: 6, rawGames: 10, ...lists, byRole: { ADC: { games: 10, wins: 6, ...lists } } },
+    },
+    mode: "sr",
+    patch: "16.16",
+    totalRows: 10,
+  } as unknown as CommunityMeta;
+  const tally = {
+    a: "jinx",
+    b: "thresh",
+    games: 30,
+    wins: 16,
+    weight: 30,
+    weightedWins: 16,
+    source: "community" as const,
+  };
+  return {
+    ...base,
+    communityStatus: "ready",
+    communityRevision: communityRevision(communityMeta),
+    communityMeta,
+    globalSynergyMeta: {
+      ...base.globalSynergyMeta!,
+      pairs: { "jinx::thresh": { ...tally, sourcePatch: null } },
+      rolePairs: { k: { ...tally, sourcePatch: "16.16", ra: "ADC", rb: "Support" } },
+      rolePairScales: { "ADC|Support": { mean: 0.01, std: 0.05 } },
+      championTotals: { jinx: { games: 30, wins: 16 } },
+    },
+    globalMatchupMeta: {
+      ...base.globalMatchupMeta!,
+      byPair: new Map([["ADC:jinx|ADC:ashe", { games: 12, weight: 12, wins: 7 }]]),
+      pairs: 1,
+      byRole: { ADC: 12 },
+      scale: { mean: 0, std: 0.1 },
+    },
+  };
+}
+
+describe("per-field bounds of a bundle's contents", () => {
+  type Data = Record<string, any>; // eslint-disable-line @typescript-eslint/no-explicit-any
+  const synergy = (change: (data: Data) => void) => (value: LobbyEvidenceInput) =>
+    change(value.globalSynergyMeta as unknown as Data);
+  const matchups = (change: (data: Data) => void) => (value: LobbyEvidenceInput) =>
+    change(value.globalMatchupMeta as unknown as Data);
+  const community = (change: (data: Data) => void) => (value: LobbyEvidenceInput) => {
+    change(value.communityMeta as unknown as Data);
+    value.communityRevision = communityRevision(value.communityMeta);
+  };
+
+  it("accepts the complete example", () => {
+    expect(buildLobbyEvidenceBundle(richInput(), 1)).not.toBeNull();
+  });
+
+  it.each<[string, (value: LobbyEvidenceInput) => void]>([
+    ["wins above games in a pair", synergy((d) => (d.pairs["jinx::thresh"].wins = 31))],
+    ["a fractional game count", synergy((d) => (d.pairs["jinx::thresh"].games = 30.5))],
+    ["weighted wins above the weight", synergy((d) => (d.rolePairs.k.weightedWins = 30.1))],
+    ["a role pair without roles", synergy((d) => delete d.rolePairs.k.ra)],
+    ["an unknown role", synergy((d) => (d.rolePairs.k.rb = "Carry"))],
+    ["an unknown source", synergy((d) => (d.pairs["jinx::thresh"].source = "guess"))],
+    ["a champion name over 128 characters", synergy((d) => (d.pairs["jinx::thresh"].a = "x".repeat(129)))],
+    ["a tally revision that is not 32 hex", synergy((d) => (d.pairs["jinx::thresh"].revision = "abc"))],
+    ["a scale mean above 1", synergy((d) => (d.rolePairScales["ADC|Support"].mean = 1.5))],
+    ["a scale std of 0", synergy((d) => (d.rolePairScales["ADC|Support"].std = 0))],
+    [
+      "a population scale with one edge",
+      synergy((d) => (d.rolePairPopulationScales = { x: { mean: 0, std: 1, edgeCount: 1 } })),
+    ],
+    ["champion totals with wins above games", synergy((d) => (d.championTotals.jinx.wins = 40))],
+    ["a pool tally with an extra key", synergy((d) => (d.poolTally.extra = 1))],
+    ["a pool win rate above 1", synergy((d) => (d.poolWinRate = 1.2))],
+    ["a negative match count", synergy((d) => (d.scannedMatches = -1))],
+    ["a matchup pair with an extra key", matchups((d) => (d.byPair.get("ADC:jinx|ADC:ashe").extra = 1))],
+    ["matchup wins above the weight", matchups((d) => (d.byPair.get("ADC:jinx|ADC:ashe").wins = 13))],
+    ["a matchup role that is no role", matchups((d) => (d.byRole = { Carry: 2 }))],
+    ["a reference patch over 32 characters", matchups((d) => (d.referencePatch = "1".repeat(33)))],
+    ["a matchup scale with std above 2", matchups((d) => (d.scale = { mean: 0, std: 3 }))],
+    ["a community option value of 0", community((d) => (d.byChampion.jinx.boots[0].value = 0))],
+    ["a community option list left out", community((d) => delete d.byChampion.jinx.skillMax)],
+    ["community option wins above games", community((d) => (d.byChampion.jinx.keystones[0].wins = 11))],
+    ["a community role entry without wins", community((d) => delete d.byChampion.jinx.byRole.ADC.wins)],
+    [
+      "a community role that is no role",
+      community((d) => (d.byChampion.jinx.byRole = { Carry: d.byChampion.jinx.byRole.ADC })),
+    ],
+    ["a fractional row total", community((d) => (d.totalRows = 2.5))],
+    [
+      "more than 512 options in a list",
+      community((d) => (d.byChampion.jinx.boots = Array(513).fill(d.byChampion.jinx.boots[0]))),
+    ],
+  ])("refuses %s", (_name, damage) => {
+    const value = richInput();
+    damage(value);
+    expect(buildLobbyEvidenceBundle(value, 1)).toBeNull();
   });
 });
 

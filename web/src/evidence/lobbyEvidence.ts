@@ -15,13 +15,19 @@ import {
 } from "../storage/storageLike";
 import { communityRevision, sortedJson, type CommunityMeta } from "./communityMetaDocument";
 import { decodeEvidenceValue, encodeEvidenceValue, utf8Bytes } from "./evidenceCodec";
+import {
+  communityMetaFieldsValid,
+  hasExactly,
+  isObject,
+  matchupFieldsValid,
+  synergyFieldsValid,
+} from "./lobbyEvidenceChecks";
 
 export const BUNDLES_KEY = "lumenvault-lobby-evidence-bundles-v2";
 export const BUNDLE_WRITER_LOCK = "lumenvault-lobby-evidence-bundle-writer-v2";
 const MAX_VALUE_BYTES = 4_000_000;
 const MAX_STORED_BYTES = 4_200_000;
 const HEX32 = /^[0-9a-f]{32}$/;
-const MODES = new Set(["sr", "aram", "mayhem", "mayhemClassic", "brawl", "classic", "arena"]);
 // eslint-disable-next-line no-control-regex
 const CONTROL = /[\u0000-\u001f\u007f]/;
 
@@ -63,27 +69,8 @@ const pageDeps = (): EvidenceDeps => ({
   now: () => Date.now(),
 });
 
-const isObject = (value: unknown): value is Record<string, unknown> =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
 const goodId = (text: unknown): text is string =>
   typeof text === "string" && text.length >= 1 && text.length <= 256 && !CONTROL.test(text);
-
-function hasExactly(value: Record<string, unknown>, required: string[], optional: string[] = []): boolean {
-  const keys = Object.keys(value);
-  return (
-    required.every((key) => key in value) &&
-    keys.every((key) => required.includes(key) || optional.includes(key))
-  );
-}
-
-function goodScopes(scopeIds: unknown, slices: unknown): boolean {
-  if (!(scopeIds instanceof Set) || scopeIds.size < 1 || scopeIds.size > 64) return false;
-  if (![...scopeIds].every((id) => typeof id === "string" && HEX32.test(id))) return false;
-  if (!(slices instanceof Map) || slices.size !== scopeIds.size) return false;
-  return [...slices].every(
-    ([id, revision]) => scopeIds.has(id) && typeof revision === "string" && HEX32.test(revision),
-  );
-}
 
 const SYNERGY_KEYS = [
   "pairs",
@@ -117,33 +104,17 @@ const MATCHUP_KEYS = [
 function validSynergy(data: unknown, cohort: string): data is SynergyAggregate {
   if (!isObject(data) || !hasExactly(data, SYNERGY_KEYS, ["rolePairPopulationScales", "poolTally"]))
     return false;
-  const rate = data.poolWinRate;
-  return (
-    data.cohortRevision === cohort &&
-    typeof rate === "number" &&
-    rate >= 0 &&
-    rate <= 1 &&
-    Number.isSafeInteger(data.matches) &&
-    goodScopes(data.scopeIds, data.sliceRevisions)
-  );
+  return data.cohortRevision === cohort && synergyFieldsValid(data);
 }
 
 function validMatchups(data: unknown, cohort: string): data is MatchupTable {
   if (!isObject(data) || !hasExactly(data, MATCHUP_KEYS, ["scalesByRole", "rolePopulationScales"]))
     return false;
-  return (
-    data.cohortRevision === cohort &&
-    data.byPair instanceof Map &&
-    data.pairs === data.byPair.size &&
-    goodScopes(data.scopeIds, data.sliceRevisions)
-  );
+  return data.cohortRevision === cohort && matchupFieldsValid(data);
 }
 
 function validCommunity(meta: unknown, contextKey: string, revision: string): boolean {
-  if (!isObject(meta) || !hasExactly(meta, ["byChampion", "mode", "patch", "totalRows"])) return false;
-  if (typeof meta.mode !== "string" || !MODES.has(meta.mode)) return false;
-  if (!(meta.patch === null || (typeof meta.patch === "string" && meta.patch.length <= 32))) return false;
-  if (!isObject(meta.byChampion) || Object.keys(meta.byChampion).length > 256) return false;
+  if (!communityMetaFieldsValid(meta)) return false;
   if (`${meta.patch ?? ""}::${meta.mode}` !== contextKey) return false;
   return communityRevision(meta as unknown as CommunityMeta) === revision;
 }

@@ -27,7 +27,6 @@ import { bootChampionData } from "../staticData/championSync";
 import { subscribeDataSync } from "../staticData/syncStatus";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import { useUsageTelemetry } from "../telemetry/useUsageTelemetry";
-import { useAnonymousUploads } from "../uploads/useAnonymousUploads";
 import { useRelicLoop } from "../powers/useRelicLoop";
 import { UpdateBanner } from "../update/UpdateBanner";
 import { WhatsNewDialog } from "../update/WhatsNewDialog";
@@ -226,7 +225,6 @@ export function AppShell() {
   const bookAccounts = feeds.account.book.accounts;
   if (accountsKeyOf(bookAccounts, null) !== accountsKeyOf(syncAccounts, null)) setSyncAccounts(bookAccounts);
   const linkedAccount = feeds.account.linked;
-  useAnonymousUploads(archive.matches, prefs.shareAnonMeta, statsServiceConfigured ? maker_api : null, dataPatch);
   const inChampSelect = clientState === "champ-select";
   const snapshot = {
     draft: inChampSelect ? liveDraft : null,
@@ -352,6 +350,8 @@ export function AppShell() {
                         ? { ...historyPanels, focusMatchId: historyFocus, onExpand: setExpandedMatch }
                         : undefined
                     }
+                    synergyMeta={feeds.synergyMeta}
+                    matchupMeta={feeds.matchupMeta}
                   />
                 )}
               </Suspense>

@@ -9,6 +9,8 @@ import type { SettingsPageInputs } from "../settings/SettingsPage";
 import type { HomeDashboardProps } from "../home/HomeDashboard";
 import type { HistoryPanels } from "./historyPanels";
 import type { ChampSelectSnapshot } from "../draftRoom/useChampSelectState";
+import type { MatchupTable } from "../buildSets/matchupTable";
+import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
 
@@ -45,6 +47,9 @@ export interface PageSlotProps {
   };
   /** The champion-select state the frame follows, for the draft room. */
   liveSnapshot?: ChampSelectSnapshot;
+  /** The window's synergy and matchup tables, for the pages that show duos and counters. */
+  synergyMeta?: SynergyAggregate | null;
+  matchupMeta?: MatchupTable | null;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

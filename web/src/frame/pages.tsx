@@ -47,6 +47,8 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
           client={maker_api}
           metaStats={metaStatRows(props.statsRows ?? [])}
           {...(props.learnedBuilds ? { learnedBuilds: props.learnedBuilds } : {})}
+          synergyMeta={props.synergyMeta}
+          matchupMeta={props.matchupMeta}
         />
       ),
     })),

@@ -97,11 +97,17 @@ describe("championAggregateState", () => {
     ["no champion key", { championKey: null }, "inapplicable"],
     ["a mode it does not apply to", { applicable: false }, "inapplicable"],
   ])("is final at once with %s", (_name, change, reason) => {
+    // A final gate of an earlier key (another patch) is in storage already.
+    const storage = memoryStorage();
+    storage.setItem(
+      "lumenvault-population-gate",
+      JSON.stringify({ key: "Jinx|ADC|26.13|sr|tr1|-", status: "unavailable", at: 1, reason }),
+    );
     const states: ChampionAggregateState[] = [];
     followChampionAggregate(
       params(() => Promise.resolve({}), change),
       (state) => states.push(state),
-      memoryStorage(),
+      storage,
       fakeClock().clock,
     );
     expect(states).toEqual([expect.objectContaining({ state: "unavailable", reason, blocking: false })]);

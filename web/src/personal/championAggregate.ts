@@ -74,8 +74,13 @@ export function followChampionAggregate(
     stops.splice(0).forEach((fn) => fn());
   };
 
-  const settle = (outcome: Parameters<typeof settlePopulationGate>[1]) =>
-    settlePopulationGate(key, outcome, clock.now(), storage);
+  // A final answer without a fetch still claims the key first: a gate left by an earlier key (the
+  // data patch moves at start-up) would otherwise refuse it and block the push for good.
+  const settle = (outcome: Parameters<typeof settlePopulationGate>[1]) => {
+    if (outcome.status === "unavailable" && outcome.reason !== "error")
+      claimPopulationGate(key, clock.now(), storage);
+    return settlePopulationGate(key, outcome, clock.now(), storage);
+  };
 
   if (!params.serviceConfigured) settle({ status: "unavailable", reason: "no-service" });
   else if (!params.applicable || !params.championKey || !params.patch || !params.tierRole)

@@ -152,8 +152,12 @@ describe("ladder pages in Chromium", () => {
     await page.fill(".ladder-search", "Lux");
     await expect.poll(() => page.locator(".ladder-table tbody tr").count(), POLL).toBe(1);
     expect(await page.textContent("[data-champion=lux] .ladder-rank")).toBe("#1");
-    const aram = service.calls().find((call) => call.path === "/stats/global-meta");
-    expect(new URL(aram?.url ?? "/", service.base).searchParams.get("mode")).toBe("aram");
+    // The main window's evidence feed asks for the Summoner's Rift meta as well.
+    const modes = service
+      .calls()
+      .filter((call) => call.path === "/stats/global-meta")
+      .map((call) => new URL(call.url, service.base).searchParams.get("mode"));
+    expect(modes).toContain("aram");
     expect(errors).toEqual([]);
   });
 

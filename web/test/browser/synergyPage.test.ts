@@ -63,11 +63,13 @@ describe("synergy page in Chromium", () => {
     const { page, errors } = await openSynergyPage();
     await page.waitForSelector(".synergy-table[data-source=global]", POLL);
     const synergyCalls = fake.calls().filter((call) => call.path === "/stats/global-synergy");
-    const sent = synergyCalls.map((call) => new URL(call.url, fake.base).searchParams);
+    const asked = synergyCalls.map((call) => new URL(call.url, fake.base).searchParams);
+    // The main window's own evidence feed asks too; the page's ladder is the one with Top|ADC.
+    const patch = asked.find((params) => params.get("ra") === "Top")?.get("currentPatch") as string;
+    const sent = asked.filter((params) => params.get("currentPatch") === patch);
     expect(new Set(sent.map((params) => `${params.get("ra")}|${params.get("rb")}`))).toEqual(
       new Set(["Top|ADC", "Jungle|ADC", "Mid|ADC", "ADC|Support"]),
     );
-    const patch = sent[0]?.get("currentPatch") as string;
     const cohortRevision = cohortSynergyDocument(
       validateCohortQuery({ currentPatch: patch, mode: "sr" })!,
     ).revision;

@@ -2,7 +2,7 @@
 import type { LearnedBuilds, LearnedChampion, LearnSlot } from "../../src/builds/buildLearning";
 import { SLOT_FIELDS } from "../../src/builds/buildLearning";
 
-export interface OptionSpec {
+export interface OptionRow {
   value: number;
   games: number;
   winRate: number;
@@ -11,13 +11,13 @@ export interface OptionSpec {
 
 export function learnedOf(
   champion: string,
-  slots: Partial<Record<LearnSlot, OptionSpec[]>>,
+  slots: Partial<Record<LearnSlot, OptionRow[]>>,
   scope: { role?: string; mode?: string; patch?: string } = {},
 ): LearnedBuilds {
   const bucket = Object.fromEntries(
     Object.values(SLOT_FIELDS).map((field) => [field, []]),
   ) as unknown as LearnedChampion;
-  for (const [slot, options] of Object.entries(slots) as Array<[LearnSlot, OptionSpec[]]>) {
+  for (const [slot, options] of Object.entries(slots) as Array<[LearnSlot, OptionRow[]]>) {
     (bucket as unknown as Record<string, unknown>)[SLOT_FIELDS[slot]] = options.map((option) => ({
       ...option,
       weight: option.games,

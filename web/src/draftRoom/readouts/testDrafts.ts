@@ -2,19 +2,19 @@
 import type { DraftSlot, DraftState, Lane } from "../../draft";
 import { LANES } from "./teams";
 
-export type TeamSpec = Partial<Record<Lane, string | [string, number]>>;
+export type TeamPicks = Partial<Record<Lane, string | [string, number]>>;
 
-function slots(spec: TeamSpec): DraftSlot[] {
+function slots(picks: TeamPicks): DraftSlot[] {
   return LANES.map((lane) => {
-    const entry = spec[lane];
+    const entry = picks[lane];
     const [champion, pickOrder] = Array.isArray(entry) ? entry : [entry ?? null, undefined];
     return pickOrder === undefined ? { lane, champion } : { lane, champion, pickOrder };
   });
 }
 
 export function testDraft(
-  ally: TeamSpec = {},
-  enemy: TeamSpec = {},
+  ally: TeamPicks = {},
+  enemy: TeamPicks = {},
   extra: Partial<DraftState> = {},
 ): DraftState {
   return {

@@ -57,6 +57,16 @@ import {
 } from "./draftAdvice";
 import type { ChampionAggregateState } from "../../personal/championAggregate";
 import { useCoachingFeed, type CoachingFeed, type CoachingService } from "./coachingFeed";
+import { dataPatchKey } from "../../data/gamePatch";
+import type { MatchupTable } from "../../buildSets/matchupTable";
+import type { CommunityMeta, LobbyEvidenceBundle } from "../../evidence";
+import { accountsKeyOf } from "../../synergy/synergySnapshot";
+import type { SynergyAggregate } from "../../synergy/synergyTypes";
+import type { UploadClient } from "../../uploads/uploadService";
+import type { UploadRunResult } from "../../uploads/uploadResults";
+import { useEvidenceFeed } from "./evidenceFeeds";
+import { useSynergySnapshotFeed, useSynergyTableFeed } from "./synergyFeeds";
+import { useUploadRunFeed, useUploadTickFeed } from "./uploadFeeds";
 
 export interface FeedInputs {
   desktop: boolean;
@@ -74,7 +84,7 @@ export interface FeedInputs {
   prefs: UserPrefs;
   t: (key: string) => string;
   /** The configured statistics service, or null. */
-  service: (StatsFeedService & AccountService & Partial<AggregateService>) | null;
+  service: (StatsFeedService & AccountService & UploadClient & Partial<AggregateService>) | null;
   loadDataVersion: () => Promise<string>;
   changePreferenceRegion(region: RegionId): void;
   moveArchiveOwner(from: string, to: string): Promise<number>;
@@ -106,6 +116,13 @@ export interface FrameFeeds {
   /** The chosen champion's population aggregate through the shared gate. */
   championAggregate: ChampionAggregateState | null;
   coaching: CoachingFeed;
+  uploadResult: UploadRunResult | null;
+  /** Service evidence; during champion select the lobby's pinned bundle, shared by every window. */
+  communityMeta: CommunityMeta | null;
+  matchupMeta: MatchupTable | null;
+  lobbyBundle: LobbyEvidenceBundle | null;
+  /** The community's synergy over the archive's (snapshot or own), as the draft engine scores it. */
+  synergyMeta: SynergyAggregate;
 }
 
 const NO_THREATS: ThreatEntry[] = [];
@@ -326,6 +343,22 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     expandedMatchId: inputs.expandedMatchId ?? null,
   });
 
+  const patchKey = dataPatchKey(dataPatch);
+  const uploadTick = useUploadTickFeed(prefs.shareAnonMeta);
+  const uploadResult = useUploadRunFeed(records, prefs.shareAnonMeta, service, patchKey, uploadTick);
+  const evidence = useEvidenceFeed({
+    client: service,
+    patchKey,
+    gameMode,
+    draft,
+    liveStats: championStats.rows,
+    sessionId: inputs.liveActive ? inputs.lobbySessionId : null,
+  });
+  const accountPuuids = account.book.accounts.map((entry) => entry.puuid).join("|");
+  const accountsKey = useMemo(() => accountsKeyOf(accountPuuids.split("|")), [accountPuuids]);
+  const archiveSynergy = useSynergySnapshotFeed({ records, patchKey, gameMode, accountsKey });
+  const synergyMeta = useSynergyTableFeed(archiveSynergy, evidence.globalSynergy);
+
   return {
     account,
     championStats,
@@ -346,5 +379,10 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     focusResult,
     championAggregate,
     coaching,
+    uploadResult,
+    communityMeta: evidence.communityMeta,
+    matchupMeta: evidence.matchupMeta,
+    lobbyBundle: evidence.lobbyBundle,
+    synergyMeta,
   };
 }
