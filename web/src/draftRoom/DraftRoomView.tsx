@@ -61,6 +61,7 @@ import {
 } from "./viewState";
 import { WinMeter } from "./WinMeter";
 import "./draftRoom.css";
+import { dataAttributes } from "../frame/dataAttributes";
 
 export interface DraftRoomViewProps {
   embedded?: boolean;
@@ -453,7 +454,7 @@ export function DraftRoomView({
   const seconds = usePhaseSeconds();
   const Root = embedded ? "section" : "main";
   const rootProps = {
-    ...Object.fromEntries(Object.entries(data ?? {}).map(([key, value]) => [`data-${key}`, value])),
+    ...dataAttributes(data),
     "data-page": "draft",
     className: `draft-room${embedded ? " is-embedded" : ""}`,
     "data-testid": "draft-room",

@@ -13,6 +13,7 @@ import type { MatchupTable } from "../buildSets/matchupTable";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { PageIcon } from "./icons";
 import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
+import { dataAttributes } from "./dataAttributes";
 
 export interface PageSlotProps {
   page: PageId;
@@ -54,7 +55,7 @@ export interface PageSlotProps {
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {
   const { t } = useI18n();
-  const attributes = Object.fromEntries(Object.entries(data).map(([key, value]) => [`data-${key}`, value]));
+  const attributes = dataAttributes(data);
   return (
     <section className="lv-page-slot" data-page={page} {...attributes}>
       <span className="lv-page-slot-icon">

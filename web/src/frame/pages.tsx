@@ -97,7 +97,8 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
   settings: lazy(() => import("../settings/SettingsPage")),
   home: lazy(() =>
     import("../home/HomeDashboard").then((module) => ({
-      default: (props: PageSlotProps) => (props.home ? <module.HomeDashboard {...props.home} /> : null),
+      default: (props: PageSlotProps) =>
+        props.home ? <module.HomeDashboard {...props.home} data={props.data} /> : null,
     })),
   ),
   draft: lazy(() =>

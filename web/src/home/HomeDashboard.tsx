@@ -30,8 +30,11 @@ import {
   usePlatformAlert,
   type HomeService,
 } from "./useHomeFeeds";
+import { dataAttributes } from "../frame/dataAttributes";
 
 export interface HomeDashboardProps {
+  /** Attributes that tell tests what the frame handed the page. */
+  data?: Readonly<Record<string, string>>;
   desktop: boolean;
   liveActive: boolean;
   patchNotes: PatchNotesSummary | null;
@@ -74,7 +77,7 @@ export function HomeDashboard(props: HomeDashboardProps) {
   const lpDeltas = useLpDeltas(props.ledgerOwner, records);
 
   return (
-    <section className="home-dashboard" data-page="home">
+    <section className="home-dashboard" data-page="home" {...dataAttributes(props.data)}>
       {props.liveActive ? (
         <div
           className="home-card home-live-draft"

@@ -44,7 +44,7 @@ describe("static-data sync of the frame", () => {
     return { page, errors, warnings };
   }
 
-  const patchLabel = (page: Page) => page.getAttribute(".lv-page-slot[data-page=home]", "data-patch");
+  const patchLabel = (page: Page) => page.getAttribute(".home-dashboard[data-page=home]", "data-patch");
   const requestsOf = (path: string) => cdn.requests.filter((request) => request === path).length;
   // Downloads of data documents; a window may still ask for the version list once the shared
   // check is older than 30 s.
@@ -56,7 +56,7 @@ describe("static-data sync of the frame", () => {
     await expect
       .poll(() => first.page.locator("[data-testid=data-sync]").allTextContents(), POLL)
       .toEqual([expect.stringContaining("Game data updated")]);
-    expect(await patchLabel(first.page)).toBe("26.17");
+    await expect.poll(() => patchLabel(first.page), POLL).toBe("26.17");
     expect(requestsOf(VERSION_LIST)).toBe(1);
     expect(requestsOf(CHAMPIONS_NEWEST)).toBe(1);
     expect(cdn.requests.filter((request) => request.endsWith("champion.json"))).toEqual([CHAMPIONS_NEWEST]);
@@ -82,7 +82,7 @@ describe("static-data sync of the frame", () => {
       .poll(() => warnings.includes("[ddragon] champion.json request failed (503)"), POLL)
       .toBe(true);
     expect(warnings).toContain("[ddragon] versions.json request failed (503)");
-    expect(await patchLabel(page)).toBe("26.16");
+    await expect.poll(() => patchLabel(page), POLL).toBe("26.16");
     expect(requestsOf(VERSION_LIST)).toBe(1);
     expect(cdn.requests.filter((request) => request.endsWith("champion.json"))).toEqual([CHAMPIONS_BUILT_IN]);
     // A failed background refresh is not critical: the page goes on with the built-in data and the
