@@ -3,7 +3,7 @@ import type { MatchRecord } from "../archive/recordTypes";
 import { defaultDemoDraft, type DraftState } from "../draft";
 import { championIdentity } from "./championIdentity";
 import { duoTemplate, outlierThreshold, scoreLabel } from "./duoTemplate";
-import { archiveThreatList, mergeThreatLists, type ThreatEntry } from "./threatList";
+import { archiveThreatList, mergeThreatLists, serviceThreatEntries, type ThreatEntry } from "./threatList";
 
 let next = 0;
 function record(overrides: Partial<MatchRecord>): MatchRecord {
@@ -81,6 +81,28 @@ describe("threat list", () => {
     expect(merged).toHaveLength(1);
     expect(merged?.[0]).toMatchObject({ threatScore: 70, source: "archive" });
     expect(mergeThreatLists([], null)).toBeNull();
+  });
+
+  it("reads the service's threat rows, leaving out rows without a name or numbers", () => {
+    const rows = [
+      { championName: " Zed ", championId: 238, games: 6, losses: 4, threatScore: 81, lane: "MIDDLE" },
+      { championName: "Draven", games: 3, threatScore: 64, lane: "nowhere" },
+      { championName: "", games: 3, threatScore: 64 },
+      { championName: "Ahri", games: "3", threatScore: 64 },
+      { championName: "Lux", games: 3, threatScore: Number.NaN },
+    ];
+    const entries = serviceThreatEntries(rows);
+    expect(entries.map((entry) => [entry.championName, entry.championId, entry.lane, entry.source])).toEqual([
+      ["Zed", 238, "MIDDLE", "service"],
+      ["Draven", 0, "BOTTOM", "service"],
+    ]);
+    expect(entries[0].lossRate).toBeCloseTo(4 / 6);
+    expect(serviceThreatEntries(null)).toEqual([]);
+    // The merged list feeds the ban suggestions: the service's Zed with more games wins over the archive's.
+    expect(mergeThreatLists(entries, [entry("Zed", 70, 2)])?.[0]).toMatchObject({
+      source: "service",
+      threatScore: 81,
+    });
   });
 });
 

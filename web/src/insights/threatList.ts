@@ -175,3 +175,31 @@ export function mergeThreatLists(
   }
   return [...kept.values()].sort((a, b) => b.threatScore - a.threatScore);
 }
+
+const LANES_OF_CLIENT = new Set<string>(["TOP", "JUNGLE", "MIDDLE", "BOTTOM", "UTILITY"]);
+const finite = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);
+
+/** The statistics service's threat rows as threat entries; a row without a name or numbers is left out. */
+export function serviceThreatEntries(
+  rows: ReadonlyArray<Record<string, unknown>> | null | undefined,
+): ThreatEntry[] {
+  const entries: ThreatEntry[] = [];
+  for (const row of rows ?? []) {
+    const name = typeof row.championName === "string" ? row.championName.trim() : "";
+    if (!name || !finite(row.games) || !finite(row.threatScore)) continue;
+    const losses = finite(row.losses) ? row.losses : 0;
+    entries.push({
+      championId: finite(row.championId) ? row.championId : 0,
+      championName: name,
+      lane:
+        typeof row.lane === "string" && LANES_OF_CLIENT.has(row.lane) ? (row.lane as ClientLane) : "BOTTOM",
+      games: Math.max(0, row.games),
+      losses,
+      lossRate: finite(row.lossRate) ? row.lossRate : row.games > 0 ? losses / row.games : 0,
+      avgDeaths: finite(row.avgDeaths) ? row.avgDeaths : 0,
+      threatScore: row.threatScore,
+      source: "service",
+    });
+  }
+  return entries;
+}

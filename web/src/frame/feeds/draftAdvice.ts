@@ -3,6 +3,8 @@
 import { useCallback, useMemo } from "react";
 import type { AdviceRecord } from "../../archive/recordTypes";
 import { recommendBans, type BanRecommendation } from "../../buildSets/banRecommendations";
+import type { MatchupTable } from "../../buildSets/matchupTable";
+import type { ThreatEntry } from "../../insights/threatList";
 import { keystoneIdByName } from "../../buildSets/runeIds";
 import { rankPickCandidates, weightsForSlider, type ScoredCandidate } from "../../buildSets/pickScoring";
 import { mergeChampionStats, type StatRow } from "../../buildSets/statsMerge";
@@ -50,10 +52,13 @@ export function useBanSuggestions(
   draft: DraftState,
   chosenChampion: string,
   merged: StatRow[] | null,
+  threats: readonly ThreatEntry[] | null = null,
+  matchupMeta: MatchupTable | null = null,
 ): BanRecommendation[] {
   const compute = useCallback(
-    () => recommendBans(draft, chosenChampion, BAN_SUGGESTIONS, merged, null, draft.bans ?? null),
-    [draft, chosenChampion, merged],
+    () =>
+      recommendBans(draft, chosenChampion, BAN_SUGGESTIONS, merged, threats, draft.bans ?? null, matchupMeta),
+    [draft, chosenChampion, merged, threats, matchupMeta],
   );
   return useGatedValue(gateOpen, compute, NO_BANS);
 }

@@ -12,7 +12,12 @@ import type { PatchStrength } from "../../builds/patchStrength";
 import { resolvePoolMode } from "../../data/gameModes";
 import { modeKeyOfGameMode } from "../../data/queueCatalog";
 import { canShowFinalBuild, type ChampSelectPhaseState, type DraftState } from "../../draft";
-import { archiveThreatList, type ThreatEntry } from "../../insights/threatList";
+import {
+  archiveThreatList,
+  mergeThreatLists,
+  serviceThreatEntries,
+  type ThreatEntry,
+} from "../../insights/threatList";
 import type { AutoPushRequest, AutoPushResult } from "../../loadout/pushLoadoutOnce";
 import type { UserPrefs, RegionId } from "../../prefs/userPrefs";
 import { usePresenceDriver, type GameSession } from "../../presence/presenceDriver";
@@ -173,7 +178,6 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
       : inputs.selectedChampion) ??
     poolRecommendation[0]?.adc ??
     DEFAULT_CHAMPION;
-  const banSuggestions = useBanSuggestions(gateOpen, draft, chosenChampion, mergedStats);
   const championAggregate = useChampionAggregateFeed({
     champion: chosenChampion,
     role: draft.playerRole,
@@ -216,6 +220,29 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
   );
 
   const gameMode = resolvePoolMode(draft.modeKey ?? null, draft.isAram, null);
+  const patchKey = dataPatchKey(dataPatch);
+  const uploadTick = useUploadTickFeed(prefs.shareAnonMeta);
+  const uploadResult = useUploadRunFeed(records, prefs.shareAnonMeta, service, patchKey, uploadTick);
+  const evidence = useEvidenceFeed({
+    client: service,
+    patchKey,
+    gameMode,
+    draft,
+    liveStats: championStats.rows,
+    sessionId: inputs.liveActive ? inputs.lobbySessionId : null,
+  });
+  const threats = useMemo(
+    () => mergeThreatLists(serviceThreatEntries(personal.threats), archiveThreats),
+    [personal.threats, archiveThreats],
+  );
+  const banSuggestions = useBanSuggestions(
+    gateOpen,
+    draft,
+    chosenChampion,
+    mergedStats,
+    threats,
+    evidence.matchupMeta,
+  );
   const buildMemory = useBuildMemory(records, dataPatch, gameMode, draft.playerRole, records.length > 0);
   const buildMemoryAllRoles = useBuildMemory(records, dataPatch, gameMode, null, records.length > 0);
   const patchNotes = usePatchNotesFeed(service, page, dataPatch);
@@ -343,17 +370,6 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     expandedMatchId: inputs.expandedMatchId ?? null,
   });
 
-  const patchKey = dataPatchKey(dataPatch);
-  const uploadTick = useUploadTickFeed(prefs.shareAnonMeta);
-  const uploadResult = useUploadRunFeed(records, prefs.shareAnonMeta, service, patchKey, uploadTick);
-  const evidence = useEvidenceFeed({
-    client: service,
-    patchKey,
-    gameMode,
-    draft,
-    liveStats: championStats.rows,
-    sessionId: inputs.liveActive ? inputs.lobbySessionId : null,
-  });
   const accountPuuids = account.book.accounts.map((entry) => entry.puuid).join("|");
   const accountsKey = useMemo(() => accountsKeyOf(accountPuuids.split("|")), [accountPuuids]);
   const archiveSynergy = useSynergySnapshotFeed({ records, patchKey, gameMode, accountsKey });
