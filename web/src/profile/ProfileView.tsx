@@ -15,7 +15,7 @@ import { appendLpSamples, readLpSamples } from "../archive/lpLedger";
 import { isLifecycleStorageEvent, onSnapshotEvent } from "../archive/lifecycle";
 import type { LpSample, MatchRecord } from "../archive/recordTypes";
 import { fillTemplate } from "../components/fillTemplate";
-import { championIdByName, championName, ROLE_ORDER } from "../data/champions/catalogue";
+import { championIdByName, championName } from "../data/champions/catalogue";
 import { MatchHistoryView, type MatchDetailClient } from "../history/MatchHistoryView";
 import { oneDecimal } from "../history/historyRows";
 import { useI18n } from "../i18n/I18nContext";
@@ -27,8 +27,17 @@ import type { MarksStore } from "../marks/marksStore";
 import { syncMarksWithNative } from "../marks/nativeMarks";
 import { lpChangeOver } from "../personal/lpMath";
 import { championStats, queueBuckets } from "../personal/summaries";
+import {
+  LANES,
+  loadChampionPool,
+  POOL_LANE_SIZE,
+  saveChampionPool,
+  toggleChampionPoolEntry,
+  type LaneName,
+} from "../sharedRecords";
 import { SkinGallery } from "../skins";
 import { championSquareUrl } from "../staticData/lookups";
+import { poolChampions } from "./championPool";
 import { chartGeometry, lpPoints, lpQueueOf, netChangeText, SOLO_QUEUE, standingText } from "./lpHistory";
 import { MarksTab } from "./MarksTab";
 import { readPlaystyle } from "./playstyle";
@@ -265,23 +274,20 @@ function SkinsCard({ skins, recentMarks }: { skins: OwnedSkinsState; recentMarks
 
 function PoolTab({ records }: { records: readonly MatchRecord[] }) {
   const { t } = useI18n();
+  const [pool, setPool] = useState(loadChampionPool);
+  const toggle = (role: LaneName, champion: string) => {
+    const next = toggleChampionPoolEntry(pool, role, champion);
+    saveChampionPool(next);
+    setPool(next);
+  };
   return (
     <div className="lv-profile-pool">
       <h2>{t("profile.poolTitle")}</h2>
       <p className="muted-text">{t("profile.poolHint")}</p>
-      {ROLE_ORDER.map((role) => {
-        const played = new Map<string, { games: number; wins: number }>();
-        for (const record of records) {
-          const recordRole = (record.role ?? "ADC").toLowerCase();
-          if (recordRole !== role.toLowerCase()) continue;
-          const name = championIdByName(record.champion) ?? record.champion;
-          const entry = played.get(name) ?? { games: 0, wins: 0 };
-          entry.games += 1;
-          if (record.win) entry.wins += 1;
-          played.set(name, entry);
-        }
-        const champions = [...played].sort((a, b) => b[1].games - a[1].games);
-        const games = champions.reduce((sum, [, entry]) => sum + entry.games, 0);
+      {LANES.map((role) => {
+        const champions = poolChampions(records, role, pool[role]);
+        const games = champions.reduce((sum, entry) => sum + entry.games, 0);
+        const laneFull = pool[role].length >= POOL_LANE_SIZE;
         return (
           <section key={role} className="card lv-pool-role" data-role={role}>
             <h3>
@@ -294,13 +300,37 @@ function PoolTab({ records }: { records: readonly MatchRecord[] }) {
               <p className="muted-text">{t("profile.poolEmpty")}</p>
             ) : (
               <div className="lv-pool-grid">
-                {champions.map(([name, entry]) => {
+                {champions.map((entry) => {
+                  const key = championIdByName(entry.champion);
                   const rate = shownWinRate(entry.wins, entry.games - entry.wins);
                   return (
-                    <article key={name} className="lv-pool-champion">
-                      <Portrait champion={name} />
-                      <strong>{championIdByName(name) ? championName(championIdByName(name)) : name}</strong>
-                      <span>{fillTemplate(t("profile.poolGames"), { n: entry.games }, "keep")}</span>
+                    <article
+                      key={entry.champion}
+                      className="lv-pool-champion"
+                      data-champion={entry.champion}
+                      data-starred={entry.starred ? "" : undefined}
+                    >
+                      <Portrait champion={entry.champion} />
+                      {/* Only catalogue champions can be starred; a stray stored entry can still be removed. */}
+                      {key || entry.starred ? (
+                        <button
+                          type="button"
+                          className="lv-pool-star"
+                          aria-label={t("profile.poolStarred")}
+                          aria-pressed={entry.starred}
+                          title={entry.starred ? t("profile.poolStarred") : undefined}
+                          disabled={!entry.starred && laneFull}
+                          onClick={() => toggle(role, entry.champion)}
+                        >
+                          {entry.starred ? "★" : "☆"}
+                        </button>
+                      ) : null}
+                      <strong>{key ? championName(key) : entry.champion}</strong>
+                      {entry.games > 0 ? (
+                        <span>{fillTemplate(t("profile.poolGames"), { n: entry.games }, "keep")}</span>
+                      ) : (
+                        <span className="muted-text">{t("profile.poolStarred")}</span>
+                      )}
                       {rate !== null ? (
                         <span className={rate >= 50 ? "is-good" : "is-warning"}>{rate}%</span>
                       ) : null}

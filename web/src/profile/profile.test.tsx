@@ -7,6 +7,7 @@ import type { OwnedSkinDetail } from "../api/leagueClient";
 import type { LpSample } from "../archive/recordTypes";
 import { PAGE_COMPONENTS } from "../frame/pages";
 import { ProfileView } from "./ProfileView";
+import { CHAMPION_POOL_KEY, type ChampionPool } from "../sharedRecords";
 import { SKINS_STORAGE_KEY, skinCollection } from "../skins";
 import { lpPoints, lpQueueOf } from "./lpHistory";
 import { readPlaystyle, tiltOf } from "./playstyle";
@@ -380,5 +381,105 @@ describe("profile page in the frame", () => {
     );
     expect(shown.container.querySelector("[role=dialog]")?.textContent).toContain("1 of 4 marks · 25%");
     expect(shown.container.querySelector("[role=dialog]")?.textContent).toContain("3 marks still missing");
+  });
+
+  const poolRecords = [
+    // Ahri: 3 wins in 5 Mid games; Annie: 2 Mid games; a record without a role counts as ADC.
+    ...Array.from({ length: 5 }, (_, index) => record(index, { champion: "Ahri", role: "Mid" })),
+    record(5, { champion: "Annie", role: "Mid" }),
+    record(6, { champion: "Annie", role: "Mid" }),
+    record(7, { champion: "Jinx", role: null }),
+  ];
+
+  async function openPool() {
+    bridge = installFakeBridge({
+      answers: {
+        get_owned_skins_detailed: { value: [] },
+        get_current_ranked_stats: { value: { queues: [] } },
+        marks_read: { value: null },
+        marks_write: { value: null },
+        archive_read: { value: "" },
+      },
+    });
+    shown = await render(
+      <Suspense fallback={null}>
+        <Page page="profile" records={poolRecords} />
+      </Suspense>,
+    );
+    const container = shown.container;
+    await waitFor(() => expect(container.querySelector("[data-tab=pool]")).not.toBeNull());
+    await act(async () => (container.querySelector("[data-tab=pool]") as HTMLElement).click());
+    return container;
+  }
+  const cards = (container: HTMLElement, role: string) =>
+    [...container.querySelectorAll(`[data-role=${role}] .lv-pool-champion`)] as HTMLElement[];
+  const order = (container: HTMLElement, role: string) =>
+    cards(container, role).map(
+      (card) => `${card.dataset.champion}${card.dataset.starred === undefined ? "" : "*"}`,
+    );
+  const star = (container: HTMLElement, champion: string) =>
+    container.querySelector(`[data-champion=${champion}] .lv-pool-star`) as HTMLButtonElement;
+  const storedMid = () => (JSON.parse(localStorage.getItem(CHAMPION_POOL_KEY) ?? "{}") as ChampionPool).Mid;
+
+  it("puts starred champions first, stars and unstars them, and holds six a role", async () => {
+    // Non-text entries are dropped and the list is cut to six: orianna never shows.
+    localStorage.setItem(
+      CHAMPION_POOL_KEY,
+      JSON.stringify({ Mid: ["syndra", 7, "ahri", "lux", "zed", "yasuo", "viktor", "orianna"] }),
+    );
+    const container = await openPool();
+    expect(order(container, "Mid")).toEqual([
+      "ahri*",
+      "syndra*",
+      "lux*",
+      "zed*",
+      "yasuo*",
+      "viktor*",
+      "annie",
+    ]);
+    const ahri = cards(container, "Mid")[0]!;
+    expect(ahri.textContent).toContain("5 games");
+    expect(ahri.textContent).toContain("60%");
+    expect(star(container, "syndra").title).toBe("Starred");
+    expect(cards(container, "Mid")[1]!.textContent).toContain("Starred");
+    expect(container.querySelector("[data-role=Mid] h3")?.textContent).toContain("7 champions · 7 games");
+    expect(order(container, "ADC")).toEqual(["jinx"]);
+    expect(container.querySelector("[data-role=Top]")?.textContent).toContain("No games in this role yet.");
+
+    // The role is full: Annie cannot be starred until a place frees up.
+    expect(star(container, "annie").disabled).toBe(true);
+    const before = localStorage.getItem(CHAMPION_POOL_KEY);
+    await act(async () => star(container, "annie").click());
+    expect(localStorage.getItem(CHAMPION_POOL_KEY)).toBe(before);
+    await act(async () => star(container, "ahri").click());
+    expect(storedMid()).toEqual(["syndra", "lux", "zed", "yasuo", "viktor"]);
+    expect(order(container, "Mid")).toEqual([
+      "syndra*",
+      "lux*",
+      "zed*",
+      "yasuo*",
+      "viktor*",
+      "ahri",
+      "annie",
+    ]);
+    await act(async () => star(container, "annie").click());
+    expect(storedMid()).toEqual(["syndra", "lux", "zed", "yasuo", "viktor", "annie"]);
+    expect(order(container, "Mid")[0]).toBe("annie*");
+    expect(star(container, "ahri").disabled).toBe(true);
+  });
+
+  it("reads a damaged stored pool as empty and writes a whole one on the first star", async () => {
+    localStorage.setItem(CHAMPION_POOL_KEY, "{not json");
+    const container = await openPool();
+    expect(order(container, "Mid")).toEqual(["ahri", "annie"]);
+    await act(async () => star(container, "jinx").click());
+    expect(JSON.parse(localStorage.getItem(CHAMPION_POOL_KEY)!)).toEqual({
+      Top: [],
+      Jungle: [],
+      Mid: [],
+      ADC: ["jinx"],
+      Support: [],
+    });
+    expect(order(container, "ADC")).toEqual(["jinx*"]);
   });
 });

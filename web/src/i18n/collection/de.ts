@@ -156,6 +156,7 @@ const collectionDe: Record<keyof typeof collectionEn, string> = {
   "profile.poolRoleMeta": "{champs} Champions · {games} Spiele",
   "profile.poolEmpty": "Noch keine Spiele in dieser Rolle.",
   "profile.poolGames": "{n} Spiele",
+  "profile.poolStarred": "Markiert",
 };
 
 export default collectionDe;

@@ -155,6 +155,7 @@ const collectionEn = {
   "profile.poolRoleMeta": "{champs} champions · {games} games",
   "profile.poolEmpty": "No games in this role yet.",
   "profile.poolGames": "{n} games",
+  "profile.poolStarred": "Starred",
 };
 
 export default collectionEn;

@@ -156,6 +156,7 @@ const collectionEs: Record<keyof typeof collectionEn, string> = {
   "profile.poolRoleMeta": "{champs} campeones · {games} partidas",
   "profile.poolEmpty": "Aún no hay partidas en este rol.",
   "profile.poolGames": "{n} partidas",
+  "profile.poolStarred": "Destacado",
 };
 
 export default collectionEs;

@@ -156,6 +156,7 @@ const collectionFr: Record<keyof typeof collectionEn, string> = {
   "profile.poolRoleMeta": "{champs} champions · {games} parties",
   "profile.poolEmpty": "Aucune partie à ce rôle.",
   "profile.poolGames": "{n} parties",
+  "profile.poolStarred": "Favori",
 };
 
 export default collectionFr;

@@ -156,6 +156,7 @@ const collectionKo: Record<keyof typeof collectionEn, string> = {
   "profile.poolRoleMeta": "챔피언 {champs} · {games}경기",
   "profile.poolEmpty": "이 역할의 경기가 아직 없습니다.",
   "profile.poolGames": "{n}경기",
+  "profile.poolStarred": "즐겨찾기",
 };
 
 export default collectionKo;

@@ -156,6 +156,7 @@ const collectionPt: Record<keyof typeof collectionEn, string> = {
   "profile.poolRoleMeta": "{champs} campeões · {games} partidas",
   "profile.poolEmpty": "Nenhuma partida nesta função ainda.",
   "profile.poolGames": "{n} partidas",
+  "profile.poolStarred": "Favorito",
 };
 
 export default collectionPt;

@@ -156,6 +156,7 @@ const collectionRu: Record<keyof typeof collectionEn, string> = {
   "profile.poolRoleMeta": "{champs} чемпионов · {games} игр",
   "profile.poolEmpty": "На этой роли игр пока нет.",
   "profile.poolGames": "{n} игр",
+  "profile.poolStarred": "Избранное",
 };
 
 export default collectionRu;

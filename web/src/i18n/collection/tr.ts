@@ -156,6 +156,7 @@ const collectionTr: Record<keyof typeof collectionEn, string> = {
   "profile.poolRoleMeta": "{champs} şampiyon · {games} maç",
   "profile.poolEmpty": "Bu rolde henüz maç yok.",
   "profile.poolGames": "{n} maç",
+  "profile.poolStarred": "Yıldızlı",
 };
 
 export default collectionTr;
