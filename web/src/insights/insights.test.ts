@@ -96,7 +96,7 @@ describe("threat list", () => {
       ["Zed", 238, "MIDDLE", "service"],
       ["Draven", 0, "BOTTOM", "service"],
     ]);
-    expect(entries[0].lossRate).toBeCloseTo(4 / 6);
+    expect(entries[0]?.lossRate).toBeCloseTo(4 / 6);
     expect(serviceThreatEntries(null)).toEqual([]);
     // The merged list feeds the ban suggestions: the service's Zed with more games wins over the archive's.
     expect(mergeThreatLists(entries, [entry("Zed", 70, 2)])?.[0]).toMatchObject({
