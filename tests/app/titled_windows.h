@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,30 @@ class TitledWindows {
       if (!XGetWindowAttributes(display_, children[i], &attributes)) continue;
       found[title] = {children[i],      attributes.x,      attributes.y,
                       attributes.width, attributes.height, attributes.map_state == IsViewable};
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+  }
+
+  // The top-level window whose WM_WINDOW_ROLE is `role` (the shell's window label), whatever its
+  // title; nothing when there is none.
+  std::optional<TitledWindow> with_role(const std::string& role) {
+    std::optional<TitledWindow> found;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    XSync(display_, False);
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return found;
+    const Atom role_atom = XInternAtom(display_, "WM_WINDOW_ROLE", False);
+    for (unsigned int i = 0; i < count && !found; ++i) {
+      XTextProperty text{};
+      if (!XGetTextProperty(display_, children[i], &text, role_atom) || text.value == nullptr) continue;
+      const std::string value(reinterpret_cast<const char*>(text.value), text.nitems);
+      XFree(text.value);
+      XWindowAttributes attributes;
+      if (value != role || !XGetWindowAttributes(display_, children[i], &attributes)) continue;
+      found = TitledWindow{children[i],      attributes.x,      attributes.y,
+                           attributes.width, attributes.height, attributes.map_state == IsViewable};
     }
     if (children != nullptr) XFree(children);
     return found;
