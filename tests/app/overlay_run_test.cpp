@@ -54,6 +54,8 @@ struct Case {
   bool shown_after_the_match;
 };
 
+void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
+
 class OverlayRun : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
