@@ -49,6 +49,7 @@ import { laneBoardRows } from "./readouts/laneBoard";
 import { railFocus } from "./readouts/railFocus";
 import { slotAt } from "./readouts/teams";
 import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectState";
+import { useDraftRoomStats, type DraftRoomStats } from "./useDraftRoomStats";
 import { useTranslate } from "./useTranslate";
 import {
   bannedChampions,
@@ -70,6 +71,8 @@ export interface DraftRoomViewProps {
   records?: readonly MatchRecord[];
   /** Attributes that tell tests what the frame handed the page. */
   data?: Readonly<Record<string, string>>;
+  /** The frame's statistics service figures; without them the room asks the service itself. */
+  stats?: DraftRoomStats;
 }
 
 /** The state the self-test reporter's "draft" surface reads. */
@@ -125,6 +128,7 @@ export function DraftRoomView({
   liveSnapshot,
   records = NO_RECORDS,
   data,
+  stats,
 }: DraftRoomViewProps) {
   const t = useTranslate();
   const { locale, t: plain } = useI18n();
@@ -141,6 +145,8 @@ export function DraftRoomView({
   const prefsRevision = useStorageRevision([USER_PREFS_KEY, LINKED_ACCOUNT_KEY]);
   const prefs = useMemo(() => (void prefsRevision, loadUserPrefs()), [prefsRevision]);
   const linked = useMemo(() => (void prefsRevision, readLinkedAccount()), [prefsRevision]);
+  const region = linked?.region ?? prefs.region;
+  const poolStats = useDraftRoomStats(stats, draft?.playerRole ?? null, linked?.puuid ?? null, region);
   const numberFormat = useMemo(() => new Intl.NumberFormat(NUMBER_LOCALES[locale] ?? "en-US"), [locale]);
 
   const [pinned, setPinned] = useState<string | null>(null);
@@ -161,16 +167,16 @@ export function DraftRoomView({
     if (!draft) return [];
     return rankPickCandidates(
       draft,
-      null,
-      undefined,
+      poolStats.merged,
+      poolStats.personal,
       weightsForSlider(prefs.metaBias),
       null,
-      null,
+      poolStats.mastery,
       null,
       undefined,
       matchups,
     ).filter((candidate) => !banned.has(candidate.adc));
-  }, [draft, banned, prefs.metaBias, matchups]);
+  }, [draft, banned, prefs.metaBias, matchups, poolStats]);
   const selected = useMemo(
     () =>
       selectedOf({
@@ -461,6 +467,7 @@ export function DraftRoomView({
     "data-stage": draft ? stage : "waiting",
     "data-mode-panel": modePanel ?? "",
     "data-selected": selected ?? "",
+    "data-recommended": pool[0]?.adc ?? "",
   };
 
   if (!draft) {

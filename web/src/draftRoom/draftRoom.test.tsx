@@ -5,6 +5,8 @@ import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../..
 import { render, waitFor, type Rendered } from "../../test/render";
 import { championNumericKey } from "../champSelect/champSelectUtils";
 import { defaultDemoDraft, draftFromSession, champSelectPhaseState } from "../draft";
+import { championsForRole } from "../data/champions/catalogue";
+import type { DraftRoomStats } from "./useDraftRoomStats";
 import { DraftPage } from "../frame/DraftPage";
 import { RootView } from "../frame/RootView";
 
@@ -210,5 +212,56 @@ describe("draft page of the main window", () => {
     expect(room()!.dataset.snapshotDraft).toBe("live");
     await sleep(1_600);
     expect(statusCalls()).toBe(0);
+  });
+
+  it("ranks the pool with the frame's service figures", async () => {
+    bridge = installFakeBridge({ answers: {} });
+    const raw = pickTurnSession();
+    const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
+    const snapshot = {
+      draft,
+      meta: champSelectPhaseState(raw),
+      lockedId: null,
+      lobbySessionId: "lcu-gameId-7002",
+    };
+    const page = (stats?: DraftRoomStats) => (
+      <Suspense fallback={null}>
+        <DraftPage
+          clientState="champ-select"
+          liveActive
+          draft={draft}
+          snapshot={snapshot}
+          champion="jinx"
+          paths={[]}
+          selectedPathId={null}
+          liveGuidance={null}
+          stats={stats}
+        />
+      </Suspense>
+    );
+    const recommended = () => room()?.dataset.recommended ?? "";
+    rendered = await render(page());
+    await waitFor(() => expect(recommended()).not.toBe(""), 25_000);
+    const plain = recommended();
+    const candidates = championsForRole(draft.playerRole).filter((id) => id !== plain && id !== "jinx");
+    const favourite = candidates[candidates.length - 1]!;
+    const rows = championsForRole(draft.playerRole).map((id) => ({
+      championId: Number(championNumericKey(id)),
+      championName: id,
+      role: draft.playerRole,
+      sampleSize: 5_000,
+      winRate: id === favourite ? 0.58 : 0.46,
+      pickRate: 0.05,
+      patch: "16.16",
+    }));
+    rendered.unmount();
+    rendered = await render(
+      page({
+        statsRows: rows,
+        mastery: { [favourite]: 900_000 },
+        personalChampions: [{ champion: favourite, games: 60, wins: 42 }],
+      }),
+    );
+    await waitFor(() => expect(recommended()).toBe(favourite), 25_000);
   });
 });
