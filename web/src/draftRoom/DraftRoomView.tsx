@@ -51,6 +51,8 @@ import { slotAt } from "./readouts/teams";
 import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectState";
 import { useDraftRoomStats, type DraftRoomStats } from "./useDraftRoomStats";
 import { useTranslate } from "./useTranslate";
+import { championInfo } from "../data/champions/catalogue";
+import type { AnvilPlan } from "../powers/anvilStrip";
 import {
   bannedChampions,
   draftStage,
@@ -381,6 +383,17 @@ export function DraftRoomView({
 
   // With the preference on, the final loadout goes to the client by itself once per lobby and champion.
   const option = chosenPath?.option ?? null;
+  const anvilPlan = useMemo((): AnvilPlan | null => {
+    const build = option?.build;
+    if (!build || !selected) return null;
+    const items = [
+      ...(build.coreItems ?? []),
+      ...(build.buildOrder ?? []),
+      ...(build.situationalItems ?? []),
+    ];
+    const isAp = "isApPlan" in build ? build.isApPlan === true : championInfo(selected).damageType === "AP";
+    return { items: [...new Set(items)], isAp };
+  }, [option, selected]);
   const autoPush = useAutoPushFeed(
     desktop &&
       prefs.autoPushLoadout &&
@@ -569,6 +582,7 @@ export function DraftRoomView({
             personal={{}}
             onPin={setPinned}
             loadout={loadout}
+            anvilPlan={anvilPlan}
           />
         ) : stage === "final" && selected ? (
           <FinalLayout

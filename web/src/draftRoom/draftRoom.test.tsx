@@ -265,3 +265,44 @@ describe("draft page of the main window", () => {
     await waitFor(() => expect(recommended()).toBe(favourite), 25_000);
   });
 });
+
+describe("mode panel references", () => {
+  it.each([
+    { queueId: 2400, panel: "mayhem", anvils: true, augments: true },
+    { queueId: 2450, panel: "mayhemClassic", anvils: true, augments: false },
+    { queueId: 1700, panel: "arena", anvils: false, augments: true },
+    { queueId: 4300, panel: "classic", anvils: false, augments: false },
+  ])(
+    "queue $queueId: references $anvils/$augments (stat anvils/augments)",
+    async ({ queueId, panel, anvils, augments }) => {
+      bridge = installFakeBridge({ answers: {} });
+      const raw = pickTurnSession();
+      const draft = draftFromSession(raw, "16.16.1", { queueId })!;
+      const snapshot = {
+        draft,
+        meta: champSelectPhaseState(raw),
+        lockedId: null,
+        lobbySessionId: `lcu-gameId-${queueId}`,
+      };
+      rendered = await render(
+        <Suspense fallback={null}>
+          <DraftPage
+            clientState="champ-select"
+            liveActive
+            draft={draft}
+            snapshot={snapshot}
+            champion="jinx"
+            paths={[]}
+            selectedPathId={null}
+            liveGuidance={null}
+          />
+        </Suspense>,
+      );
+      await waitFor(() => expect(room()?.dataset.modePanel).toBe(panel), 25_000);
+      await waitFor(() => expect(room()!.dataset.selected).not.toBe(""));
+      const references = room()!.querySelector("[data-testid=mode-references]");
+      expect(references !== null).toBe(anvils || augments);
+      expect(references?.querySelector(".anvil-strip") != null).toBe(anvils);
+    },
+  );
+});
