@@ -19,7 +19,7 @@ import { BanPanel } from "../champSelect/BanPanel";
 import { championNumericKey } from "../champSelect/champSelectUtils";
 import { usePhaseSeconds } from "../champSelect/phaseTimer";
 import { gamePatchLabel } from "../data/gamePatch";
-import { loadoutAllows } from "../data/gameModes";
+import { gameModeProfile, loadoutAllows } from "../data/gameModes";
 import { canShowFinalBuild, type DraftState, type Lane } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { getImportChecklist, defaultChecklist, type ImportChecklist } from "../loadout/importChecklist";
@@ -53,6 +53,7 @@ import { useDraftRoomStats, type DraftRoomStats } from "./useDraftRoomStats";
 import { useTranslate } from "./useTranslate";
 import { championInfo } from "../data/champions/catalogue";
 import type { AnvilPlan } from "../powers/anvilStrip";
+import { removeRelicContext, StatAnvilStrip, writeRelicContext } from "../powers/StatAnvilStrip";
 import {
   bannedChampions,
   draftStage,
@@ -394,6 +395,37 @@ export function DraftRoomView({
     const isAp = "isApPlan" in build ? build.isApPlan === true : championInfo(selected).damageType === "AP";
     return { items: [...new Set(items)], isAp };
   }, [option, selected]);
+  // The last draft's champion and plan stay with the stat anvil strip after champion select ends;
+  // a draft in a mode without anvils or augments drops them.
+  const powers = gameModeProfile(modeKey)?.powers;
+  const anvilMode =
+    !!modeKey && (powers?.statAnvil === true || powers?.augment === true || modeKey === "arena");
+  const [keptAnvil, setKeptAnvil] = useState<{
+    champion: string;
+    mode: string;
+    plan: AnvilPlan | null;
+  } | null>(null);
+  if (draft) {
+    const entry = anvilMode && selected ? { champion: selected, mode: modeKey!, plan: anvilPlan } : null;
+    if (
+      entry?.champion !== keptAnvil?.champion ||
+      entry?.plan !== keptAnvil?.plan ||
+      entry?.mode !== keptAnvil?.mode
+    )
+      setKeptAnvil(entry);
+  }
+  const anvilHeld = draft !== null;
+  useEffect(() => {
+    if (!anvilHeld) return;
+    if (keptAnvil)
+      writeRelicContext({
+        champion: keptAnvil.champion,
+        mode: keptAnvil.mode,
+        planItems: [...(keptAnvil.plan?.items ?? [])],
+        planIsAp: keptAnvil.plan?.isAp ?? false,
+      });
+    else removeRelicContext();
+  }, [anvilHeld, keptAnvil]);
   const autoPush = useAutoPushFeed(
     desktop &&
       prefs.autoPushLoadout &&
@@ -506,6 +538,7 @@ export function DraftRoomView({
             <p role="status">{status}</p>
           </div>
         )}
+        {keptAnvil ? <StatAnvilStrip champion={keptAnvil.champion} plan={keptAnvil.plan} inGame /> : null}
       </Root>
     );
   }

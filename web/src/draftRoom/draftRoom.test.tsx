@@ -79,6 +79,24 @@ describe("draft window", () => {
     await waitFor(() => expect(room()?.dataset.stage).toBe("waiting"), 5_000);
   });
 
+  it("keeps the last stat anvil strip after champion select ends, and a normal draft drops it", async () => {
+    let answer: unknown = { ...status(pickTurnSession()), queue_id: 2400 };
+    await openWindow({ get_champ_select_status: () => answer });
+    await waitFor(() => expect(room()?.dataset.modePanel).toBe("mayhem"), 25_000);
+    await waitFor(() =>
+      expect(localStorage.getItem("lumenvault-relic-context-v1")).toContain('"mode":"mayhem"'),
+    );
+    answer = status(null);
+    await waitFor(() => expect(room()?.dataset.stage).toBe("waiting"), 5_000);
+    expect(room()!.querySelector(".anvil-strip")).not.toBeNull();
+    answer = status(pickTurnSession());
+    await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 5_000);
+    answer = status(null);
+    await waitFor(() => expect(room()?.dataset.stage).toBe("waiting"), 5_000);
+    expect(room()!.querySelector(".anvil-strip")).toBeNull();
+    expect(localStorage.getItem("lumenvault-relic-context-v1")).toBeNull();
+  }, 40_000);
+
   it("commits nothing for a poll that brings nothing new", async () => {
     let commits = 0;
     await openWindow({ get_champ_select_status: () => status(pickTurnSession()) }, () => {
