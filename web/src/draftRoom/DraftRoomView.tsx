@@ -19,7 +19,7 @@ import { BanPanel } from "../champSelect/BanPanel";
 import { championNumericKey } from "../champSelect/champSelectUtils";
 import { usePhaseSeconds } from "../champSelect/phaseTimer";
 import { gamePatchLabel } from "../data/gamePatch";
-import { loadoutAllows } from "../data/gameModes";
+import { gameModeProfile, loadoutAllows } from "../data/gameModes";
 import { canShowFinalBuild, type DraftState, type Lane } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { getImportChecklist, defaultChecklist, type ImportChecklist } from "../loadout/importChecklist";
@@ -49,7 +49,11 @@ import { laneBoardRows } from "./readouts/laneBoard";
 import { railFocus } from "./readouts/railFocus";
 import { slotAt } from "./readouts/teams";
 import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectState";
+import { useDraftRoomStats, type DraftRoomStats } from "./useDraftRoomStats";
 import { useTranslate } from "./useTranslate";
+import { championInfo } from "../data/champions/catalogue";
+import type { AnvilPlan } from "../powers/anvilStrip";
+import { removeRelicContext, StatAnvilStrip, writeRelicContext } from "../powers/StatAnvilStrip";
 import {
   bannedChampions,
   draftStage,
@@ -70,6 +74,8 @@ export interface DraftRoomViewProps {
   records?: readonly MatchRecord[];
   /** Attributes that tell tests what the frame handed the page. */
   data?: Readonly<Record<string, string>>;
+  /** The frame's statistics service figures; without them the room asks the service itself. */
+  stats?: DraftRoomStats;
 }
 
 /** The state the self-test reporter's "draft" surface reads. */
@@ -125,6 +131,7 @@ export function DraftRoomView({
   liveSnapshot,
   records = NO_RECORDS,
   data,
+  stats,
 }: DraftRoomViewProps) {
   const t = useTranslate();
   const { locale, t: plain } = useI18n();
@@ -141,6 +148,8 @@ export function DraftRoomView({
   const prefsRevision = useStorageRevision([USER_PREFS_KEY, LINKED_ACCOUNT_KEY]);
   const prefs = useMemo(() => (void prefsRevision, loadUserPrefs()), [prefsRevision]);
   const linked = useMemo(() => (void prefsRevision, readLinkedAccount()), [prefsRevision]);
+  const region = linked?.region ?? prefs.region;
+  const poolStats = useDraftRoomStats(stats, draft?.playerRole ?? null, linked?.puuid ?? null, region);
   const numberFormat = useMemo(() => new Intl.NumberFormat(NUMBER_LOCALES[locale] ?? "en-US"), [locale]);
 
   const [pinned, setPinned] = useState<string | null>(null);
@@ -161,16 +170,16 @@ export function DraftRoomView({
     if (!draft) return [];
     return rankPickCandidates(
       draft,
-      null,
-      undefined,
+      poolStats.merged,
+      poolStats.personal,
       weightsForSlider(prefs.metaBias),
       null,
-      null,
+      poolStats.mastery,
       null,
       undefined,
       matchups,
     ).filter((candidate) => !banned.has(candidate.adc));
-  }, [draft, banned, prefs.metaBias, matchups]);
+  }, [draft, banned, prefs.metaBias, matchups, poolStats]);
   const selected = useMemo(
     () =>
       selectedOf({
@@ -375,6 +384,48 @@ export function DraftRoomView({
 
   // With the preference on, the final loadout goes to the client by itself once per lobby and champion.
   const option = chosenPath?.option ?? null;
+  const anvilPlan = useMemo((): AnvilPlan | null => {
+    const build = option?.build;
+    if (!build || !selected) return null;
+    const items = [
+      ...(build.coreItems ?? []),
+      ...(build.buildOrder ?? []),
+      ...(build.situationalItems ?? []),
+    ];
+    const isAp = "isApPlan" in build ? build.isApPlan === true : championInfo(selected).damageType === "AP";
+    return { items: [...new Set(items)], isAp };
+  }, [option, selected]);
+  // The last draft's champion and plan stay with the stat anvil strip after champion select ends;
+  // a draft in a mode without anvils or augments drops them.
+  const powers = gameModeProfile(modeKey)?.powers;
+  const anvilMode =
+    !!modeKey && (powers?.statAnvil === true || powers?.augment === true || modeKey === "arena");
+  const [keptAnvil, setKeptAnvil] = useState<{
+    champion: string;
+    mode: string;
+    plan: AnvilPlan | null;
+  } | null>(null);
+  if (draft) {
+    const entry = anvilMode && selected ? { champion: selected, mode: modeKey!, plan: anvilPlan } : null;
+    if (
+      entry?.champion !== keptAnvil?.champion ||
+      entry?.plan !== keptAnvil?.plan ||
+      entry?.mode !== keptAnvil?.mode
+    )
+      setKeptAnvil(entry);
+  }
+  const anvilHeld = draft !== null;
+  useEffect(() => {
+    if (!anvilHeld) return;
+    if (keptAnvil)
+      writeRelicContext({
+        champion: keptAnvil.champion,
+        mode: keptAnvil.mode,
+        planItems: [...(keptAnvil.plan?.items ?? [])],
+        planIsAp: keptAnvil.plan?.isAp ?? false,
+      });
+    else removeRelicContext();
+  }, [anvilHeld, keptAnvil]);
   const autoPush = useAutoPushFeed(
     desktop &&
       prefs.autoPushLoadout &&
@@ -461,6 +512,7 @@ export function DraftRoomView({
     "data-stage": draft ? stage : "waiting",
     "data-mode-panel": modePanel ?? "",
     "data-selected": selected ?? "",
+    "data-recommended": pool[0]?.adc ?? "",
   };
 
   if (!draft) {
@@ -486,6 +538,7 @@ export function DraftRoomView({
             <p role="status">{status}</p>
           </div>
         )}
+        {keptAnvil ? <StatAnvilStrip champion={keptAnvil.champion} plan={keptAnvil.plan} inGame /> : null}
       </Root>
     );
   }
@@ -562,6 +615,7 @@ export function DraftRoomView({
             personal={{}}
             onPin={setPinned}
             loadout={loadout}
+            anvilPlan={anvilPlan}
           />
         ) : stage === "final" && selected ? (
           <FinalLayout

@@ -2,7 +2,9 @@
 // decision and the loadout where the mode has one.
 import type { ReactNode } from "react";
 import { ChampionAvatar } from "../components/ChampionAvatar";
+import type { AnvilPlan } from "../powers/anvilStrip";
 import { AugmentReference } from "../powers/AugmentReference";
+import { StatAnvilStrip } from "../powers/StatAnvilStrip";
 import { championName } from "../data/champions/catalogue";
 import { gameModeProfile, type GameModeKey } from "../data/gameModes";
 import type { DraftState } from "../draft";
@@ -46,6 +48,8 @@ export interface ModePanelProps {
   personal: Readonly<Record<string, PersonalAramRecord>>;
   onPin(champion: string | null): void;
   loadout: ReactNode;
+  /** The selected champion's item plan the stat anvils are ranked for. */
+  anvilPlan?: AnvilPlan | null;
 }
 
 function AramDecision({
@@ -54,7 +58,7 @@ function AramDecision({
   locked,
   personal,
   onPin,
-}: Omit<ModePanelProps, "panel" | "modeKey" | "loadout">) {
+}: Omit<ModePanelProps, "panel" | "modeKey" | "loadout" | "anvilPlan">) {
   const t = useTranslate();
   const current = locked ?? selected;
   const allies = teamChampions(draft.allyTeam, draft.unassignedAllyChampions);
@@ -137,10 +141,13 @@ export function ModePanel(props: ModePanelProps) {
           <p className="muted-text">{t("draftTab.noPicks")}</p>
         )
       ) : null}
-      {powers.augment && props.modeKey ? (
-        <details className="draft-mode-references">
-          <summary>{t("augment.title")}</summary>
-          <AugmentReference mode={props.modeKey} champion={props.selected} />
+      {(powers.statAnvil || powers.augment) && props.modeKey ? (
+        <details className="draft-mode-references" data-testid="mode-references">
+          <summary>{t(powers.statAnvil ? "anvil.title" : "augment.title")}</summary>
+          {powers.statAnvil && props.selected ? (
+            <StatAnvilStrip champion={props.selected} plan={props.anvilPlan ?? null} />
+          ) : null}
+          {powers.augment ? <AugmentReference mode={props.modeKey} champion={props.selected} /> : null}
         </details>
       ) : null}
     </section>

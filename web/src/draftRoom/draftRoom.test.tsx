@@ -5,6 +5,8 @@ import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../..
 import { render, waitFor, type Rendered } from "../../test/render";
 import { championNumericKey } from "../champSelect/champSelectUtils";
 import { defaultDemoDraft, draftFromSession, champSelectPhaseState } from "../draft";
+import { championsForRole } from "../data/champions/catalogue";
+import type { DraftRoomStats } from "./useDraftRoomStats";
 import { DraftPage } from "../frame/DraftPage";
 import { RootView } from "../frame/RootView";
 
@@ -76,6 +78,24 @@ describe("draft window", () => {
     raw = null;
     await waitFor(() => expect(room()?.dataset.stage).toBe("waiting"), 5_000);
   });
+
+  it("keeps the last stat anvil strip after champion select ends, and a normal draft drops it", async () => {
+    let answer: unknown = { ...status(pickTurnSession()), queue_id: 2400 };
+    await openWindow({ get_champ_select_status: () => answer });
+    await waitFor(() => expect(room()?.dataset.modePanel).toBe("mayhem"), 25_000);
+    await waitFor(() =>
+      expect(localStorage.getItem("lumenvault-relic-context-v1")).toContain('"mode":"mayhem"'),
+    );
+    answer = status(null);
+    await waitFor(() => expect(room()?.dataset.stage).toBe("waiting"), 5_000);
+    expect(room()!.querySelector(".anvil-strip")).not.toBeNull();
+    answer = status(pickTurnSession());
+    await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 5_000);
+    answer = status(null);
+    await waitFor(() => expect(room()?.dataset.stage).toBe("waiting"), 5_000);
+    expect(room()!.querySelector(".anvil-strip")).toBeNull();
+    expect(localStorage.getItem("lumenvault-relic-context-v1")).toBeNull();
+  }, 40_000);
 
   it("commits nothing for a poll that brings nothing new", async () => {
     let commits = 0;
@@ -211,4 +231,96 @@ describe("draft page of the main window", () => {
     await sleep(1_600);
     expect(statusCalls()).toBe(0);
   });
+
+  it("ranks the pool with the frame's service figures", async () => {
+    bridge = installFakeBridge({ answers: {} });
+    const raw = pickTurnSession();
+    const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
+    const snapshot = {
+      draft,
+      meta: champSelectPhaseState(raw),
+      lockedId: null,
+      lobbySessionId: "lcu-gameId-7002",
+    };
+    const page = (stats?: DraftRoomStats) => (
+      <Suspense fallback={null}>
+        <DraftPage
+          clientState="champ-select"
+          liveActive
+          draft={draft}
+          snapshot={snapshot}
+          champion="jinx"
+          paths={[]}
+          selectedPathId={null}
+          liveGuidance={null}
+          stats={stats}
+        />
+      </Suspense>
+    );
+    const recommended = () => room()?.dataset.recommended ?? "";
+    rendered = await render(page());
+    await waitFor(() => expect(recommended()).not.toBe(""), 25_000);
+    const plain = recommended();
+    const candidates = championsForRole(draft.playerRole).filter((id) => id !== plain && id !== "jinx");
+    const favourite = candidates[candidates.length - 1]!;
+    const rows = championsForRole(draft.playerRole).map((id) => ({
+      championId: Number(championNumericKey(id)),
+      championName: id,
+      role: draft.playerRole,
+      sampleSize: 5_000,
+      winRate: id === favourite ? 0.58 : 0.46,
+      pickRate: 0.05,
+      patch: "16.16",
+    }));
+    rendered.unmount();
+    rendered = await render(
+      page({
+        statsRows: rows,
+        mastery: { [favourite]: 900_000 },
+        personalChampions: [{ champion: favourite, games: 60, wins: 42 }],
+      }),
+    );
+    await waitFor(() => expect(recommended()).toBe(favourite), 25_000);
+  });
+});
+
+describe("mode panel references", () => {
+  it.each([
+    { queueId: 2400, panel: "mayhem", anvils: true, augments: true },
+    { queueId: 2450, panel: "mayhemClassic", anvils: true, augments: false },
+    { queueId: 1700, panel: "arena", anvils: false, augments: true },
+    { queueId: 4300, panel: "classic", anvils: false, augments: false },
+  ])(
+    "queue $queueId: references $anvils/$augments (stat anvils/augments)",
+    async ({ queueId, panel, anvils, augments }) => {
+      bridge = installFakeBridge({ answers: {} });
+      const raw = pickTurnSession();
+      const draft = draftFromSession(raw, "16.16.1", { queueId })!;
+      const snapshot = {
+        draft,
+        meta: champSelectPhaseState(raw),
+        lockedId: null,
+        lobbySessionId: `lcu-gameId-${queueId}`,
+      };
+      rendered = await render(
+        <Suspense fallback={null}>
+          <DraftPage
+            clientState="champ-select"
+            liveActive
+            draft={draft}
+            snapshot={snapshot}
+            champion="jinx"
+            paths={[]}
+            selectedPathId={null}
+            liveGuidance={null}
+          />
+        </Suspense>,
+      );
+      await waitFor(() => expect(room()?.dataset.modePanel).toBe(panel), 25_000);
+      await waitFor(() => expect(room()!.dataset.selected).not.toBe(""));
+      const references = room()!.querySelector("[data-testid=mode-references]");
+      expect(references !== null).toBe(anvils || augments);
+      expect(references?.querySelector(".anvil-strip") != null).toBe(anvils);
+    },
+  );
 });

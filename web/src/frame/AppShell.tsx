@@ -218,6 +218,14 @@ export function AppShell() {
     coachService: statsService,
     expandedMatchId: expandedMatch,
   });
+  const draftStats = useMemo(
+    () => ({
+      statsRows: feeds.championStats.rows,
+      mastery: feeds.mastery,
+      personalChampions: feeds.personal.champions,
+    }),
+    [feeds.championStats.rows, feeds.mastery, feeds.personal.champions],
+  );
   useEffect(() => {
     clientAccountRef.current = feeds.account.onClientAccount;
   }, [feeds.account.onClientAccount]);
@@ -319,6 +327,7 @@ export function AppShell() {
                     paths={feeds.buildPaths}
                     selectedPathId={feeds.selectedPathId}
                     liveGuidance={feeds.buildGuidance}
+                    stats={draftStats}
                   />
                 ) : (
                   <Page

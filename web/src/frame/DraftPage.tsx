@@ -5,6 +5,7 @@ import { isFinalBuildPathId } from "../builds/finalBuildPaths";
 import { gamePatchLabel } from "../data/gamePatch";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
+import type { DraftRoomStats } from "../draftRoom/useDraftRoomStats";
 import type { CompanionPath, LiveGuidance } from "../ingame/companionModel";
 import { writeFinalBuildPath } from "../sharedRecords/buildChoiceRecords";
 import { PageIcon } from "./icons";
@@ -31,9 +32,11 @@ export interface DraftPageProps {
   paths: readonly CompanionPath[];
   selectedPathId: string | null;
   liveGuidance: LiveGuidance | null;
+  /** The frame's service figures for the pick pool. */
+  stats?: DraftRoomStats;
 }
 
-export function DraftPage({ clientState, liveActive, draft, snapshot, ...companion }: DraftPageProps) {
+export function DraftPage({ clientState, liveActive, draft, snapshot, stats, ...companion }: DraftPageProps) {
   const { t } = useI18n();
   const Slot = PAGE_COMPONENTS.draft;
   if (clientState === "in-game" && !liveActive) {
@@ -74,6 +77,7 @@ export function DraftPage({ clientState, liveActive, draft, snapshot, ...compani
           "snapshot-draft": snapshot.draft ? "live" : "none",
         }}
         liveSnapshot={snapshot}
+        draftStats={stats}
       />
       <FinalBuildPathPicker draft={draft} lockedChampion={snapshot.lockedId} />
     </>

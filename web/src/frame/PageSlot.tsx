@@ -9,6 +9,7 @@ import type { SettingsPageInputs } from "../settings/SettingsPage";
 import type { HomeDashboardProps } from "../home/HomeDashboard";
 import type { HistoryPanels } from "./historyPanels";
 import type { ChampSelectSnapshot } from "../draftRoom/useChampSelectState";
+import type { DraftRoomStats } from "../draftRoom/useDraftRoomStats";
 import type { MatchupTable } from "../buildSets/matchupTable";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { PageIcon } from "./icons";
@@ -51,6 +52,8 @@ export interface PageSlotProps {
   /** The window's synergy and matchup tables, for the pages that show duos and counters. */
   synergyMeta?: SynergyAggregate | null;
   matchupMeta?: MatchupTable | null;
+  /** The service's figures the draft room's pick pool weighs. */
+  draftStats?: DraftRoomStats;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

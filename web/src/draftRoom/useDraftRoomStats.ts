@@ -1,0 +1,60 @@
+// The statistics service's figures the pick pool weighs: the frame hands its own feeds to the
+// embedded room; the draft window asks the service itself with the same feeds.
+import { useMemo } from "react";
+import type { PersonalStat } from "../buildSets/pickScoring";
+import type { StatRow } from "../buildSets/statsMerge";
+import { useMergedStats } from "../frame/feeds/draftAdvice";
+import {
+  tierRoleOf,
+  useChampionStatsFeed,
+  useMasteryFeed,
+  usePersonalStatsFeed,
+  type MasteryMap,
+} from "../frame/feeds/statsFeeds";
+import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
+import { loadStaticData } from "../staticData/loader";
+import type { Role } from "../data/champions/catalogue";
+
+/** What the frame already holds from the service, for the embedded room. */
+export interface DraftRoomStats {
+  statsRows: ReadonlyArray<Record<string, unknown>>;
+  mastery: MasteryMap | null;
+  personalChampions: ReadonlyArray<Record<string, unknown>> | null;
+}
+
+export interface PoolStatsInputs {
+  merged: StatRow[] | null;
+  mastery: ReadonlyMap<string, number> | null;
+  personal: readonly PersonalStat[] | null;
+}
+
+const NO_ROWS: ReadonlyArray<Record<string, unknown>> = [];
+
+export function useDraftRoomStats(
+  given: DraftRoomStats | undefined,
+  role: Role | null,
+  puuid: string | null,
+  region: string,
+): PoolStatsInputs {
+  // Only the window asks, only once a role is known; the embedded room never asks twice.
+  const service = !given && role && statsServiceConfigured ? maker_api : null;
+  const tierRole = tierRoleOf(role);
+  const linked = puuid !== null;
+  const ownId = puuid ?? "";
+  const loaded = useChampionStatsFeed(service, tierRole, region, loadStaticData);
+  const loadedPersonal = usePersonalStatsFeed(service, linked, ownId, tierRole, region);
+  const loadedMastery = useMasteryFeed(service, linked, ownId, region);
+  const rows = given ? given.statsRows : service ? loaded.rows : NO_ROWS;
+  const merged = useMergedStats(rows);
+  const masteryRecord = given ? given.mastery : service ? loadedMastery : null;
+  const personalRows = given ? given.personalChampions : service ? loadedPersonal.champions : null;
+  const mastery = useMemo(
+    () => (masteryRecord ? new Map(Object.entries(masteryRecord)) : null),
+    [masteryRecord],
+  );
+  const personal = useMemo(
+    () => (personalRows ? (personalRows as unknown as PersonalStat[]) : null),
+    [personalRows],
+  );
+  return useMemo(() => ({ merged, mastery, personal }), [merged, mastery, personal]);
+}
