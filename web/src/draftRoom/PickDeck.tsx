@@ -1,6 +1,7 @@
 // The pick stage: suggestions, composition, matchups and synergy tabs, with the selected
 // champion's detail beside them and both rosters below.
-import { useState } from "react";
+import { useMemo, useState } from "react";
+import { draftSynergyThreat } from "../buildSets/duoSynergy";
 import type { MatchupTable } from "../buildSets/matchupTable";
 import type { ScoredCandidate } from "../buildSets/pickScoring";
 import { ChampionAvatar } from "../components/ChampionAvatar";
@@ -11,6 +12,7 @@ import { LaneBoard } from "./LaneBoard";
 import type { CompAlert } from "./readouts/compositionAlerts";
 import { counterRailRows, type SeatSynergyRow } from "./readouts/counterRail";
 import type { LaneBoardRow } from "./readouts/laneBoard";
+import { laneSynergySummary } from "./readouts/laneSynergy";
 import { useTranslate } from "./useTranslate";
 
 export const PICK_TABS = ["picks", "comp", "matchups", "synergy"] as const;
@@ -104,6 +106,15 @@ export function PickDeck(props: PickDeckProps) {
   const [tab, setTab] = useState<PickTab>("picks");
   const { draft, pool, selected, locked } = props;
   const entry = selected ? pool.find((candidate) => candidate.adc === selected) : undefined;
+  const synergyThreat = useMemo(
+    () => (selected ? draftSynergyThreat(selected, draft) : null),
+    [selected, draft],
+  );
+  const summary = useMemo(
+    () =>
+      laneSynergySummary(draft, selected, synergyThreat?.allySynergy ?? [], synergyThreat?.enemyThreat ?? []),
+    [draft, selected, synergyThreat],
+  );
   const railRows = counterRailRows(
     pool.map((candidate) => candidate.adc),
     props.laneEnemy,
@@ -220,7 +231,9 @@ export function PickDeck(props: PickDeckProps) {
                     : t("pick.rail.waiting")}
                 </p>
               )}
-              {props.decisionMode ? null : <LaneBoard rows={props.laneRows} onPin={props.onCard} />}
+              {props.decisionMode ? null : (
+                <LaneBoard rows={props.laneRows} summary={summary} onPin={props.onCard} />
+              )}
             </>
           ) : null}
           {tab === "synergy" ? <SeatSynergyList rows={props.seatRows} format={props.numberFormat} /> : null}

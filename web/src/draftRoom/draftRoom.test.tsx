@@ -139,6 +139,25 @@ describe("draft window", () => {
     expect(sent).toBe(championNumericKey(room()!.dataset.selected));
   }, 40_000);
 
+  it("sums up the selected pick's partner and threat under the lane board", async () => {
+    // The enemy is picking, so the board shows beside the deck.
+    const session = pickTurnSession();
+    session.actions[3] = [
+      { type: "pick", actorCellId: 7, championId: 0, completed: false, isInProgress: true },
+    ];
+    await openWindow({ get_champ_select_status: () => status(session) });
+    await waitFor(() => expect(room()?.dataset.selected).toBeTruthy(), 25_000);
+    const matchupsTab = [...room()!.querySelectorAll<HTMLButtonElement>("[role=tab]")][2]!;
+    await act(async () => matchupsTab.click());
+    const summary = () => room()!.querySelector<HTMLElement>("[data-testid=lane-synergy-summary]");
+    await waitFor(() => expect(summary()).not.toBeNull());
+    // Ashe brings engage, peel and a front-to-back kit herself: the team lacks nothing.
+    expect(room()!.dataset.selected).toBe("ashe");
+    expect(summary()!.querySelector<HTMLElement>("[data-partner]")?.dataset.partner).toBe("garen");
+    expect(summary()!.textContent).toContain("Top threat: Darius");
+    expect(summary()!.querySelector("[data-gap]")).toBeNull();
+  }, 40_000);
+
   it("shows the final stage with the loadout panel once both sides are locked", async () => {
     await openWindow({ get_champ_select_status: () => status(finalSession(), 222) });
     await waitFor(() => expect(room()?.dataset.stage).toBe("final"), 25_000);
