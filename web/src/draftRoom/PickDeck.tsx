@@ -9,6 +9,7 @@ import { championName } from "../data/champions/catalogue";
 import type { DraftSlot, DraftState } from "../draft";
 import { CompositionView } from "./CompositionView";
 import { LaneBoard } from "./LaneBoard";
+import { PickDetailExtras } from "./PickDetailExtras";
 import type { CompAlert } from "./readouts/compositionAlerts";
 import { counterRailRows, type SeatSynergyRow } from "./readouts/counterRail";
 import type { LaneBoardRow } from "./readouts/laneBoard";
@@ -251,6 +252,7 @@ export function PickDeck(props: PickDeckProps) {
                   {t("pick.hover")}
                 </button>
               ) : null}
+              <PickDetailExtras draft={draft} selected={selected} entry={entry} laneEnemy={props.laneEnemy} />
             </>
           ) : null}
           <AlertList alerts={props.alerts} />

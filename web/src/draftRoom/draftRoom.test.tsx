@@ -158,6 +158,23 @@ describe("draft window", () => {
     expect(summary()!.querySelector("[data-gap]")).toBeNull();
   }, 40_000);
 
+  it("names the likely lane opponents beside the selected pick while the lane enemy is unknown", async () => {
+    await openWindow({ get_champ_select_status: () => status(pickTurnSession()) });
+    const detail = () => room()?.querySelector<HTMLElement>("[data-testid=pick-detail]");
+    await waitFor(
+      () => expect(detail()?.querySelector("[data-testid=likely-opponents]")).toBeTruthy(),
+      25_000,
+    );
+    const likely = [
+      ...detail()!.querySelectorAll<HTMLElement>("[data-testid=likely-opponents] [data-champion]"),
+    ].map((face) => face.dataset.champion);
+    expect(likely.length).toBeGreaterThan(0);
+    expect(likely.length).toBeLessThanOrEqual(4);
+    expect(likely).not.toContain(detail()!.dataset.champion);
+    expect(likely).not.toContain("yasuo");
+    expect(detail()!.querySelector("[data-testid=pick-lane-plan]")).toBeNull();
+  }, 40_000);
+
   it("shows the final stage with the loadout panel once both sides are locked", async () => {
     await openWindow({ get_champ_select_status: () => status(finalSession(), 222) });
     await waitFor(() => expect(room()?.dataset.stage).toBe("final"), 25_000);
