@@ -2,12 +2,14 @@
 import { useState } from "react";
 import { ChampionAvatar } from "../components/ChampionAvatar";
 import { championName } from "../data/champions/catalogue";
+import { evidenceLabel } from "./readouts/evidenceLabel";
 import type { LaneBoardRow } from "./readouts/laneBoard";
 import type { LaneSynergySummary } from "./readouts/laneSynergy";
 import { useTranslate } from "./useTranslate";
 
 function Row({ row, onPin }: { row: LaneBoardRow; onPin?: (champion: string) => void }) {
   const t = useTranslate();
+  const evidence = evidenceLabel(row.matchupEvidence, t);
   return (
     <li className={`draft-lane-row is-${row.verdict}`} data-lane={row.lane} data-verdict={row.verdict}>
       <span className="draft-lane-name">{row.lane}</span>
@@ -17,6 +19,7 @@ function Row({ row, onPin }: { row: LaneBoardRow; onPin?: (champion: string) => 
         {row.enemy ? championName(row.enemy) : "—"}
         {row.enemyInferred ? " ?" : ""}
       </span>
+      {evidence ? <small className="draft-lane-evidence muted-text">{evidence}</small> : null}
       {row.counters.length > 0 ? (
         <span className="draft-lane-counters">
           {row.counters.map((id) =>
