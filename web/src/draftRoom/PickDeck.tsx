@@ -14,6 +14,7 @@ import type { CompAlert } from "./readouts/compositionAlerts";
 import { counterRailRows, type SeatSynergyRow } from "./readouts/counterRail";
 import type { LaneBoardRow } from "./readouts/laneBoard";
 import { laneSynergySummary } from "./readouts/laneSynergy";
+import { enemyCounterRows, type EnemyCounterRow } from "./readouts/enemyCounters";
 import { useTranslate } from "./useTranslate";
 
 export const PICK_TABS = ["picks", "comp", "matchups", "synergy"] as const;
@@ -102,6 +103,32 @@ export function SeatSynergyList({
   );
 }
 
+const COUNTERS_SHOWN_PER_ENEMY = 5;
+
+function EnemyCounters(props: { rows: readonly EnemyCounterRow[]; onPin(champion: string): void }) {
+  const t = useTranslate();
+  if (props.rows.length === 0) return null;
+  return (
+    <ul className="draft-enemy-counters" data-testid="enemy-counters">
+      {props.rows.map((row) => (
+        <li key={row.enemy} data-enemy={row.enemy}>
+          <span>{t("pick.countersOf", { name: championName(row.enemy) })}</span>
+          {row.counters.slice(0, COUNTERS_SHOWN_PER_ENEMY).map((entry) => (
+            <button
+              key={entry.id}
+              type="button"
+              title={championName(entry.id)}
+              onClick={() => props.onPin(entry.id)}
+            >
+              <ChampionAvatar id={entry.id} size="sm" />
+            </button>
+          ))}
+        </li>
+      ))}
+    </ul>
+  );
+}
+
 export function PickDeck(props: PickDeckProps) {
   const t = useTranslate();
   const [tab, setTab] = useState<PickTab>("picks");
@@ -121,6 +148,13 @@ export function PickDeck(props: PickDeckProps) {
     props.laneEnemy,
     draft.playerRole,
     props.matchups,
+  );
+  const enemyRows = useMemo(
+    () =>
+      tab === "matchups" && !props.decisionMode
+        ? enemyCounterRows(draft, props.focus.target, props.laneEnemy, railRows.length > 0, props.matchups)
+        : [],
+    [tab, props.decisionMode, draft, props.focus.target, props.laneEnemy, railRows.length, props.matchups],
   );
   const labelKey = locked
     ? "loadout.clientLocked"
@@ -232,6 +266,7 @@ export function PickDeck(props: PickDeckProps) {
                     : t("pick.rail.waiting")}
                 </p>
               )}
+              {props.decisionMode ? null : <EnemyCounters rows={enemyRows} onPin={props.onCard} />}
               {props.decisionMode ? null : (
                 <LaneBoard rows={props.laneRows} summary={summary} onPin={props.onCard} />
               )}

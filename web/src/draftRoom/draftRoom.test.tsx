@@ -139,7 +139,7 @@ describe("draft window", () => {
     expect(sent).toBe(championNumericKey(room()!.dataset.selected));
   }, 40_000);
 
-  it("sums up the selected pick's partner and threat under the lane board", async () => {
+  it("shows counters per enemy and sums up the selected pick's partner and threat under the lane board", async () => {
     // The enemy is picking, so the board shows beside the deck.
     const session = pickTurnSession();
     session.actions[3] = [
@@ -156,6 +156,9 @@ describe("draft window", () => {
     expect(summary()!.querySelector<HTMLElement>("[data-partner]")?.dataset.partner).toBe("garen");
     expect(summary()!.textContent).toContain("Top threat: Darius");
     expect(summary()!.querySelector("[data-gap]")).toBeNull();
+    const countered = [...room()!.querySelectorAll<HTMLElement>("[data-testid=enemy-counters] [data-enemy]")];
+    expect(countered.map((row) => row.dataset.enemy).sort()).toEqual(expect.arrayContaining(["darius"]));
+    expect(countered.every((row) => row.querySelectorAll("button").length > 0)).toBe(true);
   }, 40_000);
 
   it("names the likely lane opponents beside the selected pick while the lane enemy is unknown", async () => {

@@ -110,6 +110,7 @@ const draftRoomDe: Readonly<Record<keyof typeof draftRoomEn, string>> = {
     "Der Gegner taucht ein und verursacht Burst; dein Team braucht eine Frontlinie oder Schutz.",
   "matrix.needFrontTitle": "Keine Frontlinie",
   "pick.compEmpty": "Noch hat niemand gewählt.",
+  "pick.countersOf": "Konter gegen {name}",
   "pick.games": "{n} Spiele",
   "pick.hover": "Im Client anzeigen",
   "pick.hoverHint": "Im Client angezeigt; lege ihn selbst fest, wenn du bereit bist.",

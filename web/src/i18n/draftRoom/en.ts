@@ -104,6 +104,7 @@ const draftRoomEn = {
   "matrix.needFrontBody": "The enemy dives and bursts; your team needs a front line or peel.",
   "matrix.needFrontTitle": "No front line",
   "pick.compEmpty": "Nobody has picked yet.",
+  "pick.countersOf": "Counters to {name}",
   "pick.games": "{n} games",
   "pick.hover": "Hover in client",
   "pick.hoverHint": "Hovered in the client; lock it in yourself when ready.",

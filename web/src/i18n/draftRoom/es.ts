@@ -108,6 +108,7 @@ const draftRoomEs: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "matrix.needFrontBody": "El rival se lanza y hace ráfagas; tu equipo necesita primera línea o protección.",
   "matrix.needFrontTitle": "Sin primera línea",
   "pick.compEmpty": "Nadie ha elegido todavía.",
+  "pick.countersOf": "Counters de {name}",
   "pick.games": "{n} partidas",
   "pick.hover": "Mostrar en el cliente",
   "pick.hoverHint": "Mostrado en el cliente; fíjalo tú cuando estés listo.",

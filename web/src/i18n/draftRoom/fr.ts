@@ -111,6 +111,7 @@ const draftRoomFr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
     "L'adversaire plonge et fait des dégâts en rafale ; votre équipe a besoin d'une ligne de front ou de protection.",
   "matrix.needFrontTitle": "Pas de ligne de front",
   "pick.compEmpty": "Personne n'a encore choisi.",
+  "pick.countersOf": "Contres de {name}",
   "pick.games": "{n} parties",
   "pick.hover": "Survoler dans le client",
   "pick.hoverHint": "Survolé dans le client ; verrouillez-le vous-même quand vous êtes prêt.",

@@ -106,6 +106,7 @@ const draftRoomKo: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "matrix.needFrontBody": "상대가 돌진과 순간 피해를 갖췄습니다. 우리 팀은 앞라인이나 보호가 필요합니다.",
   "matrix.needFrontTitle": "앞라인 없음",
   "pick.compEmpty": "아직 아무도 선택하지 않았습니다.",
+  "pick.countersOf": "{name} 카운터",
   "pick.games": "{n}판",
   "pick.hover": "클라이언트에 표시",
   "pick.hoverHint": "클라이언트에 표시했습니다. 준비되면 직접 확정하세요.",

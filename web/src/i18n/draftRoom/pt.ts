@@ -108,6 +108,7 @@ const draftRoomPt: Readonly<Record<keyof typeof draftRoomEn, string>> = {
     "O inimigo mergulha e causa explosão; seu time precisa de linha de frente ou proteção.",
   "matrix.needFrontTitle": "Sem linha de frente",
   "pick.compEmpty": "Ninguém escolheu ainda.",
+  "pick.countersOf": "Counters de {name}",
   "pick.games": "{n} partidas",
   "pick.hover": "Mostrar no cliente",
   "pick.hoverHint": "Mostrado no cliente; trave você mesmo quando estiver pronto.",

@@ -110,6 +110,7 @@ const draftRoomRu: Readonly<Record<keyof typeof draftRoomEn, string>> = {
     "Противник ныряет и наносит взрывной урон; вашей команде нужна передняя линия или защита.",
   "matrix.needFrontTitle": "Нет передней линии",
   "pick.compEmpty": "Ещё никто не выбрал.",
+  "pick.countersOf": "Контрпики против {name}",
   "pick.games": "Игр: {n}",
   "pick.hover": "Показать в клиенте",
   "pick.hoverHint": "Показано в клиенте; зафиксируйте сами, когда будете готовы.",

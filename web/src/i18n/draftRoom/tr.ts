@@ -108,6 +108,7 @@ const draftRoomTr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "matrix.needFrontBody": "Rakip dalıyor ve ani hasar veriyor; takımınıza ön hat ya da koruma gerekiyor.",
   "matrix.needFrontTitle": "Ön hat yok",
   "pick.compEmpty": "Henüz kimse seçmedi.",
+  "pick.countersOf": "{name} karşısına",
   "pick.games": "{n} maç",
   "pick.hover": "İstemcide göster",
   "pick.hoverHint": "İstemcide gösterildi; hazır olduğunuzda kendiniz kilitleyin.",
