@@ -2,11 +2,14 @@
 import { useState } from "react";
 import { ChampionAvatar } from "../components/ChampionAvatar";
 import { championName } from "../data/champions/catalogue";
+import { evidenceLabel } from "./readouts/evidenceLabel";
 import type { LaneBoardRow } from "./readouts/laneBoard";
+import type { LaneSynergySummary } from "./readouts/laneSynergy";
 import { useTranslate } from "./useTranslate";
 
 function Row({ row, onPin }: { row: LaneBoardRow; onPin?: (champion: string) => void }) {
   const t = useTranslate();
+  const evidence = evidenceLabel(row.matchupEvidence, t);
   return (
     <li className={`draft-lane-row is-${row.verdict}`} data-lane={row.lane} data-verdict={row.verdict}>
       <span className="draft-lane-name">{row.lane}</span>
@@ -16,6 +19,7 @@ function Row({ row, onPin }: { row: LaneBoardRow; onPin?: (champion: string) => 
         {row.enemy ? championName(row.enemy) : "—"}
         {row.enemyInferred ? " ?" : ""}
       </span>
+      {evidence ? <small className="draft-lane-evidence muted-text">{evidence}</small> : null}
       {row.counters.length > 0 ? (
         <span className="draft-lane-counters">
           {row.counters.map((id) =>
@@ -35,11 +39,34 @@ function Row({ row, onPin }: { row: LaneBoardRow; onPin?: (champion: string) => 
   );
 }
 
+function SummaryFooter({ summary }: { summary: LaneSynergySummary }) {
+  const t = useTranslate();
+  const { bestPartner, topThreat, gap } = summary;
+  if (!bestPartner && !topThreat && !gap) return null;
+  return (
+    <footer className="draft-lane-summary" data-testid="lane-synergy-summary">
+      {bestPartner ? (
+        <span data-partner={bestPartner.champion}>
+          {t("lane.summary.partner", { name: championName(bestPartner.champion), score: bestPartner.score })}
+        </span>
+      ) : null}
+      {topThreat ? (
+        <span data-threat={topThreat.champion}>
+          {t("lane.summary.threat", { name: championName(topThreat.champion), score: topThreat.threat })}
+        </span>
+      ) : null}
+      {gap ? <span data-gap={gap}>{t(`lane.summary.gap.${gap}`)}</span> : null}
+    </footer>
+  );
+}
+
 export function LaneBoard({
   rows,
+  summary,
   onPin,
 }: {
   rows: readonly LaneBoardRow[];
+  summary?: LaneSynergySummary | null;
   onPin?: (champion: string) => void;
 }) {
   const t = useTranslate();
@@ -75,6 +102,7 @@ export function LaneBoard({
           ))}
         </ul>
       ) : null}
+      {summary ? <SummaryFooter summary={summary} /> : null}
     </div>
   );
 }

@@ -1,6 +1,7 @@
 // The pick stage: suggestions, composition, matchups and synergy tabs, with the selected
 // champion's detail beside them and both rosters below.
-import { useState } from "react";
+import { useMemo, useState } from "react";
+import { draftSynergyThreat } from "../buildSets/duoSynergy";
 import type { MatchupTable } from "../buildSets/matchupTable";
 import type { ScoredCandidate } from "../buildSets/pickScoring";
 import { ChampionAvatar } from "../components/ChampionAvatar";
@@ -8,9 +9,12 @@ import { championName } from "../data/champions/catalogue";
 import type { DraftSlot, DraftState } from "../draft";
 import { CompositionView } from "./CompositionView";
 import { LaneBoard } from "./LaneBoard";
+import { PickDetailExtras } from "./PickDetailExtras";
 import type { CompAlert } from "./readouts/compositionAlerts";
 import { counterRailRows, type SeatSynergyRow } from "./readouts/counterRail";
 import type { LaneBoardRow } from "./readouts/laneBoard";
+import { laneSynergySummary } from "./readouts/laneSynergy";
+import { enemyCounterRows, type EnemyCounterRow } from "./readouts/enemyCounters";
 import { useTranslate } from "./useTranslate";
 
 export const PICK_TABS = ["picks", "comp", "matchups", "synergy"] as const;
@@ -99,16 +103,58 @@ export function SeatSynergyList({
   );
 }
 
+const COUNTERS_SHOWN_PER_ENEMY = 5;
+
+function EnemyCounters(props: { rows: readonly EnemyCounterRow[]; onPin(champion: string): void }) {
+  const t = useTranslate();
+  if (props.rows.length === 0) return null;
+  return (
+    <ul className="draft-enemy-counters" data-testid="enemy-counters">
+      {props.rows.map((row) => (
+        <li key={row.enemy} data-enemy={row.enemy}>
+          <span>{t("pick.countersOf", { name: championName(row.enemy) })}</span>
+          {row.counters.slice(0, COUNTERS_SHOWN_PER_ENEMY).map((entry) => (
+            <button
+              key={entry.id}
+              type="button"
+              title={championName(entry.id)}
+              onClick={() => props.onPin(entry.id)}
+            >
+              <ChampionAvatar id={entry.id} size="sm" />
+            </button>
+          ))}
+        </li>
+      ))}
+    </ul>
+  );
+}
+
 export function PickDeck(props: PickDeckProps) {
   const t = useTranslate();
   const [tab, setTab] = useState<PickTab>("picks");
   const { draft, pool, selected, locked } = props;
   const entry = selected ? pool.find((candidate) => candidate.adc === selected) : undefined;
+  const synergyThreat = useMemo(
+    () => (selected ? draftSynergyThreat(selected, draft) : null),
+    [selected, draft],
+  );
+  const summary = useMemo(
+    () =>
+      laneSynergySummary(draft, selected, synergyThreat?.allySynergy ?? [], synergyThreat?.enemyThreat ?? []),
+    [draft, selected, synergyThreat],
+  );
   const railRows = counterRailRows(
     pool.map((candidate) => candidate.adc),
     props.laneEnemy,
     draft.playerRole,
     props.matchups,
+  );
+  const enemyRows = useMemo(
+    () =>
+      tab === "matchups" && !props.decisionMode
+        ? enemyCounterRows(draft, props.focus.target, props.laneEnemy, railRows.length > 0, props.matchups)
+        : [],
+    [tab, props.decisionMode, draft, props.focus.target, props.laneEnemy, railRows.length, props.matchups],
   );
   const labelKey = locked
     ? "loadout.clientLocked"
@@ -220,7 +266,10 @@ export function PickDeck(props: PickDeckProps) {
                     : t("pick.rail.waiting")}
                 </p>
               )}
-              {props.decisionMode ? null : <LaneBoard rows={props.laneRows} onPin={props.onCard} />}
+              {props.decisionMode ? null : <EnemyCounters rows={enemyRows} onPin={props.onCard} />}
+              {props.decisionMode ? null : (
+                <LaneBoard rows={props.laneRows} summary={summary} onPin={props.onCard} />
+              )}
             </>
           ) : null}
           {tab === "synergy" ? <SeatSynergyList rows={props.seatRows} format={props.numberFormat} /> : null}
@@ -238,6 +287,7 @@ export function PickDeck(props: PickDeckProps) {
                   {t("pick.hover")}
                 </button>
               ) : null}
+              <PickDetailExtras draft={draft} selected={selected} entry={entry} laneEnemy={props.laneEnemy} />
             </>
           ) : null}
           <AlertList alerts={props.alerts} />

@@ -159,6 +159,45 @@ describe("draft window", () => {
     expect(sent).toBe(championNumericKey(room()!.dataset.selected));
   }, 40_000);
 
+  it("shows counters per enemy and sums up the selected pick's partner and threat under the lane board", async () => {
+    // The enemy is picking, so the board shows beside the deck.
+    const session = pickTurnSession();
+    session.actions[3] = [
+      { type: "pick", actorCellId: 7, championId: 0, completed: false, isInProgress: true },
+    ];
+    await openWindow({ get_champ_select_status: () => status(session) });
+    await waitFor(() => expect(room()?.dataset.selected).toBeTruthy(), 25_000);
+    const matchupsTab = [...room()!.querySelectorAll<HTMLButtonElement>("[role=tab]")][2]!;
+    await act(async () => matchupsTab.click());
+    const summary = () => room()!.querySelector<HTMLElement>("[data-testid=lane-synergy-summary]");
+    await waitFor(() => expect(summary()).not.toBeNull());
+    // Ashe brings engage, peel and a front-to-back kit herself: the team lacks nothing.
+    expect(room()!.dataset.selected).toBe("ashe");
+    expect(summary()!.querySelector<HTMLElement>("[data-partner]")?.dataset.partner).toBe("garen");
+    expect(summary()!.textContent).toContain("Top threat: Darius");
+    expect(summary()!.querySelector("[data-gap]")).toBeNull();
+    const countered = [...room()!.querySelectorAll<HTMLElement>("[data-testid=enemy-counters] [data-enemy]")];
+    expect(countered.map((row) => row.dataset.enemy).sort()).toEqual(expect.arrayContaining(["darius"]));
+    expect(countered.every((row) => row.querySelectorAll("button").length > 0)).toBe(true);
+  }, 40_000);
+
+  it("names the likely lane opponents beside the selected pick while the lane enemy is unknown", async () => {
+    await openWindow({ get_champ_select_status: () => status(pickTurnSession()) });
+    const detail = () => room()?.querySelector<HTMLElement>("[data-testid=pick-detail]");
+    await waitFor(
+      () => expect(detail()?.querySelector("[data-testid=likely-opponents]")).toBeTruthy(),
+      25_000,
+    );
+    const likely = [
+      ...detail()!.querySelectorAll<HTMLElement>("[data-testid=likely-opponents] [data-champion]"),
+    ].map((face) => face.dataset.champion);
+    expect(likely.length).toBeGreaterThan(0);
+    expect(likely.length).toBeLessThanOrEqual(4);
+    expect(likely).not.toContain(detail()!.dataset.champion);
+    expect(likely).not.toContain("yasuo");
+    expect(detail()!.querySelector("[data-testid=pick-lane-plan]")).toBeNull();
+  }, 40_000);
+
   it("shows the final stage with the loadout panel once both sides are locked", async () => {
     await openWindow({ get_champ_select_status: () => status(finalSession(), 222) });
     await waitFor(() => expect(room()?.dataset.stage).toBe("final"), 25_000);
