@@ -7,6 +7,7 @@ import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import type { CompanionPath, LiveGuidance } from "../ingame/companionModel";
 import { writeFinalBuildPath } from "../sharedRecords/buildChoiceRecords";
+import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { PageIcon } from "./icons";
 import type { LiveClientState } from "./liveClient";
 import { PAGE_COMPONENTS } from "./pages";
@@ -31,9 +32,17 @@ export interface DraftPageProps {
   paths: readonly CompanionPath[];
   selectedPathId: string | null;
   liveGuidance: LiveGuidance | null;
+  synergyMeta?: SynergyAggregate;
 }
 
-export function DraftPage({ clientState, liveActive, draft, snapshot, ...companion }: DraftPageProps) {
+export function DraftPage({
+  clientState,
+  liveActive,
+  draft,
+  snapshot,
+  synergyMeta,
+  ...companion
+}: DraftPageProps) {
   const { t } = useI18n();
   const Slot = PAGE_COMPONENTS.draft;
   if (clientState === "in-game" && !liveActive) {
@@ -74,6 +83,7 @@ export function DraftPage({ clientState, liveActive, draft, snapshot, ...compani
           "snapshot-draft": snapshot.draft ? "live" : "none",
         }}
         liveSnapshot={snapshot}
+        synergyMeta={synergyMeta}
       />
       <FinalBuildPathPicker draft={draft} lockedChampion={snapshot.lockedId} />
     </>

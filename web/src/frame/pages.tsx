@@ -109,6 +109,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
           liveSnapshot={props.liveSnapshot}
           records={props.records}
           data={props.data}
+          synergyMeta={props.synergyMeta}
         />
       ),
     })),
