@@ -36,7 +36,7 @@ describe("the frame in self-test mode", () => {
   });
 
   it.each([
-    [true, "4"],
+    [true, String(ARCHIVE.trim().split("\n").length)],
     [false, "0"],
   ])(
     "reads the archive during the built-in draft when the mode is %s",
@@ -86,7 +86,8 @@ describe("the frame in self-test mode", () => {
     const main = latest("main")!;
     expect(main.topN).toHaveLength(5);
     expect(main.synergy.rolePairCount).toBeGreaterThan(0);
-    expect(main.synergy.matches).toBe(4);
+    expect(main.synergy.matches).toBe(ARCHIVE.trim().split("\n").length);
+    expect(main.synergy.scales.length).toBeGreaterThan(0);
     expect(main.loadout).toMatch(/^[0-9a-f]{8}$/);
     expect(main.checklist).toMatchObject({
       sessionId: main.draft.sessionId,
