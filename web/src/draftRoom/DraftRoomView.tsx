@@ -20,10 +20,12 @@ import { championNumericKey } from "../champSelect/champSelectUtils";
 import { usePhaseSeconds } from "../champSelect/phaseTimer";
 import { gamePatchLabel } from "../data/gamePatch";
 import { gameModeProfile, loadoutAllows } from "../data/gameModes";
-import { canShowFinalBuild, type DraftState, type Lane } from "../draft";
+import { canShowFinalBuild, type Lane } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
-import { getImportChecklist, defaultChecklist, type ImportChecklist } from "../loadout/importChecklist";
+import { getImportChecklist, defaultChecklist } from "../loadout/importChecklist";
+import { loadoutFingerprint } from "../loadout/itemSetPayload";
 import { loadUserPrefs, USER_PREFS_KEY } from "../prefs/userPrefs";
+import { useReleaseSmokeReport } from "../releaseSmoke";
 import { loadChampionPool } from "../sharedRecords/sessionRecords";
 import {
   FINAL_BUILD_PATH_EVENT,
@@ -76,15 +78,8 @@ export interface DraftRoomViewProps {
   data?: Readonly<Record<string, string>>;
   /** The frame's statistics service figures; without them the room asks the service itself. */
   stats?: DraftRoomStats;
-}
-
-/** The state the self-test reporter's "draft" surface reads. */
-export interface DraftRoomSurface {
-  draft: DraftState | null;
-  pool: readonly string[];
-  selectedChampion: string | null;
-  checklist: ImportChecklist;
-  lobbySessionId: string | null;
+  /** The frame's synergy meta; alone the view reads the table installed in its own window. */
+  synergyMeta?: SynergyAggregate | null;
 }
 
 const BAN_SUGGESTIONS = 18;
@@ -132,6 +127,7 @@ export function DraftRoomView({
   records = NO_RECORDS,
   data,
   stats,
+  synergyMeta,
 }: DraftRoomViewProps) {
   const t = useTranslate();
   const { locale, t: plain } = useI18n();
@@ -489,18 +485,30 @@ export function DraftRoomView({
         : null,
   );
 
-  // The self-test reporter's "draft" surface reads this record.
-  const surface = useMemo(
-    (): DraftRoomSurface => ({
-      draft,
-      pool: pool.map((candidate) => candidate.adc),
-      selectedChampion: selected,
-      checklist,
-      lobbySessionId,
-    }),
-    [draft, pool, selected, checklist, lobbySessionId],
+  // The self-test reporter's "draft" surface.
+  const fingerprint = useMemo(
+    () =>
+      selected && option
+        ? loadoutFingerprint({
+            champion: selected,
+            build: option.build,
+            rune: option.rune,
+            skillOrder: option.skillOrder,
+            summoners: option.summoners,
+            flashKey: prefs.flashKey,
+          })
+        : null,
+    [selected, option, prefs.flashKey],
   );
-  void surface;
+  useReleaseSmokeReport("draft", {
+    draft,
+    synergyMeta: synergyMeta ?? synergyAggregate(),
+    pool,
+    selectedChampion: selected,
+    loadoutFingerprint: fingerprint,
+    checklist,
+    sessionId: lobbySessionId,
+  });
 
   const seconds = usePhaseSeconds();
   const Root = embedded ? "section" : "main";

@@ -11,6 +11,7 @@ import { lookupRiotIdByPuuid } from "../account/accountFlows";
 import { DEMO_PUUID } from "../account/useAccountBook";
 import type { ClientAccount } from "../account/accountFlows";
 import { moveOwnerMatches } from "../archive/matchStore";
+import { reconcileImportChecklist } from "../loadout/importChecklist";
 import {
   USER_PREFS_KEY,
   loadUserPrefs,
@@ -19,7 +20,7 @@ import {
   type UserPrefs,
 } from "../prefs/userPrefs";
 import type { GameSession } from "../presence/presenceDriver";
-import { useReleaseSmokeEnabled, useReleaseSmokeReport, type SmokePoolEntry } from "../releaseSmoke";
+import { useReleaseSmokeEnabled, useReleaseSmokeReport } from "../releaseSmoke";
 import { loadOverlayPrefs } from "../sharedRecords/overlayPrefs";
 import { loadStaticData } from "../staticData/loader";
 import { isDesktopShell } from "../shell/presence";
@@ -47,10 +48,6 @@ import { useHistoryPanels } from "./historyPanels";
 const statsService = statsServiceConfigured ? maker_api : null;
 
 export const INITIAL_DATA_PATCH = "26.13";
-
-// The frame has no synergy, pool or loadout feeds yet, so its self-test report stays incomplete
-// (and unsent) until they arrive.
-const NO_POOL: readonly SmokePoolEntry[] = [];
 
 function setStatsRegion(region: string): void {
   try {
@@ -168,15 +165,6 @@ export function AppShell() {
       effectiveDraft({ liveDraft, clientState, desktop, patchVersion: dataPatch, selectedRole, youLabel }),
     [liveDraft, clientState, desktop, dataPatch, selectedRole, youLabel],
   );
-  useReleaseSmokeReport("main", {
-    draft,
-    synergyMeta: null,
-    pool: NO_POOL,
-    selectedChampion,
-    loadoutFingerprint: null,
-    checklist: null,
-    sessionId: lobbySessionId,
-  });
   const liveActive = liveDraft !== null && (clientState === "champ-select" || clientState === "in-game");
   const ownPuuid = useOwnPuuid(desktop, clientState);
   const [syncAccounts, setSyncAccounts] = useState<readonly ArchiveAccount[]>([]);
@@ -226,6 +214,22 @@ export function AppShell() {
     }),
     [feeds.championStats.rows, feeds.mastery, feeds.personal.champions],
   );
+  const smokeChecklist = useMemo(
+    () =>
+      releaseSmoke && lobbySessionId
+        ? reconcileImportChecklist(lobbySessionId, feeds.chosenChampion, feeds.loadoutFingerprint)
+        : null,
+    [releaseSmoke, lobbySessionId, feeds.chosenChampion, feeds.loadoutFingerprint],
+  );
+  useReleaseSmokeReport("main", {
+    draft,
+    synergyMeta: feeds.synergyMeta,
+    pool: feeds.poolRecommendation,
+    selectedChampion: feeds.chosenChampion,
+    loadoutFingerprint: feeds.loadoutFingerprint,
+    checklist: smokeChecklist,
+    sessionId: lobbySessionId,
+  });
   useEffect(() => {
     clientAccountRef.current = feeds.account.onClientAccount;
   }, [feeds.account.onClientAccount]);
@@ -328,6 +332,7 @@ export function AppShell() {
                     selectedPathId={feeds.selectedPathId}
                     liveGuidance={feeds.buildGuidance}
                     stats={draftStats}
+                    synergyMeta={feeds.synergyMeta}
                   />
                 ) : (
                   <Page

@@ -8,6 +8,7 @@ import { useI18n } from "../i18n/I18nContext";
 import type { DraftRoomStats } from "../draftRoom/useDraftRoomStats";
 import type { CompanionPath, LiveGuidance } from "../ingame/companionModel";
 import { writeFinalBuildPath } from "../sharedRecords/buildChoiceRecords";
+import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { PageIcon } from "./icons";
 import type { LiveClientState } from "./liveClient";
 import { PAGE_COMPONENTS } from "./pages";
@@ -34,9 +35,18 @@ export interface DraftPageProps {
   liveGuidance: LiveGuidance | null;
   /** The frame's service figures for the pick pool. */
   stats?: DraftRoomStats;
+  synergyMeta?: SynergyAggregate;
 }
 
-export function DraftPage({ clientState, liveActive, draft, snapshot, stats, ...companion }: DraftPageProps) {
+export function DraftPage({
+  clientState,
+  liveActive,
+  draft,
+  snapshot,
+  stats,
+  synergyMeta,
+  ...companion
+}: DraftPageProps) {
   const { t } = useI18n();
   const Slot = PAGE_COMPONENTS.draft;
   if (clientState === "in-game" && !liveActive) {
@@ -78,6 +88,7 @@ export function DraftPage({ clientState, liveActive, draft, snapshot, stats, ...
         }}
         liveSnapshot={snapshot}
         draftStats={stats}
+        synergyMeta={synergyMeta}
       />
       <FinalBuildPathPicker draft={draft} lockedChampion={snapshot.lockedId} />
     </>

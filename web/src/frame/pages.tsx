@@ -110,6 +110,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
           records={props.records}
           data={props.data}
           stats={props.draftStats}
+          synergyMeta={props.synergyMeta}
         />
       ),
     })),

@@ -5,6 +5,7 @@ import { RootView } from "../frame/RootView";
 import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { forgetReleaseSmokeProbe } from "./reporter";
+import type { ReleaseSmokeSnapshot } from "./snapshot";
 
 const ARCHIVE = readFileSync(
   resolve(__dirname, "../../../tests/app/fixtures/release-smoke-archive.ndjson"),
@@ -35,7 +36,7 @@ describe("the frame in self-test mode", () => {
   });
 
   it.each([
-    [true, "4"],
+    [true, String(ARCHIVE.trim().split("\n").length)],
     [false, "0"],
   ])(
     "reads the archive during the built-in draft when the mode is %s",
@@ -59,4 +60,38 @@ describe("the frame in self-test mode", () => {
     },
     180_000,
   );
+
+  it("reports the same complete snapshot from the frame and its draft page", async () => {
+    archive = openArchiveWindow("native");
+    archive.native.setText("matches-v1.ndjson", ARCHIVE);
+    const bridge = archive.bridge!;
+    bridge.setAnswer("release_smoke_enabled", { value: true });
+    bridge.setAnswer("release_smoke_report", { value: null });
+    bridge.setAnswer("get_gameflow_phase", { value: "ChampSelect" });
+    bridge.setAnswer("get_champ_select_status", {
+      value: { connected: true, locked_champion_id: null, cell_id: 0, queue_id: 420, raw: SESSION },
+    });
+    shown = await render(<RootView />);
+    const latest = (surface: string) =>
+      bridge.calls
+        .filter((call) => call.cmd === "release_smoke_report")
+        .map((call) => call.args as { surface: string; snapshot: ReleaseSmokeSnapshot })
+        .filter((report) => report.surface === surface)
+        .at(-1)?.snapshot;
+    await waitFor(() => {
+      expect(latest("main")).toBeDefined();
+      expect(latest("draft")).toBeDefined();
+      expect(latest("draft")).toEqual(latest("main"));
+    }, 90_000);
+    const main = latest("main")!;
+    expect(main.topN).toHaveLength(5);
+    expect(main.synergy.rolePairCount).toBeGreaterThan(0);
+    expect(main.synergy.matches).toBe(ARCHIVE.trim().split("\n").length);
+    expect(main.synergy.scales.length).toBeGreaterThan(0);
+    expect(main.loadout).toMatch(/^[0-9a-f]{8}$/);
+    expect(main.checklist).toMatchObject({
+      sessionId: main.draft.sessionId,
+      champion: main.draft.selectedChampion,
+    });
+  }, 180_000);
 });

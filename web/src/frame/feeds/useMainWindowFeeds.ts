@@ -18,7 +18,9 @@ import {
   serviceThreatEntries,
   type ThreatEntry,
 } from "../../insights/threatList";
+import { loadoutFingerprint } from "../../loadout/itemSetPayload";
 import type { AutoPushRequest, AutoPushResult } from "../../loadout/pushLoadoutOnce";
+import type { ScoredCandidate } from "../../buildSets/pickScoring";
 import type { UserPrefs, RegionId } from "../../prefs/userPrefs";
 import { usePresenceDriver, type GameSession } from "../../presence/presenceDriver";
 import type { CompanionPath } from "../../ingame/companionModel";
@@ -128,6 +130,10 @@ export interface FrameFeeds {
   lobbyBundle: LobbyEvidenceBundle | null;
   /** The community's synergy over the archive's (snapshot or own), as the draft engine scores it. */
   synergyMeta: SynergyAggregate;
+  /** The draft engine's ranked pool while the recommendation gate is open. */
+  poolRecommendation: readonly ScoredCandidate[];
+  /** The locked loadout's fingerprint, else that of the chosen option; null without one. */
+  loadoutFingerprint: string | null;
 }
 
 const NO_THREATS: ThreatEntry[] = [];
@@ -295,6 +301,22 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
       : null,
   );
 
+  const fingerprint = useMemo(
+    () =>
+      lockedLoadout?.fingerprint ??
+      (option
+        ? loadoutFingerprint({
+            champion: chosenChampion,
+            build: option.build,
+            rune: option.rune,
+            skillOrder: option.skillOrder,
+            summoners: option.summoners,
+            flashKey: prefs.flashKey,
+          })
+        : null),
+    [lockedLoadout, option, chosenChampion, prefs.flashKey],
+  );
+
   const owner = account.linked?.puuid ?? null;
   const loadoutId = lockedLoadout?.pathId ?? chosenPath?.pathId ?? null;
   const personalGames = personalGamesOf(buildMemory, chosenChampion);
@@ -400,5 +422,7 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     matchupMeta: evidence.matchupMeta,
     lobbyBundle: evidence.lobbyBundle,
     synergyMeta,
+    poolRecommendation,
+    loadoutFingerprint: fingerprint,
   };
 }
