@@ -3,7 +3,7 @@ import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../..
 import { loadoutPackages } from "../buildSets/packages";
 import { getImportChecklist } from "../loadout/importChecklist";
 import { runLoadoutImport, type ImportRequest } from "./loadoutImport";
-import { testDraft } from "./readouts/testDrafts";
+import { testDraft } from "../../test/draft/drafts";
 
 const t = (key: string, vars: Record<string, string | number> = {}) =>
   `${key}${Object.keys(vars).length ? JSON.stringify(vars) : ""}`;

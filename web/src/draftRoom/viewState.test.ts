@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { ChampSelectPhaseState } from "../draft";
-import { testDraft } from "./readouts/testDrafts";
+import { testDraft } from "../../test/draft/drafts";
 import { draftStage, hoverNote, lockedChampionOf, modePanelOf, selectedChampion } from "./viewState";
 
 const pool = [{ champion: "jinx" }, { champion: "caitlyn" }];

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { enemyCounterRows } from "./enemyCounters";
-import { testDraft } from "./testDrafts";
+import { testDraft } from "../../../test/draft/drafts";
 
 describe("enemyCounterRows", () => {
   const draft = testDraft(

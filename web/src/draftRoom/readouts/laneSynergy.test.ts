@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { AllySynergyEntry, ThreatEntry } from "../../buildSets/duoSynergy";
 import { laneSynergySummary } from "./laneSynergy";
-import { testDraft, type TeamPicks } from "./testDrafts";
+import { testDraft, type TeamPicks } from "../../../test/draft/drafts";
 
 const ally = (champion: string, score: number, source: AllySynergyEntry["source"]): AllySynergyEntry => ({
   champion,

@@ -8,7 +8,7 @@ import { laneBoardRows, laneVerdict } from "./laneBoard";
 import { radarModel, radarPoint } from "./radar";
 import { DEFAULT_RAIL_FOCUS, railFocus } from "./railFocus";
 import { focusCounters } from "./focusCounters";
-import { testDraft } from "./testDrafts";
+import { testDraft } from "../../../test/draft/drafts";
 
 describe("estimateDraftWin", () => {
   it("reads an empty draft as an even, low-confidence coin flip", () => {

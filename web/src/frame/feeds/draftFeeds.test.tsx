@@ -4,7 +4,7 @@ import { openArchiveWindow, type ArchiveWindow } from "../../../test/archive/arc
 import { render, waitFor, type Rendered } from "../../../test/render";
 import { readAdvice } from "../../archive/adviceLedger";
 import type { ScoredCandidate } from "../../buildSets/pickScoring";
-import { testDraft } from "../../draftRoom/readouts/testDrafts";
+import { testDraft } from "../../../test/draft/drafts";
 import { adviceEntryOf } from "./draftAdvice";
 import { useDraftAdviceFeed } from "./draftFeeds";
 

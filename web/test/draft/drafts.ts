@@ -1,6 +1,6 @@
 // Small drafts for the read-out tables: slots by lane, champions by catalogue id.
-import type { DraftSlot, DraftState, Lane } from "../../draft";
-import { LANES } from "./teams";
+import type { DraftSlot, DraftState, Lane } from "../../src/draft";
+import { LANES } from "../../src/draftRoom/readouts/teams";
 
 export type TeamPicks = Partial<Record<Lane, string | [string, number]>>;
 
