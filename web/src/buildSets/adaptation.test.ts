@@ -323,3 +323,197 @@ describe("community scope and tags", () => {
     expect(result?.tags).toContain("Barrier");
   });
 });
+
+describe("note texts", () => {
+  const id = (name: string) => itemIdNumberByName(name) as number;
+  const opt = (value: number, games = 10, winRate = 0.7, confidence = 0.6) => [
+    { value, games, winRate, confidence },
+  ];
+  const jinx = (slots: Parameters<typeof learnedOf>[1]) => learnedOf("Jinx", slots);
+  const inContext = (slots: Parameters<typeof learnedOf>[1]) => {
+    const learned = learnedOf("Jinx", {});
+    learned.byChampion.Jinx!.byContext = { burst: learnedOf("Jinx", slots).byChampion.Jinx! };
+    return learned;
+  };
+  const community = (field: string, options: Array<{ value: number; games: number; wins: number }>) => ({
+    byChampion: {
+      Jinx: { games: 100, wins: 50, byRole: { ADC: { games: 100, wins: 50, [field]: options } } },
+    },
+    totalRows: 100,
+  });
+  const path = (change: object = {}) => ({ ...standard().build, ...change });
+  const items = (learned: ReturnType<typeof learnedOf>, extra: object = {}, change: object = {}) =>
+    adaptItemPath(path(change), { learned, champion: "Jinx", role: "ADC", ...extra }).note;
+  const rune = (learned: ReturnType<typeof learnedOf>, extra: object = {}, change: object = {}) =>
+    adaptKeystone({ ...standard().rune, ...change }, { learned, champion: "Jinx", role: "ADC", ...extra })
+      .note;
+  const skills = (learned: ReturnType<typeof learnedOf>, extra: object = {}) =>
+    adaptSkillOrder(standard().skillOrder, { learned, champion: "Jinx", ...extra }).note;
+
+  it.each<[string, () => string | null, string]>([
+    [
+      "first item off the path, not legendary",
+      () => items(jinx({ firstItem: opt(id("Cull"), 30, 0.7, 0.8) })),
+      "Jinx'te bu makinedeki maçlarda ilk item Cull → %70 (30 maç); bu yolda yok (efsanevi item değil), motor sırası korundu.",
+    ],
+    [
+      "first item moved within the path",
+      () => items(jinx({ firstItem: opt(id("Infinity Edge")) })),
+      "Jinx'te bu makinedeki maçlarda ilk item Infinity Edge → %70 (10 maç) — sıra bu makinedeki hesaplardan değişti.",
+    ],
+    [
+      "first item moved by the context table",
+      () => items(inContext({ firstItem: opt(id("Infinity Edge")) }), { context: "burst" }),
+      "Jinx'te bu makinedeki maçlarda ilk item Infinity Edge → %70 (10 maç) — bu rakip kompozisyonunda sıra bu makinedeki hesaplardan değişti.",
+    ],
+    [
+      "first item from the community with the player's own style",
+      () =>
+        items(jinx({ firstItem: opt(COLLECTOR) }), {
+          community: community("firstItems", [{ value: id("Infinity Edge"), games: 40, wins: 30 }]),
+        }),
+      "Jinx'te topluluk maçlarında ilk item Infinity Edge → %72 (40 maç) — sıra topluluk verisiyle değişti. Senin tarzın: The Collector — %70 (10 maç).",
+    ],
+    [
+      "second item aligned",
+      () => items(jinx({ secondItem: opt(id("Runaan’s Hurricane")) })),
+      "Jinx'te 2. eşya Runaan's Hurricane → %70 (10 maç) — motor sırasıyla uyumlu.",
+    ],
+    [
+      "third item with lethality in the tank context",
+      () => items(jinx({ thirdItem: opt(COLLECTOR) }), { context: "tank" }),
+      "Jinx'te 3. eşya The Collector → %70 (10 maç); ama rakip 2+ tank taşıyor — düz zırh delme bu kompozisyonda ölçeklenmiyor, motor sırası korundu.",
+    ],
+    [
+      "second item whose position the engine measured",
+      () =>
+        items(
+          jinx({ secondItem: opt(id("Infinity Edge")) }),
+          {},
+          { draftAdaptedItems: ["Runaan’s Hurricane"] },
+        ),
+      "Jinx'te 2. eşya Infinity Edge → %70 (10 maç); ama motor Runaan’s Hurricane eşyasını bu drafta göre ölçtü — ölçülmüş sıra korundu.",
+    ],
+    [
+      "second item the engine already measured elsewhere",
+      () =>
+        items(jinx({ secondItem: opt(id("Infinity Edge")) }), {}, { draftAdaptedItems: ["Infinity Edge"] }),
+      "Jinx'te 2. eşya Infinity Edge → %70 (10 maç); ama motor bu eşyayı zaten bu drafta göre 3. sıraya ölçtü — ölçülmüş sıra korundu.",
+    ],
+    [
+      "third item brought in from the situational items",
+      () => items(jinx({ thirdItem: opt(id("Guardian Angel")) })),
+      "Jinx'te 3. eşya Guardian Angel → %70 (10 maç) — bu makinedeki hesaplardan 3. eşya sırasına çekildi.",
+    ],
+    [
+      "boots aligned",
+      () => items(jinx({ boots: opt(id("Berserker’s Greaves")) })),
+      "Jinx'te çizme Berserker's Greaves → %70 (10 maç) — motor seçimiyle uyumlu.",
+    ],
+    [
+      "boots the engine chose for the draft",
+      () => items(jinx({ boots: opt(3047) }), {}, { bootsFromDraft: true }),
+      "Jinx'te çizme Plated Steelcaps → %70 (10 maç); ama motor bu draftta Berserker’s Greaves ölçtü (rakip hasar tipi / CC) — ölçülmüş karar korundu.",
+    ],
+    [
+      "starting item aligned",
+      () => items(jinx({ starter: opt(id("Doran’s Blade")) })),
+      "Jinx'te başlangıç Doran's Blade → %70 (10 maç) — motor açılışıyla uyumlu.",
+    ],
+    [
+      "starting item of another family",
+      () => items(jinx({ starter: opt(id("World Atlas")) })),
+      "Jinx'te başlangıç World Atlas → %70 (10 maç); bu modun başlangıç ailesinde değil, motor açılışı korundu.",
+    ],
+    [
+      "starting item replaced",
+      () => items(jinx({ starter: opt(id("Cull")) })),
+      "Jinx'te başlangıç Cull → %70 (10 maç) — bu makinedeki hesaplardan açılış değişti.",
+    ],
+    ["trinket", () => items(jinx({ trinket: opt(3363) })), "Kutucuk: Farsight Alteration → %70 (10 maç)."],
+    [
+      "keystone weakened for the champion",
+      () => rune(jinx({ keystone: opt(8437, 30, 0.8, 0.8) })),
+      "Jinx Grasp of the Undying basıyor ama o keystone bu şampiyonda zayıflatılmış; motorun Lethal Tempo sayfası korundu.",
+    ],
+    [
+      "keystone aligned",
+      () => rune(jinx({ keystone: opt(8008) })),
+      "Jinx bu makinedeki maçlarda Lethal Tempo %70 (10 maç) — motor önerisiyle uyumlu.",
+    ],
+    [
+      "keystone replaced by the context table",
+      () => rune(inContext({ keystone: opt(8021) }), { context: "burst" }),
+      "Jinx bu makinedeki maçlarda Fleet Footwork %70 (10 maç) — bu rakip kompozisyonuna karşı keystone bu makinedeki hesaplardan.",
+    ],
+    [
+      "locked keystone against a community choice",
+      () =>
+        rune(
+          null as never,
+          { community: community("keystones", [{ value: 8021, games: 40, wins: 30 }]) },
+          {
+            keystoneLocked: true,
+          },
+        ),
+      "Jinx topluluk maçlarında Fleet Footwork %72 (40 maç) — ama bu draft Lethal Tempo gerektiriyor; motor keystone'u korundu, topluluk tercihi etiket olarak kaldı.",
+    ],
+    [
+      "secondary tree aligned",
+      () => rune(jinx({ secondaryTree: opt(8200) })),
+      "ikincil Sorcery %70 (10 maç) — ikincil ağaç uyumlu.",
+    ],
+    [
+      "secondary pair taken",
+      () => rune(jinx({ secondaryPair: opt(8233 * 1_000_000 + 8236) })),
+      "ikincil rün çifti %70 (10 maç) — import'a işlendi.",
+    ],
+    [
+      "shard replaced",
+      () => rune(jinx({ shardDefense: opt(5013) })),
+      "savunma shard: Tenacity %70 (10 maç).",
+    ],
+    [
+      "shard aligned",
+      () => rune(jinx({ shardOffense: opt(5005) })),
+      "saldırı shard motorla uyumlu (10 maç).",
+    ],
+    [
+      "primary minor taken",
+      () => rune(jinx({ primaryMinor1: opt(9111) })),
+      "ana rün satır 1 %70 (10 maç) — import'a işlendi.",
+    ],
+    [
+      "first six from a share",
+      () => skills(jinx({ skillStart: [{ value: 132114, games: 12, winRate: 0.6, confidence: 0.5 }] })),
+      "Jinx: Bu makinedeki maçlarda 1-6 Q›E›W›Q›Q›R 12 maçta baskın (%100) — bu makinedeki hesaplardan güncellendi.",
+    ],
+    [
+      "first six from the lane opponent",
+      () => {
+        const learned = jinx({});
+        learned.byChampion.Jinx!.byLaneOpponent = {
+          caitlyn: jinx({ skillStart: [{ value: 132114, games: 6, winRate: 0.62, confidence: 0.5 }] })
+            .byChampion.Jinx!,
+        };
+        return skills(learned, { laneOpponent: "caitlyn" });
+      },
+      "Jinx: Bu makinedeki maçlarda caitlyn eşleşmesinde 1-6 Q›E›W›Q›Q›R %62 WR (6 maç) — bu makinedeki hesaplardan güncellendi.",
+    ],
+    [
+      "spells from the community with the player's own pair",
+      () =>
+        adaptSummonerSpells(["Flash", "Heal"], {
+          learned: jinx({ spellPair: opt(spellPairCode(4, 1) as number) }),
+          champion: "Jinx",
+          role: "ADC",
+          community: community("spellPairs", [
+            { value: spellPairCode(4, 21) as number, games: 40, wins: 30 },
+          ]),
+        }).note,
+      "Jinx: topluluk maçlarında Flash + Barrier — %72 (40 maç, topluluk verisiyle). Senin tarzın: Flash + Cleanse — %70 (10 maç).",
+    ],
+  ])("%s", (_row, run, note) => {
+    expect(run()).toBe(note);
+  });
+});

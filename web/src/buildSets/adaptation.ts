@@ -551,9 +551,12 @@ function runeSteps(inputs: AdaptInputs): RuneStep[] {
   const minor =
     (row: 0 | 1 | 2): RuneStep =>
     (page) => {
-      const option = optionFor(inputs, MINOR_SLOTS[row], page.importPrimaryPerkIds?.[row] ?? null);
+      const current = page.importPrimaryPerkIds?.[row] || null;
+      const option = optionFor(inputs, MINOR_SLOTS[row], current);
       if (!option || option.confidence < 0.35 || option.games < 4) return unchanged(page);
-      if (secondaryRowOf(page.primaryTree, option.value) !== row || !option.changed) return unchanged(page);
+      // A page without import minors has no engine choice to beat: the learned minor fills the row.
+      if (secondaryRowOf(page.primaryTree, option.value) !== row || option.value === current)
+        return unchanged(page);
       const ids = [...(page.importPrimaryPerkIds ?? [0, 0, 0])];
       ids[row] = option.value;
       return {
@@ -604,6 +607,9 @@ export function adaptKeystone(page: RunePage, inputs: AdaptInputs): StepResult<R
   };
 }
 
+const flashFirst = (names: [string, string]): [string, string] =>
+  names[1] === "Flash" ? [names[1], names[0]] : names;
+
 export function adaptSummonerSpells(
   spells: [string, string],
   inputs: AdaptInputs & { mode?: string | null },
@@ -624,12 +630,12 @@ export function adaptSummonerSpells(
   if (!names || names.some((name) => name === null || name === "Snowball")) return unchanged(spells);
   const jungle = inputs.role === "Jungle";
   if (jungle !== names.includes("Smite")) return unchanged(spells);
-  const ordered = (
-    names.includes("Flash") ? ["Flash", ...names.filter((name) => name !== "Flash")] : names
-  ) as [string, string];
+  const ordered = flashFirst(names as [string, string]);
   const { scope, tail } = sourcePhrases(option.source);
   const style = option.personalStyle ? spellPairFromCode(option.personalStyle.value) : null;
-  const styleNames = style?.map((id) => SPELL_NAMES.get(id));
+  const styleNames = style
+    ? flashFirst(style.map((id) => SPELL_NAMES.get(id) ?? "") as [string, string])
+    : null;
   const styleText =
     option.personalStyle && styleNames?.every(Boolean)
       ? ` Senin tarzın: ${styleNames.join(" + ")} — ${percent(option.personalStyle.winRate)} (${option.personalStyle.games} maç).`
@@ -766,10 +772,12 @@ export function adaptSkillOrder(order: SkillOrder, inputs: AdaptInputs): StepRes
     skillMaxLetters,
     (letters) => `${arrows(letters)} max`,
   );
-  const start = skillPick(inputs, "skillStarts", codeOf(order.firstSix), skillStartLetters, (letters) =>
-    max?.part.includes("eşleşmesinde") || inputs.laneOpponent
-      ? `1-6 ${arrows(letters)}`
-      : `1-6 ${arrows(letters)}`,
+  const start = skillPick(
+    inputs,
+    "skillStarts",
+    codeOf(order.firstSix),
+    skillStartLetters,
+    (letters) => `1-6 ${arrows(letters)}`,
   );
   const newMax = max && max.letters !== order.priority.join("") ? max : null;
   const newStart = start && start.letters !== order.firstSix.join("") ? start : null;
