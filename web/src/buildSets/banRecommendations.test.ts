@@ -51,6 +51,15 @@ describe("recommendBans", () => {
     expect(found?.banRateScope).toBe(scope === "role" ? "role" : undefined);
   });
 
+  it.each([
+    [0, false],
+    [0.05, true],
+  ])("proposes a champion with only its strength and an overall ban rate of %s: %s", (rate, proposed) => {
+    const garen = { ...banRow("overall", rate), championId: 86, championName: "Garen", role: "TOP" };
+    const names = recommendBans(draftOf({ role: "ADC" }), null, 200, [garen]).map((entry) => entry.champion);
+    expect(names.includes("garen")).toBe(proposed);
+  });
+
   it("scores the kit risk of an assassin against an immobile intended pick without peel", () => {
     mergeChampionData([
       {

@@ -96,6 +96,14 @@ describe("archive summary", () => {
     expect(summary.build.items.some((pick) => pick.id === 3072)).toBe(false);
   });
 
+  it("drops a keystone id without a name and reports it", () => {
+    const summary = summariseEntry({ ...ARCHIVE(40), keystones: [option(9999, 30, 20)] }, "Jinx", "ADC");
+    expect(summary.kind === "build" && [summary.build.keystone, summary.build.unrenderable]).toEqual([
+      null,
+      [{ slot: "keystone", id: 9999, reason: "keystone-tanınmadı" }],
+    ]);
+  });
+
   it("never picks a 5 of 60 option however well it wins", () => {
     const summary = summariseEntry(
       { games: 60, firstItems: [option(3031, 55, 20), option(3072, 5, 5)] },

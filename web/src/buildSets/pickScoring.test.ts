@@ -92,7 +92,10 @@ describe("comfort", () => {
         { championId: 222, championPoints: 1_000_000, lastPlayTime: now - 200 * DAY },
         { championId: 222, championPoints: 500, lastPlayTime: now },
         { championId: 99999, championPoints: 1_000_000, lastPlayTime: now },
-      ],
+        { championId: 22, championPoints: Number.NaN, lastPlayTime: now },
+        { championId: 81, championPoints: -5, lastPlayTime: now },
+        null,
+      ] as unknown as Parameters<typeof comfortFromMastery>[0],
       now,
     );
     expect([...map]).toEqual([["jinx", 52]]);
