@@ -340,6 +340,8 @@ describe("note texts", () => {
       Jinx: { games: 100, wins: 50, byRole: { ADC: { games: 100, wins: 50, [field]: options } } },
     },
     totalRows: 100,
+    mode: "sr",
+    patch: "16.16",
   });
   const path = (change: object = {}) => ({ ...standard().build, ...change });
   const items = (learned: ReturnType<typeof learnedOf>, extra: object = {}, change: object = {}) =>
