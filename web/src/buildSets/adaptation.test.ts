@@ -291,26 +291,26 @@ describe("community scope and tags", () => {
   });
 
   it.each([
-    ["16.16", "sr", ["Q", "E", "W"]],
-    ["16.12", "sr", ["Q", "W", "E"]],
-    ["16.16", "aram", ["Q", "W", "E"]],
-  ])("uses a community table of patch %s and mode %s only when both match", (patch, mode, priority) => {
-    const [result] = personaliseLoadouts(
-      [standard()],
-      null,
-      "Jinx",
-      null,
-      null,
-      { ...community(patch), mode },
-      null,
-      {
-        role: "ADC",
-        mode: "sr",
-        patch: "16.16",
-      },
-    );
-    expect(result?.skillOrder.priority).toEqual(priority);
-  });
+    ["16.16", "sr", "ADC", ["Q", "E", "W"]],
+    ["16.12", "sr", "ADC", ["Q", "W", "E"]],
+    ["16.16", "aram", "ADC", ["Q", "W", "E"]],
+    ["16.16", "sr", "Mid", ["Q", "W", "E"]],
+  ])(
+    "uses a community table of patch %s, mode %s for %s only when all match",
+    (patch, mode, role, priority) => {
+      const [result] = personaliseLoadouts(
+        [standard()],
+        null,
+        "Jinx",
+        null,
+        null,
+        { ...community(patch), mode },
+        null,
+        { role, mode: "sr", patch: "16.16" },
+      );
+      expect(result?.skillOrder.priority).toEqual(priority);
+    },
+  );
 
   it("recomputes the tags when the spells change", () => {
     const base = { ...standard(), summoners: ["Flash", "Heal"] as [string, string] };
@@ -321,6 +321,18 @@ describe("community scope and tags", () => {
     const [result] = personaliseLoadouts([base], learned, "Jinx", null, null, null, null, { role: "ADC" });
     expect(result?.summoners).toEqual(["Flash", "Barrier"]);
     expect(result?.tags).toContain("Barrier");
+  });
+
+  it("recomputes the tags when the keystone changes", () => {
+    const learned = learnedOf("Jinx", {
+      keystone: [{ value: 8021, games: 20, winRate: 0.7, confidence: 0.6 }],
+    });
+    const [result] = personaliseLoadouts([standard()], learned, "Jinx", null, null, null, null, {
+      role: "ADC",
+    });
+    expect(result?.rune.keystone).toBe("Fleet Footwork");
+    expect(result?.tags).toContain("Fleet Footwork");
+    expect(result?.tags).not.toContain("Lethal Tempo");
   });
 });
 
