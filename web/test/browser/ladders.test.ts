@@ -76,19 +76,21 @@ describe("ladder pages in Chromium", () => {
     await Promise.all([cdn?.close(), service?.close()]);
   });
 
-  async function open(path: string, answers: Record<string, FakeAnswer> = {}) {
+  // `clock` installs the page's fake clock first: time flows as usual until a test jumps it forward.
+  async function open(path: string, answers: Record<string, FakeAnswer> = {}, clock = false) {
     const page = await session.context.newPage();
     pages.push(page);
     const errors: string[] = [];
     page.on("pageerror", (error) => errors.push(error.message));
+    if (clock) await page.clock.install();
     await page.addInitScript(() => localStorage.setItem("lumenvault-last-seen-version", "0.1.160"));
     await page.addInitScript(installFakeBridge, { statsServiceUrl: service.base, answers });
     await page.goto(base + path);
     return { page, errors };
   }
 
-  async function openPage(pageId: string, answers: Record<string, FakeAnswer> = {}) {
-    const opened = await open("", answers);
+  async function openPage(pageId: string, answers: Record<string, FakeAnswer> = {}, clock = false) {
+    const opened = await open("", answers, clock);
     await opened.page.click(`.lv-rail-item[data-page=${pageId}]`, POLL);
     return opened;
   }
@@ -107,6 +109,25 @@ describe("ladder pages in Chromium", () => {
         ).__LUMENVAULT_FAKE__.calls.filter((call) => call.cmd === name),
       cmd,
     );
+
+  const telemetryBatches = () =>
+    service
+      .calls()
+      .filter((call) => call.path === "/anon/telemetry")
+      .map((call) => (JSON.parse(call.body) as { events: Array<{ view: string; seconds: number }> }).events);
+
+  // Another window of the app saving preferences, as the settings page does.
+  async function otherWindow() {
+    const other = await session.context.newPage();
+    pages.push(other);
+    await other.goto(`${base}index.html?view=meta`);
+    return (change: Record<string, unknown>) =>
+      other.evaluate((patch) => {
+        const key = "lumenvault-user-prefs";
+        const stored = JSON.parse(localStorage.getItem(key) ?? "{}") as Record<string, unknown>;
+        localStorage.setItem(key, JSON.stringify({ ...stored, ...patch }));
+      }, change);
+  }
 
   it("opens the meta page on BOTTOM with the data patch and a proven patch change", async () => {
     const { page, errors } = await openPage("meta");
@@ -186,6 +207,72 @@ describe("ladder pages in Chromium", () => {
       `${TEST_MIRROR_BASE}/latest/game/assets/ux/cherry/augments/icons/bulwark_small.png`,
       `${TEST_MIRROR_BASE}/latest/game/assets/ux/cherry/augments/icons/marked_small.png`,
     ]);
+    expect(errors).toEqual([]);
+  });
+
+  it("sends page time to the service only while sharing is on", async () => {
+    const { page, errors } = await openPage("meta", {}, true);
+    const save = await otherWindow();
+    const stay = () => page.clock.fastForward(3_000);
+    const go = (pageId: string) => page.click(`.lv-rail-item[data-page=${pageId}]`, POLL);
+    const waitFlushPeriod = () => page.clock.fastForward(300_000);
+    // The rail shows the region, so a region saved with the switch tells when the switch arrived.
+    const share = async (on: boolean) => {
+      const region = on ? "euw1" : "tr1";
+      await save({ shareTelemetry: on, region });
+      await expect.poll(() => page.textContent(".lv-rail-account-region"), POLL).toBe(region.toUpperCase());
+    };
+
+    // Off by default: the visit to the meta page is not counted.
+    await stay();
+    await go("aram");
+    await waitFlushPeriod();
+    await share(true);
+    await stay();
+    await go("arena");
+    await waitFlushPeriod();
+    await expect.poll(() => telemetryBatches().length, POLL).toBe(1);
+    expect(telemetryBatches()[0]?.map((event) => event.view)).toEqual(["aram"]);
+    expect(telemetryBatches()[0]?.[0]?.seconds).toBeGreaterThanOrEqual(3);
+
+    // The Arena visit waits in the buffer when sharing goes off: it is dropped, nothing leaves while
+    // off, and on again only the new visit does.
+    await stay();
+    await go("meta");
+    await share(false);
+    await waitFlushPeriod();
+    await share(true);
+    await stay();
+    await go("aram");
+    await waitFlushPeriod();
+    await expect.poll(() => telemetryBatches().length, POLL).toBe(2);
+    expect(telemetryBatches()[1]?.map((event) => event.view)).toEqual(["meta"]);
+    expect(errors).toEqual([]);
+  });
+
+  it("sends fitting augments in an Arena match, and again after the next 10 s", async () => {
+    const { page, errors } = await open(
+      "",
+      {
+        get_live_overlay_data: { value: { in_game: true, champion: "Jinx", own_items: [3031] } },
+        get_gameflow_session: { value: { gameData: { queue: { id: 1700 } } } },
+        set_native_hud_relics: { value: null },
+      },
+      true,
+    );
+    const sent = async () =>
+      (await bridgeCalls(page, "set_native_hud_relics")).map(
+        (call) => call.args.rows as Array<{ label: string; augment: boolean }>,
+      );
+    await expect.poll(async () => (await sent()).length, POLL).toBeGreaterThan(0);
+    const before = (await sent()).length;
+    await page.clock.fastForward(10_000);
+    await expect.poll(async () => (await sent()).length, POLL).toBeGreaterThan(before);
+    // Arena has augments and no anvils; the attack augments fit an AD marksman, names as written.
+    for (const rows of await sent()) {
+      expect(rows.every((row) => row.augment)).toBe(true);
+      expect(rows.map((row) => row.label).sort()).toEqual([INJECTED_NAME, "Blade Waltz"].sort());
+    }
     expect(errors).toEqual([]);
   });
 
