@@ -30,16 +30,19 @@ const row = (championName: string, roleShare: number | null) => ({
 
 function client(
   answers: Partial<Record<TierRole, () => Promise<unknown>>>,
-): MetaTierClient & { asked: string[] } {
+  community: (patch?: string) => Promise<unknown> = async () => null,
+): MetaTierClient & { asked: string[]; regions: string[] } {
   const asked: string[] = [];
+  const regions: string[] = [];
   return {
     asked,
-    setRegion: () => {},
+    regions,
+    setRegion: (region) => void regions.push(region),
     getTierList: (role, patch) => {
       asked.push(`${role}@${patch}`);
       return answers[role]?.() ?? Promise.reject(new Error("no answer"));
     },
-    getCommunityMeta: async () => null,
+    getCommunityMeta: community,
   };
 }
 
@@ -88,5 +91,78 @@ describe("MetaTierView", () => {
     await waitFor(() => expect(container.querySelector("[data-state='error']")).not.toBeNull());
     await act(async () => container.querySelector<HTMLButtonElement>(".meta-retry")?.click());
     await waitFor(() => expect(fake.asked).toHaveLength(2));
+  });
+
+  it("turns the off-role filter off when a list without role shares arrives", async () => {
+    const fake = client({
+      BOTTOM: async () => ({ patch: "16.16", rows: [row("Jinx", 0.9), row("Ezreal", 0.3)], metadata: {} }),
+      TOP: async () => ({ patch: "16.16", rows: [row("Garen", null)], metadata: {} }),
+    });
+    shown = await render(<MetaTierView client={fake} loadVersion={version} />);
+    const container = shown.container;
+    const toggle = () => container.querySelector<HTMLInputElement>(".meta-offrole input");
+    const names = () =>
+      [...container.querySelectorAll(".meta-champion-name")].map((cell) => cell.textContent);
+    const showRole = (role: TierRole) =>
+      act(async () =>
+        container.querySelector<HTMLButtonElement>(`[role='tab'][data-role='${role}']`)?.click(),
+      );
+    await waitFor(() => expect(names()).toEqual(["Jinx", "Ezreal"]));
+    await act(async () => toggle()?.click());
+    expect(names()).toEqual(["Ezreal"]);
+
+    await showRole("TOP");
+    await waitFor(() => expect(names()).toEqual(["Garen"]));
+    expect([toggle()?.checked, toggle()?.disabled]).toEqual([false, true]);
+    await showRole("BOTTOM");
+    await waitFor(() => expect(names()).toEqual(["Jinx", "Ezreal"]));
+    expect([toggle()?.checked, toggle()?.disabled]).toEqual([false, false]);
+  });
+
+  it("follows a region saved elsewhere on focus, and the default one when the storage is cleared", async () => {
+    const fake = client({
+      BOTTOM: async () => ({ patch: "16.16", rows: [row("Jinx", 0.9)], metadata: {} }),
+    });
+    shown = await render(<MetaTierView client={fake} loadVersion={version} />);
+    const container = shown.container;
+    const chip = () => container.querySelector(".meta-region-chip")?.textContent;
+    await waitFor(() => expect(fake.asked).toHaveLength(1));
+    const start = fake.regions.at(-1);
+
+    localStorage.setItem("lumenvault-user-prefs", JSON.stringify({ region: "euw1" }));
+    await act(async () => window.dispatchEvent(new Event("focus")));
+    await waitFor(() => expect(fake.asked).toHaveLength(2));
+    expect([fake.regions.at(-1), chip()]).toEqual(["euw1", "EUW"]);
+
+    localStorage.clear();
+    await act(async () => window.dispatchEvent(new StorageEvent("storage", { key: null })));
+    await waitFor(() => expect(fake.asked).toHaveLength(3));
+    expect(fake.regions.at(-1)).toBe(start);
+  });
+
+  // The community statistics name the service's role and the game's name; the rows "Miss Fortune".
+  const community = async (patch?: string) => ({
+    champions: {
+      MissFortune: { byRole: { BOTTOM: { games: 10_000, winRate: patch === "16.16" ? 0.55 : 0.52 } } },
+    },
+  });
+
+  it.each([
+    ["16.16", "shows the change", "+3.0%"],
+    ["26.1", "has no change column", null],
+  ])("a list for patch %s %s", async (patch, _name, change) => {
+    const fake = client(
+      { BOTTOM: async () => ({ patch, rows: [row("Miss Fortune", 0.9)], metadata: {} }) },
+      community,
+    );
+    shown = await render(<MetaTierView client={fake} loadVersion={version} />);
+    const container = shown.container;
+    await waitFor(() => expect(container.querySelector("[data-status='ready']")).not.toBeNull());
+    if (change === null) {
+      await settle();
+      expect(container.querySelector(".meta-delta")).toBeNull();
+    } else {
+      await waitFor(() => expect(container.querySelector(".meta-delta")?.textContent).toBe(change));
+    }
   });
 });

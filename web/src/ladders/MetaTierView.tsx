@@ -76,7 +76,13 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
 
   const rows = useMemo(() => list?.rows ?? [], [list]);
   const roleShareKnown = hasRoleShare(rows);
-  // A list without role shares cannot tell off-role rows, so the filter reads as off.
+  // A list without role shares cannot tell off-role rows: its arrival turns the filter off, so a
+  // later list with shares does not open already filtered.
+  const [listSeen, setListSeen] = useState(list);
+  if (list !== listSeen) {
+    setListSeen(list);
+    if (list !== null && !hasRoleShare(list.rows)) setOffRoleOnly(false);
+  }
   const offRoleActive = offRoleOnly && roleShareKnown;
   const visible = useMemo(
     () =>

@@ -35,6 +35,7 @@ describe("patch changes", () => {
     ["16.1", null],
     ["16.10", "16.9"],
     ["16.2", "16.1"],
+    ["26.1", null],
     ["", null],
     ["16", null],
   ])("previous patch of %s is %s", (patch, previous) => {

@@ -1,12 +1,13 @@
 import { act } from "react";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { startFakeCdn, type FakeCdn } from "../../test/cdn/fakeCdn";
-import { render, waitFor, type Rendered } from "../../test/render";
+import { render, settle, waitFor, type Rendered } from "../../test/render";
 import { setStaticDataAddresses } from "../config/addresses";
 import { resetArenaAugments, type ArenaAugment } from "./arenaAugments";
 import { AugmentReference } from "./AugmentReference";
 import { augmentSections } from "./augmentSections";
 import { POWER_PREFS_KEYS } from "./powerPrefs";
+import { powerRows } from "./relicRows";
 
 const augment = (apiName: string, rarity: ArenaAugment["rarity"], description = ""): ArenaAugment => ({
   id: apiName.length,
@@ -133,5 +134,29 @@ describe("augment reference", () => {
     shown = await render(<AugmentReference mode={mode} champion="Jinx" />);
     expect(shown.container.textContent?.slice(0, text.length)).toBe(text);
     if (text === "") expect(shown.container.textContent).toBe("");
+  });
+
+  it("shows nothing and sends no augment rows when the mirror's catalogue fails", async () => {
+    const path = "/latest/cdragon/arena/en_us.json";
+    resetArenaAugments();
+    cdn.failPath(path, 500);
+    try {
+      const asked = cdn.requests.length;
+      shown = await render(<AugmentReference mode="arena" champion="Jinx" />);
+      await waitFor(() => expect(cdn.requests.slice(asked)).toContain(path));
+      await settle();
+      expect(shown.container.textContent).toBe("");
+      const rows = await powerRows({
+        champion: "jinx",
+        mode: "arena",
+        planItems: [],
+        planIsAp: false,
+        locale: "en",
+        translate: (key) => key,
+      });
+      expect(rows).toEqual([]);
+    } finally {
+      cdn.failPath(path, 0);
+    }
   });
 });
