@@ -165,4 +165,21 @@ describe("MetaTierView", () => {
       await waitFor(() => expect(container.querySelector(".meta-delta")?.textContent).toBe(change));
     }
   });
+
+  it("marks the sorted column with its direction, three clicks returning to the service's order", async () => {
+    const fake = client({
+      BOTTOM: async () => ({ patch: "16.16", rows: [row("Jinx", 0.9)], metadata: {} }),
+    });
+    shown = await render(<MetaTierView client={fake} loadVersion={version} />);
+    const container = shown.container;
+    const header = () => container.querySelector<HTMLButtonElement>(".meta-sort[data-sort='wr']");
+    await waitFor(() => expect(header()).not.toBeNull());
+    const label = header()?.textContent ?? "";
+    const seen: string[] = [];
+    for (let click = 0; click < 3; click += 1) {
+      await act(async () => header()?.click());
+      seen.push((header()?.textContent ?? "").slice(label.length));
+    }
+    expect(seen).toEqual([" ▾", " ▴", ""]);
+  });
 });
