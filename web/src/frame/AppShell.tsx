@@ -27,8 +27,6 @@ import { isDesktopShell } from "../shell/presence";
 import { bootChampionData } from "../staticData/championSync";
 import { subscribeDataSync } from "../staticData/syncStatus";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
-import { useUsageTelemetry } from "../telemetry/useUsageTelemetry";
-import { useRelicLoop } from "../powers/useRelicLoop";
 import { UpdateBanner } from "../update/UpdateBanner";
 import { WhatsNewDialog } from "../update/WhatsNewDialog";
 import { APP_VERSION } from "../update/updateClient";
@@ -92,8 +90,6 @@ export function AppShell() {
   }, []);
 
   useEffect(() => setStatsRegion(prefs.region), [prefs.region]);
-  useUsageTelemetry(maker_api, prefs.shareTelemetry, page);
-  useRelicLoop(desktop, gameflowPhase, locale, t);
 
   // Another window's save reaches this one through the storage event.
   useEffect(() => {
@@ -199,6 +195,7 @@ export function AppShell() {
     records: archive.matches,
     prefs,
     t,
+    locale,
     service: statsService,
     loadDataVersion: loadStaticData,
     changePreferenceRegion,

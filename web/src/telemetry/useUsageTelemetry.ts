@@ -3,14 +3,13 @@ import { useEffect } from "react";
 import type { RiotDataProvider } from "../stats/RiotDataProvider";
 import { flushTelemetry, setTelemetryEnabled, setTelemetrySender, trackView } from "./usageTelemetry";
 
-export function useUsageTelemetry(
-  client: Pick<RiotDataProvider, "postTelemetry">,
-  share: boolean,
-  page: string,
-) {
+export type TelemetryClient = Pick<RiotDataProvider, "postTelemetry">;
+
+/** Without a statistics service there is no sender, and nothing leaves. */
+export function useUsageTelemetry(client: TelemetryClient | null, share: boolean, page: string) {
   // Declared first so that, when the frame goes away, the last batch leaves while sharing is still on.
   useEffect(() => {
-    setTelemetrySender((events) => client.postTelemetry(events));
+    setTelemetrySender(client === null ? null : (events) => client.postTelemetry(events));
     return () => {
       void flushTelemetry();
     };

@@ -74,6 +74,8 @@ import type { UploadRunResult } from "../../uploads/uploadResults";
 import { useEvidenceFeed } from "./evidenceFeeds";
 import { useSynergySnapshotFeed, useSynergyTableFeed } from "./synergyFeeds";
 import { useUploadRunFeed, useUploadTickFeed } from "./uploadFeeds";
+import { useUsageTelemetry, type TelemetryClient } from "../../telemetry/useUsageTelemetry";
+import { useRelicLoop } from "../../powers/useRelicLoop";
 
 export interface FeedInputs {
   desktop: boolean;
@@ -91,7 +93,15 @@ export interface FeedInputs {
   prefs: UserPrefs;
   t: (key: string) => string;
   /** The configured statistics service, or null. */
-  service: (StatsFeedService & AccountService & UploadClient & Partial<AggregateService>) | null;
+  service:
+    | (StatsFeedService &
+        AccountService &
+        UploadClient &
+        Partial<AggregateService> &
+        Partial<TelemetryClient>)
+    | null;
+  /** The page language, for the relic rows' augment names. */
+  locale?: string;
   loadDataVersion: () => Promise<string>;
   changePreferenceRegion(region: RegionId): void;
   moveArchiveOwner(from: string, to: string): Promise<number>;
@@ -155,6 +165,8 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
   useHudRoleFeed(draft.playerRole);
   useHudModulesFeed(desktop, prefs.onboardingDone);
   useHudRouteFeed(desktop, t);
+  useUsageTelemetry(service?.postTelemetry ? (service as TelemetryClient) : null, prefs.shareTelemetry, page);
+  useRelicLoop(desktop, inputs.gameflowPhase, inputs.locale ?? "en", t);
 
   const account = useAccountBook({
     service,
