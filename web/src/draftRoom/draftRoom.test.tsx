@@ -323,6 +323,79 @@ describe("draft page of the main window", () => {
   });
 });
 
+describe("pick deck rows of the main window's draft page", () => {
+  it("shows the learned bans, the primary threat, the risk, five score pips and the meta rail", async () => {
+    bridge = installFakeBridge({ answers: {} });
+    const raw = pickTurnSession();
+    const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
+    const threat = (championName: string, threatScore: number, games: number) => ({
+      championId: Number(championNumericKey(championName.toLowerCase())),
+      championName,
+      lane: "BOTTOM" as const,
+      games,
+      losses: games * 0.75,
+      lossRate: 0.75,
+      avgDeaths: 6.25,
+      threatScore,
+      source: "archive" as const,
+    });
+    rendered = await render(
+      <Suspense fallback={null}>
+        <DraftPage
+          clientState="champ-select"
+          liveActive
+          draft={draft}
+          snapshot={{
+            draft,
+            meta: champSelectPhaseState(raw),
+            lockedId: null,
+            lobbySessionId: "lcu-gameId-7003",
+          }}
+          champion="jinx"
+          paths={[]}
+          selectedPathId={null}
+          liveGuidance={null}
+          stats={{
+            statsRows: [],
+            mastery: null,
+            personalChampions: null,
+            threats: [threat("Caitlyn", 92, 20), threat("Zed", 85, 12)],
+          }}
+        />
+      </Suspense>,
+    );
+    const detail = () => room()?.querySelector<HTMLElement>("[data-testid=pick-detail]");
+    await waitFor(() => expect(detail()?.querySelector("[data-testid=score-pips]")).toBeTruthy(), 25_000);
+    // Zed is on the enemy team, so he outranks a worse threat who is not in this draft.
+    expect(detail()!.querySelector<HTMLElement>("[data-testid=pick-threat]")!.dataset.champion).toBe("Zed");
+    expect(detail()!.querySelector("[data-testid=pick-threat]")!.textContent).toContain(
+      "12 games · 6.3 deaths per game · 75% lost · threat 85",
+    );
+    expect(detail()!.querySelector("[data-testid=pick-risk]")!.textContent!.length).toBeGreaterThan(10);
+    const axes = [...detail()!.querySelectorAll<HTMLElement>("[data-testid=score-pips] li")].map(
+      (pip) => pip.dataset.axis,
+    );
+    expect(axes).toEqual(["laneMatchup", "teamCompFit", "enemyCompRisk", "scalingValue", "patchStrength"]);
+    const learned = [...room()!.querySelectorAll<HTMLElement>("[data-testid=learned-bans] [data-champion]")];
+    expect(learned.map((face) => face.dataset.champion)).toContain("caitlyn");
+
+    const synergyTab = [...room()!.querySelectorAll<HTMLButtonElement>("[role=tab]")][3]!;
+    await act(async () => synergyTab.click());
+    const rail = room()!.querySelector<HTMLElement>("[data-testid=synergy-rail]")!;
+    // The latest pick is the enemy's, so the rail opens on synergy; the player switches it to meta.
+    expect(rail.dataset.mode).toBe("synergy");
+    const metaButton = [...rail.querySelectorAll<HTMLButtonElement>(".draft-rail-modes button")][0]!;
+    await act(async () => metaButton.click());
+    const metaRows = () => room()!.querySelectorAll("[data-testid=meta-rows] li").length;
+    expect(metaRows()).toBe(6);
+    await act(async () => room()!.querySelector<HTMLButtonElement>("[data-testid=meta-show-more]")!.click());
+    expect(metaRows()).toBe(11);
+    await act(async () => room()!.querySelector<HTMLButtonElement>("[data-testid=meta-show-more]")!.click());
+    expect(metaRows()).toBe(12);
+    expect(room()!.querySelector("[data-testid=meta-show-more]")).toBeNull();
+  });
+});
+
 describe("mode panel references", () => {
   it.each([
     { queueId: 2400, panel: "mayhem", anvils: true, augments: true },
