@@ -323,6 +323,36 @@ describe("draft page of the main window", () => {
   });
 });
 
+describe("final stage of the main window's draft page", () => {
+  it("offers one build path chooser, the draft room's own", async () => {
+    bridge = installFakeBridge({ answers: {} });
+    const raw = finalSession();
+    const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
+    rendered = await render(
+      <Suspense fallback={null}>
+        <DraftPage
+          clientState="champ-select"
+          liveActive
+          draft={draft}
+          snapshot={{
+            draft,
+            meta: champSelectPhaseState(raw),
+            lockedId: "jinx",
+            lobbySessionId: "lcu-gameId-7004",
+          }}
+          champion="jinx"
+          paths={[]}
+          selectedPathId={null}
+          liveGuidance={null}
+        />
+      </Suspense>,
+    );
+    await waitFor(() => expect(room()?.querySelector("[data-testid=loadout-panel]")).toBeTruthy(), 25_000);
+    await sleep(300);
+    expect(rendered!.container.querySelectorAll("button[data-path-id=draft_best]")).toHaveLength(1);
+  });
+});
+
 describe("pick deck rows of the main window's draft page", () => {
   it("shows the learned bans, the primary threat, the risk, five score pips and the meta rail", async () => {
     bridge = installFakeBridge({ answers: {} });
