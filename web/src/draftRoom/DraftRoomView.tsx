@@ -25,6 +25,7 @@ import type { PersonalStat } from "../buildSets/pickScoring";
 import { useDeferredDerivation } from "../frame/feeds/useDeferredDerivation";
 import { archiveChampionStats, withServiceRows, type PlayerChampionStat } from "./readouts/personalFigures";
 import { useDraftTierList } from "./useDraftTierList";
+import { customItemPool, type CustomPoolEntry } from "./loadout/customPool";
 import { canShowFinalBuild, type Lane } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { getImportChecklist, defaultChecklist } from "../loadout/importChecklist";
@@ -92,6 +93,7 @@ export interface DraftRoomViewProps {
 
 const BAN_SUGGESTIONS = 18;
 const ARCHIVE_DELAY_MS = 24;
+const NO_CUSTOM_POOL: CustomPoolEntry[] = [];
 const NO_ARCHIVE_FIGURES: { champions: PlayerChampionStat[]; duos: DuoRecords | null } = {
   champions: [],
   duos: null,
@@ -380,6 +382,19 @@ export function DraftRoomView({
     paths.find((path) => path.pathId === "draft_best" && path.option) ??
     paths.find((path) => path.option) ??
     null;
+  // The items the player's own games with this champion favour, for the custom path.
+  const computeCustomPool = useCallback(
+    (list: readonly MatchRecord[]) =>
+      customItemPool(list, selected, role, draft?.patchVersion ?? "", poolMode),
+    [selected, role, draft?.patchVersion, poolMode],
+  );
+  const customPool = useDeferredDerivation(
+    records,
+    `${selected ?? ""}|${role ?? ""}|${draft?.patchVersion ?? ""}|${poolMode}`,
+    computeCustomPool,
+    NO_CUSTOM_POOL,
+    ARCHIVE_DELAY_MS,
+  );
   const [importStatus, setImportStatus] = useState("");
   // A champion change clears the hover note and the import status.
   const [notesFor, setNotesFor] = useState(selected);
@@ -647,6 +662,7 @@ export function DraftRoomView({
       runeWrittenSig={checklist.runeWrittenSig ?? null}
       importStale={checklist.stale}
       seatRole={draft.playerRole}
+      customPool={customPool}
       railExtra={stage === "final" ? <SeatSynergyList rows={seatRows} format={TURKISH_NUMBERS} /> : null}
     />
   );
