@@ -23,7 +23,13 @@ import { gameModeProfile, loadoutAllows, resolvePoolMode } from "../data/gameMod
 import { buildDuoRecords, type DuoRecords } from "../buildSets/duo";
 import type { PersonalStat } from "../buildSets/pickScoring";
 import { useDeferredDerivation } from "../frame/feeds/useDeferredDerivation";
-import { archiveChampionStats, withServiceRows, type PlayerChampionStat } from "./readouts/personalFigures";
+import {
+  archiveChampionStats,
+  personalModeRecords,
+  withServiceRows,
+  type PlayerChampionStat,
+} from "./readouts/personalFigures";
+import type { PersonalAramRecord } from "./readouts/aram";
 import { useDraftTierList } from "./useDraftTierList";
 import { customItemPool, type CustomPoolEntry } from "./loadout/customPool";
 import { canShowFinalBuild, type Lane } from "../draft";
@@ -94,9 +100,14 @@ export interface DraftRoomViewProps {
 const BAN_SUGGESTIONS = 18;
 const ARCHIVE_DELAY_MS = 24;
 const NO_CUSTOM_POOL: CustomPoolEntry[] = [];
-const NO_ARCHIVE_FIGURES: { champions: PlayerChampionStat[]; duos: DuoRecords | null } = {
+const NO_ARCHIVE_FIGURES: {
+  champions: PlayerChampionStat[];
+  duos: DuoRecords | null;
+  inMode: Record<string, PersonalAramRecord>;
+} = {
   champions: [],
   duos: null,
+  inMode: {},
 };
 const NO_RECORDS: readonly MatchRecord[] = [];
 // The final stage writes the seat synergy games in Turkish digits whatever the language.
@@ -180,6 +191,7 @@ export function DraftRoomView({
       return {
         champions: role ? archiveChampionStats(owned, owner, role) : [],
         duos: owned.length > 0 ? buildDuoRecords(owned, poolMode) : null,
+        inMode: personalModeRecords(owned, owner, poolMode),
       };
     },
     [owner, role, poolMode],
@@ -714,7 +726,7 @@ export function DraftRoomView({
             draft={draft}
             selected={selected}
             locked={locked}
-            personal={{}}
+            personal={archiveFigures.inMode}
             onPin={setPinned}
             loadout={loadout}
             anvilPlan={anvilPlan}

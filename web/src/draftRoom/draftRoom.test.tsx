@@ -427,6 +427,43 @@ describe("pick deck rows of the main window's draft page", () => {
 });
 
 describe("mode panel references", () => {
+  it("opens the relic window and shows the shell's refusal as plain text", async () => {
+    bridge = installFakeBridge({
+      answers: { open_relic_window: { error: "relic window create failed: <b>no display</b>" } },
+    });
+    const raw = pickTurnSession();
+    const draft = draftFromSession(raw, "16.16.1", { queueId: 2400 })!;
+    rendered = await render(
+      <Suspense fallback={null}>
+        <DraftPage
+          clientState="champ-select"
+          liveActive
+          draft={draft}
+          snapshot={{
+            draft,
+            meta: champSelectPhaseState(raw),
+            lockedId: null,
+            lobbySessionId: "lcu-gameId-2401",
+          }}
+          champion="jinx"
+          paths={[]}
+          selectedPathId={null}
+          liveGuidance={null}
+        />
+      </Suspense>,
+    );
+    const button = () => room()?.querySelector<HTMLButtonElement>("[data-testid=open-relic-window]");
+    await waitFor(() => expect(button()).toBeTruthy(), 25_000);
+    await act(async () => button()!.click());
+    await waitFor(() =>
+      expect(room()!.querySelector("[data-testid=relic-window-error]")?.textContent).toBe(
+        "relic window create failed: <b>no display</b>",
+      ),
+    );
+    expect(bridge!.calls.filter((call) => call.cmd === "open_relic_window")).toHaveLength(1);
+    expect(room()!.querySelector("[data-testid=relic-window-error] b")).toBeNull();
+  });
+
   it.each([
     { queueId: 2400, panel: "mayhem", anvils: true, augments: true },
     { queueId: 2450, panel: "mayhemClassic", anvils: true, augments: false },
@@ -463,6 +500,7 @@ describe("mode panel references", () => {
       const references = room()!.querySelector("[data-testid=mode-references]");
       expect(references !== null).toBe(anvils || augments);
       expect(references?.querySelector(".anvil-strip") != null).toBe(anvils);
+      expect(room()!.querySelector("[data-testid=open-relic-window]") !== null).toBe(anvils || augments);
     },
   );
 });

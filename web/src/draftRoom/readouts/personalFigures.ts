@@ -3,7 +3,9 @@
 import type { MatchRecord } from "../../archive/recordTypes";
 import { resolveChampionKey } from "../../buildSets/championKeys";
 import type { DraftState, Lane } from "../../draft";
+import { countsForMode } from "../../builds/learningFeatures";
 import type { ThreatEntry } from "../../insights/threatList";
+import type { PersonalAramRecord } from "./aram";
 
 export interface PlayerChampionStat {
   champion: string;
@@ -95,5 +97,31 @@ export function primaryThreat(threats: readonly ThreatEntry[] | null, draft: Dra
   const ranked = [...threats].sort((a, b) => b.threatScore - a.threatScore || b.games - a.games);
   return (
     ranked.find((entry) => enemies.has(resolveChampionKey(entry.championName) ?? "")) ?? ranked[0] ?? null
+  );
+}
+
+/** The owner's games in the mode by champion, for the ARAM bench. */
+export function personalModeRecords(
+  records: readonly MatchRecord[],
+  owner: string | null,
+  mode: string,
+): Record<string, PersonalAramRecord> {
+  const tallies = new Map<string, { games: number; wins: number }>();
+  if (owner) {
+    for (const record of records) {
+      if (record.owner !== owner || !countsForMode(record, mode)) continue;
+      const champion = resolveChampionKey(record.champion);
+      if (!champion) continue;
+      const tally = tallies.get(champion) ?? { games: 0, wins: 0 };
+      tally.games += 1;
+      if (record.win) tally.wins += 1;
+      tallies.set(champion, tally);
+    }
+  }
+  return Object.fromEntries(
+    [...tallies].map(([champion, tally]) => [
+      champion,
+      { games: tally.games, winRate: tally.wins / tally.games },
+    ]),
   );
 }

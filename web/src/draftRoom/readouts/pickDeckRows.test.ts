@@ -7,7 +7,7 @@ import type { TierListRow } from "../../ladders/metaTierList";
 import { emptySynergyAggregate } from "../../synergy/synergySnapshot";
 import type { RolePairTally } from "../../synergy/synergyTypes";
 import { testDraft } from "../../../test/draft/drafts";
-import { playerChampionStats, primaryThreat } from "./personalFigures";
+import { personalModeRecords, playerChampionStats, primaryThreat } from "./personalFigures";
 import { anchorRows, learnedBans, markThreshold, metaRows, synergyAnchor } from "./pickDeckRows";
 import { DEFAULT_RAIL_FOCUS, railFocus } from "./railFocus";
 
@@ -147,6 +147,22 @@ describe("personal figures", () => {
     ]);
     expect(rows[0]).toMatchObject({ winRate: 0.5, kills: 4, deaths: 3.5, assists: 9 });
     expect(playerChampionStats(records, null, "ADC", null)).toEqual([]);
+  });
+
+  it("groups the owner's games in the mode by champion for the ARAM bench", () => {
+    const aramGame = (champion: string, win: boolean, owner = "me") =>
+      record(champion, win, { owner, queueId: 450, duration: 1200, role: null });
+    const records = [
+      aramGame("Lux", true),
+      aramGame("Lux", false),
+      aramGame("Lux", true),
+      aramGame("Sona", true, "other"),
+    ];
+    expect(
+      personalModeRecords([...records, record("Lux", true, { queueId: 420, duration: 1800 })], "me", "aram"),
+    ).toEqual({
+      lux: { games: 3, winRate: 2 / 3 },
+    });
   });
 
   it("picks the worst personal threat among the enemy picks, else the worst overall", () => {

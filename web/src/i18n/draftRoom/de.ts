@@ -158,6 +158,7 @@ const draftRoomDe: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.enemyCompRisk": "Risiko gegen Gegnerteam",
   "pick.axis.scalingValue": "Skalierung",
   "pick.axis.patchStrength": "Patch-Stärke",
+  "draftRoom.openRelics": "Augments und Ambosse öffnen",
 };
 
 export default draftRoomDe;

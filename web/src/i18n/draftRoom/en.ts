@@ -152,6 +152,7 @@ const draftRoomEn = {
   "pick.axis.enemyCompRisk": "Enemy comp risk",
   "pick.axis.scalingValue": "Scaling",
   "pick.axis.patchStrength": "Patch strength",
+  "draftRoom.openRelics": "Open augments and anvils",
 };
 
 export default draftRoomEn;

@@ -157,6 +157,7 @@ const draftRoomEs: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.enemyCompRisk": "Riesgo ante el rival",
   "pick.axis.scalingValue": "Escalado",
   "pick.axis.patchStrength": "Fuerza en el parche",
+  "draftRoom.openRelics": "Abrir aumentos y yunques",
 };
 
 export default draftRoomEs;

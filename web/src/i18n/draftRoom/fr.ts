@@ -159,6 +159,7 @@ const draftRoomFr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.enemyCompRisk": "Risque face à l'adversaire",
   "pick.axis.scalingValue": "Montée en puissance",
   "pick.axis.patchStrength": "Force au patch",
+  "draftRoom.openRelics": "Ouvrir augments et enclumes",
 };
 
 export default draftRoomFr;

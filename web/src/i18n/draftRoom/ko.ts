@@ -154,6 +154,7 @@ const draftRoomKo: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.enemyCompRisk": "상대 조합 위험",
   "pick.axis.scalingValue": "후반 성장",
   "pick.axis.patchStrength": "패치 강세",
+  "draftRoom.openRelics": "증강과 모루 열기",
 };
 
 export default draftRoomKo;

@@ -156,6 +156,7 @@ const draftRoomPt: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.enemyCompRisk": "Risco contra o inimigo",
   "pick.axis.scalingValue": "Escalonamento",
   "pick.axis.patchStrength": "Força no patch",
+  "draftRoom.openRelics": "Abrir aprimoramentos e bigornas",
 };
 
 export default draftRoomPt;

@@ -158,6 +158,7 @@ const draftRoomRu: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.enemyCompRisk": "Риск против врагов",
   "pick.axis.scalingValue": "Масштабирование",
   "pick.axis.patchStrength": "Сила в патче",
+  "draftRoom.openRelics": "Открыть аугменты и наковальни",
 };
 
 export default draftRoomRu;

@@ -156,6 +156,7 @@ const draftRoomTr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.enemyCompRisk": "Rakip kompozisyon riski",
   "pick.axis.scalingValue": "Ölçeklenme",
   "pick.axis.patchStrength": "Yama gücü",
+  "draftRoom.openRelics": "Güçlendirmeleri ve örsleri aç",
 };
 
 export default draftRoomTr;
