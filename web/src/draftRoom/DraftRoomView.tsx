@@ -284,9 +284,9 @@ export function DraftRoomView({
     const inPool = new Set(pool.map((candidate) => candidate.adc));
     return {
       anchor: anchor?.champion ?? null,
-      ...anchorRows(synergyAggregate(), draft.playerRole, anchor, inPool),
+      ...anchorRows(synergyMeta ?? synergyAggregate(), draft.playerRole, anchor, inPool),
     };
-  }, [draft, rail, locked, pool]);
+  }, [draft, rail, locked, pool, synergyMeta]);
   const threat = useMemo(
     () => (draft ? primaryThreat(poolStats.threats, draft) : null),
     [draft, poolStats.threats],

@@ -9,6 +9,7 @@ import { championsForRole } from "../data/champions/catalogue";
 import type { DraftRoomStats } from "./useDraftRoomStats";
 import { DraftPage } from "../frame/DraftPage";
 import { RootView } from "../frame/RootView";
+import { emptySynergyAggregate } from "../synergy/synergySnapshot";
 
 let bridge: FakeBridgeHandle | null = null;
 let rendered: Rendered | null = null;
@@ -358,6 +359,21 @@ describe("pick deck rows of the main window's draft page", () => {
     bridge = installFakeBridge({ answers: {} });
     const raw = pickTurnSession();
     const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
+    const synergyMeta = emptySynergyAggregate();
+    synergyMeta.rolePairs = {
+      "ADC:jinx|Jungle:lee-sin": {
+        a: "jinx",
+        b: "lee-sin",
+        ra: "ADC",
+        rb: "Jungle",
+        games: 30,
+        wins: 19,
+        weight: 30,
+        weightedWins: 19,
+        source: "community",
+        sourcePatch: null,
+      },
+    };
     const threat = (championName: string, threatScore: number, games: number) => ({
       championId: Number(championNumericKey(championName.toLowerCase())),
       championName,
@@ -391,6 +407,7 @@ describe("pick deck rows of the main window's draft page", () => {
             personalChampions: null,
             threats: [threat("Caitlyn", 92, 20), threat("Zed", 85, 12)],
           }}
+          synergyMeta={synergyMeta}
         />
       </Suspense>,
     );
@@ -414,6 +431,15 @@ describe("pick deck rows of the main window's draft page", () => {
     const rail = room()!.querySelector<HTMLElement>("[data-testid=synergy-rail]")!;
     // The latest pick is the enemy's, so the rail opens on synergy; the player switches it to meta.
     expect(rail.dataset.mode).toBe("synergy");
+    // The anchor is the latest ally pick, the jungler; his measured partner in the pool leads.
+    const anchored = rail.querySelector<HTMLElement>("[data-testid=anchor-rows]")!;
+    expect(anchored.dataset.anchor).toBe("lee-sin");
+    expect([...anchored.querySelectorAll<HTMLElement>("li")].map((row) => row.dataset.champion)).toEqual([
+      "jinx",
+    ]);
+    expect(rail.querySelector("[data-testid=anchor-source]")!.textContent).toBe(
+      "Beside Lee Sin: 30 global and 0 local games",
+    );
     const metaButton = [...rail.querySelectorAll<HTMLButtonElement>(".draft-rail-modes button")][0]!;
     await act(async () => metaButton.click());
     const metaRows = () => room()!.querySelectorAll("[data-testid=meta-rows] li").length;
