@@ -19,7 +19,19 @@ import { BanPanel } from "../champSelect/BanPanel";
 import { championNumericKey } from "../champSelect/champSelectUtils";
 import { usePhaseSeconds } from "../champSelect/phaseTimer";
 import { gamePatchLabel } from "../data/gamePatch";
-import { gameModeProfile, loadoutAllows } from "../data/gameModes";
+import { gameModeProfile, loadoutAllows, resolvePoolMode } from "../data/gameModes";
+import { buildDuoRecords, type DuoRecords } from "../buildSets/duo";
+import type { PersonalStat } from "../buildSets/pickScoring";
+import { useDeferredDerivation } from "../frame/feeds/useDeferredDerivation";
+import {
+  archiveChampionStats,
+  personalModeRecords,
+  withServiceRows,
+  type PlayerChampionStat,
+} from "./readouts/personalFigures";
+import type { PersonalAramRecord } from "./readouts/aram";
+import { useDraftTierList } from "./useDraftTierList";
+import { customItemPool, type CustomPoolEntry } from "./loadout/customPool";
 import { canShowFinalBuild, type Lane } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { getImportChecklist, defaultChecklist } from "../loadout/importChecklist";
@@ -49,6 +61,9 @@ import { estimateDraftWin, type SynergyScore } from "./readouts/draftWin";
 import { focusCounters } from "./readouts/focusCounters";
 import { laneBoardRows } from "./readouts/laneBoard";
 import { railFocus } from "./readouts/railFocus";
+import { anchorRows, learnedBans, metaRows, synergyAnchor } from "./readouts/pickDeckRows";
+import { primaryThreat } from "./readouts/personalFigures";
+import { describePick, describePoolPick } from "../buildSets/pickExplanations";
 import { slotAt } from "./readouts/teams";
 import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectState";
 import { useDraftRoomStats, type DraftRoomStats } from "./useDraftRoomStats";
@@ -83,6 +98,17 @@ export interface DraftRoomViewProps {
 }
 
 const BAN_SUGGESTIONS = 18;
+const ARCHIVE_DELAY_MS = 24;
+const NO_CUSTOM_POOL: CustomPoolEntry[] = [];
+const NO_ARCHIVE_FIGURES: {
+  champions: PlayerChampionStat[];
+  duos: DuoRecords | null;
+  inMode: Record<string, PersonalAramRecord>;
+} = {
+  champions: [],
+  duos: null,
+  inMode: {},
+};
 const NO_RECORDS: readonly MatchRecord[] = [];
 // The final stage writes the seat synergy games in Turkish digits whatever the language.
 const TURKISH_NUMBERS = new Intl.NumberFormat("tr-TR");
@@ -155,6 +181,33 @@ export function DraftRoomView({
   const modeKey = draft?.modeKey;
   const modePanel = modePanelOf(modeKey, aram);
   const banned = useMemo(() => bannedChampions(draft, meta), [draft, meta]);
+  // The archive's own figures: the owner's champions in the role and how the player fares beside allies.
+  const owner = linked?.puuid ?? null;
+  const role = draft?.playerRole ?? null;
+  const poolMode = resolvePoolMode(modeKey ?? null, aram, null);
+  const computeArchive = useCallback(
+    (list: readonly MatchRecord[]) => {
+      const owned = list.filter((record) => record.owner === owner);
+      return {
+        champions: role ? archiveChampionStats(owned, owner, role) : [],
+        duos: owned.length > 0 ? buildDuoRecords(owned, poolMode) : null,
+        inMode: personalModeRecords(owned, owner, poolMode),
+      };
+    },
+    [owner, role, poolMode],
+  );
+  const archiveFigures = useDeferredDerivation(
+    records,
+    `${owner ?? ""}|${role ?? ""}|${poolMode}`,
+    computeArchive,
+    NO_ARCHIVE_FIGURES,
+    ARCHIVE_DELAY_MS,
+  );
+  const playerStats = useMemo(
+    () => withServiceRows(archiveFigures.champions, poolStats.personalRows),
+    [archiveFigures, poolStats.personalRows],
+  );
+  const favouriteSet = useMemo(() => new Set(role ? (favourites[role] ?? []) : []), [favourites, role]);
   const matchups = currentMatchupTable();
   const synergyLookup = useMemo((): { score: SynergyScore; duo: DuoLookup } => {
     const aggregate = synergyAggregate();
@@ -167,15 +220,15 @@ export function DraftRoomView({
     return rankPickCandidates(
       draft,
       poolStats.merged,
-      poolStats.personal,
+      playerStats.length > 0 ? (playerStats as PersonalStat[]) : null,
       weightsForSlider(prefs.metaBias),
-      null,
+      favouriteSet,
       poolStats.mastery,
-      null,
+      archiveFigures.duos,
       undefined,
       matchups,
     ).filter((candidate) => !banned.has(candidate.adc));
-  }, [draft, banned, prefs.metaBias, matchups, poolStats]);
+  }, [draft, banned, prefs.metaBias, matchups, poolStats, playerStats, favouriteSet, archiveFigures]);
   const selected = useMemo(
     () =>
       selectedOf({
@@ -196,8 +249,16 @@ export function DraftRoomView({
   const banSuggestions = useMemo((): BanRecommendation[] => {
     if (!draft) return [];
     const intent = locked ?? pinned ?? draft.localIntentChampion;
-    return recommendBans(draft, intent, BAN_SUGGESTIONS, null, null, [...banned], matchups);
-  }, [draft, locked, pinned, banned, matchups]);
+    return recommendBans(
+      draft,
+      intent,
+      BAN_SUGGESTIONS,
+      poolStats.merged,
+      poolStats.threats,
+      [...banned],
+      matchups,
+    );
+  }, [draft, locked, pinned, banned, matchups, poolStats]);
 
   const estimate = useMemo(
     () => estimateDraftWin(draft, selected, matchups, synergyLookup.score),
@@ -209,13 +270,44 @@ export function DraftRoomView({
     [draft, selected, synergyLookup],
   );
   const laneRows = useMemo(() => laneBoardRows(draft, matchups), [draft, matchups]);
+  const rail = useMemo(() => railFocus(draft, locked), [draft, locked]);
   const focus = useMemo(
-    () =>
-      draft
-        ? focusCounters(draft, railFocus(draft, locked), laneEnemy, banned, matchups)
-        : { target: null, counters: [] },
-    [draft, locked, laneEnemy, banned, matchups],
+    () => (draft ? focusCounters(draft, rail, laneEnemy, banned, matchups) : { target: null, counters: [] }),
+    [draft, rail, laneEnemy, banned, matchups],
   );
+  const tierRows = useDraftTierList(role, draft?.patchVersion ?? "", region);
+  const deckMetaRows = useMemo(() => metaRows(tierRows, pool, banned), [tierRows, pool, banned]);
+  const learned = useMemo(() => learnedBans(banSuggestions), [banSuggestions]);
+  const synergyRail = useMemo(() => {
+    if (!draft) return { anchor: null, rows: [], globalGames: 0, localGames: 0 };
+    const anchor = synergyAnchor(draft, rail, locked);
+    const inPool = new Set(pool.map((candidate) => candidate.adc));
+    return {
+      anchor: anchor?.champion ?? null,
+      ...anchorRows(synergyMeta ?? synergyAggregate(), draft.playerRole, anchor, inPool),
+    };
+  }, [draft, rail, locked, pool, synergyMeta]);
+  const threat = useMemo(
+    () => (draft ? primaryThreat(poolStats.threats, draft) : null),
+    [draft, poolStats.threats],
+  );
+  // The engine's explanation of the selected pick: a pool pick keeps its own score, any other is scored afresh.
+  const recommendation = useMemo(() => {
+    if (!draft || !selected) return null;
+    const index = pool.findIndex((candidate) => candidate.adc === selected);
+    if (index < 0)
+      return describePick(
+        selected,
+        draft,
+        poolStats.merged,
+        null,
+        weightsForSlider(prefs.metaBias),
+        undefined,
+        matchups,
+      );
+    const label = index > 0 ? "Pool Pick" : laneEnemy ? "Best Pick" : "Blind Pick";
+    return describePoolPick(pool[index]!, draft, label);
+  }, [draft, selected, pool, laneEnemy, poolStats.merged, prefs.metaBias, matchups]);
 
   // Hover.
   const [hoverNote, setHoverNote] = useState("");
@@ -302,6 +394,19 @@ export function DraftRoomView({
     paths.find((path) => path.pathId === "draft_best" && path.option) ??
     paths.find((path) => path.option) ??
     null;
+  // The items the player's own games with this champion favour, for the custom path.
+  const computeCustomPool = useCallback(
+    (list: readonly MatchRecord[]) =>
+      customItemPool(list, selected, role, draft?.patchVersion ?? "", poolMode),
+    [selected, role, draft?.patchVersion, poolMode],
+  );
+  const customPool = useDeferredDerivation(
+    records,
+    `${selected ?? ""}|${role ?? ""}|${draft?.patchVersion ?? ""}|${poolMode}`,
+    computeCustomPool,
+    NO_CUSTOM_POOL,
+    ARCHIVE_DELAY_MS,
+  );
   const [importStatus, setImportStatus] = useState("");
   // A champion change clears the hover note and the import status.
   const [notesFor, setNotesFor] = useState(selected);
@@ -569,6 +674,7 @@ export function DraftRoomView({
       runeWrittenSig={checklist.runeWrittenSig ?? null}
       importStale={checklist.stale}
       seatRole={draft.playerRole}
+      customPool={customPool}
       railExtra={stage === "final" ? <SeatSynergyList rows={seatRows} format={TURKISH_NUMBERS} /> : null}
     />
   );
@@ -620,7 +726,7 @@ export function DraftRoomView({
             draft={draft}
             selected={selected}
             locked={locked}
-            personal={{}}
+            personal={archiveFigures.inMode}
             onPin={setPinned}
             loadout={loadout}
             anvilPlan={anvilPlan}
@@ -645,7 +751,7 @@ export function DraftRoomView({
             allyBans={meta?.allyBans ?? []}
             enemyBans={meta?.enemyBans ?? []}
             yourTurn={banTurn}
-            personalThreats={[]}
+            personalThreats={poolStats.threats ?? []}
             onHover={banActions ? previewBan : null}
             onBan={banActions ? lockBan : null}
             banBusy={banBusy}
@@ -673,6 +779,13 @@ export function DraftRoomView({
             onCard={onCard}
             onHover={() => void hover()}
             numberFormat={numberFormat}
+            learnedBans={learned}
+            railFocus={rail}
+            metaRows={deckMetaRows}
+            synergy={synergyRail}
+            threat={threat}
+            recommendation={recommendation}
+            loadoutTags={chosenPath?.option?.tags ?? []}
           />
         )}
       </div>

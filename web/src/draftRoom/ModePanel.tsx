@@ -1,6 +1,7 @@
 // The panel for ARAM-like modes, arena, brawl and classic: what the mode allows, the ARAM bench
 // decision and the loadout where the mode has one.
-import type { ReactNode } from "react";
+import { useState, type ReactNode } from "react";
+import { openRelicWindow } from "../api/windows";
 import { ChampionAvatar } from "../components/ChampionAvatar";
 import type { AnvilPlan } from "../powers/anvilStrip";
 import { AugmentReference } from "../powers/AugmentReference";
@@ -102,6 +103,27 @@ function AramDecision({
   );
 }
 
+function RelicWindowButton() {
+  const t = useTranslate();
+  const [error, setError] = useState("");
+  const open = async () => {
+    const result = await openRelicWindow();
+    setError(result.ok ? "" : result.message);
+  };
+  return (
+    <span className="draft-relic-open">
+      <button type="button" data-testid="open-relic-window" onClick={() => void open()}>
+        {t("draftRoom.openRelics")}
+      </button>
+      {error ? (
+        <small className="draft-note" role="alert" data-testid="relic-window-error">
+          {error}
+        </small>
+      ) : null}
+    </span>
+  );
+}
+
 export function ModePanel(props: ModePanelProps) {
   const t = useTranslate();
   const { panel } = props;
@@ -131,6 +153,7 @@ export function ModePanel(props: ModePanelProps) {
             <ChampionAvatar id={props.selected} size="sm" /> {championName(props.selected)}
           </span>
         ) : null}
+        {powers.statAnvil || powers.augment ? <RelicWindowButton /> : null}
       </header>
       {aram ? <AramDecision {...props} /> : null}
       {panel === "classic" ? <p className="draft-note">{t("draftTab.syncNotice")}</p> : null}

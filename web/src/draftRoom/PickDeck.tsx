@@ -3,18 +3,23 @@
 import { useMemo, useState } from "react";
 import { draftSynergyThreat } from "../buildSets/duoSynergy";
 import type { MatchupTable } from "../buildSets/matchupTable";
-import type { ScoredCandidate } from "../buildSets/pickScoring";
+import type { ScoreBreakdown, ScoredCandidate } from "../buildSets/pickScoring";
 import { ChampionAvatar } from "../components/ChampionAvatar";
 import { championName } from "../data/champions/catalogue";
 import type { DraftSlot, DraftState } from "../draft";
 import { CompositionView } from "./CompositionView";
 import { LaneBoard } from "./LaneBoard";
+import { fivePoint } from "./fivePoint";
 import { PickDetailExtras } from "./PickDetailExtras";
 import type { CompAlert } from "./readouts/compositionAlerts";
 import { counterRailRows, type SeatSynergyRow } from "./readouts/counterRail";
 import type { LaneBoardRow } from "./readouts/laneBoard";
 import { laneSynergySummary } from "./readouts/laneSynergy";
 import { enemyCounterRows, type EnemyCounterRow } from "./readouts/enemyCounters";
+import { markThreshold, type AnchorRow, type MetaRow } from "./readouts/pickDeckRows";
+import type { RailFocus } from "./readouts/railFocus";
+import { PickSynergyTab } from "./PickSynergyTab";
+import type { ThreatEntry } from "../insights/threatList";
 import { useTranslate } from "./useTranslate";
 
 export const PICK_TABS = ["picks", "comp", "matchups", "synergy"] as const;
@@ -22,9 +27,6 @@ export type PickTab = (typeof PICK_TABS)[number];
 
 const GRID_LIMIT = 30;
 const QUICK_PICKS = 6;
-
-/** The five-point form of a 0 to 100 score: "4.3". */
-export const fivePoint = (score: number): string => (Math.round(score / 2) / 10).toFixed(1);
 
 export interface PickDeckProps {
   draft: DraftState;
@@ -45,6 +47,16 @@ export interface PickDeckProps {
   onCard(champion: string): void;
   onHover(): void;
   numberFormat: Intl.NumberFormat;
+  /** Champions the player's own history puts among the ban suggestions. */
+  learnedBans: readonly string[];
+  railFocus: RailFocus;
+  metaRows: readonly MetaRow[];
+  synergy: { anchor: string | null; rows: readonly AnchorRow[]; globalGames: number; localGames: number };
+  threat: ThreatEntry | null;
+  /** The engine's explanation of the selected pick: its score and risk. */
+  recommendation: { score: number; riskWarning: string; breakdown: ScoreBreakdown } | null;
+  /** The first tags of the chosen loadout. */
+  loadoutTags: readonly string[];
 }
 
 function Roster(props: { slots: readonly DraftSlot[]; side: string; preview: string | null; lane?: string }) {
@@ -103,28 +115,42 @@ export function SeatSynergyList({
   );
 }
 
-const COUNTERS_SHOWN_PER_ENEMY = 5;
+const COUNTERS_FIRST_SHOWN = 3;
+const COUNTERS_SHOW_MORE = 6;
 
 function EnemyCounters(props: { rows: readonly EnemyCounterRow[]; onPin(champion: string): void }) {
   const t = useTranslate();
+  const [shown, setShown] = useState<Readonly<Record<string, number>>>({});
   if (props.rows.length === 0) return null;
   return (
     <ul className="draft-enemy-counters" data-testid="enemy-counters">
-      {props.rows.map((row) => (
-        <li key={row.enemy} data-enemy={row.enemy}>
-          <span>{t("pick.countersOf", { name: championName(row.enemy) })}</span>
-          {row.counters.slice(0, COUNTERS_SHOWN_PER_ENEMY).map((entry) => (
-            <button
-              key={entry.id}
-              type="button"
-              title={championName(entry.id)}
-              onClick={() => props.onPin(entry.id)}
-            >
-              <ChampionAvatar id={entry.id} size="sm" />
-            </button>
-          ))}
-        </li>
-      ))}
+      {props.rows.map((row) => {
+        const count = shown[row.enemy] ?? COUNTERS_FIRST_SHOWN;
+        return (
+          <li key={row.enemy} data-enemy={row.enemy}>
+            <span>{t("pick.countersOf", { name: championName(row.enemy) })}</span>
+            {row.counters.slice(0, count).map((entry) => (
+              <button
+                key={entry.id}
+                type="button"
+                title={championName(entry.id)}
+                onClick={() => props.onPin(entry.id)}
+              >
+                <ChampionAvatar id={entry.id} size="sm" />
+              </button>
+            ))}
+            {count < row.counters.length ? (
+              <button
+                type="button"
+                className="draft-show-more"
+                onClick={() => setShown({ ...shown, [row.enemy]: count + COUNTERS_SHOW_MORE })}
+              >
+                {t("pick.showMore")}
+              </button>
+            ) : null}
+          </li>
+        );
+      })}
     </ul>
   );
 }
@@ -164,6 +190,14 @@ export function PickDeck(props: PickDeckProps) {
   const inPool = new Set(pool.map((candidate) => candidate.adc));
   const quickPicks = props.favourites.filter((id) => inPool.has(id)).slice(0, QUICK_PICKS);
   const picked = [...draft.allyTeam, ...draft.enemyTeam].filter((slot) => slot.champion).length;
+  const marks = useMemo(
+    () => ({
+      lane: markThreshold(pool.map((candidate) => candidate.breakdown.laneMatchup)),
+      comfort: markThreshold(pool.map((candidate) => candidate.breakdown.playerComfort)),
+    }),
+    [pool],
+  );
+  const score = props.recommendation?.score ?? entry?.score ?? null;
 
   return (
     <div className="draft-pick-deck" data-testid="pick-deck">
@@ -204,6 +238,16 @@ export function PickDeck(props: PickDeckProps) {
                     ))}
                   </div>
                 ) : null}
+                {props.learnedBans.length > 0 ? (
+                  <div className="draft-learned-bans" data-testid="learned-bans">
+                    <small className="muted-text">{t("pick.learnedBans")}</small>
+                    {props.learnedBans.map((id) => (
+                      <span key={id} data-champion={id} title={championName(id)}>
+                        <ChampionAvatar id={id} size="sm" />
+                      </span>
+                    ))}
+                  </div>
+                ) : null}
                 <div className="draft-pick-grid" data-testid="pick-grid">
                   {pool.slice(0, GRID_LIMIT).map((candidate, index) => (
                     <button
@@ -218,6 +262,16 @@ export function PickDeck(props: PickDeckProps) {
                       <ChampionAvatar id={candidate.adc} size="md" />
                       <span>{championName(candidate.adc)}</span>
                       <span className="draft-pick-score">{fivePoint(candidate.score)}</span>
+                      {marks.lane !== null && candidate.breakdown.laneMatchup >= marks.lane ? (
+                        <span className="draft-pick-mark" data-mark="lane" title={t("pick.mark.lane")}>
+                          ⚔
+                        </span>
+                      ) : null}
+                      {marks.comfort !== null && candidate.breakdown.playerComfort >= marks.comfort ? (
+                        <span className="draft-pick-mark" data-mark="comfort" title={t("pick.mark.comfort")}>
+                          ★
+                        </span>
+                      ) : null}
                     </button>
                   ))}
                 </div>
@@ -272,22 +326,49 @@ export function PickDeck(props: PickDeckProps) {
               )}
             </>
           ) : null}
-          {tab === "synergy" ? <SeatSynergyList rows={props.seatRows} format={props.numberFormat} /> : null}
+          {tab === "synergy" ? (
+            <PickSynergyTab
+              focus={props.railFocus}
+              metaRows={props.metaRows}
+              anchor={props.synergy.anchor}
+              anchorRows={props.synergy.rows}
+              globalGames={props.synergy.globalGames}
+              localGames={props.synergy.localGames}
+              pool={pool}
+              numberFormat={props.numberFormat}
+              onPin={props.onCard}
+            />
+          ) : null}
         </div>
         <aside className="draft-pick-detail" data-testid="pick-detail" data-champion={selected ?? ""}>
           {selected ? (
             <>
               <small className="muted-text">{t(labelKey)}</small>
               <h3>{championName(selected)}</h3>
+              {props.loadoutTags.length > 0 ? (
+                <p className="draft-pick-tags" data-testid="pick-tags">
+                  {props.loadoutTags.slice(0, 3).map((tag) => (
+                    <span key={tag}>{tag}</span>
+                  ))}
+                </p>
+              ) : null}
               <p className="draft-pick-score">
-                {entry ? `${fivePoint(entry.score)}/5 · ${Math.round(entry.score)}/100` : "—"}
+                {score !== null ? `${fivePoint(score)}/5 · ${Math.round(score)}/100` : "—"}
               </p>
               {props.canHover ? (
                 <button type="button" className="draft-hover-button" onClick={props.onHover}>
                   {t("pick.hover")}
                 </button>
               ) : null}
-              <PickDetailExtras draft={draft} selected={selected} entry={entry} laneEnemy={props.laneEnemy} />
+              <PickDetailExtras
+                draft={draft}
+                selected={selected}
+                entry={entry}
+                laneEnemy={props.laneEnemy}
+                threat={props.threat}
+                riskWarning={props.recommendation?.riskWarning || null}
+                breakdown={props.recommendation?.breakdown ?? entry?.breakdown ?? null}
+              />
             </>
           ) : null}
           <AlertList alerts={props.alerts} />

@@ -1,24 +1,75 @@
-// The detail column's draft read: the largest reasons behind the score, the lane plan against
-// the lane opponent, and, while that opponent is unknown, who is likely to take the lane.
+// The detail column's draft read: the player's own worst opponent, the largest reasons behind the
+// score, the pick's risk, its five score axes, the lane plan against the lane opponent, and, while
+// that opponent is unknown, who is likely to take the lane.
 import { useMemo } from "react";
 import { lanePlan } from "../buildSets/matchupPlan";
 import { likelyLaneOpponents } from "../buildSets/pickHeuristics";
-import type { ScoredCandidate } from "../buildSets/pickScoring";
+import type { ScoreBreakdown, ScoredCandidate } from "../buildSets/pickScoring";
 import { ChampionAvatar } from "../components/ChampionAvatar";
 import { championName } from "../data/champions/catalogue";
 import type { DraftState } from "../draft";
+import type { ThreatEntry } from "../insights/threatList";
 import { useI18n } from "../i18n/I18nContext";
+import { resolveChampionKey } from "../buildSets/championKeys";
+import { fivePoint } from "./fivePoint";
 import { reasonDelta, topReasons } from "./readouts/pickReasons";
 import { useTranslate } from "./useTranslate";
 
 const OPPONENTS_ASKED = 12;
 const OPPONENTS_SHOWN = 4;
+/** The breakdown axes the pips show, in their order. */
+export const PIP_AXES = [
+  "laneMatchup",
+  "teamCompFit",
+  "enemyCompRisk",
+  "scalingValue",
+  "patchStrength",
+] as const;
+
+function ThreatLine({ threat }: { threat: ThreatEntry }) {
+  const t = useTranslate();
+  const name = championName(resolveChampionKey(threat.championName)) || threat.championName;
+  return (
+    <p className="draft-pick-threat" data-testid="pick-threat" data-champion={threat.championName}>
+      <b>{t("pick.threat.title", { name })}</b>{" "}
+      {t("pick.threat.figures", {
+        games: Math.round(threat.games),
+        deaths: threat.avgDeaths.toFixed(1),
+        loss: Math.round(threat.lossRate * 100),
+        score: Math.round(threat.threatScore),
+      })}
+    </p>
+  );
+}
+
+function ScorePips({ breakdown }: { breakdown: ScoreBreakdown }) {
+  const t = useTranslate();
+  return (
+    <ul className="draft-score-pips" data-testid="score-pips">
+      {PIP_AXES.map((axis) => {
+        const value = Math.max(0, Math.min(100, breakdown[axis]));
+        const label = t(`pick.axis.${axis}`);
+        const score = `${fivePoint(value)}/5`;
+        return (
+          <li key={axis} data-axis={axis} title={`${label} ${score}`}>
+            <span>{label}</span>
+            <span className="draft-pip" style={{ width: `${value}%` }} />
+            <small>{score}</small>
+          </li>
+        );
+      })}
+    </ul>
+  );
+}
 
 export function PickDetailExtras(props: {
   draft: DraftState;
   selected: string;
   entry: ScoredCandidate | undefined;
   laneEnemy: string | null;
+  threat: ThreatEntry | null;
+  riskWarning: string | null;
+  breakdown: ScoreBreakdown | null;
 }) {
   const t = useTranslate();
   const { locale } = useI18n();
@@ -39,6 +90,7 @@ export function PickDetailExtras(props: {
   }, [draft, laneEnemy, selected]);
   return (
     <>
+      {props.threat ? <ThreatLine threat={props.threat} /> : null}
       {reasons.length > 0 ? (
         <ul className="draft-pick-reasons" data-testid="pick-reasons">
           {reasons.map((reason) => (
@@ -48,6 +100,12 @@ export function PickDetailExtras(props: {
           ))}
         </ul>
       ) : null}
+      {props.riskWarning ? (
+        <p className="draft-pick-risk" data-testid="pick-risk">
+          <b>{t("pick.risk")}</b> {props.riskWarning}
+        </p>
+      ) : null}
+      {props.breakdown ? <ScorePips breakdown={props.breakdown} /> : null}
       {plan ? (
         <p className="draft-pick-plan" data-testid="pick-lane-plan">
           <b>{t("pick.lanePlan")}</b> {plan.text}

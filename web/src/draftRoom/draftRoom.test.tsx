@@ -9,6 +9,7 @@ import { championsForRole } from "../data/champions/catalogue";
 import type { DraftRoomStats } from "./useDraftRoomStats";
 import { DraftPage } from "../frame/DraftPage";
 import { RootView } from "../frame/RootView";
+import { emptySynergyAggregate } from "../synergy/synergySnapshot";
 
 let bridge: FakeBridgeHandle | null = null;
 let rendered: Rendered | null = null;
@@ -323,7 +324,172 @@ describe("draft page of the main window", () => {
   });
 });
 
+describe("final stage of the main window's draft page", () => {
+  it("offers one build path chooser, the draft room's own", async () => {
+    bridge = installFakeBridge({ answers: {} });
+    const raw = finalSession();
+    const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
+    rendered = await render(
+      <Suspense fallback={null}>
+        <DraftPage
+          clientState="champ-select"
+          liveActive
+          draft={draft}
+          snapshot={{
+            draft,
+            meta: champSelectPhaseState(raw),
+            lockedId: "jinx",
+            lobbySessionId: "lcu-gameId-7004",
+          }}
+          champion="jinx"
+          paths={[]}
+          selectedPathId={null}
+          liveGuidance={null}
+        />
+      </Suspense>,
+    );
+    await waitFor(() => expect(room()?.querySelector("[data-testid=loadout-panel]")).toBeTruthy(), 25_000);
+    await sleep(300);
+    expect(rendered!.container.querySelectorAll("button[data-path-id=draft_best]")).toHaveLength(1);
+  });
+});
+
+describe("pick deck rows of the main window's draft page", () => {
+  it("shows the learned bans, the primary threat, the risk, five score pips and the meta rail", async () => {
+    bridge = installFakeBridge({ answers: {} });
+    const raw = pickTurnSession();
+    const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
+    const synergyMeta = emptySynergyAggregate();
+    synergyMeta.rolePairs = {
+      "ADC:jinx|Jungle:lee-sin": {
+        a: "jinx",
+        b: "lee-sin",
+        ra: "ADC",
+        rb: "Jungle",
+        games: 30,
+        wins: 19,
+        weight: 30,
+        weightedWins: 19,
+        source: "community",
+        sourcePatch: null,
+      },
+    };
+    const threat = (championName: string, threatScore: number, games: number) => ({
+      championId: Number(championNumericKey(championName.toLowerCase())),
+      championName,
+      lane: "BOTTOM" as const,
+      games,
+      losses: games * 0.75,
+      lossRate: 0.75,
+      avgDeaths: 6.25,
+      threatScore,
+      source: "archive" as const,
+    });
+    rendered = await render(
+      <Suspense fallback={null}>
+        <DraftPage
+          clientState="champ-select"
+          liveActive
+          draft={draft}
+          snapshot={{
+            draft,
+            meta: champSelectPhaseState(raw),
+            lockedId: null,
+            lobbySessionId: "lcu-gameId-7003",
+          }}
+          champion="jinx"
+          paths={[]}
+          selectedPathId={null}
+          liveGuidance={null}
+          stats={{
+            statsRows: [],
+            mastery: null,
+            personalChampions: null,
+            threats: [threat("Caitlyn", 92, 20), threat("Zed", 85, 12)],
+          }}
+          synergyMeta={synergyMeta}
+        />
+      </Suspense>,
+    );
+    const detail = () => room()?.querySelector<HTMLElement>("[data-testid=pick-detail]");
+    await waitFor(() => expect(detail()?.querySelector("[data-testid=score-pips]")).toBeTruthy(), 25_000);
+    // Zed is on the enemy team, so he outranks a worse threat who is not in this draft.
+    expect(detail()!.querySelector<HTMLElement>("[data-testid=pick-threat]")!.dataset.champion).toBe("Zed");
+    expect(detail()!.querySelector("[data-testid=pick-threat]")!.textContent).toContain(
+      "12 games · 6.3 deaths per game · 75% lost · threat 85",
+    );
+    expect(detail()!.querySelector("[data-testid=pick-risk]")!.textContent!.length).toBeGreaterThan(10);
+    const axes = [...detail()!.querySelectorAll<HTMLElement>("[data-testid=score-pips] li")].map(
+      (pip) => pip.dataset.axis,
+    );
+    expect(axes).toEqual(["laneMatchup", "teamCompFit", "enemyCompRisk", "scalingValue", "patchStrength"]);
+    const learned = [...room()!.querySelectorAll<HTMLElement>("[data-testid=learned-bans] [data-champion]")];
+    expect(learned.map((face) => face.dataset.champion)).toContain("caitlyn");
+
+    const synergyTab = [...room()!.querySelectorAll<HTMLButtonElement>("[role=tab]")][3]!;
+    await act(async () => synergyTab.click());
+    const rail = room()!.querySelector<HTMLElement>("[data-testid=synergy-rail]")!;
+    // The latest pick is the enemy's, so the rail opens on synergy; the player switches it to meta.
+    expect(rail.dataset.mode).toBe("synergy");
+    // The anchor is the latest ally pick, the jungler; his measured partner in the pool leads.
+    const anchored = rail.querySelector<HTMLElement>("[data-testid=anchor-rows]")!;
+    expect(anchored.dataset.anchor).toBe("lee-sin");
+    expect([...anchored.querySelectorAll<HTMLElement>("li")].map((row) => row.dataset.champion)).toEqual([
+      "jinx",
+    ]);
+    expect(rail.querySelector("[data-testid=anchor-source]")!.textContent).toBe(
+      "Beside Lee Sin: 30 global and 0 local games",
+    );
+    const metaButton = [...rail.querySelectorAll<HTMLButtonElement>(".draft-rail-modes button")][0]!;
+    await act(async () => metaButton.click());
+    const metaRows = () => room()!.querySelectorAll("[data-testid=meta-rows] li").length;
+    expect(metaRows()).toBe(6);
+    await act(async () => room()!.querySelector<HTMLButtonElement>("[data-testid=meta-show-more]")!.click());
+    expect(metaRows()).toBe(11);
+    await act(async () => room()!.querySelector<HTMLButtonElement>("[data-testid=meta-show-more]")!.click());
+    expect(metaRows()).toBe(12);
+    expect(room()!.querySelector("[data-testid=meta-show-more]")).toBeNull();
+  });
+});
+
 describe("mode panel references", () => {
+  it("opens the relic window and shows the shell's refusal as plain text", async () => {
+    bridge = installFakeBridge({
+      answers: { open_relic_window: { error: "relic window create failed: <b>no display</b>" } },
+    });
+    const raw = pickTurnSession();
+    const draft = draftFromSession(raw, "16.16.1", { queueId: 2400 })!;
+    rendered = await render(
+      <Suspense fallback={null}>
+        <DraftPage
+          clientState="champ-select"
+          liveActive
+          draft={draft}
+          snapshot={{
+            draft,
+            meta: champSelectPhaseState(raw),
+            lockedId: null,
+            lobbySessionId: "lcu-gameId-2401",
+          }}
+          champion="jinx"
+          paths={[]}
+          selectedPathId={null}
+          liveGuidance={null}
+        />
+      </Suspense>,
+    );
+    const button = () => room()?.querySelector<HTMLButtonElement>("[data-testid=open-relic-window]");
+    await waitFor(() => expect(button()).toBeTruthy(), 25_000);
+    await act(async () => button()!.click());
+    await waitFor(() =>
+      expect(room()!.querySelector("[data-testid=relic-window-error]")?.textContent).toBe(
+        "relic window create failed: <b>no display</b>",
+      ),
+    );
+    expect(bridge!.calls.filter((call) => call.cmd === "open_relic_window")).toHaveLength(1);
+    expect(room()!.querySelector("[data-testid=relic-window-error] b")).toBeNull();
+  });
+
   it.each([
     { queueId: 2400, panel: "mayhem", anvils: true, augments: true },
     { queueId: 2450, panel: "mayhemClassic", anvils: true, augments: false },
@@ -360,6 +526,7 @@ describe("mode panel references", () => {
       const references = room()!.querySelector("[data-testid=mode-references]");
       expect(references !== null).toBe(anvils || augments);
       expect(references?.querySelector(".anvil-strip") != null).toBe(anvils);
+      expect(room()!.querySelector("[data-testid=open-relic-window]") !== null).toBe(anvils || augments);
     },
   );
 });

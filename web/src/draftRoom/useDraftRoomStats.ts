@@ -11,6 +11,7 @@ import {
   usePersonalStatsFeed,
   type MasteryMap,
 } from "../frame/feeds/statsFeeds";
+import { serviceThreatEntries, type ThreatEntry } from "../insights/threatList";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import { loadStaticData } from "../staticData/loader";
 import type { Role } from "../data/champions/catalogue";
@@ -20,12 +21,17 @@ export interface DraftRoomStats {
   statsRows: ReadonlyArray<Record<string, unknown>>;
   mastery: MasteryMap | null;
   personalChampions: ReadonlyArray<Record<string, unknown>> | null;
+  /** The frame's merged personal threats (service and archive), as its ban suggestions use them. */
+  threats?: readonly ThreatEntry[] | null;
 }
 
 export interface PoolStatsInputs {
   merged: StatRow[] | null;
   mastery: ReadonlyMap<string, number> | null;
   personal: readonly PersonalStat[] | null;
+  /** The service's own rows of the player's champions, before any archive figures are added. */
+  personalRows: ReadonlyArray<Record<string, unknown>> | null;
+  threats: readonly ThreatEntry[] | null;
 }
 
 const NO_ROWS: ReadonlyArray<Record<string, unknown>> = [];
@@ -56,5 +62,14 @@ export function useDraftRoomStats(
     () => (personalRows ? (personalRows as unknown as PersonalStat[]) : null),
     [personalRows],
   );
-  return useMemo(() => ({ merged, mastery, personal }), [merged, mastery, personal]);
+  const serviceThreats = service ? loadedPersonal.threats : null;
+  const givenThreats = given?.threats ?? null;
+  const threats = useMemo(
+    () => (given ? givenThreats : serviceThreats ? serviceThreatEntries(serviceThreats) : null),
+    [given, givenThreats, serviceThreats],
+  );
+  return useMemo(
+    () => ({ merged, mastery, personal, personalRows, threats }),
+    [merged, mastery, personal, personalRows, threats],
+  );
 }

@@ -208,8 +208,9 @@ export function AppShell() {
       statsRows: feeds.championStats.rows,
       mastery: feeds.mastery,
       personalChampions: feeds.personal.champions,
+      threats: feeds.personalThreats,
     }),
-    [feeds.championStats.rows, feeds.mastery, feeds.personal.champions],
+    [feeds.championStats.rows, feeds.mastery, feeds.personal.champions, feeds.personalThreats],
   );
   const smokeChecklist = useMemo(
     () =>

@@ -13,7 +13,6 @@ import { PageIcon } from "./icons";
 import type { LiveClientState } from "./liveClient";
 import { PAGE_COMPONENTS } from "./pages";
 
-const FinalBuildPathPicker = lazy(() => import("../builds/FinalBuildPathPicker"));
 const InGameCompanionView = lazy(() => import("../ingame/InGameCompanionView"));
 
 export interface DraftRoomSnapshot {
@@ -74,23 +73,21 @@ export function DraftPage({
       />
     );
   }
+  // The draft room chooses the final build path itself, in its final stage.
   return (
-    <>
-      <Slot
-        page="draft"
-        data={{
-          view: "draft-room",
-          "draft-mode": draft.mode,
-          patch: gamePatchLabel(draft.patchVersion),
-          "draft-source": draft.dataSource,
-          "player-role": draft.playerRole,
-          "snapshot-draft": snapshot.draft ? "live" : "none",
-        }}
-        liveSnapshot={snapshot}
-        draftStats={stats}
-        synergyMeta={synergyMeta}
-      />
-      <FinalBuildPathPicker draft={draft} lockedChampion={snapshot.lockedId} />
-    </>
+    <Slot
+      page="draft"
+      data={{
+        view: "draft-room",
+        "draft-mode": draft.mode,
+        patch: gamePatchLabel(draft.patchVersion),
+        "draft-source": draft.dataSource,
+        "player-role": draft.playerRole,
+        "snapshot-draft": snapshot.draft ? "live" : "none",
+      }}
+      liveSnapshot={snapshot}
+      draftStats={stats}
+      synergyMeta={synergyMeta}
+    />
   );
 }

@@ -60,6 +60,7 @@ describe("draft window in Chromium", () => {
     expect(await page.getAttribute("[data-testid=roster-ally] li[data-lane=ADC]", "data-champion")).toBe(
       selected,
     );
+    expect(await page.locator("[data-testid=pick-detail] [data-testid=score-pips] li").count()).toBe(5);
     expect(errors).toEqual([]);
     await page.close();
   });

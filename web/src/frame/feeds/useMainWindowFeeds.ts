@@ -144,6 +144,8 @@ export interface FrameFeeds {
   poolRecommendation: readonly ScoredCandidate[];
   /** The locked loadout's fingerprint, else that of the chosen option; null without one. */
   loadoutFingerprint: string | null;
+  /** The personal threats (service over archive) the ban suggestions weigh, for the draft room. */
+  personalThreats: ThreatEntry[] | null;
 }
 
 const NO_THREATS: ThreatEntry[] = [];
@@ -436,5 +438,6 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     synergyMeta,
     poolRecommendation,
     loadoutFingerprint: fingerprint,
+    personalThreats: threats,
   };
 }

@@ -143,6 +143,22 @@ const draftRoomDe: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "runeEditor.pickTwo": "Wähle zwei Runen aus verschiedenen Reihen des Nebenbaums.",
   "runeEditor.reset": "Zurücksetzen",
   "runeEditor.title": "Runeneditor",
+  "pick.learnedBans": "Gelernte Banns",
+  "pick.mark.lane": "Starkes Lane-Matchup",
+  "pick.mark.comfort": "Komfort-Pick",
+  "pick.rail.mode.meta": "Meta",
+  "pick.rail.mode.synergy": "Synergie",
+  "pick.showMore": "Mehr anzeigen",
+  "pick.synergy.source": "Neben {name}: {global} globale und {local} eigene Spiele",
+  "pick.threat.title": "Dein härtester Gegner: {name}",
+  "pick.threat.figures": "{games} Spiele · {deaths} Tode pro Spiel · {loss} % verloren · Gefahr {score}",
+  "pick.risk": "Risiko:",
+  "pick.axis.laneMatchup": "Lane-Matchup",
+  "pick.axis.teamCompFit": "Teampassung",
+  "pick.axis.enemyCompRisk": "Risiko gegen Gegnerteam",
+  "pick.axis.scalingValue": "Skalierung",
+  "pick.axis.patchStrength": "Patch-Stärke",
+  "draftRoom.openRelics": "Augments und Ambosse öffnen",
 };
 
 export default draftRoomDe;

@@ -137,6 +137,22 @@ const draftRoomEn = {
   "runeEditor.pickTwo": "Pick two runes from different rows of the secondary tree.",
   "runeEditor.reset": "Reset",
   "runeEditor.title": "Rune editor",
+  "pick.learnedBans": "Learned bans",
+  "pick.mark.lane": "Strong lane matchup",
+  "pick.mark.comfort": "Comfort pick",
+  "pick.rail.mode.meta": "Meta",
+  "pick.rail.mode.synergy": "Synergy",
+  "pick.showMore": "Show more",
+  "pick.synergy.source": "Beside {name}: {global} global and {local} local games",
+  "pick.threat.title": "Your toughest opponent: {name}",
+  "pick.threat.figures": "{games} games · {deaths} deaths per game · {loss}% lost · threat {score}",
+  "pick.risk": "Risk:",
+  "pick.axis.laneMatchup": "Lane matchup",
+  "pick.axis.teamCompFit": "Team fit",
+  "pick.axis.enemyCompRisk": "Enemy comp risk",
+  "pick.axis.scalingValue": "Scaling",
+  "pick.axis.patchStrength": "Patch strength",
+  "draftRoom.openRelics": "Open augments and anvils",
 };
 
 export default draftRoomEn;

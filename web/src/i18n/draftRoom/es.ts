@@ -141,6 +141,23 @@ const draftRoomEs: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "runeEditor.pickTwo": "Elige dos runas de filas distintas del árbol secundario.",
   "runeEditor.reset": "Restablecer",
   "runeEditor.title": "Editor de runas",
+  "pick.learnedBans": "Baneos aprendidos",
+  "pick.mark.lane": "Buen enfrentamiento de línea",
+  "pick.mark.comfort": "Pick cómodo",
+  "pick.rail.mode.meta": "Meta",
+  "pick.rail.mode.synergy": "Sinergia",
+  "pick.showMore": "Mostrar más",
+  "pick.synergy.source": "Junto a {name}: {global} partidas globales y {local} locales",
+  "pick.threat.title": "Tu rival más difícil: {name}",
+  "pick.threat.figures":
+    "{games} partidas · {deaths} muertes por partida · {loss}% perdidas · amenaza {score}",
+  "pick.risk": "Riesgo:",
+  "pick.axis.laneMatchup": "Enfrentamiento de línea",
+  "pick.axis.teamCompFit": "Encaje en el equipo",
+  "pick.axis.enemyCompRisk": "Riesgo ante el rival",
+  "pick.axis.scalingValue": "Escalado",
+  "pick.axis.patchStrength": "Fuerza en el parche",
+  "draftRoom.openRelics": "Abrir aumentos y yunques",
 };
 
 export default draftRoomEs;

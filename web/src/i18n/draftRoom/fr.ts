@@ -144,6 +144,22 @@ const draftRoomFr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "runeEditor.pickTwo": "Choisissez deux runes de rangées différentes de l'arbre secondaire.",
   "runeEditor.reset": "Réinitialiser",
   "runeEditor.title": "Éditeur de runes",
+  "pick.learnedBans": "Bans appris",
+  "pick.mark.lane": "Bon duel de voie",
+  "pick.mark.comfort": "Pick de confort",
+  "pick.rail.mode.meta": "Méta",
+  "pick.rail.mode.synergy": "Synergie",
+  "pick.showMore": "Afficher plus",
+  "pick.synergy.source": "Avec {name} : {global} parties globales et {local} locales",
+  "pick.threat.title": "Ton adversaire le plus redoutable : {name}",
+  "pick.threat.figures": "{games} parties · {deaths} morts par partie · {loss} % perdues · menace {score}",
+  "pick.risk": "Risque :",
+  "pick.axis.laneMatchup": "Duel de voie",
+  "pick.axis.teamCompFit": "Cohérence d'équipe",
+  "pick.axis.enemyCompRisk": "Risque face à l'adversaire",
+  "pick.axis.scalingValue": "Montée en puissance",
+  "pick.axis.patchStrength": "Force au patch",
+  "draftRoom.openRelics": "Ouvrir augments et enclumes",
 };
 
 export default draftRoomFr;

@@ -139,6 +139,22 @@ const draftRoomKo: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "runeEditor.pickTwo": "보조 트리의 서로 다른 줄에서 룬 두 개를 고르세요.",
   "runeEditor.reset": "초기화",
   "runeEditor.title": "룬 편집기",
+  "pick.learnedBans": "학습된 밴",
+  "pick.mark.lane": "라인전 우위",
+  "pick.mark.comfort": "숙련 픽",
+  "pick.rail.mode.meta": "메타",
+  "pick.rail.mode.synergy": "시너지",
+  "pick.showMore": "더 보기",
+  "pick.synergy.source": "{name}와 함께: 전체 {global}판, 내 기록 {local}판",
+  "pick.threat.title": "가장 까다로운 상대: {name}",
+  "pick.threat.figures": "{games}판 · 판당 {deaths}데스 · 패배 {loss}% · 위협 {score}",
+  "pick.risk": "위험:",
+  "pick.axis.laneMatchup": "라인전 상성",
+  "pick.axis.teamCompFit": "팀 조합 적합도",
+  "pick.axis.enemyCompRisk": "상대 조합 위험",
+  "pick.axis.scalingValue": "후반 성장",
+  "pick.axis.patchStrength": "패치 강세",
+  "draftRoom.openRelics": "증강과 모루 열기",
 };
 
 export default draftRoomKo;

@@ -141,6 +141,22 @@ const draftRoomPt: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "runeEditor.pickTwo": "Escolha duas runas de linhas diferentes da árvore secundária.",
   "runeEditor.reset": "Redefinir",
   "runeEditor.title": "Editor de runas",
+  "pick.learnedBans": "Banimentos aprendidos",
+  "pick.mark.lane": "Bom confronto de rota",
+  "pick.mark.comfort": "Pick de conforto",
+  "pick.rail.mode.meta": "Meta",
+  "pick.rail.mode.synergy": "Sinergia",
+  "pick.showMore": "Mostrar mais",
+  "pick.synergy.source": "Com {name}: {global} partidas globais e {local} locais",
+  "pick.threat.title": "Seu adversário mais difícil: {name}",
+  "pick.threat.figures": "{games} partidas · {deaths} mortes por partida · {loss}% perdidas · ameaça {score}",
+  "pick.risk": "Risco:",
+  "pick.axis.laneMatchup": "Confronto de rota",
+  "pick.axis.teamCompFit": "Encaixe no time",
+  "pick.axis.enemyCompRisk": "Risco contra o inimigo",
+  "pick.axis.scalingValue": "Escalonamento",
+  "pick.axis.patchStrength": "Força no patch",
+  "draftRoom.openRelics": "Abrir aprimoramentos e bigornas",
 };
 
 export default draftRoomPt;

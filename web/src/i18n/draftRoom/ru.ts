@@ -143,6 +143,22 @@ const draftRoomRu: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "runeEditor.pickTwo": "Выберите две руны из разных рядов дополнительного дерева.",
   "runeEditor.reset": "Сбросить",
   "runeEditor.title": "Редактор рун",
+  "pick.learnedBans": "Выученные баны",
+  "pick.mark.lane": "Выгодная линия",
+  "pick.mark.comfort": "Комфортный пик",
+  "pick.rail.mode.meta": "Мета",
+  "pick.rail.mode.synergy": "Синергия",
+  "pick.showMore": "Показать ещё",
+  "pick.synergy.source": "С {name}: {global} общих и {local} своих игр",
+  "pick.threat.title": "Самый неудобный соперник: {name}",
+  "pick.threat.figures": "{games} игр · {deaths} смертей за игру · {loss}% поражений · угроза {score}",
+  "pick.risk": "Риск:",
+  "pick.axis.laneMatchup": "Линия",
+  "pick.axis.teamCompFit": "Совместимость с командой",
+  "pick.axis.enemyCompRisk": "Риск против врагов",
+  "pick.axis.scalingValue": "Масштабирование",
+  "pick.axis.patchStrength": "Сила в патче",
+  "draftRoom.openRelics": "Открыть аугменты и наковальни",
 };
 
 export default draftRoomRu;

@@ -141,6 +141,22 @@ const draftRoomTr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "runeEditor.pickTwo": "İkincil ağacın farklı sıralarından iki rün seçin.",
   "runeEditor.reset": "Sıfırla",
   "runeEditor.title": "Rün düzenleyici",
+  "pick.learnedBans": "Öğrenilen banlar",
+  "pick.mark.lane": "Güçlü koridor eşleşmesi",
+  "pick.mark.comfort": "Rahat seçim",
+  "pick.rail.mode.meta": "Meta",
+  "pick.rail.mode.synergy": "Sinerji",
+  "pick.showMore": "Daha fazla göster",
+  "pick.synergy.source": "{name} ile: {global} genel ve {local} yerel maç",
+  "pick.threat.title": "En zorlandığın rakip: {name}",
+  "pick.threat.figures": "{games} maç · maç başı {deaths} ölüm · %{loss} kayıp · tehdit {score}",
+  "pick.risk": "Risk:",
+  "pick.axis.laneMatchup": "Koridor eşleşmesi",
+  "pick.axis.teamCompFit": "Takım uyumu",
+  "pick.axis.enemyCompRisk": "Rakip kompozisyon riski",
+  "pick.axis.scalingValue": "Ölçeklenme",
+  "pick.axis.patchStrength": "Yama gücü",
+  "draftRoom.openRelics": "Güçlendirmeleri ve örsleri aç",
 };
 
 export default draftRoomTr;
