@@ -86,6 +86,22 @@ describe("ledger on a fresh prefix", () => {
     expect(new AckedIdBloom(P, [], P, storage).has("TR1_only-exact")).toBe(false);
   });
 
+  it("lists a stray chunk left by a failed manifest write once the id is stored again", () => {
+    const storage = memoryStorage();
+    expect(new AckedIdBloom(P, [], P, storage).persist(["TR1_100"])).toBe(true);
+    storage.failWriteKeys.add(`${P}:manifest-v1`);
+    expect(new AckedIdBloom(P, [], P, storage).persist(["TR1_200"])).toBe(false);
+    const stray = ledgerPositions("TR1_200")
+      .map((position) => Math.floor(position / 16384))
+      .filter((chunk) => !ledgerPositions("TR1_100").some((p) => Math.floor(p / 16384) === chunk));
+    expect(stray.length).toBeGreaterThan(0);
+    expect(stray.every((chunk) => storage.entries.has(`${P}:${chunk}`))).toBe(true);
+
+    storage.failWriteKeys.clear();
+    expect(new AckedIdBloom(P, [], P, storage).persist(["TR1_200"])).toBe(true);
+    expect(new AckedIdBloom(P, [], P, storage).has("TR1_200")).toBe(true);
+  });
+
   it("upgrades unversioned chunks when it first builds the manifest", () => {
     const seed = memoryStorage();
     new AckedIdBloom(P, [], P, seed).persist(["TR1_100"]);

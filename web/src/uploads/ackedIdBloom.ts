@@ -181,11 +181,13 @@ export class AckedIdBloom {
     // The first persist also hashes the older exact lists in, once.
     const toHash = migrated ? ids : [...this.exact, ...ids];
     const changed = new Set<number>();
+    const touched = new Set<number>();
     for (const id of toHash) {
       for (const position of ledgerPositions(id)) {
         const number = Math.floor(position / CHUNK_BITS);
         const bytes = this.writableChunk(number);
         if (!bytes) return false;
+        touched.add(number);
         const bit = position % CHUNK_BITS;
         const mask = 1 << (bit & 7);
         if (((bytes[bit >> 3] as number) & mask) === 0) {
@@ -195,13 +197,15 @@ export class AckedIdBloom {
       }
     }
     const manifest = this.manifest as Set<number>;
-    const grown = [...changed].some((number) => !manifest.has(number));
+    // A stray chunk left by an earlier failed manifest write may already hold every bit: it still
+    // has to be listed, or the ids would read as absent.
+    const grown = [...touched].some((number) => !manifest.has(number));
     try {
       for (const number of changed) {
         storage.setItem(`${this.prefix}:${number}`, encodeChunk(this.chunks.get(number) as Uint8Array));
       }
       if (grown) {
-        for (const number of changed) manifest.add(number);
+        for (const number of touched) manifest.add(number);
         storage.setItem(this.prefix + MANIFEST_SUFFIX, manifestText([...manifest].sort((a, b) => a - b)));
       }
       if (!migrated) storage.setItem(this.prefix + MIGRATED_SUFFIX, "1");
