@@ -68,7 +68,8 @@ export function normaliseCommunityMeta(answer: unknown, mode: string, patch: str
   const byChampion: Record<string, CommunityChampionEntry> = {};
   let totalRows = 0;
   for (const [name, value] of Object.entries(answer.champions)) {
-    if (!isObject(value) || !isNumber(value.games)) continue;
+    // A parsed "__proto__" name would replace the table's prototype rather than add a champion.
+    if (name === "__proto__" || !isObject(value) || !isNumber(value.games)) continue;
     const entry = roleEntry(value) as CommunityChampionEntry;
     entry.byRole = {};
     const roles = isObject(value.byRole) ? value.byRole : {};

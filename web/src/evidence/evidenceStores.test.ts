@@ -63,6 +63,17 @@ describe("community meta", () => {
     const reordered = normaliseCommunityMeta({ ...META, champions: { ...META.champions } }, "sr", "16.16");
     expect(communityRevision(reordered)).toBe(communityRevision(document));
     expect(normaliseCommunityMeta({ champions: {} }, "sr", "16.16")).toBeNull();
+    const hostile = normaliseCommunityMeta(
+      JSON.parse('{"champions":{"__proto__":{"games":7},"Ahri":{"games":2,"wins":"x"}}}'),
+      "sr",
+      "16.16",
+    )!;
+    expect(Object.getPrototypeOf(hostile.byChampion)).toBe(Object.prototype);
+    expect([Object.keys(hostile.byChampion), hostile.totalRows, hostile.byChampion.Ahri?.wins]).toEqual([
+      ["Ahri"],
+      2,
+      0,
+    ]);
     expect(communityKey("16.16", "all")).toBe("16.16::sr");
     expect(communityKey(null, "aram")).toBe("::aram");
     expect(communityKey("16.16", "nope")).toBeNull();
@@ -202,7 +213,16 @@ describe("population gate", () => {
       reason: "no-service",
     });
     expect(claimPopulationGate("A", T0, storage)).toBe(true);
-    storage.entries.set("lumenvault-population-gate", "{broken");
+  });
+
+  it.each([
+    ["text that is not JSON", "{broken"],
+    ["a record without a time", '{"key":"A","status":"ready"}'],
+    ["a record with a status no window writes", '{"key":"A","status":"done","at":1000000}'],
+  ])("reads %s as no record, which blocks until claimed", (_name, text) => {
+    const storage = memoryStorage({ "lumenvault-population-gate": text });
     expect(populationGateState("A", T0, storage)).toBeNull();
+    expect(isPopulationGateBlocking("A", T0, storage)).toBe(true);
+    expect(claimPopulationGate("A", T0, storage)).toBe(true);
   });
 });

@@ -6,6 +6,12 @@ export const POPULATION_GATE_KEY = "lumenvault-population-gate";
 export const GATE_TIMEOUT_MS = 28_000;
 
 export type GateStatus = "loading" | "ready" | "ready-empty" | "unavailable";
+const GATE_STATUSES: ReadonlySet<unknown> = new Set<GateStatus>([
+  "loading",
+  "ready",
+  "ready-empty",
+  "unavailable",
+]);
 export type GateReason = "timeout" | "inapplicable" | "no-service" | "error";
 
 export interface PopulationGate {
@@ -38,6 +44,8 @@ function readGate(storage: StorageLike | null): PopulationGate | null {
   try {
     const value = JSON.parse(text) as Partial<PopulationGate> | null;
     if (!value || typeof value.key !== "string" || typeof value.at !== "number") return null;
+    // A record with a status no window writes would otherwise read as final and end the wait.
+    if (!GATE_STATUSES.has(value.status)) return null;
     return value as PopulationGate;
   } catch {
     return null;
