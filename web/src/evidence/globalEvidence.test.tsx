@@ -1,3 +1,4 @@
+import { act, useState } from "react";
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { render, waitFor } from "../../test/render";
 import { cohortSynergyDocument } from "../../test/stats/serviceAnswers";
@@ -17,6 +18,19 @@ function Probe({ client, queries }: { client: unknown; queries: unknown[] }) {
       data-coverage={state.coverage.length}
     />
   );
+}
+
+// Every render's status and revision, and a click that turns the ladder from ADC to Mid.
+function RoleProbe({ client, renders }: { client: unknown; renders: string[] }) {
+  const [role, setRole] = useState<"ADC" | "Mid">("ADC");
+  const [queries, setQueries] = useState(() => ladderQueries("ADC", "16.17"));
+  const state = useGlobalSynergy(client, queries);
+  renders.push(`${role}:${state.status}:${state.revision ?? ""}`);
+  const switchToMid = () => {
+    setRole("Mid");
+    setQueries(ladderQueries("Mid", "16.17"));
+  };
+  return <button type="button" data-status={state.status} onClick={switchToMid} />;
 }
 
 describe("global synergy hook against the fake service", () => {
@@ -60,6 +74,24 @@ describe("global synergy hook against the fake service", () => {
     globalSynergyBus.publishRevision("v3|sr|16.17|20", "f".repeat(32), true);
     await waitFor(() => expect(synergyCalls().length).toBe(5));
     await waitFor(() => expect(output().dataset.status).toBe("ready"));
+    view.unmount();
+  });
+
+  it("keeps showing the data it holds while a new query list loads", async () => {
+    const client = new RiotDataProvider(fake.base, "0123456789abcdef".repeat(4));
+    const renders: string[] = [];
+    const view = await render(<RoleProbe client={client} renders={renders} />);
+    const button = () => view.container.querySelector("button") as HTMLButtonElement;
+    await waitFor(() => expect(button().dataset.status).toBe("ready"));
+    const held = renders.at(-1)?.split(":")[2] as string;
+    expect(held).toMatch(/^[0-9a-f]{32}$/);
+
+    fake.script("/stats/global-synergy", { stall: "before-headers" });
+    const before = renders.length;
+    await act(async () => button().click());
+    await waitFor(() => expect(synergyCalls().length).toBeGreaterThan(4));
+    expect(renders.slice(before).length).toBeGreaterThan(0);
+    expect(renders.slice(before).every((entry) => entry === `Mid:loading:${held}`)).toBe(true);
     view.unmount();
   });
 

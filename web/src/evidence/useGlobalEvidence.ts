@@ -1,6 +1,6 @@
 // The hook behind useGlobalMatchups and useGlobalSynergy: a round over the queries that learns the
 // cohort revision from the first answer and asks the rest against it, merging slices of one cohort.
-import { useEffect, useMemo, useState } from "react";
+import { useEffect, useMemo, useRef, useState } from "react";
 import { compareCodeUnits } from "../stats/canonicalJson";
 import type { EvidenceData, GlobalStore } from "./globalStore";
 import { listenRevisions } from "./revisionBus";
@@ -35,14 +35,19 @@ export function useGlobalEvidence<T extends EvidenceData>(
     coverage: [],
   });
   const [clearedSession, setClearedSession] = useState<string | null>(null);
+  // What the hook showed last, kept across new query lists so a changed draft does not blank it.
+  const lastShown = useRef<GlobalEvidenceState<T> | null>(null);
+  const sessionChanged = sessionId !== null && sessionId !== clearedSession;
 
   useEffect(() => {
-    if (!active) return;
+    if (!active) {
+      lastShown.current = null;
+      return;
+    }
     let stopped = false;
     let timer: ReturnType<typeof setTimeout> | null = null;
     let round = 0;
-    let previous: GlobalEvidenceState<T> | null = null;
-    const sessionChanged = sessionId !== null && sessionId !== clearedSession;
+    let previous = lastShown.current;
     if (sessionChanged && base === undefined) store.clear(client);
     const coverage = (data: T | null) => [...(data?.scopeIds ?? [])].sort(compareCodeUnits);
     const coversAll = (data: T | null) =>
@@ -50,6 +55,7 @@ export function useGlobalEvidence<T extends EvidenceData>(
     const show = (next: GlobalEvidenceState<T>) => {
       if (stopped) return;
       previous = next;
+      lastShown.current = next;
       setState(next);
     };
     let firstRound = sessionChanged;
@@ -126,5 +132,15 @@ export function useGlobalEvidence<T extends EvidenceData>(
   }, [active, store, client, key, base, sessionId]);
 
   if (!active) return { data: null, status: "missing", revision: null, key, coverage: [] };
-  return state.key === key ? state : { data: null, status: "loading", revision: null, key, coverage: [] };
+  if (state.key === key) return state;
+  // A new query list until its first round shows: the data held so far, still loading.
+  const kept =
+    !sessionChanged && state.data !== null && (base === undefined || state.revision === base) ? state : null;
+  return {
+    data: kept?.data ?? null,
+    status: "loading",
+    revision: kept?.revision ?? null,
+    key,
+    coverage: kept?.coverage ?? [],
+  };
 }
