@@ -6,6 +6,7 @@ import { championInfo } from "../data/champions/catalogue";
 import { SUMMONER_SPELL_IDS } from "../data/gameModes";
 import { orderSpellsForFlashKey } from "../prefs/userPrefs";
 import { itemIdNumberByName } from "../staticData/lookups";
+import { fnv1a32Units, hex32 } from "../uploads/fnv1a32";
 
 export interface RecommendedBuild {
   name?: string;
@@ -196,14 +197,7 @@ export interface LoadoutLike {
 }
 
 /** FNV-1a over UTF-16 code units, as 8 hexadecimal digits. */
-export function fnv1a(text: string): string {
-  let hash = 2166136261;
-  for (let index = 0; index < text.length; index += 1) {
-    hash ^= text.charCodeAt(index);
-    hash = Math.imul(hash, 16777619) >>> 0;
-  }
-  return hash.toString(16).padStart(8, "0");
-}
+export const fnv1a = (text: string): string => hex32(fnv1a32Units(text));
 
 export function loadoutFingerprint(request: LoadoutLike): string | null {
   const key = championKeyNumber(request.champion);

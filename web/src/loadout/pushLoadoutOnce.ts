@@ -10,7 +10,7 @@ import {
 import { isDesktopShell } from "../api/invoke";
 import { championInfo } from "../data/champions/catalogue";
 import { importBlockedMessage, loadoutAllows } from "../data/gameModes";
-import { browserStorage, type StorageLike } from "../storage/storageLike";
+import { browserLocks, browserStorage, type LockManagerLike, type StorageLike } from "../storage/storageLike";
 import {
   CLAIM_LIFETIME_MS,
   addDoneMark,
@@ -42,17 +42,7 @@ export interface AutoPushResult {
   noteVars: { detail?: string };
 }
 
-interface LockGrant {
-  name: string;
-}
-
-export interface LockManagerLike {
-  request(
-    name: string,
-    options: { mode: "exclusive"; ifAvailable: true },
-    callback: (lock: LockGrant | null) => Promise<AutoPushResult>,
-  ): Promise<AutoPushResult>;
-}
+export type { LockManagerLike };
 
 export interface AutoPushDeps {
   storage?: StorageLike | null;
@@ -90,15 +80,6 @@ function newOwner(): string {
 const WINDOW_OWNER = newOwner();
 const inFlight = new Set<string>();
 
-function defaultLocks(): LockManagerLike | null {
-  try {
-    const locks = typeof navigator !== "undefined" ? (navigator as { locks?: unknown }).locks : undefined;
-    return (locks as LockManagerLike | undefined) ?? null;
-  } catch {
-    return null;
-  }
-}
-
 export async function pushLoadoutOnce(
   request: AutoPushRequest,
   deps: AutoPushDeps = {},
@@ -107,7 +88,7 @@ export async function pushLoadoutOnce(
   const now = deps.now ?? Date.now;
   const sleep = deps.sleep ?? ((ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms)));
   const owner = deps.owner ?? WINDOW_OWNER;
-  const locks = deps.locks === undefined ? defaultLocks() : deps.locks;
+  const locks = deps.locks === undefined ? browserLocks() : deps.locks;
 
   if (!loadoutAllows(request.mode, "autoPush")) {
     return result(false, "autopush.importFailed", importBlockedMessage(request.mode, "autoPush"));
