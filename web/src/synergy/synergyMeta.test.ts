@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { archiveRecord, fullRoster } from "../../test/uploads/archiveRecords";
 import { alterDigest, cohortSynergyDocument, synergySliceDocument } from "../../test/stats/serviceAnswers";
 import { evidenceSliceRevision, validateCohortQuery } from "../stats/core";
+import { anonMetaRows, matchDecisionBundle } from "../uploads/uploadRows";
 import {
   aggregateSynergy,
   laneDuoScore,
@@ -11,6 +12,7 @@ import {
   parseCommunitySynergy,
   partnersFor,
   rolePairList,
+  teamComposition,
   type PairTally,
   type SynergyAggregate,
 } from "./synergyMeta";
@@ -89,6 +91,32 @@ describe("archive aggregation", () => {
   ] as const)("%s", (_name, change, [scanned, matches]) => {
     const aggregate = aggregateSynergy([archiveRecord(change as never)], { currentPatch: "16.16" });
     expect([aggregate.scannedMatches, aggregate.matches]).toEqual([scanned, matches]);
+  });
+
+  it("skips malformed records whole, in every derivation, without throwing", () => {
+    const malformed: unknown[] = [
+      null,
+      7,
+      [],
+      { roster: "x" },
+      archiveRecord({ roster: [null, 5, { c: 5, w: "yes" }] as never }),
+      archiveRecord({
+        roster: undefined,
+        champion: {} as never,
+        allies: "x" as never,
+        enemies: [1, 2] as never,
+      }),
+      archiveRecord({ roster: undefined, perks: null as never, tl: { purchases: [null, [3031]] } as never }),
+    ];
+    // The two archive records whose roster or perks are broken still count by allies and enemies.
+    const aggregate = aggregateSynergy([...malformed, archiveRecord()], { currentPatch: "16.16" });
+    expect([aggregate.scannedMatches, aggregate.matches]).toEqual([3, 3]);
+    expect(aggregate.pairs["ahri::darius"]?.games).toBe(3);
+    for (const record of malformed) {
+      expect(teamComposition(record)).toBeNull();
+      expect(matchDecisionBundle(record)).toBeNull();
+    }
+    expect(anonMetaRows(malformed, [3031]).rows).toEqual([]);
   });
 
   it("weighs an older patch's match by the local patch weight", () => {
