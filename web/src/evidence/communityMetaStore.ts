@@ -158,7 +158,9 @@ export function useCommunityMeta(
     let shownRevision: string | null = null;
     const show = (next: CommunityMetaState) => {
       if (stopped) return;
-      shownRevision = next.revision;
+      // A refetch after an invalidation shows "loading" but still knows the revision it held, so
+      // the same revision published by another window meanwhile starts no second fetch.
+      if (next.status !== "loading") shownRevision = next.revision;
       setState(next);
     };
     const run = async () => {

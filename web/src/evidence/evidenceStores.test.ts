@@ -7,7 +7,13 @@ import {
   resetCommunityMeta,
   type CommunityMetaFetcher,
 } from "./communityMetaStore";
-import { fetchGlobalSynergy } from "./globalEvidence";
+import { synergySliceDocument } from "../../test/stats/serviceAnswers";
+import {
+  cachedGlobalSynergy,
+  fetchGlobalSynergy,
+  invalidateGlobalMatchups,
+  invalidateGlobalSynergy,
+} from "./globalEvidence";
 import {
   claimPopulationGate,
   isPopulationGateBlocking,
@@ -15,7 +21,13 @@ import {
   populationGateState,
   settlePopulationGate,
 } from "./populationGate";
-import { communityMetaBus, createRevisionBus, parseRevisionRecord } from "./revisionBus";
+import {
+  communityMetaBus,
+  createRevisionBus,
+  globalMatchupBus,
+  globalSynergyBus,
+  parseRevisionRecord,
+} from "./revisionBus";
 
 const META = {
   patch: "16.16",
@@ -150,6 +162,45 @@ describe("global stores", () => {
     expect(client.getGlobalSynergy).toHaveBeenCalledTimes(64);
     expect(await fetchGlobalSynergy(client, query(64), T0)).toBeNull();
     expect(client.getGlobalSynergy).toHaveBeenCalledTimes(64);
+  });
+
+  it("keeps a cohort by its revision, serves it only for that base, and drops it on invalidation", async () => {
+    const slice = {
+      schema: 3,
+      currentPatch: "16.16",
+      mode: "sr",
+      ra: "ADC",
+      rb: "Support",
+      a: ["jinx"],
+      b: ["thresh"],
+    };
+    const client = { getGlobalSynergy: vi.fn(async (query: unknown) => synergySliceDocument(query)) };
+    const heard: Array<[string, string | null]> = [];
+    const stops = [globalSynergyBus, globalMatchupBus].map((bus) =>
+      bus.subscribeRevisions((record) => heard.push([record.key, record.revision])),
+    );
+    const data = await fetchGlobalSynergy(client, slice, T0);
+    const cohort = data?.cohortRevision as string;
+    expect(heard).toEqual([["v3|sr|16.16|20", cohort]]);
+    expect(await fetchGlobalSynergy(client, slice, T0 + 59_999)).toBe(data);
+    expect(client.getGlobalSynergy).toHaveBeenCalledTimes(1);
+    expect(cachedGlobalSynergy(client, slice)).toBe(data);
+    expect(cachedGlobalSynergy(client, { ...slice, baseRevision: cohort })).toBe(data);
+    expect(cachedGlobalSynergy(client, { ...slice, baseRevision: "0".repeat(32) })).toBeNull();
+
+    heard.length = 0;
+    invalidateGlobalSynergy(client, { currentPatch: "16.16", mode: "sr", minGames: 20 });
+    invalidateGlobalMatchups(client, { currentPatch: "16.16", mode: "sr" });
+    expect(heard).toEqual([
+      ["sr|16.16|20", null],
+      ["v3|sr|16.16|20", null],
+      ["sr|16.16", null],
+      ["v2|sr|16.16|20", null],
+    ]);
+    expect(cachedGlobalSynergy(client, slice)).toBeNull();
+    await fetchGlobalSynergy(client, slice, T0 + 1);
+    expect(client.getGlobalSynergy).toHaveBeenCalledTimes(2);
+    stops.forEach((stop) => stop());
   });
 
   it("refuses other modes and clients without the method", async () => {

@@ -93,7 +93,7 @@ describe("archive aggregation", () => {
     expect([aggregate.scannedMatches, aggregate.matches]).toEqual([scanned, matches]);
   });
 
-  it("skips malformed records whole, in every derivation, without throwing", () => {
+  it("derives nothing from malformed records and never throws", () => {
     const malformed: unknown[] = [
       null,
       7,

@@ -33,6 +33,7 @@ interface PageEvidence {
   mount(base: string, patch: string): void;
   fetchWithNewClient(base: string, patch: string): Promise<unknown>;
   publish(key: string, revision: string | null): void;
+  reset(): void;
 }
 
 declare global {
@@ -96,6 +97,13 @@ describe("community revisions between two pages", () => {
     await expect.poll(async () => (await probe(second)).fetches, POLL).toBe(2);
     await expect.poll(async () => (await probe(second)).revision, POLL).not.toBe(held);
     expect((await probe(second)).status).toBe("ready");
+
+    // An upload run in page A acknowledged meta matches: every window fetches again.
+    const [firstFetches, secondFetches] = [(await probe(first)).fetches, (await probe(second)).fetches];
+    await first.evaluate(() => window.LvEvidence?.reset());
+    await expect.poll(async () => (await probe(second)).fetches, POLL).toBe((secondFetches as number) + 1);
+    await expect.poll(async () => (await probe(first)).fetches, POLL).toBe((firstFetches as number) + 1);
+    await expect.poll(async () => (await probe(second)).status, POLL).toBe("ready");
     await first.close();
     await second.close();
   });

@@ -2,7 +2,13 @@
 // service and one mounted community meta hook whose state and fetches the page can read.
 import { createElement } from "react";
 import { createRoot } from "react-dom/client";
-import { communityMetaBus, fetchCommunityMeta, listenRevisions, useCommunityMeta } from "../../src/evidence";
+import {
+  communityMetaBus,
+  fetchCommunityMeta,
+  listenRevisions,
+  resetCommunityMeta,
+  useCommunityMeta,
+} from "../../src/evidence";
 import { RiotDataProvider } from "../../src/stats/RiotDataProvider";
 
 export const counts = { fetches: 0, heard: 0 };
@@ -40,3 +46,6 @@ export function fetchWithNewClient(base: string, patch: string) {
 
 export const publish = (key: string, revision: string | null) =>
   communityMetaBus.publishRevision(key, revision, true);
+
+/** What the frame does after an upload run that acknowledged meta matches. */
+export const reset = () => resetCommunityMeta();
