@@ -2,6 +2,7 @@
 // revision. The revision sorts with one pinned collator, so every window engine names it alike.
 import { communityChannelOf } from "../archive/channels";
 import { COMMUNITY_LIST_FIELDS } from "../builds/communityAggregate";
+import { compareLocale } from "../stats/localeOrder";
 import { revisionDigest } from "../stats/revision";
 
 const ROLES = ["Top", "Jungle", "Mid", "ADC", "Support"] as const;
@@ -89,16 +90,14 @@ export function normaliseCommunityMeta(answer: unknown, mode: string, patch: str
   };
 }
 
-const collator = new Intl.Collator("en");
-
 export function sortedJson(value: unknown): string {
   if (Array.isArray(value)) {
-    return `[${value.map(sortedJson).sort(collator.compare).join(",")}]`;
+    return `[${value.map(sortedJson).sort(compareLocale).join(",")}]`;
   }
   if (isObject(value)) {
     const keys = Object.keys(value)
       .filter((key) => value[key] !== undefined)
-      .sort(collator.compare);
+      .sort(compareLocale);
     return `{${keys.map((key) => `${JSON.stringify(key)}:${sortedJson(value[key])}`).join(",")}}`;
   }
   return JSON.stringify(value) ?? "null";

@@ -1,5 +1,7 @@
 // The strict encoding of lobby evidence: JSON with maps and sets as marker objects, hard limits on
 // size and depth, and no key that could carry a player's or a match's identity.
+import { compareLocale } from "../stats/localeOrder";
+
 export const MAX_DEPTH = 18;
 const MAX_VALUES = 400_000;
 const MAX_ENTRIES = 4_096;
@@ -67,7 +69,7 @@ function walk(value: unknown, depth: number, budget: Budget, encode: boolean): u
   if (encode && value instanceof Map) {
     if (value.size > MAX_ENTRIES) fail("snapshot-map");
     const entries = [...value.entries()].map(([key, item]) => [member(key, "snapshot-map-key"), next(item)]);
-    entries.sort((a, b) => (a[0] as string).localeCompare(b[0] as string));
+    entries.sort((a, b) => compareLocale(a[0] as string, b[0] as string));
     return { [MARKER]: "map", entries };
   }
   if (encode && value instanceof Set) {

@@ -1,5 +1,6 @@
 // Lobby evidence bundles: the first window with all service evidence settled for a champion-select
 // session pins it in web storage; every window then computes from that one bundle.
+import { compareLocale } from "../stats/localeOrder";
 import { revisionDigest } from "../stats/revision";
 import { mergeCommunityMatchupSlices } from "../buildSets/sliceReader";
 import type { MatchupTable } from "../buildSets/matchupTable";
@@ -311,7 +312,7 @@ export async function claimLobbyEvidence(
       const chosen = stored ? extend(stored, input) : candidate;
       if (chosen === stored) return stored;
       const list = [...bundles.filter((bundle) => bundle.sessionId !== input.sessionId), chosen]
-        .sort((a, b) => a.claimedAt - b.claimedAt || a.sessionId.localeCompare(b.sessionId))
+        .sort((a, b) => a.claimedAt - b.claimedAt || compareLocale(a.sessionId, b.sessionId))
         .slice(-1);
       const pins = list.map(pinOf);
       if (pins.some((pin) => pin === null)) return null;

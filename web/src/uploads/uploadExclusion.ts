@@ -1,6 +1,7 @@
 // At most one upload run across all windows (a web lock, or a lease record where locks are
 // missing), and upload state bound to one archive generation so no run outlives an archive clear.
 import type { ArchiveLifecycle, CurrentLifecycle } from "../archive/lifecycle";
+import { compareLocale } from "../stats/localeOrder";
 import { readText, removeKey, writeText } from "../storage/storageLike";
 import { BINDING_KEY, LEASE_PREFIX, UPLOAD_LOCK } from "./uploadKeys";
 import { listKeys, type UploadEnv } from "./uploadEnv";
@@ -106,7 +107,7 @@ export async function acquireUploadLease(
     if (!lease || lease.expiresAt <= now || lease.archiveMarker !== marker) removeKey(env.storage, name);
     else live.push(lease);
   }
-  live.sort((a, b) => a.createdAt - b.createdAt || a.owner.localeCompare(b.owner));
+  live.sort((a, b) => a.createdAt - b.createdAt || compareLocale(a.owner, b.owner));
   if (live[0]?.owner !== owner) {
     removeKey(env.storage, key);
     return null;
