@@ -25,17 +25,11 @@ using namespace std::chrono_literals;
 using Json = nlohmann::json;
 using fakes::SessionAction;
 using fakes::SessionMember;
-using testing_support::Child;
 using testing_support::eventually;
 using testing_support::isolated_app_environment;
 using testing_support::PrivateDisplay;
 using testing_support::ScratchFolder;
-using testing_support::WebDriverClient;
-
-fs::path program_path() {
-  // The test lives in <build>/tests/app, the program in <build>/src/app.
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "src" / "app" / "lumenvault";
-}
+using testing_support::WebDriverSession;
 
 // The local player (cell 2) is picking; team-mates have hovered their champions.
 Json picking_session() {
@@ -93,45 +87,9 @@ class ChampSelectRun : public ::testing::Test {
     ASSERT_NE(discord_, nullptr);
   }
 
-  void TearDown() override {
-    if (driver_client_ && !session_.empty()) driver_client_->call("DELETE", "/session/" + session_);
-  }
-
-  // Starts the program under the driver; false when no session could be opened.
-  bool open_session() {
-    const int port = testing_support::free_loopback_port();
-    driver_ = std::make_unique<Child>(testing_support::WEBDRIVER_PROGRAM,
-                                      std::vector<std::string>{"--port=" + std::to_string(port)}, environment_);
-    driver_client_ = std::make_unique<WebDriverClient>(port);
-    const bool ready = eventually(
-        [&] {
-          const auto status = driver_client_->call("GET", "/status");
-          return status && status->value("ready", false);
-        },
-        20s);
-    if (!ready) return false;
-    const Json capabilities = {
-        {"capabilities",
-         {{"alwaysMatch",
-           {{"webkitgtk:browserOptions",
-             {{"binary", program_path().string()}, {"args", Json::array({"--automation"})}}}}}}}};
-    const auto session = driver_client_->call("POST", "/session", capabilities);
-    if (!session || !session->is_object()) return false;
-    session_ = session->value("sessionId", "");
-    return !session_.empty();
-  }
-
-  std::optional<Json> session_call(const std::string& method, const std::string& path, const Json& body = nullptr) {
-    return driver_client_->call(method, "/session/" + session_ + path, body);
-  }
-
+  bool open_session() { return session_.open(environment_); }
   // Runs a script in the current window and answers what it returned.
-  std::optional<Json> run_script(const std::string& script, const Json& arguments = Json::array()) {
-    return session_call("POST", "/execute/sync", {{"script", script}, {"args", arguments}});
-  }
-  std::optional<Json> run_async(const std::string& script, const Json& arguments = Json::array()) {
-    return session_call("POST", "/execute/async", {{"script", script}, {"args", arguments}});
-  }
+  std::optional<Json> run_script(const std::string& script) { return session_.run_script(script); }
 
   std::string shell_section() {
     const auto section = run_script(
@@ -156,16 +114,14 @@ class ChampSelectRun : public ::testing::Test {
     return stored.value_or(Json());
   }
 
-  std::string diagnostics() { return driver_client_->last_error + "\n" + (driver_ ? driver_->so_far().err : ""); }
+  std::string diagnostics() { return session_.diagnostics(); }
 
   ScratchFolder home_;
   PrivateDisplay display_{"1920x1080x24"};
   std::vector<std::string> environment_;
   std::unique_ptr<fakes::FakeLeagueClient> client_;
   std::unique_ptr<fakes::FakeDiscord> discord_;
-  std::unique_ptr<Child> driver_;
-  std::unique_ptr<WebDriverClient> driver_client_;
-  std::string session_;
+  WebDriverSession session_;
 };
 
 TEST_F(ChampSelectRun, ChampionSelectOpensTheDraftPageOnceAndShowsThePhaseInDiscord) {

@@ -24,22 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
-using testing_support::Child;
 using testing_support::eventually;
 using testing_support::isolated_app_environment;
 using testing_support::PrivateDisplay;
 using testing_support::ScratchFolder;
 using testing_support::TitledWindow;
 using testing_support::TitledWindows;
-using testing_support::WebDriverClient;
+using testing_support::WebDriverSession;
 
 constexpr std::uint16_t GAME_PORT = 2999;
 constexpr const char* GAME_AS_WINE_SHOWS_IT = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe";
-
-fs::path program_path() {
-  // The test lives in <build>/tests/app, the program in <build>/src/app.
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "src" / "app" / "lumenvault";
-}
 
 // The ward reminder switched on, then the ward window opened from the main window's page.
 const char* const OPEN_WARD_SCRIPT = R"(
@@ -76,49 +70,15 @@ class OverlayRun : public ::testing::TestWithParam<Case> {
     ASSERT_NE(game_, nullptr);
   }
 
-  void TearDown() override {
-    if (driver_client_ && !session_.empty()) driver_client_->call("DELETE", "/session/" + session_);
-  }
-
-  // Starts the program under the driver; false when no session could be opened.
-  bool open_session(const std::vector<std::string>& environment) {
-    const int port = testing_support::free_loopback_port();
-    driver_ = std::make_unique<Child>(testing_support::WEBDRIVER_PROGRAM,
-                                      std::vector<std::string>{"--port=" + std::to_string(port)}, environment);
-    driver_client_ = std::make_unique<WebDriverClient>(port);
-    const bool ready = eventually(
-        [&] {
-          const auto status = driver_client_->call("GET", "/status");
-          return status && status->value("ready", false);
-        },
-        20s);
-    if (!ready) return false;
-    const Json capabilities = {
-        {"capabilities",
-         {{"alwaysMatch",
-           {{"webkitgtk:browserOptions",
-             {{"binary", program_path().string()}, {"args", Json::array({"--automation"})}}}}}}}};
-    const auto session = driver_client_->call("POST", "/session", capabilities);
-    if (!session || !session->is_object()) return false;
-    session_ = session->value("sessionId", "");
-    return !session_.empty();
-  }
-
-  std::optional<Json> run_script(const std::string& script) {
-    return driver_client_->call("POST", "/session/" + session_ + "/execute/sync",
-                                {{"script", script}, {"args", Json::array()}});
-  }
-
-  std::string diagnostics() { return driver_client_->last_error + "\n" + (driver_ ? driver_->so_far().err : ""); }
+  std::optional<Json> run_script(const std::string& script) { return session_.run_script(script); }
+  std::string diagnostics() { return session_.diagnostics(); }
 
   ScratchFolder home_;
   PrivateDisplay display_{"1920x1080x24"};
   TitledWindows windows_{display_.name()};
   std::unique_ptr<fakes::FakeLiveEndpoint> game_port_;
   std::unique_ptr<fakes::StandInGame> game_;
-  std::unique_ptr<Child> driver_;
-  std::unique_ptr<WebDriverClient> driver_client_;
-  std::string session_;
+  WebDriverSession session_;
 };
 
 TEST_P(OverlayRun, WardWindowShowsOverTheTrinketWhileTheMatchRuns) {
@@ -129,7 +89,7 @@ TEST_P(OverlayRun, WardWindowShowsOverTheTrinketWhileTheMatchRuns) {
     changes[name] = std::nullopt;
   changes[test.switch_name] = "1";
   const auto environment = isolated_app_environment(home_.path(), display_.name(), std::move(changes));
-  ASSERT_TRUE(open_session(environment)) << diagnostics();
+  ASSERT_TRUE(session_.open(environment)) << diagnostics();
   const auto page_ready = [&] {
     const auto ready = run_script("return !!document.querySelector('.lv-shell') && !!window.__LUMENVAULT__;");
     return ready && ready->is_boolean() && ready->get<bool>();

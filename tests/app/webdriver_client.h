@@ -6,9 +6,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "app/child_process.h"
+#include "app/private_display.h"
 
 namespace lv::testing_support {
 
@@ -74,6 +80,75 @@ class WebDriverClient {
 
  private:
   std::string base_;
+};
+
+// The real program of this build: the tests live in <build>/tests/app, the program in <build>/src/app.
+inline std::filesystem::path lumenvault_program() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "src" / "app" /
+         "lumenvault";
+}
+
+// One WebDriver session on the real program: the driver is started with `environment` and starts the
+// program with --automation. Commands go to the main window; ending the session ends the program.
+class WebDriverSession {
+ public:
+  // False when the driver did not come up or no session could be opened; diagnostics() says why.
+  bool open(const std::vector<std::string>& environment, const std::filesystem::path& program = lumenvault_program()) {
+    using namespace std::chrono_literals;
+    const int port = free_loopback_port();
+    driver_ = std::make_unique<Child>(WEBDRIVER_PROGRAM, std::vector<std::string>{"--port=" + std::to_string(port)},
+                                      environment);
+    client_ = std::make_unique<WebDriverClient>(port);
+    const bool ready = eventually(
+        [&] {
+          const auto status = client_->call("GET", "/status");
+          return status && status->value("ready", false);
+        },
+        20s);
+    if (!ready) return false;
+    const nlohmann::json capabilities = {
+        {"capabilities",
+         {{"alwaysMatch",
+           {{"webkitgtk:browserOptions",
+             {{"binary", program.string()}, {"args", nlohmann::json::array({"--automation"})}}}}}}}};
+    const auto session = client_->call("POST", "/session", capabilities);
+    if (!session || !session->is_object()) return false;
+    id_ = session->value("sessionId", "");
+    return !id_.empty();
+  }
+
+  // The driver answers "no such window" for a window it could not close itself, so the answer is
+  // not checked.
+  void close() {
+    if (client_ && !id_.empty()) client_->call("DELETE", "/session/" + id_);
+    id_.clear();
+  }
+  ~WebDriverSession() { close(); }
+
+  // A command on this session, `path` relative to it.
+  std::optional<nlohmann::json> call(const std::string& method, const std::string& path,
+                                     const nlohmann::json& body = nullptr) {
+    if (!client_) return std::nullopt;
+    return client_->call(method, "/session/" + id_ + path, body);
+  }
+  // Runs a script in the current window and answers what it returned.
+  std::optional<nlohmann::json> run_script(const std::string& script,
+                                           const nlohmann::json& arguments = nlohmann::json::array()) {
+    return call("POST", "/execute/sync", {{"script", script}, {"args", arguments}});
+  }
+  std::optional<nlohmann::json> run_async(const std::string& script,
+                                          const nlohmann::json& arguments = nlohmann::json::array()) {
+    return call("POST", "/execute/async", {{"script", script}, {"args", arguments}});
+  }
+
+  std::string last_error() const { return client_ ? client_->last_error : std::string(); }
+  // The last failed command and what the driver and the program printed so far.
+  std::string diagnostics() { return last_error() + "\n" + (driver_ ? driver_->so_far().err : ""); }
+
+ private:
+  std::unique_ptr<Child> driver_;
+  std::unique_ptr<WebDriverClient> client_;
+  std::string id_;
 };
 
 }  // namespace lv::testing_support

@@ -20,24 +20,17 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
-using testing_support::Child;
 using testing_support::eventually;
 using testing_support::isolated_app_environment;
 using testing_support::PrivateDisplay;
 using testing_support::ScratchFolder;
-using testing_support::WebDriverClient;
-using testing_support::free_loopback_port;
+using testing_support::WebDriverSession;
 
 constexpr const char* DRIVER = testing_support::WEBDRIVER_PROGRAM;
 constexpr const char* ELEMENT_KEY = testing_support::WEBDRIVER_ELEMENT_KEY;
 constexpr const char* CONTROL_KEY = "\xEE\x80\x89";  // U+E009, WebDriver's Control key
 constexpr const char* PANEL_TITLES[] = {"Lumenvault HUD", "Lumenvault Skill", "Lumenvault Trinket", "Lumenvault Tab",
                                         "Lumenvault Map", "Lumenvault Buff",  "Lumenvault Relics"};
-
-fs::path program_path() {
-  // The test lives in <build>/tests/app, the program in <build>/src/app.
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "src" / "app" / "lumenvault";
-}
 
 class WebDriver : public ::testing::Test {
  protected:
@@ -48,7 +41,7 @@ class WebDriver : public ::testing::Test {
 
   // Session commands on the session this test opened.
   std::optional<Json> session_call(const std::string& method, const std::string& path, const Json& body = nullptr) {
-    return client_->call(method, "/session/" + session_ + path, body);
+    return session_.call(method, path, body);
   }
   std::vector<std::string> find_all(const std::string& css) {
     std::vector<std::string> ids;
@@ -67,34 +60,12 @@ class WebDriver : public ::testing::Test {
     return active.size() == 1 ? attribute(active.front(), "data-page") : std::string();
   }
 
-  // Starts the driver and, through it, the program; leaves the session id in session_.
+  // Starts the driver and, through it, the program.
   void open_session() {
-    const fs::path program = program_path();
-    ASSERT_TRUE(fs::exists(program)) << program;
-    const int port = free_loopback_port();
-    driver_ = std::make_unique<Child>(DRIVER, std::vector<std::string>{"--port=" + std::to_string(port)},
-                                      isolated_app_environment(home_.path(), display_.name()));
-    client_ = std::make_unique<WebDriverClient>(port);
-    ASSERT_TRUE(eventually(
-        [&] {
-          const auto status = client_->call("GET", "/status");
-          return status && status->value("ready", false);
-        },
-        20s))
-        << client_->last_error << "\n"
-        << driver_->so_far().err;
-
-    const Json capabilities = {
-        {"capabilities",
-         {{"alwaysMatch",
-           {{"webkitgtk:browserOptions", {{"binary", program.string()}, {"args", Json::array({"--automation"})}}}}}}}};
-    const auto session = client_->call("POST", "/session", capabilities);
-    ASSERT_TRUE(session && session->is_object()) << client_->last_error << "\n" << driver_->so_far().err;
-    session_ = session->value("sessionId", "");
+    ASSERT_TRUE(fs::exists(testing_support::lumenvault_program())) << testing_support::lumenvault_program();
+    ASSERT_TRUE(session_.open(isolated_app_environment(home_.path(), display_.name()))) << session_.diagnostics();
   }
-  // Ending the session ends the program; the driver answers "no such window" for the window it
-  // could not close itself, so the answer is not checked.
-  void close_session() { client_->call("DELETE", "/session/" + session_); }
+  void close_session() { session_.close(); }
   bool click(const std::string& element) {
     return session_call("POST", "/element/" + element + "/click", Json::object()).has_value();
   }
@@ -105,9 +76,7 @@ class WebDriver : public ::testing::Test {
 
   ScratchFolder home_;
   PrivateDisplay display_;
-  std::unique_ptr<Child> driver_;
-  std::unique_ptr<WebDriverClient> client_;
-  std::string session_;
+  WebDriverSession session_;
 };
 
 TEST_F(WebDriver, DrivesTheMainWindowThroughTheRailAndThePalette) {
@@ -122,15 +91,15 @@ TEST_F(WebDriver, DrivesTheMainWindowThroughTheRailAndThePalette) {
         return rail.size() >= 3 && !current_page().empty();
       },
       60s))
-      << client_->last_error;
+      << session_.last_error();
 
   const std::string first_page = current_page();
   int opened = 0;
   for (const auto& item : rail) {
     const std::string page = attribute(item, "data-page");
     if (page.empty() || page == first_page) continue;
-    ASSERT_TRUE(session_call("POST", "/element/" + item + "/click", Json::object())) << client_->last_error;
-    EXPECT_TRUE(eventually([&] { return current_page() == page; }, 10s)) << page << ": " << client_->last_error;
+    ASSERT_TRUE(session_call("POST", "/element/" + item + "/click", Json::object())) << session_.last_error();
+    EXPECT_TRUE(eventually([&] { return current_page() == page; }, 10s)) << page << ": " << session_.last_error();
     if (++opened == 2) break;
   }
   EXPECT_EQ(opened, 2);
@@ -144,9 +113,9 @@ TEST_F(WebDriver, DrivesTheMainWindowThroughTheRailAndThePalette) {
                           {{"type", "keyDown"}, {"value", "k"}},
                           {{"type", "keyUp"}, {"value", "k"}},
                           {{"type", "keyUp"}, {"value", CONTROL_KEY}}}}}}}};
-  ASSERT_TRUE(session_call("POST", "/actions", keys)) << client_->last_error;
+  ASSERT_TRUE(session_call("POST", "/actions", keys)) << session_.last_error();
   EXPECT_TRUE(eventually([&] { return find_all("[role=dialog].lv-command-panel").size() == 1; }, 10s))
-      << client_->last_error;
+      << session_.last_error();
 
   close_session();
 }
@@ -161,24 +130,24 @@ TEST_F(WebDriver, CalibrationShowsTheHudAndDoneHidesEveryPanel) {
 
   std::vector<std::string> item;
   ASSERT_TRUE(eventually([&] { return (item = find_all("button.lv-rail-item[data-page=overlay]")).size() == 1; }, 60s))
-      << client_->last_error;
-  ASSERT_TRUE(click(item.front())) << client_->last_error;
+      << session_.last_error();
+  ASSERT_TRUE(click(item.front())) << session_.last_error();
   std::vector<std::string> button;
   const auto calibrate_button = [&] {
     button = find_all(".lv-hud-hero button.lv-hud-calibrate");
     return button.size() == 1 && attribute(button.front(), "disabled").empty();
   };
-  ASSERT_TRUE(eventually(calibrate_button, 30s)) << client_->last_error;
+  ASSERT_TRUE(eventually(calibrate_button, 30s)) << session_.last_error();
   EXPECT_NE(text(button.front()).find("Show HUD and adjust"), std::string::npos) << text(button.front());
   for (const char* title : PANEL_TITLES) EXPECT_FALSE(windows.windows()[title].mapped) << title;
 
-  ASSERT_TRUE(click(button.front())) << client_->last_error;
+  ASSERT_TRUE(click(button.front())) << session_.last_error();
   EXPECT_TRUE(eventually([&] { return windows.windows()["Lumenvault HUD"].mapped; }, 30s));
   ASSERT_TRUE(eventually(
       [&] { return calibrate_button() && text(button.front()).find("Done — save layout") != std::string::npos; }, 30s))
-      << client_->last_error;
+      << session_.last_error();
 
-  ASSERT_TRUE(click(button.front())) << client_->last_error;
+  ASSERT_TRUE(click(button.front())) << session_.last_error();
   const auto panels_unmapped = [&] {
     auto seen = windows.windows();
     for (const char* title : PANEL_TITLES)
