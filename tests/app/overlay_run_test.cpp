@@ -1,23 +1,31 @@
-// The real program's ward overlay window over the stand-in game on a 1920 x 1080 X display, with the
-// fake game endpoint on the game's port: the window loads the overlay view, which asks for it to be
-// shown and places it over the trinket slot while the match runs; when the game closes its port the
-// window hides, unless preview keeps every overlay shown.
+// The real program's overlay windows over the stand-in game on a 1920 x 1080 X display, with the
+// fake game endpoint on the game's port and the fake League client in the game phase: each window
+// loads the overlay view of its zone, which asks for it to be shown and places it over the game's
+// HUD while the match runs; when the game closes its port the windows hide, unless preview keeps
+// every overlay shown.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
 
-#include "app/child_process.h"
 #include "app/isolated_home.h"
 #include "app/private_display.h"
 #include "app/titled_windows.h"
 #include "app/webdriver_client.h"
+#include "fakes/cdn/fake_static_data_cdn.h"
 #include "fakes/game/stand_in_game.h"
+#include "fakes/lcu/fake_league_client.h"
 #include "fakes/live/fake_live_endpoint.h"
 #include "smoke/scratch.h"
+
+// After gtest: Xlib's macros clash with its names.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace lv::app {
 namespace {
@@ -35,22 +43,83 @@ using testing_support::WebDriverSession;
 constexpr std::uint16_t GAME_PORT = 2999;
 constexpr const char* GAME_AS_WINE_SHOWS_IT = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe";
 
-// The ward reminder switched on, then the ward window opened from the main window's page.
-const char* const OPEN_WARD_SCRIPT = R"(
-  localStorage.setItem("lumenvault-overlay-prefs", JSON.stringify({ wardReminder: true }));
-  window.__LUMENVAULT__.invoke("open_overlay", { label: "overlay-ward" });
+// A zone's switches on, then the windows of `arguments[0]` opened from the main window's page.
+const char* const OPEN_OVERLAYS_SCRIPT = R"(
+  localStorage.setItem("lumenvault-overlay-prefs", JSON.stringify(
+      { cs: true, skill: true, itemValue: true, wardReminder: true, minimapTimers: true }));
+  for (const label of arguments[0]) window.__LUMENVAULT__.invoke("open_overlay", { label });
   return true;
 )";
 
-struct Case {
-  const char* name;
-  const char* switch_name;
-  bool shown_after_the_match;
+// A match four minutes in: Ahri at level 6 with Q 3, W 1, E 1 and R 0, so a point is free and the
+// next one goes to R whatever her skill order; her Stealth Ward is ready.
+std::string match_with_a_free_skill_point() {
+  Json match = Json::parse(fakes::FakeLiveEndpoint::fixture_text("early_game"));
+  match["activePlayer"]["level"] = 6;
+  match["activePlayer"]["abilities"]["Q"]["abilityLevel"] = 3;
+  for (auto& player : match["allPlayers"])
+    if (player.value("riotId", "") == match["activePlayer"].value("riotId", "")) player["level"] = 6;
+  return match.dump();
+}
+
+std::string describe(const std::optional<TitledWindow>& window) {
+  if (!window) return "no window";
+  return std::to_string(window->x) + "," + std::to_string(window->y) + " " + std::to_string(window->width) + "x" +
+         std::to_string(window->height) + (window->mapped ? " mapped" : " unmapped");
+}
+
+bool at(const TitledWindow& window, int x, int y, int width, int height) {
+  return std::tie(window.x, window.y, window.width, window.height) == std::tie(x, y, width, height);
+}
+
+// Where each zone's window sits over a 1920 x 1080 game with the game's HUD and minimap scales at
+// their defaults (a HUD unit is 1.51 px).
+struct Zone {
+  const char* label;
+  const char* place;
+  std::function<bool(const TitledWindow&)> placed;
 };
 
-void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
+const Zone CARD{"overlay", "sized to its content, 16 px from the right edge, 96 units down", [](const TitledWindow& w) {
+                  return w.x + w.width == 1904 && w.y == 145 && w.width >= 120 && w.height >= 48;
+                }};
+const Zone SKILL{"overlay-skill", "86 x 115 over the R slot: centred, 59 units above the bottom",
+                 [](const TitledWindow& w) { return at(w, 917, 876, 86, 115); }};
+const Zone WARD{"overlay-ward", "64 x 90 centred 231 units right of the middle, 61 units above the bottom",
+                [](const TitledWindow& w) { return at(w, 1277, 898, 64, 90); }};
+const Zone MAP{"overlay-map", "a 173 px square 8.5 units from the right edge and 21.5 units above the bottom",
+               [](const TitledWindow& w) { return at(w, 1734, 875, 173, 173); }};
+// The scoreboard panel: at least 42 % of the game wide and 42.45 % high, centred, 22.25 % down.
+const Zone TAB{"overlay-tab", "806 x 458 centred over the scoreboard panel",
+               [](const TitledWindow& w) { return at(w, 557, 240, 806, 458); }};
 
-class OverlayRun : public ::testing::TestWithParam<Case> {
+// The game's hold-scoreboard key (Tab) held down on the display, as the player does.
+class HeldKey {
+ public:
+  HeldKey(const std::string& display, KeySym key) : display_(XOpenDisplay(display.c_str())) {
+    if (display_ == nullptr) return;
+    code_ = XKeysymToKeycode(display_, key);
+    XTestFakeKeyEvent(display_, code_, True, CurrentTime);
+    XSync(display_, False);
+  }
+  ~HeldKey() { release(); }
+  HeldKey(const HeldKey&) = delete;
+  HeldKey& operator=(const HeldKey&) = delete;
+  bool held() const { return display_ != nullptr && code_ != 0; }
+  void release() {
+    if (display_ == nullptr) return;
+    XTestFakeKeyEvent(display_, code_, False, CurrentTime);
+    XSync(display_, False);
+    XCloseDisplay(display_);
+    display_ = nullptr;
+  }
+
+ private:
+  Display* display_;
+  KeyCode code_ = 0;
+};
+
+class OverlayRun : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(testing_support::WEBDRIVER_PROGRAM)) << "scripts/setup installs webkit2gtk-driver";
@@ -58,8 +127,15 @@ class OverlayRun : public ::testing::TestWithParam<Case> {
     ASSERT_TRUE(windows_.usable());
     game_port_ = fakes::FakeLiveEndpoint::start(GAME_PORT);
     ASSERT_NE(game_port_, nullptr) << "the game's port is taken";
-    // A match four minutes in; the local player's Stealth Ward is ready.
-    game_port_->serve_fixture("early_game");
+    game_port_->serve_document(match_with_a_free_skill_point());
+    // The skill hint shows only while the client says the game is in progress.
+    client_ = fakes::FakeLeagueClient::start();
+    ASSERT_NE(client_, nullptr);
+    client_->set_phase("InProgress");
+    client_->write_lockfile(home_.path() / "wine");
+    // The item-value strip needs the item prices.
+    cdn_ = fakes::FakeStaticDataCdn::start();
+    ASSERT_NE(cdn_, nullptr);
     fakes::StandInGameOptions options;
     options.display = display_.name();
     options.width = 1920;
@@ -70,68 +146,99 @@ class OverlayRun : public ::testing::TestWithParam<Case> {
     ASSERT_NE(game_, nullptr);
   }
 
-  std::optional<Json> run_script(const std::string& script) { return session_.run_script(script); }
-  std::string diagnostics() { return session_.diagnostics(); }
+  // Starts the program with only `overlay_switch` of the HUD switches set, then opens `zones`.
+  void open_overlays(const char* overlay_switch, const std::vector<const Zone*>& zones) {
+    std::map<std::string, std::optional<std::string>> changes = {{"WINEPREFIX", (home_.path() / "wine").string()},
+                                                                 {"LUMENVAULT_STATIC_DATA_CDN", cdn_->base()}};
+    for (const char* name : {"LUMENVAULT_HUD_TEST", "LUMENVAULT_HUD_PREVIEW", "LUMENVAULT_HUD_CLICKTHROUGH"})
+      changes[name] = std::nullopt;
+    changes[overlay_switch] = "1";
+    ASSERT_TRUE(session_.open(isolated_app_environment(home_.path(), display_.name(), std::move(changes))))
+        << session_.diagnostics();
+    const auto page_ready = [&] {
+      const auto ready =
+          session_.run_script("return !!document.querySelector('.lv-shell') && !!window.__LUMENVAULT__;");
+      return ready && ready->is_boolean() && ready->get<bool>();
+    };
+    ASSERT_TRUE(eventually(page_ready, 90s)) << session_.diagnostics();
+    Json labels = Json::array();
+    for (const Zone* zone : zones) labels.push_back(zone->label);
+    ASSERT_TRUE(session_.run_script(OPEN_OVERLAYS_SCRIPT, Json::array({labels}))) << session_.diagnostics();
+  }
+
+  // True once the zone's window is mapped at its place; `seen` keeps the last state for messages.
+  bool placed(const Zone& zone, std::optional<TitledWindow>& seen) {
+    seen = windows_.with_role(zone.label);
+    return seen && seen->mapped && zone.placed(*seen);
+  }
+  // What a native command answers the main window, for failure messages.
+  std::string native_answer(const std::string& command) {
+    const auto answer = session_.run_async(
+        "const done = arguments[arguments.length - 1];"
+        "window.__LUMENVAULT__.invoke(arguments[0], {}).then((value) => done(JSON.stringify(value)),"
+        " (error) => done('failed: ' + String(error)));",
+        Json::array({command}));
+    return command + " -> " + (answer ? answer->dump() : session_.last_error());
+  }
+  bool hidden(const Zone& zone) {
+    const auto window = windows_.with_role(zone.label);
+    return window && !window->mapped;
+  }
 
   ScratchFolder home_;
   PrivateDisplay display_{"1920x1080x24"};
   TitledWindows windows_{display_.name()};
   std::unique_ptr<fakes::FakeLiveEndpoint> game_port_;
+  std::unique_ptr<fakes::FakeLeagueClient> client_;
+  std::unique_ptr<fakes::FakeStaticDataCdn> cdn_;
   std::unique_ptr<fakes::StandInGame> game_;
   WebDriverSession session_;
 };
 
-TEST_P(OverlayRun, WardWindowShowsOverTheTrinketWhileTheMatchRuns) {
-  const Case& test = GetParam();
-  // No League client can be found: an empty Wine prefix.
-  std::map<std::string, std::optional<std::string>> changes = {{"WINEPREFIX", (home_.path() / "wine").string()}};
-  for (const char* name : {"LUMENVAULT_HUD_TEST", "LUMENVAULT_HUD_PREVIEW", "LUMENVAULT_HUD_CLICKTHROUGH"})
-    changes[name] = std::nullopt;
-  changes[test.switch_name] = "1";
-  const auto environment = isolated_app_environment(home_.path(), display_.name(), std::move(changes));
-  ASSERT_TRUE(session_.open(environment)) << diagnostics();
-  const auto page_ready = [&] {
-    const auto ready = run_script("return !!document.querySelector('.lv-shell') && !!window.__LUMENVAULT__;");
-    return ready && ready->is_boolean() && ready->get<bool>();
-  };
-  ASSERT_TRUE(eventually(page_ready, 90s)) << diagnostics();
-  ASSERT_TRUE(run_script(OPEN_WARD_SCRIPT)) << diagnostics();
+TEST_F(OverlayRun, EveryZoneShowsAtItsPlaceWhileTheMatchRunsAndHidesWhenItEnds) {
+  const std::vector<const Zone*> zones = {&CARD, &SKILL, &WARD, &MAP, &TAB};
+  open_overlays("LUMENVAULT_HUD_TEST", zones);
+  if (HasFatalFailure()) return;
 
-  // The trinket anchor of a 1920 x 1080 game with the HUD scale at its default: a 64 x 90 window
-  // centred 231 units right of the screen's middle, 61 units above the bottom (a unit is 1.51 px).
-  const TitledWindow at_trinket{0, 1277, 898, 64, 90, true};
-  std::optional<TitledWindow> ward;
-  const auto placed = [&] {
-    ward = windows_.with_role("overlay-ward");
-    return ward && ward->mapped &&
-           std::tie(ward->x, ward->y, ward->width, ward->height) ==
-               std::tie(at_trinket.x, at_trinket.y, at_trinket.width, at_trinket.height);
-  };
-  const auto describe = [](const std::optional<TitledWindow>& window) {
-    if (!window) return std::string("no ward window");
-    return std::to_string(window->x) + "," + std::to_string(window->y) + " " + std::to_string(window->width) + "x" +
-           std::to_string(window->height) + (window->mapped ? " mapped" : " unmapped");
-  };
-  ASSERT_TRUE(eventually(placed, 90s)) << describe(ward) << "\n" << diagnostics();
+  std::optional<TitledWindow> seen;
+  for (const Zone* zone : {&CARD, &SKILL, &WARD, &MAP}) {
+    EXPECT_TRUE(eventually([&] { return placed(*zone, seen); }, 90s))
+        << zone->label << " not " << zone->place << ": " << describe(seen) << "\n"
+        << native_answer("get_gameflow_phase") << "\n"
+        << session_.diagnostics();
+  }
+  // The strip shows only while the scoreboard key is held.
+  seen = windows_.with_role(TAB.label);
+  EXPECT_FALSE(seen && seen->mapped) << describe(seen);
+  {
+    HeldKey tab(display_.name(), XK_Tab);
+    ASSERT_TRUE(tab.held());
+    EXPECT_TRUE(eventually([&] { return placed(TAB, seen); }, 60s))
+        << TAB.label << " not " << TAB.place << ": " << describe(seen) << "\n"
+        << native_answer("is_scoreboard_key_held") << "\n"
+        << session_.diagnostics();
+  }
+  EXPECT_TRUE(eventually([&] { return hidden(TAB); }, 10s)) << describe(windows_.with_role(TAB.label));
 
   // The game closes: no match runs any more.
   game_port_->stop_listening();
-  const auto hidden = [&] {
-    const auto now = windows_.with_role("overlay-ward");
-    return now && !now->mapped;
-  };
-  if (test.shown_after_the_match) {
-    std::this_thread::sleep_for(12s);
-    EXPECT_FALSE(hidden());
-  } else {
-    EXPECT_TRUE(eventually(hidden, 30s)) << diagnostics();
+  for (const Zone* zone : zones) {
+    EXPECT_TRUE(eventually([&] { return hidden(*zone); }, 30s))
+        << zone->label << ": " << describe(windows_.with_role(zone->label));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, OverlayRun,
-                         ::testing::Values(Case{"Preview", "LUMENVAULT_HUD_PREVIEW", true},
-                                           Case{"Test", "LUMENVAULT_HUD_TEST", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_F(OverlayRun, PreviewKeepsTheWardShownAfterTheMatch) {
+  open_overlays("LUMENVAULT_HUD_PREVIEW", {&WARD});
+  if (HasFatalFailure()) return;
+  std::optional<TitledWindow> seen;
+  ASSERT_TRUE(eventually([&] { return placed(WARD, seen); }, 90s)) << WARD.place << ": " << describe(seen) << "\n"
+                                                                   << session_.diagnostics();
+
+  game_port_->stop_listening();
+  std::this_thread::sleep_for(12s);
+  EXPECT_FALSE(hidden(WARD)) << describe(windows_.with_role(WARD.label));
+}
 
 }  // namespace
 }  // namespace lv::app
