@@ -5,10 +5,13 @@
 // so the windows themselves are checked on the display by their role.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <thread>
 
 #include "app/isolated_home.h"
 #include "app/private_display.h"
@@ -60,6 +63,8 @@ struct Case {
   const char* record;
   // Runs in the main window showing the view; true once the view shows the record.
   const char* shown;
+  // Whether the window's view follows a change of its record that another window stores.
+  bool follows_the_record;
 };
 
 void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
@@ -67,12 +72,14 @@ void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
 const Case CASES[] = {
     {"Loading", "open_loading_window", "loading", "lumenvault-loading-screen-snapshot", LOADING_RECORD,
      "const local = document.querySelector('.lv-loading .lv-load-card[data-local=true] .lv-load-champion');"
-     "return !!local && local.textContent === 'AHRI';"},
+     "return !!local && local.textContent === 'AHRI';",
+     false},
     {"Relics", "open_relic_window", "relics", "lumenvault-relic-context-v1", RELIC_RECORD,
      "const context = document.querySelector('.relic-window-context');"
-     "return !!document.querySelector('.anvil-strip') && !!context && context.textContent.includes('Jinx');"},
+     "return !!document.querySelector('.anvil-strip') && !!context && context.textContent.includes('Jinx');",
+     true},
     {"Skins", "open_skins_window", "skins", "lumenvault-skins-v1", SKINS_RECORD,
-     "return document.querySelectorAll('.lv-skins-window .lv-skin-tile').length === 2;"},
+     "return document.querySelectorAll('.lv-skins-window .lv-skin-tile').length === 2;", true},
 };
 
 class WindowViewsRun : public ::testing::TestWithParam<Case> {
@@ -139,6 +146,25 @@ TEST_P(WindowViewsRun, TheWindowOpensAndItsViewShowsTheStoredRecord) {
       },
       60s))
       << test.role << (window ? " unmapped" : " missing");
+
+  // The window's own page: what it paints settles, then changes when the main window drops the
+  // record (the page follows the shared storage).
+  if (test.follows_the_record && window && window->mapped) {
+    std::vector<std::uint32_t> settled;
+    const auto painted_and_settled = [&] {
+      auto first = windows_.pixels(*window);
+      std::this_thread::sleep_for(1500ms);
+      settled = windows_.pixels(*window);
+      return !settled.empty() && first == settled &&
+             std::adjacent_find(settled.begin(), settled.end(), std::not_equal_to<>()) != settled.end();
+    };
+    ASSERT_TRUE(eventually(painted_and_settled, 60s)) << test.role << " never settled";
+    ASSERT_TRUE(script_says("localStorage.removeItem(arguments[0]); return true;", Json::array({test.key})));
+    EXPECT_TRUE(eventually([&] { return windows_.pixels(*window) != settled; }, 30s))
+        << test.role << " did not follow its record";
+    ASSERT_TRUE(script_says("localStorage.setItem(arguments[0], " + std::string(test.record) + "); return true;",
+                            Json::array({test.key})));
+  }
 
   // The same view in the main window, from the same stored record.
   ASSERT_TRUE(
