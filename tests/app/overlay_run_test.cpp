@@ -172,14 +172,7 @@ class OverlayRun : public ::testing::Test {
     return seen && seen->mapped && zone.placed(*seen);
   }
   // What a native command answers the main window, for failure messages.
-  std::string native_answer(const std::string& command) {
-    const auto answer = session_.run_async(
-        "const done = arguments[arguments.length - 1];"
-        "window.__LUMENVAULT__.invoke(arguments[0], {}).then((value) => done(JSON.stringify(value)),"
-        " (error) => done('failed: ' + String(error)));",
-        Json::array({command}));
-    return command + " -> " + (answer ? answer->dump() : session_.last_error());
-  }
+  std::string native_answer(const std::string& command) { return command + " -> " + session_.invoke(command); }
   bool hidden(const Zone& zone) {
     const auto window = windows_.with_role(zone.label);
     return window && !window->mapped;

@@ -141,6 +141,17 @@ class WebDriverSession {
     return call("POST", "/execute/async", {{"script", script}, {"args", arguments}});
   }
 
+  // Calls a native command from the main window's page: the answer as JSON text, "failed: <error>"
+  // when the command failed, or the driver's error.
+  std::string invoke(const std::string& command, const nlohmann::json& arguments = nlohmann::json::object()) {
+    const auto answer = run_async(
+        "const done = arguments[arguments.length - 1];"
+        "window.__LUMENVAULT__.invoke(arguments[0], arguments[1]).then((value) => done(JSON.stringify(value ?? null)),"
+        " (error) => done('failed: ' + String((error && error.message) || error)));",
+        nlohmann::json::array({command, arguments}));
+    return answer && answer->is_string() ? answer->get<std::string>() : last_error();
+  }
+
   std::string last_error() const { return client_ ? client_->last_error : std::string(); }
   // The last failed command and what the driver and the program printed so far.
   std::string diagnostics() { return last_error() + "\n" + (driver_ ? driver_->so_far().err : ""); }

@@ -2,7 +2,8 @@
 // fake League client in the game phase and the stand-in game still loading (no match clock): each
 // window opens through its command with its record stored, and the same view, loaded by the main
 // window from the same stored records, shows them. The driver reaches only the main window's page,
-// so the windows themselves are checked on the display by their role.
+// so the windows themselves are checked on the display: mapped under their role, and repainting when
+// the record they show is dropped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,16 +114,6 @@ class WindowViewsRun : public ::testing::TestWithParam<Case> {
     return answer && answer->is_boolean() && answer->get<bool>();
   }
 
-  // What the command answered the main window: "null" on success, else the error.
-  std::string invoke(const std::string& command) {
-    const auto answer = session_.run_async(
-        "const done = arguments[arguments.length - 1];"
-        "window.__LUMENVAULT__.invoke(arguments[0], {}).then((value) => done(JSON.stringify(value ?? null)),"
-        " (error) => done('failed: ' + String(error && error.message || error)));",
-        Json::array({command}));
-    return answer && answer->is_string() ? answer->get<std::string>() : session_.last_error();
-  }
-
   ScratchFolder home_;
   PrivateDisplay display_{"1920x1080x24"};
   TitledWindows windows_{display_.name()};
@@ -137,7 +128,7 @@ TEST_P(WindowViewsRun, TheWindowOpensAndItsViewShowsTheStoredRecord) {
                           Json::array({test.key})))
       << session_.diagnostics();
 
-  EXPECT_EQ(invoke(test.command), "null");
+  EXPECT_EQ(session_.invoke(test.command), "null");
   std::optional<TitledWindow> window;
   EXPECT_TRUE(eventually(
       [&] {
