@@ -15,6 +15,7 @@
 #include "fakes/live/fake_live_endpoint.h"
 #include "lcu/testing.h"
 #include "live/testing.h"
+#include "platform/window_styles.h"
 #include "runtime/runtime.h"
 #include "window_test_support.h"
 #include "windows/live_probe.h"
@@ -292,11 +293,18 @@ TEST_F(GameWindows, SetOverlayShownFollowsTheMatchClock) {
     EXPECT_EQ(*invoke(*app_shell, "set_overlay_shown", Json{{"shown", steps[i].shown}}), Json(nullptr)) << i;
     EXPECT_EQ(*card->is_visible(), steps[i].visible_after) << i;
   }
-  // A second open without preview hides it again and creates nothing new.
+  // A second open without preview hides it again, creates nothing new and leaves the style alone:
+  // had it styled again, the colour-key mode set meanwhile would show in the window's style word.
   ASSERT_TRUE(card->show());
+  const auto style_word = [&] { return platform::window_style_system()->extended_style(xid("overlay")); };
+  const std::uint32_t styled = style_word();
+  ASSERT_EQ(styled & (platform::WS_EX_TRANSPARENT | platform::WS_EX_LAYERED), platform::WS_EX_TRANSPARENT);
+  ::setenv("LUMENVAULT_HUD_CLICKTHROUGH", "colorkey", 1);
   EXPECT_EQ(*invoke(*app_shell, "open_overlay"), Json(nullptr));
   EXPECT_EQ(app_shell->get_window("overlay"), card);
   EXPECT_FALSE(*card->is_visible());
+  EXPECT_EQ(style_word(), styled);
+  ::unsetenv("LUMENVAULT_HUD_CLICKTHROUGH");
   auto refused = invoke(*app_shell, "set_overlay_shown", Json{{"label", "overlay"}});
   ASSERT_FALSE(refused);
   EXPECT_NE(refused.error().find("missing required key shown"), std::string::npos) << refused.error();
