@@ -5,6 +5,7 @@
 #include <asio/co_spawn.hpp>
 #include <atomic>
 #include <cstdlib>
+#include <set>
 
 #include "app/command_registration.h"
 #include "app/private_display.h"
@@ -134,6 +135,13 @@ class GameWindows : public ::testing::Test {
     EXPECT_EQ(desktop->input_focus(), game->window()) << label;
   }
 
+  // Kept above the game and left out of the taskbar and the pager.
+  void expect_laid_over_the_game(const std::string& label) {
+    const std::set<std::string> states = desktop->wm_states(xid(label));
+    for (const char* state : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+      EXPECT_EQ(states.count(state), 1u) << label << " " << state;
+  }
+
   static constexpr const char* SWITCHES[] = {"LUMENVAULT_HUD_TEST", "LUMENVAULT_HUD_PREVIEW",
                                              "LUMENVAULT_HUD_CLICKTHROUGH"};
   fakes::ClientEnvironment environment;
@@ -153,6 +161,7 @@ TEST_F(GameWindows, LoadingWindowSitsCentredOverTheGameAndLetsClicksThrough) {
   }));
   EXPECT_EQ(desktop->input_rectangles(xid("loading")), 0);
   EXPECT_TRUE(desktop->wm_input_hint_off(xid("loading")));
+  expect_laid_over_the_game("loading");
   expect_click_reaches_game("loading");
   EXPECT_EQ(*invoke(*app_shell, "close_loading_window"), Json(nullptr));
   EXPECT_TRUE(wait_until([&] { return app_shell->get_window("loading") == nullptr; }));
@@ -367,6 +376,7 @@ TEST_F(GameWindows, ClicksPassThroughTheOverlayInEveryMode) {
               Json(nullptr));
     ASSERT_TRUE(wait_until([&] { return mapped("overlay-tab"); })) << mode;
     EXPECT_EQ(desktop->input_rectangles(xid("overlay-tab")), 0) << mode;
+    expect_laid_over_the_game("overlay-tab");
     expect_click_reaches_game("overlay-tab");
     ASSERT_EQ(*invoke(*app_shell, "close_overlay", Json{{"label", "overlay-tab"}}), Json(nullptr));
     ASSERT_TRUE(wait_until([&] { return app_shell->get_window("overlay-tab") == nullptr; })) << mode;
