@@ -1,8 +1,10 @@
 // The HUD model pass: when the HUD hides and why, its scales, and where each panel goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "diag/debug_log.h"
@@ -11,6 +13,7 @@
 #include "hud/coaching_feeds.h"
 #include "hud/hud_model.h"
 #include "hud/hud_state.h"
+#include "hud/pixel_round.h"
 #include "hud_state_reset.h"
 #include "hud_test_support.h"
 #include "lcu/scoreboard_key.h"
@@ -154,7 +157,9 @@ TEST_F(HudModel, HideReasonsAreLoggedOnceEach) {
     }
     state_.cs_history = {5.0};
     for (int tick = 0; tick < 2; ++tick) EXPECT_EQ(build(c.snapshot, c.present_mode).visible, c.visible);
-    if (!c.visible) EXPECT_TRUE(state_.cs_history.empty());
+    if (!c.visible) {
+      EXPECT_TRUE(state_.cs_history.empty());
+    }
     EXPECT_EQ(model_lines(), c.lines);
   }
 }
@@ -165,6 +170,17 @@ TEST_F(HudModel, TheMissingWindowReasonIsWrittenAgainAsTheClockMoves) {
   build(match(101.2));
   EXPECT_EQ(model_lines(), (std::vector<std::string>{"gizli: League oyun penceresi BULUNAMADI · mod=CLASSIC · t=100",
                                                      "gizli: League oyun penceresi BULUNAMADI · mod=CLASSIC · t=101"}));
+}
+
+// Every placement goes through one rounding: halves away from zero, held to 32 bits, NaN as 0.
+TEST(PixelRounding, HalvesAwayFromZeroHeldToThirtyTwoBits) {
+  constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+  const std::pair<double, std::int32_t> cases[] = {
+      {0.5, 1},          {-0.5, -1},  {1.49, 1},    {-2.5, -3},      {1235.5, 1236},
+      {std::nan(""), 0}, {1e12, MAX}, {-1e12, MIN}, {HUGE_VAL, MAX}, {-HUGE_VAL, MIN},
+  };
+  for (const auto& [value, rounded] : cases) EXPECT_EQ(round_pixel(value), rounded) << value;
 }
 
 TEST_F(HudModel, ScalesFollowTheGameHeightAndTheClientsHudScale) {
@@ -232,6 +248,12 @@ TEST_F(HudModel, PanelsStackInTheBenchCorner) {
        {r(right), r(top + gap)},
        {r(right), r(top + gap)},
        {r(right + 50 * s), r(top + gap + map_height + gap)}},
+      {0,
+       true,
+       BENCH_OFF_SCREEN,
+       {r(16 * s), r(top + gap)},
+       {r(16 * s), r(top + gap)},
+       {r(16 * s), r(top + gap + map_height + gap)}},
       {2,
        false,
        {r(16 * s), r(stack_bottom)},
@@ -245,6 +267,12 @@ TEST_F(HudModel, PanelsStackInTheBenchCorner) {
        {r(right), r(stack_bottom - gap - map_height)},
        {r(right + 50 * s), r(stack_bottom - gap - map_height - gap - 100 * s)}},
       // Held scoreboard: the bench goes, the column stays where the full bench would end.
+      {2,
+       true,
+       BENCH_OFF_SCREEN,
+       {r(16 * s), r(stack_bottom - gap)},
+       {r(16 * s), r(stack_bottom - gap - map_height)},
+       {r(16 * s), r(stack_bottom - gap - map_height - gap - 100 * s)}},
       {3,
        true,
        BENCH_OFF_SCREEN,
@@ -268,6 +296,36 @@ TEST_F(HudModel, PanelsStackInTheBenchCorner) {
     EXPECT_EQ(frame.map_pos, c.map);
     EXPECT_EQ(frame.buff_pos, c.buff);
   }
+}
+
+// Relic rows that alternate between the two groups get a heading each, as the relic panel draws
+// them, so the map panel leaves room for all three headings below or above the relics.
+TEST_F(HudModel, TheRelicColumnCountsAHeadingPerChangeOfGroup) {
+  add_game();
+  HUD_ALT_HELD.store(true);
+  ASSERT_TRUE(
+      set_native_hud_relics({{"Anvil", false, true}, {"Augment", true, false}, {"Anvil 2", false, false}}).ok());
+  const double s = 0.74;
+  const double u = 1.51;
+  const double gap = 8 * s;
+  const double bench_height = 182 * s;
+  const double relic_height = (24 * 3 + 22 * 3 + 38) * s;
+  const double map_height = 38 * s;
+  LiveGameSnapshot snapshot = fixture("early_game");
+  snapshot.overlay.game_time = 200.0;
+
+  if (auto modules = HUD_MODULES().lock()) (*modules)->bench_corner = 0;
+  const HudFrame top = build(snapshot);
+  ASSERT_EQ(top.relic_rows.size(), 3u);
+  const double relic_top = 0.046 * 1080 + bench_height + gap;
+  EXPECT_EQ(top.relic_pos.y, std::lround(relic_top));
+  EXPECT_EQ(top.map_pos.y, std::lround(relic_top + relic_height + gap));
+
+  if (auto modules = HUD_MODULES().lock()) (*modules)->bench_corner = 3;
+  const HudFrame bottom = build(snapshot);
+  const double stack_bottom = 1080 - 131 * u - bench_height;
+  EXPECT_EQ(bottom.relic_pos.y, std::lround(stack_bottom - gap - relic_height));
+  EXPECT_EQ(bottom.map_pos.y, std::lround(stack_bottom - gap - relic_height - gap - map_height));
 }
 
 TEST_F(HudModel, AHeldScoreboardKeyHidesTheBenchBuffsAndRelicsAndShowsTheGoldBoardFiveAgainstFive) {
@@ -307,6 +365,14 @@ TEST_F(HudModel, ForceModeWithoutAGameShowsThePreviewFrame) {
   EXPECT_EQ(std::tie(*frame.kills, *frame.deaths, *frame.assists), std::make_tuple(7, 2, 9));
   EXPECT_EQ(frame.item_ids, (std::vector<std::int64_t>{1055, 3006, 6672}));
   EXPECT_EQ(std::tie(*frame.items_gold, *frame.opponent_items_gold), std::make_tuple(8825, 7442));
+  EXPECT_EQ(frame.cs_diff, 12);
+  EXPECT_EQ(frame.opponent_cs_per_min, 7.2);
+  EXPECT_EQ(std::tie(*frame.kill_participation, *frame.opponent_kill_participation), std::make_tuple(37.0, 35.0));
+  EXPECT_EQ(frame.opponent_kda, 2.8);
+  EXPECT_EQ(frame.opponent_level, 10);
+  EXPECT_EQ(std::minmax(frame.tab_left_gold, frame.tab_right_gold), std::minmax<std::int64_t>(24050, 25978));
+  EXPECT_TRUE(frame.tab_totals_known);
+  EXPECT_EQ(frame.tab_row_known, (std::array<bool, 5>{true, true, true, true, true}));
   EXPECT_EQ(frame.level, 11u);
   EXPECT_EQ(frame.champion_key, "Jinx");
   EXPECT_TRUE(frame.skill_text.has_value());

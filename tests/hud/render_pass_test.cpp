@@ -98,14 +98,26 @@ TEST_F(RenderPass, AfterAHiddenFrameTheSameFrameIsPresentedInFull) {
   EXPECT_EQ(static_cast<int>(panels->presents.size()), SHOWN_PANELS);
 }
 
+// The ward pill's own inputs count too: a pill that moves is repainted, and nothing else.
 TEST_F(RenderPass, OnlyTheChangedPanelIsRepainted) {
-  HudFrame frame = shown_frame();
-  ASSERT_TRUE(render_hud(frame));
-  panels->forget_calls();
-  frame.tab_left_gold = 25000;
-  EXPECT_TRUE(render_hud(frame));
-  ASSERT_EQ(panels->presents.size(), 1u);
-  EXPECT_EQ(panels->presents[0].window, window(SLOT_TAB));
+  const struct {
+    const char* name;
+    void (*change)(HudFrame&);
+    PanelSlot repainted;
+  } cases[] = {
+      {"gold board", [](HudFrame& f) { f.tab_left_gold = 25000; }, SLOT_TAB},
+      {"ward pill", [](HudFrame& f) { f.ward_pos.x += 4; }, SLOT_WARDPILL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HudFrame frame = shown_frame();
+    ASSERT_TRUE(render_hud(frame));
+    panels->forget_calls();
+    c.change(frame);
+    EXPECT_TRUE(render_hud(frame));
+    ASSERT_EQ(panels->presents.size(), 1u);
+    EXPECT_EQ(panels->presents[0].window, window(c.repainted));
+  }
 }
 
 TEST_F(RenderPass, TheBenchHidesBelowXMinus999) {

@@ -40,6 +40,13 @@ class RefusingShell : public shell::Shell {
   shell::Shell& inner_;
 };
 
+// A shell whose main loop has ended: it takes no more work.
+class EndedLoopShell final : public RefusingShell {
+ public:
+  using RefusingShell::RefusingShell;
+  Status run_on_main_thread(std::function<void()>) override { return fail("the shell is shutting down"); }
+};
+
 // A window on a display that names no monitor; every other call goes to the real window.
 class MonitorlessWindow final : public shell::Window {
  public:
@@ -205,6 +212,17 @@ TEST_F(CompanionWindows, ACreationFailureIsAnsweredWithTheWindowsPrefix) {
     ASSERT_FALSE(answer) << command;
     EXPECT_EQ(answer.error(), text);
   }
+  EXPECT_TRUE(app_shell->window_labels().empty());
+}
+
+// Once the main loop has ended the commands answer at once, with the loop's refusal where they fail.
+TEST_F(CompanionWindows, AfterTheMainLoopEndedCommandsAnswerWithoutWaiting) {
+  EndedLoopShell ended(*app_shell);
+  auto opened = invoke(ended, "open_relic_window", Json::object(), 5000ms);
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(opened.error(), "relic window create failed: the shell is shutting down");
+  EXPECT_EQ(*invoke(ended, "is_draft_window_open", Json::object(), 5000ms), Json(false));
+  EXPECT_EQ(*invoke(ended, "close_draft_window", Json::object(), 5000ms), Json(nullptr));
   EXPECT_TRUE(app_shell->window_labels().empty());
 }
 

@@ -5,6 +5,7 @@
 #include <asio/co_spawn.hpp>
 #include <atomic>
 #include <cstdlib>
+#include <set>
 
 #include "app/command_registration.h"
 #include "app/private_display.h"
@@ -15,6 +16,7 @@
 #include "fakes/live/fake_live_endpoint.h"
 #include "lcu/testing.h"
 #include "live/testing.h"
+#include "platform/window_styles.h"
 #include "runtime/runtime.h"
 #include "window_test_support.h"
 #include "windows/live_probe.h"
@@ -133,6 +135,13 @@ class GameWindows : public ::testing::Test {
     EXPECT_EQ(desktop->input_focus(), game->window()) << label;
   }
 
+  // Kept above the game and left out of the taskbar and the pager.
+  void expect_laid_over_the_game(const std::string& label) {
+    const std::set<std::string> states = desktop->wm_states(xid(label));
+    for (const char* state : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+      EXPECT_EQ(states.count(state), 1u) << label << " " << state;
+  }
+
   static constexpr const char* SWITCHES[] = {"LUMENVAULT_HUD_TEST", "LUMENVAULT_HUD_PREVIEW",
                                              "LUMENVAULT_HUD_CLICKTHROUGH"};
   fakes::ClientEnvironment environment;
@@ -152,6 +161,7 @@ TEST_F(GameWindows, LoadingWindowSitsCentredOverTheGameAndLetsClicksThrough) {
   }));
   EXPECT_EQ(desktop->input_rectangles(xid("loading")), 0);
   EXPECT_TRUE(desktop->wm_input_hint_off(xid("loading")));
+  expect_laid_over_the_game("loading");
   expect_click_reaches_game("loading");
   EXPECT_EQ(*invoke(*app_shell, "close_loading_window"), Json(nullptr));
   EXPECT_TRUE(wait_until([&] { return app_shell->get_window("loading") == nullptr; }));
@@ -292,11 +302,18 @@ TEST_F(GameWindows, SetOverlayShownFollowsTheMatchClock) {
     EXPECT_EQ(*invoke(*app_shell, "set_overlay_shown", Json{{"shown", steps[i].shown}}), Json(nullptr)) << i;
     EXPECT_EQ(*card->is_visible(), steps[i].visible_after) << i;
   }
-  // A second open without preview hides it again and creates nothing new.
+  // A second open without preview hides it again, creates nothing new and leaves the style alone:
+  // had it styled again, the colour-key mode set meanwhile would show in the window's style word.
   ASSERT_TRUE(card->show());
+  const auto style_word = [&] { return platform::window_style_system()->extended_style(xid("overlay")); };
+  const std::uint32_t styled = style_word();
+  ASSERT_EQ(styled & (platform::WS_EX_TRANSPARENT | platform::WS_EX_LAYERED), platform::WS_EX_TRANSPARENT);
+  ::setenv("LUMENVAULT_HUD_CLICKTHROUGH", "colorkey", 1);
   EXPECT_EQ(*invoke(*app_shell, "open_overlay"), Json(nullptr));
   EXPECT_EQ(app_shell->get_window("overlay"), card);
   EXPECT_FALSE(*card->is_visible());
+  EXPECT_EQ(style_word(), styled);
+  ::unsetenv("LUMENVAULT_HUD_CLICKTHROUGH");
   auto refused = invoke(*app_shell, "set_overlay_shown", Json{{"label", "overlay"}});
   ASSERT_FALSE(refused);
   EXPECT_NE(refused.error().find("missing required key shown"), std::string::npos) << refused.error();
@@ -359,6 +376,7 @@ TEST_F(GameWindows, ClicksPassThroughTheOverlayInEveryMode) {
               Json(nullptr));
     ASSERT_TRUE(wait_until([&] { return mapped("overlay-tab"); })) << mode;
     EXPECT_EQ(desktop->input_rectangles(xid("overlay-tab")), 0) << mode;
+    expect_laid_over_the_game("overlay-tab");
     expect_click_reaches_game("overlay-tab");
     ASSERT_EQ(*invoke(*app_shell, "close_overlay", Json{{"label", "overlay-tab"}}), Json(nullptr));
     ASSERT_TRUE(wait_until([&] { return app_shell->get_window("overlay-tab") == nullptr; })) << mode;

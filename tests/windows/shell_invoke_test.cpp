@@ -68,7 +68,7 @@ class ShellInvoke : public ::testing::Test {
   fs::path root;
 };
 
-TEST_F(ShellInvoke, WindowsOpenPlaceLetClicksThroughAndTheWatcherEndsTheLoadingWindow) {
+TEST_F(ShellInvoke, WindowsOpenPlaceCloseLetClicksThroughAndTheWatcherEndsTheLoadingWindow) {
   write_file(root / "control.json",
              R"({"phase":"InProgress","gameSettings":{"HUD":{"GlobalScale":0.0,"MinimapScale":1.0}}})");
   auto client =
@@ -141,6 +141,11 @@ TEST_F(ShellInvoke, WindowsOpenPlaceLetClicksThroughAndTheWatcherEndsTheLoadingW
   write_file(root / "control.json", R"({"phase":"None"})");
   EXPECT_TRUE(eventually([&] { return desktop.find_by_role("loading") == 0; }, 15s));
   EXPECT_NE(desktop.find_by_role("overlay-skill"), 0u) << "preview keeps the overlays";
+
+  // Closing an overlay hides it first; its window is gone from the display.
+  EXPECT_EQ(ask(R"(close_overlay {"label":"overlay-skill"})"), ok_null);
+  EXPECT_TRUE(eventually([&] { return desktop.find_by_role("overlay-skill") == 0; }, 10s));
+  EXPECT_EQ(ask(R"(close_overlay {"label":"overlay-skill"})"), ok_null) << "nothing left to close";
 
   tool.close_input();
   EXPECT_EQ(tool.wait(20s).exit_code, 0) << tool.so_far().err;

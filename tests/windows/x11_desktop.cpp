@@ -1,5 +1,6 @@
 #include "x11_desktop.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -79,6 +80,31 @@ bool X11Desktop::wm_input_hint_off(std::uint64_t window) {
   const bool off = (hints->flags & InputHint) != 0 && hints->input == False;
   XFree(hints);
   return off;
+}
+
+std::set<std::string> X11Desktop::wm_states(std::uint64_t window) {
+  Display* display = as_display(display_);
+  XSync(display, False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  std::set<std::string> states;
+  if (XGetWindowProperty(display, static_cast<::Window>(window), XInternAtom(display, "_NET_WM_STATE", False), 0, 64,
+                         False, XA_ATOM, &type, &format, &count, &left, &data) != Success)
+    return states;
+  if (data != nullptr && type == XA_ATOM && format == 32) {
+    const Atom* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long i = 0; i < count; ++i) {
+      if (char* name = XGetAtomName(display, atoms[i])) {
+        states.insert(name);
+        XFree(name);
+      }
+    }
+  }
+  if (data != nullptr) XFree(data);
+  return states;
 }
 
 void X11Desktop::click(int x, int y) {

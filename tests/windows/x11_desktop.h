@@ -3,6 +3,7 @@
 // the screen, its input shape, and a click made through XTest as the user's pointer would.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace lv::windows::test {
@@ -30,6 +31,8 @@ class X11Desktop {
   // Rectangles of the window's input shape (0: every click falls through).
   int input_rectangles(std::uint64_t window);
   bool wm_input_hint_off(std::uint64_t window);
+  // The atom names of the window's _NET_WM_STATE (kept above, left out of taskbar and pager ...).
+  std::set<std::string> wm_states(std::uint64_t window);
   // Moves the pointer there and presses and releases the first button.
   void click(int x, int y);
 
