@@ -1,7 +1,8 @@
 // Reading a 200 MB match archive piece by piece through archive_read_chunk (1 MiB pieces, the
-// largest a call gives), against a plain sequential read of the same file in the same run. The run
-// ends with each chunked walk's speed as a share of the plain read's. On a busy machine, compare
-// medians of interleaved runs:
+// largest a call gives), against a plain sequential read of the same file in the same run: through
+// the dispatcher, through it with each answer written as the page receives it, and the reader
+// called directly. The run ends with each chunked walk's speed as a share of the plain read's. On a
+// busy machine, compare medians of interleaved runs:
 //   store_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include "commands/dispatcher.h"
 #include "commands/registry.h"
 #include "runtime/runtime.h"
+#include "shell/bridge_protocol.h"
 #include "store/archive_chunk.h"
 #include "store/store_commands.h"
 #include "util/env.h"
@@ -62,11 +64,16 @@ MatchFile& match_file() {
   return file;
 }
 
-lv::Result<lv::Json> dispatch(const std::string& name, lv::Json payload) {
+// `page_text`, when given, receives the answer as the shell sends it to the page, written on the
+// answering thread as the shell does.
+lv::Result<lv::Json> dispatch(const std::string& name, lv::Json payload, std::string* page_text = nullptr) {
   std::promise<lv::Result<lv::Json>> answer;
   auto future = answer.get_future();
-  lv::commands::CommandRequest request{name, std::move(payload), {"main", nullptr},
-                                       [&answer](lv::Result<lv::Json> result) { answer.set_value(std::move(result)); }};
+  lv::commands::CommandRequest request{
+      name, std::move(payload), {"main", nullptr}, [&answer, page_text](lv::Result<lv::Json> result) {
+        if (page_text != nullptr) *page_text = lv::shell::reply_envelope(result);
+        answer.set_value(std::move(result));
+      }};
   lv::commands::dispatch_command(request);
   return future.get();
 }
@@ -85,14 +92,16 @@ void BM_PlainSequentialRead(benchmark::State& state) {
   state.counters["MB/s"] = benchmark::Counter(static_cast<double>(total) / 1e6, benchmark::Counter::kIsRate);
 }
 
-void BM_ArchiveReadChunkCommand(benchmark::State& state) {
+void walk_through_command(benchmark::State& state, bool page_answer) {
   match_file();
   std::uint64_t total = 0;
+  std::string page_text;
   for (auto _ : state) {
     std::uint64_t offset = 0;
     for (bool eof = false; !eof;) {
       auto chunk = dispatch("archive_read_chunk",
-                            lv::Json{{"name", "matches-v1.ndjson"}, {"offset", offset}, {"maxBytes", PIECE_BYTES}});
+                            lv::Json{{"name", "matches-v1.ndjson"}, {"offset", offset}, {"maxBytes", PIECE_BYTES}},
+                            page_answer ? &page_text : nullptr);
       if (!chunk) {
         state.SkipWithError(chunk.error().c_str());
         return;
@@ -101,10 +110,14 @@ void BM_ArchiveReadChunkCommand(benchmark::State& state) {
       eof = (*chunk)["eof"].get<bool>();
     }
     total += offset;
+    benchmark::DoNotOptimize(page_text.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(total));
   state.counters["MB/s"] = benchmark::Counter(static_cast<double>(total) / 1e6, benchmark::Counter::kIsRate);
 }
+
+void BM_ArchiveReadChunkCommand(benchmark::State& state) { walk_through_command(state, false); }
+void BM_ArchiveReadChunkPageAnswer(benchmark::State& state) { walk_through_command(state, true); }
 
 // The same walk without the dispatcher and the blocking-pool hop, to show what they cost.
 void BM_ArchiveReadChunkDirect(benchmark::State& state) {
@@ -142,6 +155,7 @@ void BM_EmptyCommandRoundTrip(benchmark::State& state) {
 
 BENCHMARK(BM_PlainSequentialRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArchiveReadChunkCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArchiveReadChunkPageAnswer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArchiveReadChunkDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EmptyCommandRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

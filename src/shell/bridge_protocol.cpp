@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "commands/json_text.h"
 #include "commands/repeated_keys.h"
 
 namespace lv::shell {
@@ -146,13 +147,19 @@ Result<PageMessage> read_page_message(std::string_view json_text) {
   return read;
 }
 
+// Written straight from the answer, without copying it into an envelope object: an archive chunk
+// is a megabyte of text. Invalid UTF-8 in an error text is replaced, never thrown across the bridge.
 std::string reply_envelope(const Result<Json>& result) {
-  Json envelope = Json::object();
-  envelope["ok"] = result.ok();
-  if (result.ok()) envelope["value"] = result.value();
-  else envelope["error"] = result.error();
-  // Invalid UTF-8 in an error text must not throw across the bridge.
-  return envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string envelope;
+  if (result.ok()) {
+    envelope = "{\"ok\":true,\"value\":";
+    commands::append_compact_json(result.value(), envelope);
+  } else {
+    envelope = "{\"ok\":false,\"error\":";
+    commands::append_json_string(result.error(), envelope);
+  }
+  envelope += '}';
+  return envelope;
 }
 
 bool is_builtin_key(std::string_view cmd) { return cmd.starts_with("plugin:"); }
