@@ -1,7 +1,7 @@
 #pragma once
 // Compact JSON text of a value, the same text as `dump()` with invalid UTF-8 replaced by U+FFFD,
 // written in runs: answers can carry a megabyte of archive text, which the library's
-// byte-at-a-time escaping turns into tens of milliseconds per answer.
+// byte-at-a-time escaping turns into several milliseconds per answer.
 #include <string>
 #include <string_view>
 
