@@ -1,4 +1,6 @@
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
+import { startFakeCdn, type FakeCdn } from "../cdn/fakeCdn";
+import { gameRuneTreesDocument } from "../cdn/gameRuneTrees";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../draftSessions";
 import { installFakeBridge, type FakeAnswer } from "../fakeBridge";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
@@ -100,6 +102,85 @@ describe("draft window in Chromium", () => {
       POLL,
     );
     expect(await page.locator("[data-testid=aram-bench] li").count()).toBeGreaterThan(0);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
+
+describe("rune editor in the draft window", () => {
+  let cdn: FakeCdn;
+  let session: ChromiumSession;
+  const ok = { value: { ok: true, message: "" } };
+
+  beforeAll(async () => {
+    cdn = await startFakeCdn({ runes: gameRuneTreesDocument() });
+    session = await openChromium({ cdnBase: cdn.base });
+  });
+  afterAll(async () => {
+    await session?.close();
+    await cdn?.close();
+  });
+
+  it("applies only a complete page, and the import sends the edited page", async () => {
+    const page = await session.context.newPage();
+    const errors: string[] = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.addInitScript(installFakeBridge, {
+      windowLabel: "draft",
+      answers: {
+        get_champ_select_status: { value: status(finalSession(), 222) },
+        import_rune_page: ok,
+        import_item_set: ok,
+        import_summoner_spells: ok,
+      },
+    });
+    await page.goto(`${inject("pageBase")}?view=draft`);
+    const runes = page.locator("[data-testid=loadout-runes]");
+    await runes.locator("[data-testid=rune-tree-view]").waitFor(POLL);
+    await runes.locator("header > button:not(.draft-import-button)").click();
+
+    const editor = page.locator(".draft-rune-editor");
+    const apply = editor.locator("footer button").first();
+    await editor.locator("[data-testid=rune-tree-view]").waitFor(POLL);
+    // The page shown is complete to begin with.
+    expect(await apply.isEnabled()).toBe(true);
+    // Another primary tree drops the keystone and the minor runes: nothing to apply until all are chosen.
+    const primary = editor.locator(".rune-primary");
+    const current = Number(await primary.locator(".rune-tree-icon.rune-selected").getAttribute("data-tree"));
+    const secondary = Number(
+      await editor.locator(".rune-secondary .rune-tree-icon.rune-selected").getAttribute("data-tree"),
+    );
+    const other = [8000, 8100, 8200, 8300, 8400].find((id) => id !== current && id !== secondary)!;
+    await primary.locator(`.rune-tree-icon[data-tree="${other}"]`).click();
+    expect(await apply.isDisabled()).toBe(true);
+    const rows = primary.locator(".rune-row");
+    const chosen: number[] = [];
+    for (let row = 0; row < 4; row += 1) {
+      const rune = rows.nth(row).locator("button[data-rune]").last();
+      chosen.push(Number(await rune.getAttribute("data-rune")));
+      // A forced click: a disabled Apply must stay disabled, and clicking it must change nothing.
+      await apply.click({ force: true });
+      expect(await editor.count()).toBe(1);
+      expect(await apply.isDisabled()).toBe(true);
+      await rune.click();
+    }
+    expect(await apply.isEnabled()).toBe(true);
+    await apply.click();
+    await editor.waitFor({ state: "detached", timeout: POLL.timeout });
+    await runes.locator(".draft-edited-mark").waitFor(POLL);
+
+    await runes.locator(".draft-import-button").click();
+    await page.waitForSelector("[data-testid=import-checklist] li[data-row=runes][data-done=true]", POLL);
+    const sent = await page.evaluate(
+      () =>
+        (
+          window as unknown as {
+            __LUMENVAULT_FAKE__: { calls: Array<{ cmd: string; args: Record<string, unknown> }> };
+          }
+        ).__LUMENVAULT_FAKE__.calls.find((call) => call.cmd === "import_rune_page")?.args,
+    );
+    expect(JSON.stringify(sent)).toContain(`"primaryStyleId":${other}`);
+    expect(JSON.stringify(sent)).toContain(`"selectedPerkIds":[${chosen.join(",")},`);
     expect(errors).toEqual([]);
     await page.close();
   });

@@ -20,7 +20,12 @@ export interface FakeCdn {
 
 const DATA_VERSIONS = ["16.17.1", "16.16.1"];
 
-function documentFor(path: string, versions: unknown): unknown {
+export interface FakeCdnOptions {
+  /** The runesReforged.json of every version in place of the small broken-edged one. */
+  runes?: unknown;
+}
+
+function documentFor(path: string, versions: unknown, options: FakeCdnOptions): unknown {
   if (path === "/api/versions.json") return versions;
   if (path === WARD_SKINS_PATH) return wardSkinsDocument();
   const arena = /^\/latest\/cdragon\/arena\/(\w+)\.json$/.exec(path);
@@ -33,10 +38,10 @@ function documentFor(path: string, versions: unknown): unknown {
   const version = match[1] as string;
   if (match[2] === "champion") return championDocument(version);
   if (match[2] === "item") return itemDocument(version);
-  return runesDocument();
+  return options.runes ?? runesDocument();
 }
 
-export async function startFakeCdn(): Promise<FakeCdn> {
+export async function startFakeCdn(options: FakeCdnOptions = {}): Promise<FakeCdn> {
   const requests: string[] = [];
   const failures = new Map<string, number>();
   let versions: unknown = CDN_VERSIONS;
@@ -63,7 +68,7 @@ export async function startFakeCdn(): Promise<FakeCdn> {
       else response.writeHead(404, headers).end();
       return;
     }
-    const document = documentFor(path, versions);
+    const document = documentFor(path, versions, options);
     if (document === undefined) {
       response.writeHead(404, headers).end();
       return;
