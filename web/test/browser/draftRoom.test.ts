@@ -1,8 +1,11 @@
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
+import { championNumericKey } from "../../src/champSelect/champSelectUtils";
+import { championsForRole } from "../../src/data/champions/catalogue";
 import { startFakeCdn, type FakeCdn } from "../cdn/fakeCdn";
 import { gameRuneTreesDocument } from "../cdn/gameRuneTrees";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../draftSessions";
 import { installFakeBridge, type FakeAnswer } from "../fakeBridge";
+import { startFakeStatsService, type FakeStatsService } from "../stats/fakeStatsService";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
 
 type Answers = Record<string, FakeAnswer>;
@@ -181,6 +184,73 @@ describe("rune editor in the draft window", () => {
     );
     expect(JSON.stringify(sent)).toContain(`"primaryStyleId":${other}`);
     expect(JSON.stringify(sent)).toContain(`"selectedPerkIds":[${chosen.join(",")},`);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
+
+describe("draft window and the statistics service", () => {
+  let service: FakeStatsService;
+  let session: ChromiumSession;
+
+  beforeAll(async () => {
+    [session, service] = await Promise.all([openChromium(), startFakeStatsService()]);
+  });
+  afterAll(async () => {
+    await session?.close();
+    await service?.close();
+  });
+
+  // The pick grid's champions, best first, once the window has ranked its pool.
+  async function rankedPool(statsServiceUrl?: string) {
+    const page = await session.context.newPage();
+    const errors: string[] = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.addInitScript(installFakeBridge, {
+      windowLabel: "draft",
+      ...(statsServiceUrl ? { statsServiceUrl } : {}),
+      answers: { get_champ_select_status: { value: status(pickTurnSession()) } },
+    });
+    await page.goto(`${inject("pageBase")}?view=draft`);
+    await page.waitForSelector(
+      "[data-testid=draft-room][data-stage=pick] [data-testid=pick-grid] button",
+      POLL,
+    );
+    const order = () =>
+      page
+        .locator("[data-testid=pick-grid] .draft-pick-card")
+        .evaluateAll((cards) => cards.map((card) => card.getAttribute("data-champion") ?? ""));
+    return { page, errors, order };
+  }
+
+  it("asks the service for the role's figures and ranks the pool with them", async () => {
+    const offline = await rankedPool();
+    const before = await offline.order();
+    expect(offline.errors).toEqual([]);
+    await offline.page.close();
+
+    // The service favours a champion low in the room's own order, and finds the rest weak.
+    const role = championsForRole("ADC");
+    const favourite = before.filter((id) => role.includes(id)).at(-1)!;
+    service.setChampionRows(
+      role.map((id) => ({
+        championId: Number(championNumericKey(id)),
+        championName: id,
+        role: "ADC",
+        sampleSize: 5_000,
+        winRate: id === favourite ? 0.65 : 0.4,
+        pickRate: 0.05,
+        patch: "16.17",
+      })),
+    );
+    const { page, errors, order } = await rankedPool(service.base);
+    const risen = async () => {
+      const at = (await order()).indexOf(favourite);
+      return at >= 0 && at < before.indexOf(favourite);
+    };
+    await expect.poll(risen, POLL).toBe(true);
+    const asked = service.calls().filter((call) => call.path.startsWith("/stats/champions/"));
+    expect(asked.map((call) => `${call.method} ${call.path}`)).toEqual(["GET /stats/champions/BOTTOM"]);
     expect(errors).toEqual([]);
     await page.close();
   });
