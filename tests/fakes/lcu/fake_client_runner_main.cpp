@@ -1,13 +1,22 @@
 // A fake League client to run by hand or from scripts:
 //   lv-fake-client-runner --wine-prefix <folder> --control <file> --log <file>
 // writes the client's lockfile into the Wine prefix, prints "ready <port>" and serves until it is
-// ended. The control file, re-read on every request, is a JSON object {"phase": <text or null>,
-// "gameSettings": <the game-settings document>}; a missing or unreadable file means no phase (404)
-// and the default settings (404). Every request goes to the log as one JSON line
-// {"method", "target"}.
+// ended. The control file, re-read on every request, is a JSON object:
+//   "phase": the game-flow phase (text or null);
+//   "gameSettings": the game-settings document;
+//   "champSelectStep": a step of the scripted draft ("ban", "pick", "final"; null or missing: no
+//     champion select). A new step replaces the session; within a step the session is stateful
+//     for hover, ban and complete, and completing the player's action moves on to the next step;
+//   "sessionDelayMs": how long each answer to the session read takes.
+// A missing or unreadable file means none of them. Rune pages, item sets and the spell selection
+// are served as a client would keep them. Every request goes to the log as one JSON line
+// {"method", "target", "body", "status", "receivedMs", "answeredMs"}, the times in milliseconds
+// since the runner started.
 #include <sys/prctl.h>
+
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -16,9 +25,16 @@
 #include <sstream>
 #include <string>
 
+#include "fakes/lcu/draft_scenario.h"
 #include "fakes/lcu/fake_league_client.h"
+#include "fakes/lcu/fake_loadouts.h"
 
 namespace {
+
+using lv::fakes::ScriptedReply;
+using lv::fakes::SeenRequest;
+
+constexpr const char* SESSION_PATH = "/lol-champ-select/v1/session";
 
 struct Options {
   std::string wine_prefix;
@@ -33,6 +49,50 @@ nlohmann::json read_control(const std::string& path) {
   auto control = nlohmann::json::parse(text.str(), nullptr, false);
   return control.is_object() ? control : nlohmann::json::object();
 }
+
+std::string text_member(const nlohmann::json& object, const char* key) {
+  const auto found = object.find(key);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// Which step of the draft the session shows: the control file's choice, then whatever the
+// player's completed actions moved it on to.
+class DraftSteps {
+ public:
+  explicit DraftSteps(lv::fakes::FakeLeagueClient& client) : client_(client) {}
+
+  void follow_control(const nlohmann::json& control) {
+    const std::string wanted = text_member(control, "champSelectStep");
+    std::lock_guard lock(mutex_);
+    if (wanted == control_step_) return;
+    control_step_ = wanted;
+    show(wanted);
+  }
+
+  void after_completion() {
+    std::lock_guard lock(mutex_);
+    const std::string next = lv::fakes::next_draft_scenario_step(shown_step_);
+    if (!next.empty()) show(next);
+  }
+
+ private:
+  void show(const std::string& step) {
+    shown_step_ = step;
+    auto session = lv::fakes::draft_scenario_step(step);
+    if (!session) {
+      client_.champ_select().end();
+      return;
+    }
+    if (auto previous = client_.champ_select().session())
+      session = lv::fakes::carry_completed_actions(*previous, std::move(*session));
+    client_.champ_select().set_session(std::move(*session));
+  }
+
+  lv::fakes::FakeLeagueClient& client_;
+  std::mutex mutex_;
+  std::string control_step_;
+  std::string shown_step_;
+};
 
 }  // namespace
 
@@ -54,33 +114,55 @@ int main(int argc, char** argv) {
   }
   auto client = lv::fakes::FakeLeagueClient::start();
   if (!client) return 1;
+  lv::fakes::FakeLoadouts::install(*client);
+  DraftSteps steps(*client);
+  const auto started = std::chrono::steady_clock::now();
+
   std::mutex log_mutex;
+  client->set_observer([&](const lv::fakes::LoggedRequest& request, const ScriptedReply& reply) {
+    const auto since_start = [&](std::chrono::steady_clock::time_point at) {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(at - started).count();
+    };
+    const auto answered = std::chrono::steady_clock::now() + reply.delay;
+    const bool completed = request.method == "POST" && request.target.ends_with("/complete") &&
+                           request.target.starts_with(SESSION_PATH) && reply.status / 100 == 2;
+    if (completed) steps.after_completion();
+    std::lock_guard lock(log_mutex);
+    std::ofstream log(options.log, std::ios::app);
+    log << nlohmann::json{{"method", request.method},
+                          {"target", request.target},
+                          {"body", request.body},
+                          {"status", reply.status},
+                          {"receivedMs", since_start(request.received)},
+                          {"answeredMs", since_start(answered)}}
+               .dump()
+        << "\n";
+  });
+
   auto from_control = [&](const char* key) -> lv::fakes::FakeLeagueClient::Handler {
-    return
-        [&options, &log_mutex, key](const lv::fakes::SeenRequest& request) -> std::optional<lv::fakes::ScriptedReply> {
-          {
-            std::lock_guard lock(log_mutex);
-            std::ofstream log(options.log, std::ios::app);
-            log << nlohmann::json{{"method", request.method}, {"target", request.target}}.dump() << "\n";
-          }
-          const auto control = read_control(options.control);
-          const auto found = control.find(key);
-          if (found == control.end() || found->is_null()) {
-            return lv::fakes::ScriptedReply::answer(404, lv::fakes::client_error_body(404, "Resource not found"));
-          }
-          return lv::fakes::ScriptedReply::answer(200, found->dump());
-        };
+    return [&options, key](const SeenRequest&) -> std::optional<ScriptedReply> {
+      const auto control = read_control(options.control);
+      const auto found = control.find(key);
+      if (found == control.end() || found->is_null()) {
+        return ScriptedReply::answer(404, lv::fakes::client_error_body(404, "Resource not found"));
+      }
+      return ScriptedReply::answer(200, found->dump());
+    };
   };
   client->forget_reply("GET", "/lol-gameflow/v1/gameflow-phase");
   client->set_handler("GET", "/lol-gameflow/v1/gameflow-phase", from_control("phase"));
   client->set_handler("GET", "/lol-game-settings/v1/game-settings", from_control("gameSettings"));
-  client->set_handler("GET", "/",
-                      [&](const lv::fakes::SeenRequest& request) -> std::optional<lv::fakes::ScriptedReply> {
-                        std::lock_guard lock(log_mutex);
-                        std::ofstream log(options.log, std::ios::app);
-                        log << nlohmann::json{{"method", request.method}, {"target", request.target}}.dump() << "\n";
-                        return std::nullopt;
-                      });
+  // Every session read first brings the session to the control file's step.
+  client->set_handler("GET", SESSION_PATH, [&](const SeenRequest& request) -> std::optional<ScriptedReply> {
+    if (request.target != SESSION_PATH) return std::nullopt;
+    const auto control = read_control(options.control);
+    steps.follow_control(control);
+    auto reply = client->champ_select().handle(request);
+    const auto delay = control.find("sessionDelayMs");
+    if (reply && delay != control.end() && delay->is_number_unsigned())
+      reply->delay = std::chrono::milliseconds(delay->get<std::int64_t>());
+    return reply;
+  });
   client->write_lockfile(options.wine_prefix);
   std::printf("ready %s\n", client->port().c_str());
   std::fflush(stdout);

@@ -165,15 +165,37 @@ void FakeLeagueClient::set_mode(std::optional<ScriptedReply> every_request) {
   mode_ = std::move(every_request);
 }
 
+void FakeLeagueClient::set_observer(Observer observer) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  observer_ = std::move(observer);
+}
+
 ScriptedReply FakeLeagueClient::answer(const SeenRequest& request) {
-  const std::string authorization = request.header("authorization");
-  const bool authorized = authorization == expected_authorization_;
+  LoggedRequest logged{request.method,
+                       request.target,
+                       false,
+                       request.header("authorization"),
+                       request.header("content-type"),
+                       request.header("expect"),
+                       request.body,
+                       std::chrono::steady_clock::now()};
+  const ScriptedReply reply = choose_answer(request, logged);
+  Observer observer;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    observer = observer_;
+  }
+  if (observer) observer(logged, reply);
+  return reply;
+}
+
+ScriptedReply FakeLeagueClient::choose_answer(const SeenRequest& request, LoggedRequest& logged) {
+  logged.authorized = logged.authorization == expected_authorization_;
   Handler matched_handler;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    log_.push_back({request.method, request.target, authorized, authorization, request.header("content-type"),
-                    request.header("expect"), request.body});
-    if (!authorized) return json_reply(401, client_error_body(401, "Unauthorized"));
+    log_.push_back(logged);
+    if (!logged.authorized) return json_reply(401, client_error_body(401, "Unauthorized"));
     if (mode_) return *mode_;
     for (const auto& route : routes_) {
       if (route.method == request.method && route.target == request.target) return route.reply;

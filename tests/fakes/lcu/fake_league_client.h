@@ -6,6 +6,7 @@
 //
 // Tests that also start a stand-in LeagueClientUx process must hold the CTest resource lock
 // "lcu_client_process": the process scan sees every process on the machine.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,6 +28,7 @@ struct LoggedRequest {
   std::string content_type;
   std::string expect;
   std::string body;
+  std::chrono::steady_clock::time_point received;
 };
 
 // The champion-select session the client serves under /lol-champ-select/v1/session. Actions are
@@ -70,6 +72,9 @@ class FakeLeagueClient {
   // exact replies. It answers nothing to pass the request on.
   using Handler = std::function<std::optional<ScriptedReply>(const SeenRequest&)>;
   void set_handler(const std::string& method, const std::string& target_prefix, Handler handler);
+  // Told of every request with the answer it got, once the answer is chosen (before any delay).
+  using Observer = std::function<void(const LoggedRequest&, const ScriptedReply&)>;
+  void set_observer(Observer observer);
   // Answers every authorized request this way (hang, drop, a delay...) until cleared.
   void set_mode(std::optional<ScriptedReply> every_request);
 
@@ -92,6 +97,7 @@ class FakeLeagueClient {
  private:
   explicit FakeLeagueClient(std::string password);
   ScriptedReply answer(const SeenRequest& request);
+  ScriptedReply choose_answer(const SeenRequest& request, LoggedRequest& logged);
 
   struct Route {
     std::string method;
@@ -110,6 +116,7 @@ class FakeLeagueClient {
   std::vector<Route> routes_;
   std::vector<PrefixRoute> prefix_routes_;
   std::optional<ScriptedReply> mode_;
+  Observer observer_;
   std::vector<LoggedRequest> log_;
   FakeChampSelect champ_select_;
   std::unique_ptr<LoopbackTlsServer> server_;
