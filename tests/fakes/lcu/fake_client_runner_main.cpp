@@ -8,6 +8,7 @@
 //     champion select). A new step replaces the session; within a step the session is stateful
 //     for hover, ban and complete, and completing the player's action moves on to the next step;
 //   "sessionDelayMs": how long each answer to the session read takes.
+// While a step shows, the game-flow session names the draft's queue (ranked solo, 420).
 // A missing or unreadable file means none of them. Rune pages, item sets and the spell selection
 // are served as a client would keep them. Every request goes to the log as one JSON line
 // {"method", "target", "body", "status", "receivedMs", "answeredMs"}, the times in milliseconds
@@ -35,6 +36,7 @@ using lv::fakes::ScriptedReply;
 using lv::fakes::SeenRequest;
 
 constexpr const char* SESSION_PATH = "/lol-champ-select/v1/session";
+constexpr const char* GAMEFLOW_SESSION_PATH = "/lol-gameflow/v1/session";
 
 struct Options {
   std::string wine_prefix;
@@ -162,6 +164,15 @@ int main(int argc, char** argv) {
     if (reply && delay != control.end() && delay->is_number_unsigned())
       reply->delay = std::chrono::milliseconds(delay->get<std::int64_t>());
     return reply;
+  });
+  // During the draft the game-flow session names the draft's queue, as the client's does.
+  client->set_handler("GET", GAMEFLOW_SESSION_PATH, [&](const SeenRequest& request) -> std::optional<ScriptedReply> {
+    if (request.target != GAMEFLOW_SESSION_PATH) return std::nullopt;
+    const auto session = client->champ_select().session();
+    if (!session) return ScriptedReply::answer(404, lv::fakes::client_error_body(404, "No active game session"));
+    const nlohmann::json gameflow = {{"phase", "ChampSelect"},
+                                     {"gameData", {{"queue", {{"id", session->value("queueId", 0)}}}}}};
+    return ScriptedReply::answer(200, gameflow.dump());
   });
   client->write_lockfile(options.wine_prefix);
   std::printf("ready %s\n", client->port().c_str());
