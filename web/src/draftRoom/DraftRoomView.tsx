@@ -31,6 +31,7 @@ import {
 } from "./readouts/personalFigures";
 import type { PersonalAramRecord } from "./readouts/aram";
 import { useDraftTierList } from "./useDraftTierList";
+import { useDraftArchive } from "./useDraftArchive";
 import { customItemPool, type CustomPoolEntry } from "./loadout/customPool";
 import { canShowFinalBuild, type Lane } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
@@ -87,7 +88,7 @@ import { dataAttributes } from "../frame/dataAttributes";
 export interface DraftRoomViewProps {
   embedded?: boolean;
   liveSnapshot?: ChampSelectSnapshot;
-  /** The archive's match records the frame holds; the draft window reads none. */
+  /** The archive's match records the frame holds; without them the view reads the archive itself. */
   records?: readonly MatchRecord[];
   /** Attributes that tell tests what the frame handed the page. */
   data?: Readonly<Record<string, string>>;
@@ -109,7 +110,6 @@ const NO_ARCHIVE_FIGURES: {
   duos: null,
   inMode: {},
 };
-const NO_RECORDS: readonly MatchRecord[] = [];
 // The final stage writes the seat synergy games in Turkish digits whatever the language.
 const TURKISH_NUMBERS = new Intl.NumberFormat("tr-TR");
 const STAGES: readonly DraftStage[] = ["ban", "pick", "final"];
@@ -150,7 +150,7 @@ function useStorageRevision(keys: readonly string[], extraEvent?: string): numbe
 export function DraftRoomView({
   embedded = false,
   liveSnapshot,
-  records = NO_RECORDS,
+  records: frameRecords,
   data,
   stats,
   synergyMeta,
@@ -183,6 +183,8 @@ export function DraftRoomView({
   const banned = useMemo(() => bannedChampions(draft, meta), [draft, meta]);
   // The archive's own figures: the owner's champions in the role and how the player fares beside allies.
   const owner = linked?.puuid ?? null;
+  const ownArchive = useDraftArchive(frameRecords === undefined && draft !== null, owner);
+  const records = frameRecords ?? ownArchive.all;
   const role = draft?.playerRole ?? null;
   const poolMode = resolvePoolMode(modeKey ?? null, aram, null);
   const computeArchive = useCallback(
