@@ -50,6 +50,10 @@ import { isFinalBuildPathId } from "../builds/finalBuildPaths";
 import { currentDataVersion } from "../staticData/dataVersion";
 import { useDraftAdviceFeed } from "../frame/feeds/draftFeeds";
 import { useAutoPushFeed } from "../frame/feeds/loadoutFeeds";
+import { useChampionAggregateFeed } from "../frame/feeds/championAggregateFeed";
+import { tierRoleOf } from "../frame/feeds/statsFeeds";
+import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
+import { itemPrioritiesFor } from "../buildSets/itemPriorities";
 import { adviceEntryOf } from "../frame/feeds/draftAdvice";
 import { FinalLayout } from "./FinalLayout";
 import { LoadoutPanel, type PanelOption, type PanelPath } from "./loadout/LoadoutPanel";
@@ -67,7 +71,8 @@ import { primaryThreat } from "./readouts/personalFigures";
 import { describePick, describePoolPick } from "../buildSets/pickExplanations";
 import { slotAt } from "./readouts/teams";
 import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectState";
-import { useDraftRoomStats, type DraftRoomStats } from "./useDraftRoomStats";
+import { useDraftRoomStats, type DraftRoomEvidence, type DraftRoomStats } from "./useDraftRoomStats";
+import { useDraftEvidence } from "./useDraftEvidence";
 import { useTranslate } from "./useTranslate";
 import { championInfo } from "../data/champions/catalogue";
 import type { AnvilPlan } from "../powers/anvilStrip";
@@ -96,6 +101,8 @@ export interface DraftRoomViewProps {
   stats?: DraftRoomStats;
   /** The frame's synergy meta; alone the view reads the table installed in its own window. */
   synergyMeta?: SynergyAggregate | null;
+  /** The frame's lobby evidence; alone the view follows the lobby's evidence itself. */
+  evidence?: DraftRoomEvidence;
 }
 
 const BAN_SUGGESTIONS = 18;
@@ -154,6 +161,7 @@ export function DraftRoomView({
   data,
   stats,
   synergyMeta,
+  evidence: frameEvidence,
 }: DraftRoomViewProps) {
   const t = useTranslate();
   const { locale, t: plain } = useI18n();
@@ -433,8 +441,16 @@ export function DraftRoomView({
 
   const finalReady = canShowFinalBuild(draft, meta);
   const championKey = championNumericKey(selected);
+  const evidence = useDraftEvidence(frameEvidence, draft, poolMode, lobbySessionId, poolStats.merged);
+  const evidenceSettled = evidence.settled;
+  // The item set follows the engine's priorities against this enemy team.
+  const itemPriorities = useMemo(
+    () => (draft && selected ? itemPrioritiesFor(selected, draft) : null),
+    [draft, selected],
+  );
   const importAllowed =
     desktop &&
+    evidenceSettled &&
     (aram || modeKey === "arena" || modeKey === "brawl" || finalReady) &&
     championKey !== null &&
     loadoutAllows(modeKey, "runes") &&
@@ -454,7 +470,7 @@ export function DraftRoomView({
             champion: selected,
             championKey,
             modeKey: modeKey ?? null,
-            option,
+            option: { ...option, itemPriorities },
             editedPage,
             optionLabel: chosenPath ? plain(chosenPath.labelKey) : "",
             lobbySessionId,
@@ -482,6 +498,7 @@ export function DraftRoomView({
       prefs.flashKey,
       t,
       readChecklist,
+      itemPriorities,
     ],
   );
 
@@ -529,9 +546,22 @@ export function DraftRoomView({
       });
     else removeRelicContext();
   }, [anvilHeld, keptAnvil]);
+  // The push also waits until the champion's population aggregate has settled in some window.
+  const aggregate = useChampionAggregateFeed({
+    champion: selected ?? "",
+    role,
+    tierRole: tierRoleOf(role),
+    dataPatch: draft?.patchVersion ?? "",
+    mode: modeKey ?? "sr",
+    region,
+    service: desktop && prefs.autoPushLoadout && statsServiceConfigured ? maker_api : null,
+  });
   const autoPush = useAutoPushFeed(
     desktop &&
       prefs.autoPushLoadout &&
+      evidenceSettled &&
+      aggregate !== null &&
+      !aggregate.blocking &&
       lobbySessionId &&
       stage === "final" &&
       finalReady &&
@@ -546,10 +576,11 @@ export function DraftRoomView({
           build: option.build,
           rune: option.rune,
           skillOrder: option.skillOrder ?? null,
-          itemPriorities: null,
+          itemPriorities: itemPriorities ?? null,
           opDiscovery: null,
           summoners: option.summoners ?? null,
           flashKey: prefs.flashKey,
+          populationKey: aggregate?.key ?? null,
         }
       : null,
   );
@@ -601,11 +632,12 @@ export function DraftRoomView({
             build: option.build,
             rune: option.rune,
             skillOrder: option.skillOrder,
+            itemPriorities,
             summoners: option.summoners,
             flashKey: prefs.flashKey,
           })
         : null,
-    [selected, option, prefs.flashKey],
+    [selected, option, prefs.flashKey, itemPriorities],
   );
   useReleaseSmokeReport("draft", {
     draft,
