@@ -10,7 +10,6 @@ import { laneDuoScore } from "../synergy/synergyLists";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { recommendBans, type BanRecommendation } from "../buildSets/banRecommendations";
 import { buildSetsFor } from "../buildSets/buildSetsFor";
-import { currentSynergyTable } from "../buildSets/duoSynergy";
 import { currentMatchupTable } from "../buildSets/matchupTable";
 import { loadoutPackages } from "../buildSets/packages";
 import { rankPickCandidates, weightsForSlider } from "../buildSets/pickScoring";
@@ -73,6 +72,7 @@ import { slotAt } from "./readouts/teams";
 import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectState";
 import { useDraftRoomStats, type DraftRoomEvidence, type DraftRoomStats } from "./useDraftRoomStats";
 import { useDraftEvidence } from "./useDraftEvidence";
+import { useDraftSynergy } from "./useDraftSynergy";
 import { useTranslate } from "./useTranslate";
 import { championInfo } from "../data/champions/catalogue";
 import type { AnvilPlan } from "../powers/anvilStrip";
@@ -129,11 +129,6 @@ const NUMBER_LOCALES: Record<string, string> = {
   es: "es-ES",
   fr: "fr-FR",
 };
-
-function synergyAggregate(): SynergyAggregate | null {
-  const table = currentSynergyTable();
-  return table && typeof table === "object" && "rolePairs" in table ? (table as SynergyAggregate) : null;
-}
 
 function useStorageRevision(keys: readonly string[], extraEvent?: string): number {
   const [revision, setRevision] = useState(0);
@@ -219,13 +214,22 @@ export function DraftRoomView({
   );
   const favouriteSet = useMemo(() => new Set(role ? (favourites[role] ?? []) : []), [favourites, role]);
   const matchups = currentMatchupTable();
+  const evidence = useDraftEvidence(frameEvidence, draft, poolMode, lobbySessionId, poolStats.merged);
+  const synergy = useDraftSynergy(
+    synergyMeta,
+    records,
+    draft?.patchVersion ?? "",
+    poolMode,
+    evidence.globalSynergy,
+  );
   const synergyLookup = useMemo((): { score: SynergyScore; duo: DuoLookup } => {
-    const aggregate = synergyAggregate();
-    const read = (a: Lane, x: string, b: Lane, y: string) => laneDuoScore(aggregate, a, x, b, y);
+    const read = (a: Lane, x: string, b: Lane, y: string) => laneDuoScore(synergy, a, x, b, y);
     return { score: (a, x, b, y) => read(a, x, b, y)?.score ?? null, duo: read };
-  }, []);
+  }, [synergy]);
 
   const pool = useMemo(() => {
+    // The engine scores duos with the installed synergy table: a new one ranks again.
+    void synergy;
     if (!draft) return [];
     return rankPickCandidates(
       draft,
@@ -238,7 +242,17 @@ export function DraftRoomView({
       undefined,
       matchups,
     ).filter((candidate) => !banned.has(candidate.adc));
-  }, [draft, banned, prefs.metaBias, matchups, poolStats, playerStats, favouriteSet, archiveFigures]);
+  }, [
+    draft,
+    banned,
+    prefs.metaBias,
+    matchups,
+    poolStats,
+    playerStats,
+    favouriteSet,
+    archiveFigures,
+    synergy,
+  ]);
   const selected = useMemo(
     () =>
       selectedOf({
@@ -294,9 +308,9 @@ export function DraftRoomView({
     const inPool = new Set(pool.map((candidate) => candidate.adc));
     return {
       anchor: anchor?.champion ?? null,
-      ...anchorRows(synergyMeta ?? synergyAggregate(), draft.playerRole, anchor, inPool),
+      ...anchorRows(synergy, draft.playerRole, anchor, inPool),
     };
-  }, [draft, rail, locked, pool, synergyMeta]);
+  }, [draft, rail, locked, pool, synergy]);
   const threat = useMemo(
     () => (draft ? primaryThreat(poolStats.threats, draft) : null),
     [draft, poolStats.threats],
@@ -441,7 +455,6 @@ export function DraftRoomView({
 
   const finalReady = canShowFinalBuild(draft, meta);
   const championKey = championNumericKey(selected);
-  const evidence = useDraftEvidence(frameEvidence, draft, poolMode, lobbySessionId, poolStats.merged);
   const evidenceSettled = evidence.settled;
   // The item set follows the engine's priorities against this enemy team.
   const itemPriorities = useMemo(
@@ -641,7 +654,7 @@ export function DraftRoomView({
   );
   useReleaseSmokeReport("draft", {
     draft,
-    synergyMeta: synergyMeta ?? synergyAggregate(),
+    synergyMeta: synergy,
     pool,
     selectedChampion: selected,
     loadoutFingerprint: fingerprint,

@@ -1,13 +1,20 @@
 import { act } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { fakeNativeArchive, type FakeNativeArchive } from "../../test/archive/fakeNativeArchive";
-import { pickTurnSession, status } from "../../test/draftSessions";
+import { finalSession, pickTurnSession, status } from "../../test/draftSessions";
 import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../../test/fakeBridge";
 import { render, waitFor, type Rendered } from "../../test/render";
-import { CLEAR_PENDING_KEY, EPOCH_KEY, MATCHES_FILE, SYNERGY_SNAPSHOT_KEY } from "../archive/files";
+import {
+  CLEAR_COMPLETE_KEY,
+  CLEAR_PENDING_KEY,
+  EPOCH_KEY,
+  MATCHES_FILE,
+  SYNERGY_SNAPSHOT_KEY,
+} from "../archive/files";
 import { resetLifecyclePageState } from "../archive/lifecycle";
 import { championsForRole } from "../data/champions/catalogue";
 import { RootView } from "../frame/RootView";
+import { bottomLaneGames } from "./synergyFixture";
 import { readDraftArchive } from "./useDraftArchive";
 
 const OWNER = "c0ffee00-1111-4222-8333-944445555666";
@@ -105,5 +112,29 @@ describe("draft window with its own archive", () => {
     storageEvent(EPOCH_KEY, "4");
     await waitFor(() => expect(room()!.dataset.recommended).toBe(favourite), 10_000);
     expect(chunkReads()).toBeGreaterThan(before);
+  }, 60_000);
+
+  it("scores the seats with the synergy of archive games that an archive clear elsewhere brought in", async () => {
+    localStorage.setItem(
+      "lumenvault-linked-account",
+      JSON.stringify({ puuid: OWNER, gameName: "Me", tagLine: "TR1", region: "tr1" }),
+    );
+    install({ get_champ_select_status: () => status(finalSession(), 222) }, "draft");
+    window.history.replaceState(null, "", "/?view=draft");
+    rendered = await render(<RootView />);
+    await waitFor(() => expect(room()?.dataset.stage).toBe("final"), 25_000);
+    await waitFor(() => expect(chunkReads()).toBeGreaterThanOrEqual(1));
+    const seats = () => room()!.querySelector("[data-testid=seat-synergy]")?.textContent ?? "";
+    expect(seats()).toBe("");
+
+    native.setText(
+      MATCHES_FILE,
+      bottomLaneGames(OWNER)
+        .map((record) => `${JSON.stringify(record)}\n`)
+        .join(""),
+    );
+    localStorage.setItem(CLEAR_COMPLETE_KEY, "1");
+    storageEvent(CLEAR_COMPLETE_KEY, "1");
+    await waitFor(() => expect(seats()).toContain("Thresh"), 10_000);
   }, 60_000);
 });

@@ -6,7 +6,13 @@ import { dataPatchKey } from "../data/gamePatch";
 import { defaultDemoDraft, type DraftState } from "../draft";
 import { useEvidenceFeed } from "../frame/feeds/evidenceFeeds";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
+import type { SynergyAggregate } from "../synergy/synergyTypes";
 import type { DraftRoomEvidence } from "./useDraftRoomStats";
+
+export interface DraftEvidence extends DraftRoomEvidence {
+  /** The community's global synergy tallies the window follows itself; null in the main window. */
+  globalSynergy: SynergyAggregate | null;
+}
 
 const NO_ROWS: readonly StatRow[] = [];
 
@@ -16,7 +22,7 @@ export function useDraftEvidence(
   gameMode: string,
   lobbySessionId: string | null,
   liveStats: readonly StatRow[] | null,
-): DraftRoomEvidence {
+): DraftEvidence {
   const idle = useMemo(() => defaultDemoDraft(), []);
   const own = useEvidenceFeed({
     client: !given && draft && statsServiceConfigured ? maker_api : null,
@@ -26,6 +32,9 @@ export function useDraftEvidence(
     liveStats: liveStats ?? NO_ROWS,
     sessionId: given || !draft ? null : lobbySessionId,
   });
-  const { settled, communityMeta } = own;
-  return useMemo(() => given ?? { settled, communityMeta }, [given, settled, communityMeta]);
+  const { settled, communityMeta, globalSynergy } = own;
+  return useMemo(
+    () => (given ? { ...given, globalSynergy: null } : { settled, communityMeta, globalSynergy }),
+    [given, settled, communityMeta, globalSynergy],
+  );
 }
