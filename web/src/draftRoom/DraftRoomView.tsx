@@ -46,7 +46,7 @@ import {
   writeFinalBuildPath,
 } from "../sharedRecords/buildChoiceRecords";
 import { isFinalBuildPathId } from "../builds/finalBuildPaths";
-import { currentDataVersion } from "../staticData/dataVersion";
+import { useChampionDataVersion } from "./useChampionDataVersion";
 import { useDraftAdviceFeed } from "../frame/feeds/draftFeeds";
 import { useAutoPushFeed } from "../frame/feeds/loadoutFeeds";
 import { useChampionAggregateFeed } from "../frame/feeds/championAggregateFeed";
@@ -165,8 +165,13 @@ export function DraftRoomView({
   useEffect(() => {
     youLabel.current = plain("bar.you");
   });
+  const patchVersion = useChampionDataVersion();
+  const patchRef = useRef(patchVersion);
+  useEffect(() => {
+    patchRef.current = patchVersion;
+  });
   const state = useChampSelectState(liveSnapshot, {
-    patchVersion: currentDataVersion,
+    patchVersion: () => patchRef.current,
     youLabel: () => youLabel.current,
   });
   const { draft, meta, lockedId: locked, lobbySessionId } = state;

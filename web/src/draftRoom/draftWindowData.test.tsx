@@ -13,7 +13,9 @@ import {
 } from "../archive/files";
 import { resetLifecyclePageState } from "../archive/lifecycle";
 import { championsForRole } from "../data/champions/catalogue";
+import { gamePatchLabel } from "../data/gamePatch";
 import { RootView } from "../frame/RootView";
+import { dataSyncChannel } from "../staticData/syncStatus";
 import { bottomLaneGames } from "./synergyFixture";
 import { readDraftArchive } from "./useDraftArchive";
 
@@ -137,4 +139,29 @@ describe("draft window with its own archive", () => {
     storageEvent(CLEAR_COMPLETE_KEY, "1");
     await waitFor(() => expect(seats()).toContain("Thresh"), 10_000);
   }, 60_000);
+});
+
+describe("draft window's patch", () => {
+  it("follows the champion data to a new version, and ignores other slices", async () => {
+    install({ get_champ_select_status: () => status(pickTurnSession()) }, "draft");
+    window.history.replaceState(null, "", "/?view=draft");
+    rendered = await render(<RootView />);
+    const room = () => rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
+    await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
+    const header = () => room()!.querySelector(".draft-header")?.textContent ?? "";
+    expect(header()).not.toContain(gamePatchLabel("16.42.1"));
+    act(() => {
+      dataSyncChannel.publish({ phase: "updated", slice: "items", version: "16.41.1", source: "network" });
+    });
+    act(() => {
+      dataSyncChannel.publish({
+        phase: "updated",
+        slice: "champions",
+        version: "16.42.1",
+        source: "network",
+      });
+    });
+    await waitFor(() => expect(header()).toContain(gamePatchLabel("16.42.1")), 5_000);
+    expect(header()).not.toContain(gamePatchLabel("16.41.1"));
+  }, 40_000);
 });
