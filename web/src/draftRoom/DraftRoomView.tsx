@@ -73,6 +73,7 @@ import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectS
 import { useDraftRoomStats, type DraftRoomEvidence, type DraftRoomStats } from "./useDraftRoomStats";
 import { useDraftEvidence } from "./useDraftEvidence";
 import { useDraftSynergy } from "./useDraftSynergy";
+import { numberLocaleOf } from "./numberFormats";
 import { useTranslate } from "./useTranslate";
 import { championInfo } from "../data/champions/catalogue";
 import type { AnvilPlan } from "../powers/anvilStrip";
@@ -120,15 +121,6 @@ const NO_ARCHIVE_FIGURES: {
 // The final stage writes the seat synergy games in Turkish digits whatever the language.
 const TURKISH_NUMBERS = new Intl.NumberFormat("tr-TR");
 const STAGES: readonly DraftStage[] = ["ban", "pick", "final"];
-const NUMBER_LOCALES: Record<string, string> = {
-  pt: "pt-BR",
-  ko: "ko-KR",
-  ru: "ru-RU",
-  tr: "tr-TR",
-  de: "de-DE",
-  es: "es-ES",
-  fr: "fr-FR",
-};
 
 function useStorageRevision(keys: readonly string[], extraEvent?: string): number {
   const [revision, setRevision] = useState(0);
@@ -180,7 +172,7 @@ export function DraftRoomView({
   const linked = useMemo(() => (void prefsRevision, readLinkedAccount()), [prefsRevision]);
   const region = linked?.region ?? prefs.region;
   const poolStats = useDraftRoomStats(stats, draft?.playerRole ?? null, linked?.puuid ?? null, region);
-  const numberFormat = useMemo(() => new Intl.NumberFormat(NUMBER_LOCALES[locale] ?? "en-US"), [locale]);
+  const numberFormat = useMemo(() => new Intl.NumberFormat(numberLocaleOf(locale)), [locale]);
 
   const [pinned, setPinned] = useState<string | null>(null);
   const [favourites] = useState(loadChampionPool);
