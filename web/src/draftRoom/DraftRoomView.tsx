@@ -32,6 +32,7 @@ import type { PersonalAramRecord } from "./readouts/aram";
 import { useDraftTierList } from "./useDraftTierList";
 import { useDraftArchive } from "./useDraftArchive";
 import { customItemPool, type CustomPoolEntry } from "./loadout/customPool";
+import { communityBuildOf } from "./loadout/communityTrend";
 import { canShowFinalBuild, type Lane } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { getImportChecklist, defaultChecklist } from "../loadout/importChecklist";
@@ -428,6 +429,10 @@ export function DraftRoomView({
     NO_CUSTOM_POOL,
     ARCHIVE_DELAY_MS,
   );
+  const communityBuild = useMemo(
+    () => communityBuildOf(evidence.communityMeta, selected, role),
+    [evidence.communityMeta, selected, role],
+  );
   const [importStatus, setImportStatus] = useState("");
   // A champion change clears the hover note and the import status.
   const [notesFor, setNotesFor] = useState(selected);
@@ -719,6 +724,7 @@ export function DraftRoomView({
       importStale={checklist.stale}
       seatRole={draft.playerRole}
       customPool={customPool}
+      communityBuild={communityBuild}
       railExtra={stage === "final" ? <SeatSynergyList rows={seatRows} format={TURKISH_NUMBERS} /> : null}
     />
   );

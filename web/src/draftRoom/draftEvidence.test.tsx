@@ -7,6 +7,7 @@ import { itemPrioritiesFor } from "../buildSets/itemPriorities";
 import { champSelectPhaseState, draftFromSession } from "../draft";
 import { DraftPage } from "../frame/DraftPage";
 import { itemIdNumberByName } from "../staticData/lookups";
+import type { CommunityMeta } from "../evidence";
 import type { DraftRoomEvidence } from "./useDraftRoomStats";
 
 let bridge: FakeBridgeHandle | null = null;
@@ -84,5 +85,34 @@ describe("imports and the auto-push wait for the lobby's evidence", () => {
       .filter((id): id is number => id !== null);
     expect(priorities.length).toBeGreaterThan(0);
     expect(priorities.filter((id) => !sent.has(id))).toEqual([]);
+  }, 40_000);
+});
+
+describe("community trend in the final loadout", () => {
+  it("shows the frame's community figures for the champion, else the empty note", async () => {
+    bridge = installFakeBridge({ answers: {} });
+    const trend = () => room()!.querySelector("[data-testid=community-trend]")?.textContent ?? "";
+    await showFinal({ settled: true, communityMeta: null });
+    expect(trend()).toContain("No community build data for this champion yet.");
+    const communityMeta = {
+      byChampion: {
+        Jinx: {
+          games: 900,
+          wins: 450,
+          rawGames: 900,
+          firstItems: [{ value: 3031, games: 420, wins: 240, rawGames: 420 }],
+          secondItems: [],
+          keystones: [],
+          byRole: {},
+        },
+      },
+      totalRows: 900,
+      mode: "sr",
+      patch: "16.16",
+    } as unknown as CommunityMeta;
+    await showFinal({ settled: true, communityMeta });
+    await waitFor(() => expect(trend()).toContain("Infinity Edge"));
+    expect(trend()).toContain("420 games");
+    expect(trend()).not.toContain("No community build data");
   }, 40_000);
 });
