@@ -55,6 +55,7 @@ import { tierRoleOf } from "../frame/feeds/statsFeeds";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import { itemPrioritiesFor } from "../buildSets/itemPriorities";
 import { adviceEntryOf } from "../frame/feeds/draftAdvice";
+import { DiscoveriesPanel } from "./DiscoveriesPanel";
 import { FinalLayout } from "./FinalLayout";
 import { LoadoutPanel, type PanelOption, type PanelPath } from "./loadout/LoadoutPanel";
 import { runLoadoutImport } from "./loadoutImport";
@@ -178,6 +179,7 @@ export function DraftRoomView({
   const [pinned, setPinned] = useState<string | null>(null);
   const [favourites] = useState(loadChampionPool);
   const [aramToggle, setAramToggle] = useState<boolean | null>(null);
+  const [discoveriesOpen, setDiscoveriesOpen] = useState(false);
   const aram = useMemo(() => isAramDraft(draft, aramToggle), [draft, aramToggle]);
   const modeKey = draft?.modeKey;
   const modePanel = modePanelOf(modeKey, aram);
@@ -761,6 +763,14 @@ export function DraftRoomView({
             {stage === "final" ? <span className="draft-badge">{t("draftRoom.badge.final")}</span> : null}
           </>
         )}
+        <button
+          type="button"
+          className="draft-discoveries-toggle"
+          aria-pressed={discoveriesOpen}
+          onClick={() => setDiscoveriesOpen((open) => !open)}
+        >
+          {t("creative.tag")}
+        </button>
         {draft.modeKey ? null : (
           <label className="draft-aram-toggle">
             <input type="checkbox" checked={aram} onChange={(event) => setAramToggle(event.target.checked)} />
@@ -768,6 +778,14 @@ export function DraftRoomView({
           </label>
         )}
       </header>
+      {discoveriesOpen ? (
+        <DiscoveriesPanel
+          records={records}
+          patchVersion={draft.patchVersion}
+          gameMode={poolMode}
+          communityMeta={evidence.communityMeta}
+        />
+      ) : null}
       <div className="draft-body" key={`${stage}:${modePanel ?? ""}`}>
         {modePanel ? (
           <ModePanel

@@ -165,3 +165,25 @@ describe("draft window's patch", () => {
     expect(header()).not.toContain(gamePatchLabel("16.41.1"));
   }, 40_000);
 });
+
+describe("draft window's discoveries", () => {
+  it("opens the discoveries panel on demand and says when the archive holds none", async () => {
+    native.setText(
+      MATCHES_FILE,
+      line("TR1_1", { champion: "jinx", role: "ADC", queueId: 420, duration: 1800 }),
+    );
+    install({ get_champ_select_status: () => status(pickTurnSession()) }, "draft");
+    window.history.replaceState(null, "", "/?view=draft");
+    rendered = await render(<RootView />);
+    const room = () => rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
+    await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
+    const panel = () => room()!.querySelector("[data-testid=draft-discoveries]");
+    expect(panel()).toBeNull();
+    const toggle = room()!.querySelector<HTMLButtonElement>(".draft-discoveries-toggle")!;
+    await act(async () => toggle.click());
+    expect(toggle.getAttribute("aria-pressed")).toBe("true");
+    await waitFor(() => expect(panel()?.textContent).toBe("No discoveries in your games yet."), 10_000);
+    await act(async () => toggle.click());
+    expect(panel()).toBeNull();
+  }, 40_000);
+});

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { CommunityMeta } from "../../evidence";
+import { communityAggregateOf } from "../DiscoveriesPanel";
 import { communityBuildOf, communityTrendRows } from "./communityTrend";
 
 const option = (value: unknown, games: number, wins: number) => ({ value, games, wins, rawGames: games });
@@ -69,5 +70,19 @@ describe("community trend", () => {
       baseWinRate: 0.5,
     });
     expect(rows.map((row) => row.name)).toEqual(["#999999"]);
+  });
+});
+
+describe("community meta as the discoveries' cloud data", () => {
+  it("keeps the numeric options of the champion and its roles", () => {
+    const cloud = communityAggregateOf(
+      meta({
+        ADC: { games: 40, wins: 20, rawGames: 40, ...lists([option(6672, 40, 30), option("x", 5, 5)]) },
+      }),
+    );
+    const jinx = cloud!.byChampion.Jinx!;
+    expect(jinx.firstItems).toEqual([{ value: 3031, games: 400, wins: 240, rawGames: 400 }]);
+    expect(jinx.byRole!.ADC!.firstItems!.map((entry) => entry.value)).toEqual([6672]);
+    expect(communityAggregateOf(null)).toBeNull();
   });
 });
