@@ -102,7 +102,7 @@ export interface DraftRoomViewProps {
   data?: Readonly<Record<string, string>>;
   /** The frame's statistics service figures; without them the room asks the service itself. */
   stats?: DraftRoomStats;
-  /** The frame's synergy meta; alone the view reads the table installed in its own window. */
+  /** The frame's synergy meta; alone the view builds its own from the archive and the shared snapshot. */
   synergyMeta?: SynergyAggregate | null;
   /** The frame's lobby evidence; alone the view follows the lobby's evidence itself. */
   evidence?: DraftRoomEvidence;
