@@ -10,7 +10,6 @@ import { laneDuoScore } from "../synergy/synergyLists";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { recommendBans, type BanRecommendation } from "../buildSets/banRecommendations";
 import { buildSetsFor } from "../buildSets/buildSetsFor";
-import { currentSynergyTable } from "../buildSets/duoSynergy";
 import { currentMatchupTable } from "../buildSets/matchupTable";
 import { loadoutPackages } from "../buildSets/packages";
 import { rankPickCandidates, weightsForSlider } from "../buildSets/pickScoring";
@@ -31,7 +30,9 @@ import {
 } from "./readouts/personalFigures";
 import type { PersonalAramRecord } from "./readouts/aram";
 import { useDraftTierList } from "./useDraftTierList";
+import { useDraftArchive } from "./useDraftArchive";
 import { customItemPool, type CustomPoolEntry } from "./loadout/customPool";
+import { communityBuildOf } from "./loadout/communityTrend";
 import { canShowFinalBuild, type Lane } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { getImportChecklist, defaultChecklist } from "../loadout/importChecklist";
@@ -46,10 +47,15 @@ import {
   writeFinalBuildPath,
 } from "../sharedRecords/buildChoiceRecords";
 import { isFinalBuildPathId } from "../builds/finalBuildPaths";
-import { currentDataVersion } from "../staticData/dataVersion";
+import { useChampionDataVersion } from "./useChampionDataVersion";
 import { useDraftAdviceFeed } from "../frame/feeds/draftFeeds";
 import { useAutoPushFeed } from "../frame/feeds/loadoutFeeds";
+import { useChampionAggregateFeed } from "../frame/feeds/championAggregateFeed";
+import { tierRoleOf } from "../frame/feeds/statsFeeds";
+import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
+import { itemPrioritiesFor } from "../buildSets/itemPriorities";
 import { adviceEntryOf } from "../frame/feeds/draftAdvice";
+import { DiscoveriesPanel } from "./DiscoveriesPanel";
 import { FinalLayout } from "./FinalLayout";
 import { LoadoutPanel, type PanelOption, type PanelPath } from "./loadout/LoadoutPanel";
 import { runLoadoutImport } from "./loadoutImport";
@@ -66,7 +72,10 @@ import { primaryThreat } from "./readouts/personalFigures";
 import { describePick, describePoolPick } from "../buildSets/pickExplanations";
 import { slotAt } from "./readouts/teams";
 import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectState";
-import { useDraftRoomStats, type DraftRoomStats } from "./useDraftRoomStats";
+import { useDraftRoomStats, type DraftRoomEvidence, type DraftRoomStats } from "./useDraftRoomStats";
+import { useDraftEvidence } from "./useDraftEvidence";
+import { useDraftSynergy } from "./useDraftSynergy";
+import { numberLocaleOf } from "./numberFormats";
 import { useTranslate } from "./useTranslate";
 import { championInfo } from "../data/champions/catalogue";
 import type { AnvilPlan } from "../powers/anvilStrip";
@@ -87,14 +96,16 @@ import { dataAttributes } from "../frame/dataAttributes";
 export interface DraftRoomViewProps {
   embedded?: boolean;
   liveSnapshot?: ChampSelectSnapshot;
-  /** The archive's match records the frame holds; the draft window reads none. */
+  /** The archive's match records the frame holds; without them the view reads the archive itself. */
   records?: readonly MatchRecord[];
   /** Attributes that tell tests what the frame handed the page. */
   data?: Readonly<Record<string, string>>;
   /** The frame's statistics service figures; without them the room asks the service itself. */
   stats?: DraftRoomStats;
-  /** The frame's synergy meta; alone the view reads the table installed in its own window. */
+  /** The frame's synergy meta; alone the view builds its own from the archive and the shared snapshot. */
   synergyMeta?: SynergyAggregate | null;
+  /** The frame's lobby evidence; alone the view follows the lobby's evidence itself. */
+  evidence?: DraftRoomEvidence;
 }
 
 const BAN_SUGGESTIONS = 18;
@@ -109,24 +120,9 @@ const NO_ARCHIVE_FIGURES: {
   duos: null,
   inMode: {},
 };
-const NO_RECORDS: readonly MatchRecord[] = [];
 // The final stage writes the seat synergy games in Turkish digits whatever the language.
 const TURKISH_NUMBERS = new Intl.NumberFormat("tr-TR");
 const STAGES: readonly DraftStage[] = ["ban", "pick", "final"];
-const NUMBER_LOCALES: Record<string, string> = {
-  pt: "pt-BR",
-  ko: "ko-KR",
-  ru: "ru-RU",
-  tr: "tr-TR",
-  de: "de-DE",
-  es: "es-ES",
-  fr: "fr-FR",
-};
-
-function synergyAggregate(): SynergyAggregate | null {
-  const table = currentSynergyTable();
-  return table && typeof table === "object" && "rolePairs" in table ? (table as SynergyAggregate) : null;
-}
 
 function useStorageRevision(keys: readonly string[], extraEvent?: string): number {
   const [revision, setRevision] = useState(0);
@@ -150,10 +146,11 @@ function useStorageRevision(keys: readonly string[], extraEvent?: string): numbe
 export function DraftRoomView({
   embedded = false,
   liveSnapshot,
-  records = NO_RECORDS,
+  records: frameRecords,
   data,
   stats,
   synergyMeta,
+  evidence: frameEvidence,
 }: DraftRoomViewProps) {
   const t = useTranslate();
   const { locale, t: plain } = useI18n();
@@ -162,8 +159,13 @@ export function DraftRoomView({
   useEffect(() => {
     youLabel.current = plain("bar.you");
   });
+  const patchVersion = useChampionDataVersion();
+  const patchRef = useRef(patchVersion);
+  useEffect(() => {
+    patchRef.current = patchVersion;
+  });
   const state = useChampSelectState(liveSnapshot, {
-    patchVersion: currentDataVersion,
+    patchVersion: () => patchRef.current,
     youLabel: () => youLabel.current,
   });
   const { draft, meta, lockedId: locked, lobbySessionId } = state;
@@ -172,17 +174,20 @@ export function DraftRoomView({
   const linked = useMemo(() => (void prefsRevision, readLinkedAccount()), [prefsRevision]);
   const region = linked?.region ?? prefs.region;
   const poolStats = useDraftRoomStats(stats, draft?.playerRole ?? null, linked?.puuid ?? null, region);
-  const numberFormat = useMemo(() => new Intl.NumberFormat(NUMBER_LOCALES[locale] ?? "en-US"), [locale]);
+  const numberFormat = useMemo(() => new Intl.NumberFormat(numberLocaleOf(locale)), [locale]);
 
   const [pinned, setPinned] = useState<string | null>(null);
   const [favourites] = useState(loadChampionPool);
   const [aramToggle, setAramToggle] = useState<boolean | null>(null);
+  const [discoveriesOpen, setDiscoveriesOpen] = useState(false);
   const aram = useMemo(() => isAramDraft(draft, aramToggle), [draft, aramToggle]);
   const modeKey = draft?.modeKey;
   const modePanel = modePanelOf(modeKey, aram);
   const banned = useMemo(() => bannedChampions(draft, meta), [draft, meta]);
   // The archive's own figures: the owner's champions in the role and how the player fares beside allies.
   const owner = linked?.puuid ?? null;
+  const ownArchive = useDraftArchive(frameRecords === undefined && draft !== null, owner);
+  const records = frameRecords ?? ownArchive.all;
   const role = draft?.playerRole ?? null;
   const poolMode = resolvePoolMode(modeKey ?? null, aram, null);
   const computeArchive = useCallback(
@@ -209,13 +214,22 @@ export function DraftRoomView({
   );
   const favouriteSet = useMemo(() => new Set(role ? (favourites[role] ?? []) : []), [favourites, role]);
   const matchups = currentMatchupTable();
+  const evidence = useDraftEvidence(frameEvidence, draft, poolMode, lobbySessionId, poolStats.merged);
+  const synergy = useDraftSynergy(
+    synergyMeta,
+    records,
+    draft?.patchVersion ?? "",
+    poolMode,
+    evidence.globalSynergy,
+  );
   const synergyLookup = useMemo((): { score: SynergyScore; duo: DuoLookup } => {
-    const aggregate = synergyAggregate();
-    const read = (a: Lane, x: string, b: Lane, y: string) => laneDuoScore(aggregate, a, x, b, y);
+    const read = (a: Lane, x: string, b: Lane, y: string) => laneDuoScore(synergy, a, x, b, y);
     return { score: (a, x, b, y) => read(a, x, b, y)?.score ?? null, duo: read };
-  }, []);
+  }, [synergy]);
 
   const pool = useMemo(() => {
+    // The engine scores duos with the installed synergy table: a new one ranks again.
+    void synergy;
     if (!draft) return [];
     return rankPickCandidates(
       draft,
@@ -228,7 +242,17 @@ export function DraftRoomView({
       undefined,
       matchups,
     ).filter((candidate) => !banned.has(candidate.adc));
-  }, [draft, banned, prefs.metaBias, matchups, poolStats, playerStats, favouriteSet, archiveFigures]);
+  }, [
+    draft,
+    banned,
+    prefs.metaBias,
+    matchups,
+    poolStats,
+    playerStats,
+    favouriteSet,
+    archiveFigures,
+    synergy,
+  ]);
   const selected = useMemo(
     () =>
       selectedOf({
@@ -284,9 +308,9 @@ export function DraftRoomView({
     const inPool = new Set(pool.map((candidate) => candidate.adc));
     return {
       anchor: anchor?.champion ?? null,
-      ...anchorRows(synergyMeta ?? synergyAggregate(), draft.playerRole, anchor, inPool),
+      ...anchorRows(synergy, draft.playerRole, anchor, inPool),
     };
-  }, [draft, rail, locked, pool, synergyMeta]);
+  }, [draft, rail, locked, pool, synergy]);
   const threat = useMemo(
     () => (draft ? primaryThreat(poolStats.threats, draft) : null),
     [draft, poolStats.threats],
@@ -407,6 +431,10 @@ export function DraftRoomView({
     NO_CUSTOM_POOL,
     ARCHIVE_DELAY_MS,
   );
+  const communityBuild = useMemo(
+    () => communityBuildOf(evidence.communityMeta, selected, role),
+    [evidence.communityMeta, selected, role],
+  );
   const [importStatus, setImportStatus] = useState("");
   // A champion change clears the hover note and the import status.
   const [notesFor, setNotesFor] = useState(selected);
@@ -431,8 +459,15 @@ export function DraftRoomView({
 
   const finalReady = canShowFinalBuild(draft, meta);
   const championKey = championNumericKey(selected);
+  const evidenceSettled = evidence.settled;
+  // The item set follows the engine's priorities against this enemy team.
+  const itemPriorities = useMemo(
+    () => (draft && selected ? itemPrioritiesFor(selected, draft) : null),
+    [draft, selected],
+  );
   const importAllowed =
     desktop &&
+    evidenceSettled &&
     (aram || modeKey === "arena" || modeKey === "brawl" || finalReady) &&
     championKey !== null &&
     loadoutAllows(modeKey, "runes") &&
@@ -452,7 +487,7 @@ export function DraftRoomView({
             champion: selected,
             championKey,
             modeKey: modeKey ?? null,
-            option,
+            option: { ...option, itemPriorities },
             editedPage,
             optionLabel: chosenPath ? plain(chosenPath.labelKey) : "",
             lobbySessionId,
@@ -480,6 +515,7 @@ export function DraftRoomView({
       prefs.flashKey,
       t,
       readChecklist,
+      itemPriorities,
     ],
   );
 
@@ -527,9 +563,22 @@ export function DraftRoomView({
       });
     else removeRelicContext();
   }, [anvilHeld, keptAnvil]);
+  // The push also waits until the champion's population aggregate has settled in some window.
+  const aggregate = useChampionAggregateFeed({
+    champion: selected ?? "",
+    role,
+    tierRole: tierRoleOf(role),
+    dataPatch: draft?.patchVersion ?? "",
+    mode: modeKey ?? "sr",
+    region,
+    service: desktop && prefs.autoPushLoadout && statsServiceConfigured ? maker_api : null,
+  });
   const autoPush = useAutoPushFeed(
     desktop &&
       prefs.autoPushLoadout &&
+      evidenceSettled &&
+      aggregate !== null &&
+      !aggregate.blocking &&
       lobbySessionId &&
       stage === "final" &&
       finalReady &&
@@ -544,10 +593,11 @@ export function DraftRoomView({
           build: option.build,
           rune: option.rune,
           skillOrder: option.skillOrder ?? null,
-          itemPriorities: null,
+          itemPriorities: itemPriorities ?? null,
           opDiscovery: null,
           summoners: option.summoners ?? null,
           flashKey: prefs.flashKey,
+          populationKey: aggregate?.key ?? null,
         }
       : null,
   );
@@ -599,15 +649,16 @@ export function DraftRoomView({
             build: option.build,
             rune: option.rune,
             skillOrder: option.skillOrder,
+            itemPriorities,
             summoners: option.summoners,
             flashKey: prefs.flashKey,
           })
         : null,
-    [selected, option, prefs.flashKey],
+    [selected, option, prefs.flashKey, itemPriorities],
   );
   useReleaseSmokeReport("draft", {
     draft,
-    synergyMeta: synergyMeta ?? synergyAggregate(),
+    synergyMeta: synergy,
     pool,
     selectedChampion: selected,
     loadoutFingerprint: fingerprint,
@@ -675,6 +726,7 @@ export function DraftRoomView({
       importStale={checklist.stale}
       seatRole={draft.playerRole}
       customPool={customPool}
+      communityBuild={communityBuild}
       railExtra={stage === "final" ? <SeatSynergyList rows={seatRows} format={TURKISH_NUMBERS} /> : null}
     />
   );
@@ -711,6 +763,14 @@ export function DraftRoomView({
             {stage === "final" ? <span className="draft-badge">{t("draftRoom.badge.final")}</span> : null}
           </>
         )}
+        <button
+          type="button"
+          className="draft-discoveries-toggle"
+          aria-pressed={discoveriesOpen}
+          onClick={() => setDiscoveriesOpen((open) => !open)}
+        >
+          {t("creative.tag")}
+        </button>
         {draft.modeKey ? null : (
           <label className="draft-aram-toggle">
             <input type="checkbox" checked={aram} onChange={(event) => setAramToggle(event.target.checked)} />
@@ -718,6 +778,14 @@ export function DraftRoomView({
           </label>
         )}
       </header>
+      {discoveriesOpen ? (
+        <DiscoveriesPanel
+          records={records}
+          patchVersion={draft.patchVersion}
+          gameMode={poolMode}
+          communityMeta={evidence.communityMeta}
+        />
+      ) : null}
       <div className="draft-body" key={`${stage}:${modePanel ?? ""}`}>
         {modePanel ? (
           <ModePanel

@@ -12,7 +12,8 @@ import { LaneBoard } from "./LaneBoard";
 import { fivePoint } from "./fivePoint";
 import { PickDetailExtras } from "./PickDetailExtras";
 import type { CompAlert } from "./readouts/compositionAlerts";
-import { counterRailRows, type SeatSynergyRow } from "./readouts/counterRail";
+import { counterRailRows, type CounterRailRow, type SeatSynergyRow } from "./readouts/counterRail";
+import { oneDecimalFormat } from "./numberFormats";
 import type { LaneBoardRow } from "./readouts/laneBoard";
 import { laneSynergySummary } from "./readouts/laneSynergy";
 import { enemyCounterRows, type EnemyCounterRow } from "./readouts/enemyCounters";
@@ -100,6 +101,7 @@ export function SeatSynergyList({
   format: Intl.NumberFormat;
 }) {
   const t = useTranslate();
+  const rate = useMemo(() => oneDecimalFormat(format), [format]);
   if (rows.length === 0) return null;
   return (
     <ul className="draft-seat-synergy" data-testid="seat-synergy">
@@ -107,11 +109,39 @@ export function SeatSynergyList({
         <li key={row.id} className={row.botPair ? "is-bot-pair" : undefined}>
           <ChampionAvatar id={row.id} size="sm" />
           <span>{championName(row.id)}</span>
-          <span>{(row.winRate * 100).toFixed(1)}%</span>
+          <span>{rate.format(row.winRate * 100)}%</span>
           <small className="muted-text">{t("pick.games", { n: format.format(row.games) })}</small>
         </li>
       ))}
     </ul>
+  );
+}
+
+/** The measured counters of the lane enemy, rates and games in the UI language's numbers. */
+export function CounterRailList({
+  rows,
+  format,
+  onPick,
+}: {
+  rows: readonly CounterRailRow[];
+  format: Intl.NumberFormat;
+  onPick: (champion: string) => void;
+}) {
+  const rate = useMemo(() => oneDecimalFormat(format), [format]);
+  return (
+    <ol className="draft-counter-rail" data-testid="counter-rail">
+      {rows.map((row, index) => (
+        <li key={row.id}>
+          <button type="button" onClick={() => onPick(row.id)}>
+            <span>#{index + 1}</span>
+            <ChampionAvatar id={row.id} size="sm" />
+            <span>{championName(row.id)}</span>
+            <span>{rate.format(row.winRate * 100)}%</span>
+            <small>{format.format(row.games)}</small>
+          </button>
+        </li>
+      ))}
+    </ol>
   );
 }
 
@@ -287,19 +317,7 @@ export function PickDeck(props: PickDeckProps) {
           {tab === "matchups" ? (
             <>
               {railRows.length > 0 ? (
-                <ol className="draft-counter-rail" data-testid="counter-rail">
-                  {railRows.map((row, index) => (
-                    <li key={row.id}>
-                      <button type="button" onClick={() => props.onCard(row.id)}>
-                        <span>#{index + 1}</span>
-                        <ChampionAvatar id={row.id} size="sm" />
-                        <span>{championName(row.id)}</span>
-                        <span>{(row.winRate * 100).toFixed(1)}%</span>
-                        <small>{props.numberFormat.format(row.games)}</small>
-                      </button>
-                    </li>
-                  ))}
-                </ol>
+                <CounterRailList rows={railRows} format={props.numberFormat} onPick={props.onCard} />
               ) : props.focus.counters.length > 0 ? (
                 <div
                   className="draft-focus-counters"

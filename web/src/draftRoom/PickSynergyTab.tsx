@@ -1,6 +1,7 @@
 // The pick deck's synergy tab: a rail that shows either the patch's meta picks or the partners
 // measured beside the ally the draft focuses on. The rail follows the latest pick until the player
 // chooses a mode; that choice holds until another pick moves the focus.
+import { oneDecimalFormat } from "./numberFormats";
 import { useMemo, useState } from "react";
 import type { ScoredCandidate } from "../buildSets/pickScoring";
 import { ChampionAvatar } from "../components/ChampionAvatar";
@@ -50,14 +51,7 @@ export function PickSynergyTab(props: PickSynergyTabProps) {
       : focus.mode === "meta"
         ? "meta"
         : "synergy";
-  const percent = useMemo(
-    () =>
-      new Intl.NumberFormat(numberFormat.resolvedOptions().locale, {
-        minimumFractionDigits: 1,
-        maximumFractionDigits: 1,
-      }),
-    [numberFormat],
-  );
+  const percent = useMemo(() => oneDecimalFormat(numberFormat), [numberFormat]);
   const anchorShown = props.anchorRows.slice(0, ANCHOR_SHOWN);
   return (
     <div className="draft-synergy-rail" data-testid="synergy-rail" data-mode={mode}>

@@ -15,6 +15,7 @@ import { serviceThreatEntries, type ThreatEntry } from "../insights/threatList";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import { loadStaticData } from "../staticData/loader";
 import type { Role } from "../data/champions/catalogue";
+import type { CommunityMeta } from "../evidence";
 
 /** What the frame already holds from the service, for the embedded room. */
 export interface DraftRoomStats {
@@ -32,6 +33,12 @@ export interface PoolStatsInputs {
   /** The service's own rows of the player's champions, before any archive figures are added. */
   personalRows: ReadonlyArray<Record<string, unknown>> | null;
   threats: readonly ThreatEntry[] | null;
+}
+
+/** The frame's lobby evidence, for the embedded room: whether it settled and the community meta. */
+export interface DraftRoomEvidence {
+  settled: boolean;
+  communityMeta: CommunityMeta | null;
 }
 
 const NO_ROWS: ReadonlyArray<Record<string, unknown>> = [];

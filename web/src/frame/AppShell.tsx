@@ -212,6 +212,10 @@ export function AppShell() {
     }),
     [feeds.championStats.rows, feeds.mastery, feeds.personal.champions, feeds.personalThreats],
   );
+  const draftEvidence = useMemo(
+    () => ({ settled: feeds.evidenceSettled, communityMeta: feeds.communityMeta }),
+    [feeds.evidenceSettled, feeds.communityMeta],
+  );
   const smokeChecklist = useMemo(
     () =>
       releaseSmoke && lobbySessionId
@@ -331,6 +335,7 @@ export function AppShell() {
                     liveGuidance={feeds.buildGuidance}
                     stats={draftStats}
                     synergyMeta={feeds.synergyMeta}
+                    evidence={draftEvidence}
                   />
                 ) : (
                   <Page

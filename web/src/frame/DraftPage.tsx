@@ -5,7 +5,7 @@ import { isFinalBuildPathId } from "../builds/finalBuildPaths";
 import { gamePatchLabel } from "../data/gamePatch";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
-import type { DraftRoomStats } from "../draftRoom/useDraftRoomStats";
+import type { DraftRoomEvidence, DraftRoomStats } from "../draftRoom/useDraftRoomStats";
 import type { CompanionPath, LiveGuidance } from "../ingame/companionModel";
 import { writeFinalBuildPath } from "../sharedRecords/buildChoiceRecords";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
@@ -35,6 +35,8 @@ export interface DraftPageProps {
   /** The frame's service figures for the pick pool. */
   stats?: DraftRoomStats;
   synergyMeta?: SynergyAggregate;
+  /** The frame's lobby evidence, which the room's imports wait for. */
+  evidence?: DraftRoomEvidence;
 }
 
 export function DraftPage({
@@ -44,6 +46,7 @@ export function DraftPage({
   snapshot,
   stats,
   synergyMeta,
+  evidence,
   ...companion
 }: DraftPageProps) {
   const { t } = useI18n();
@@ -88,6 +91,7 @@ export function DraftPage({
       liveSnapshot={snapshot}
       draftStats={stats}
       synergyMeta={synergyMeta}
+      draftEvidence={evidence}
     />
   );
 }

@@ -9,7 +9,7 @@ import type { SettingsPageInputs } from "../settings/SettingsPage";
 import type { HomeDashboardProps } from "../home/HomeDashboard";
 import type { HistoryPanels } from "./historyPanels";
 import type { ChampSelectSnapshot } from "../draftRoom/useChampSelectState";
-import type { DraftRoomStats } from "../draftRoom/useDraftRoomStats";
+import type { DraftRoomEvidence, DraftRoomStats } from "../draftRoom/useDraftRoomStats";
 import type { MatchupTable } from "../buildSets/matchupTable";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { PageIcon } from "./icons";
@@ -54,6 +54,8 @@ export interface PageSlotProps {
   matchupMeta?: MatchupTable | null;
   /** The service's figures the draft room's pick pool weighs. */
   draftStats?: DraftRoomStats;
+  /** The frame's lobby evidence for the draft room. */
+  draftEvidence?: DraftRoomEvidence;
 }
 
 export default function PageSlot({ page, data = {} }: PageSlotProps) {

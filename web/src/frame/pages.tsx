@@ -111,6 +111,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
           data={props.data}
           stats={props.draftStats}
           synergyMeta={props.synergyMeta}
+          evidence={props.draftEvidence}
         />
       ),
     })),

@@ -1,6 +1,8 @@
 // The final-stage loadout: build paths to choose from, the chosen option's rune page, skills,
 // spells and items, a custom item order, the import checklist and the import buttons.
 import { useMemo, useState, type ReactNode } from "react";
+import { CommunityTrend } from "./CommunityTrend";
+import type { CommunityBuild } from "./communityTrend";
 import type { RunePagePayload } from "../../api/imports";
 import { chooseFinalBuildPath, type EvidenceKind } from "../../builds/finalBuildPaths";
 import { isBootsItem } from "../../builds/itemRules";
@@ -66,6 +68,8 @@ export interface LoadoutPanelProps {
   railExtra?: ReactNode;
   seatRole: string | null;
   customPool?: readonly CustomPoolRow[];
+  /** The community's build lists for the champion, for the trend. */
+  communityBuild?: CommunityBuild | null;
 }
 
 const SHOWN = { starting: 4, core: 4, full: 6, situational: 6 } as const;
@@ -408,6 +412,7 @@ export function LoadoutPanel(props: LoadoutPanelProps) {
           </p>
         );
       })}
+      <CommunityTrend build={props.communityBuild ?? null} />
       {props.railExtra}
     </section>
   );

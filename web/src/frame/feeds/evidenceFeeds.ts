@@ -41,6 +41,11 @@ export interface EvidenceFeed {
   /** The session's stored bundle when it belongs to the current patch and mode. */
   lobbyBundle: LobbyEvidenceBundle | null;
   pinned: boolean;
+  /**
+   * Whether the lobby's evidence will not change any more: no lobby, a pinned bundle, or loads that
+   * ended without anything another window could still claim for the lobby.
+   */
+  settled: boolean;
 }
 
 const NO_EVIDENCE: LobbyEvidenceValue = Object.freeze({
@@ -164,6 +169,15 @@ export function useEvidenceFeed(inputs: EvidenceFeedInputs): EvidenceFeed {
     fallbackValue: NO_EVIDENCE,
     coverage: bundle ? bundle.coverage : liveCoverage,
   });
+  const readyPair =
+    synergy.status === "ready" &&
+    matchups.status === "ready" &&
+    synergy.revision !== null &&
+    synergy.revision === matchups.revision;
+  const settled =
+    sessionId === null ||
+    pin.pinned ||
+    (allSettled([community.status, synergy.status, matchups.status]) && bundle === null && !readyPair);
   // Outside a lobby there is nothing to agree on with another window: the live values serve.
   const value = sessionId === null ? liveValue : (pin.value as LobbyEvidenceValue);
   return {
@@ -172,5 +186,6 @@ export function useEvidenceFeed(inputs: EvidenceFeedInputs): EvidenceFeed {
     globalSynergy: value.globalSynergyMeta,
     lobbyBundle: bundle,
     pinned: pin.pinned,
+    settled,
   };
 }

@@ -138,6 +138,8 @@ export interface FrameFeeds {
   communityMeta: CommunityMeta | null;
   matchupMeta: MatchupTable | null;
   lobbyBundle: LobbyEvidenceBundle | null;
+  /** Whether the lobby's evidence has settled; the draft room's imports wait for it. */
+  evidenceSettled: boolean;
   /** The community's synergy over the archive's (snapshot or own), as the draft engine scores it. */
   synergyMeta: SynergyAggregate;
   /** The draft engine's ranked pool while the recommendation gate is open. */
@@ -435,6 +437,7 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     communityMeta: evidence.communityMeta,
     matchupMeta: evidence.matchupMeta,
     lobbyBundle: evidence.lobbyBundle,
+    evidenceSettled: evidence.settled,
     synergyMeta,
     poolRecommendation,
     loadoutFingerprint: fingerprint,

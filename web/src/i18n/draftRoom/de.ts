@@ -159,6 +159,13 @@ const draftRoomDe: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.scalingValue": "Skalierung",
   "pick.axis.patchStrength": "Patch-Stärke",
   "draftRoom.openRelics": "Augments und Ambosse öffnen",
+  "draftWorkspace.communityTrend": "Community-Trend",
+  "draftWorkspace.communityEmpty": "Noch keine Community-Builddaten für diesen Champion.",
+  "draftWorkspace.trend.firstItem": "Erster Gegenstand",
+  "draftWorkspace.trend.secondItem": "Zweiter Gegenstand",
+  "draftWorkspace.trend.keystone": "Schlüsselstein",
+  "creative.loading": "Deine Spiele werden durchsucht …",
+  "creative.empty": "Noch keine Entdeckungen in deinen Spielen.",
 };
 
 export default draftRoomDe;

@@ -153,6 +153,13 @@ const draftRoomEn = {
   "pick.axis.scalingValue": "Scaling",
   "pick.axis.patchStrength": "Patch strength",
   "draftRoom.openRelics": "Open augments and anvils",
+  "draftWorkspace.communityTrend": "Community trend",
+  "draftWorkspace.communityEmpty": "No community build data for this champion yet.",
+  "draftWorkspace.trend.firstItem": "First item",
+  "draftWorkspace.trend.secondItem": "Second item",
+  "draftWorkspace.trend.keystone": "Keystone",
+  "creative.loading": "Looking through your games…",
+  "creative.empty": "No discoveries in your games yet.",
 };
 
 export default draftRoomEn;

@@ -158,6 +158,13 @@ const draftRoomEs: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.scalingValue": "Escalado",
   "pick.axis.patchStrength": "Fuerza en el parche",
   "draftRoom.openRelics": "Abrir aumentos y yunques",
+  "draftWorkspace.communityTrend": "Tendencia de la comunidad",
+  "draftWorkspace.communityEmpty": "Aún no hay datos de builds de la comunidad para este campeón.",
+  "draftWorkspace.trend.firstItem": "Primer objeto",
+  "draftWorkspace.trend.secondItem": "Segundo objeto",
+  "draftWorkspace.trend.keystone": "Piedra angular",
+  "creative.loading": "Revisando tus partidas…",
+  "creative.empty": "Aún no hay descubrimientos en tus partidas.",
 };
 
 export default draftRoomEs;

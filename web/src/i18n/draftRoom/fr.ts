@@ -160,6 +160,13 @@ const draftRoomFr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.scalingValue": "Montée en puissance",
   "pick.axis.patchStrength": "Force au patch",
   "draftRoom.openRelics": "Ouvrir augments et enclumes",
+  "draftWorkspace.communityTrend": "Tendance de la communauté",
+  "draftWorkspace.communityEmpty": "Pas encore de données de build communautaires pour ce champion.",
+  "draftWorkspace.trend.firstItem": "Premier objet",
+  "draftWorkspace.trend.secondItem": "Deuxième objet",
+  "draftWorkspace.trend.keystone": "Rune clé",
+  "creative.loading": "Analyse de vos parties…",
+  "creative.empty": "Aucune découverte dans vos parties pour l’instant.",
 };
 
 export default draftRoomFr;

@@ -155,6 +155,13 @@ const draftRoomKo: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.scalingValue": "후반 성장",
   "pick.axis.patchStrength": "패치 강세",
   "draftRoom.openRelics": "증강과 모루 열기",
+  "draftWorkspace.communityTrend": "커뮤니티 트렌드",
+  "draftWorkspace.communityEmpty": "이 챔피언의 커뮤니티 빌드 데이터가 아직 없습니다.",
+  "draftWorkspace.trend.firstItem": "첫 번째 아이템",
+  "draftWorkspace.trend.secondItem": "두 번째 아이템",
+  "draftWorkspace.trend.keystone": "핵심 룬",
+  "creative.loading": "게임을 살펴보는 중…",
+  "creative.empty": "아직 게임에서 발견한 것이 없습니다.",
 };
 
 export default draftRoomKo;

@@ -157,6 +157,13 @@ const draftRoomPt: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.scalingValue": "Escalonamento",
   "pick.axis.patchStrength": "Força no patch",
   "draftRoom.openRelics": "Abrir aprimoramentos e bigornas",
+  "draftWorkspace.communityTrend": "Tendência da comunidade",
+  "draftWorkspace.communityEmpty": "Ainda não há dados de build da comunidade para este campeão.",
+  "draftWorkspace.trend.firstItem": "Primeiro item",
+  "draftWorkspace.trend.secondItem": "Segundo item",
+  "draftWorkspace.trend.keystone": "Runa principal",
+  "creative.loading": "Analisando suas partidas…",
+  "creative.empty": "Nenhuma descoberta nas suas partidas ainda.",
 };
 
 export default draftRoomPt;

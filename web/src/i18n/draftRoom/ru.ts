@@ -159,6 +159,13 @@ const draftRoomRu: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.scalingValue": "Масштабирование",
   "pick.axis.patchStrength": "Сила в патче",
   "draftRoom.openRelics": "Открыть аугменты и наковальни",
+  "draftWorkspace.communityTrend": "Тренд сообщества",
+  "draftWorkspace.communityEmpty": "Пока нет данных сообщества о сборках этого чемпиона.",
+  "draftWorkspace.trend.firstItem": "Первый предмет",
+  "draftWorkspace.trend.secondItem": "Второй предмет",
+  "draftWorkspace.trend.keystone": "Ключевая руна",
+  "creative.loading": "Просматриваем ваши игры…",
+  "creative.empty": "В ваших играх пока нет находок.",
 };
 
 export default draftRoomRu;

@@ -157,6 +157,13 @@ const draftRoomTr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "pick.axis.scalingValue": "Ölçeklenme",
   "pick.axis.patchStrength": "Yama gücü",
   "draftRoom.openRelics": "Güçlendirmeleri ve örsleri aç",
+  "draftWorkspace.communityTrend": "Topluluk eğilimi",
+  "draftWorkspace.communityEmpty": "Bu şampiyon için henüz topluluk build verisi yok.",
+  "draftWorkspace.trend.firstItem": "İlk eşya",
+  "draftWorkspace.trend.secondItem": "İkinci eşya",
+  "draftWorkspace.trend.keystone": "Ana rün",
+  "creative.loading": "Maçların inceleniyor…",
+  "creative.empty": "Maçlarında henüz keşif yok.",
 };
 
 export default draftRoomTr;

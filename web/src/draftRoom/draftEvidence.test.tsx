@@ -1,0 +1,118 @@
+import { Suspense } from "react";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { finalSession } from "../../test/draftSessions";
+import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge";
+import { render, waitFor, type Rendered } from "../../test/render";
+import { itemPrioritiesFor } from "../buildSets/itemPriorities";
+import { champSelectPhaseState, draftFromSession } from "../draft";
+import { DraftPage } from "../frame/DraftPage";
+import { itemIdNumberByName } from "../staticData/lookups";
+import type { CommunityMeta } from "../evidence";
+import type { DraftRoomEvidence } from "./useDraftRoomStats";
+
+let bridge: FakeBridgeHandle | null = null;
+let rendered: Rendered | null = null;
+
+beforeEach(() => localStorage.clear());
+afterEach(() => {
+  rendered?.unmount();
+  rendered = null;
+  bridge?.uninstall();
+  bridge = null;
+});
+
+const room = () => rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
+const calls = (cmd: string) => bridge!.calls.filter((call) => call.cmd === cmd);
+const raw = finalSession();
+const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
+
+async function showFinal(evidence: DraftRoomEvidence) {
+  rendered?.unmount();
+  rendered = await render(
+    <Suspense fallback={null}>
+      <DraftPage
+        clientState="champ-select"
+        liveActive
+        draft={draft}
+        snapshot={{
+          draft,
+          meta: champSelectPhaseState(raw),
+          lockedId: "jinx",
+          lobbySessionId: "lcu-gameId-7010",
+        }}
+        champion="jinx"
+        paths={[]}
+        selectedPathId={null}
+        liveGuidance={null}
+        evidence={evidence}
+      />
+    </Suspense>,
+  );
+  await waitFor(() => expect(room()?.querySelector("[data-testid=loadout-panel]")).toBeTruthy(), 25_000);
+}
+
+describe("imports and the auto-push wait for the lobby's evidence", () => {
+  it("keeps the import button off until the evidence settles", async () => {
+    bridge = installFakeBridge({ answers: {} });
+    const button = () =>
+      room()!.querySelector<HTMLButtonElement>("[data-testid=loadout-runes] .draft-import-button");
+    await showFinal({ settled: false, communityMeta: null });
+    expect(button()?.disabled).toBe(true);
+    await showFinal({ settled: true, communityMeta: null });
+    await waitFor(() => expect(button()?.disabled).toBe(false));
+  }, 40_000);
+
+  it("pushes once the evidence settles, with the engine's item priorities in the set", async () => {
+    localStorage.setItem("lumenvault-user-prefs", JSON.stringify({ autoPushLoadout: true }));
+    bridge = installFakeBridge({
+      answers: {
+        import_rune_page: { value: { ok: true, message: "" } },
+        import_item_set: { value: { ok: true, message: "" } },
+        import_summoner_spells: { value: { ok: true, message: "" } },
+      },
+    });
+    await showFinal({ settled: false, communityMeta: null });
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    expect(calls("import_rune_page")).toHaveLength(0);
+
+    await showFinal({ settled: true, communityMeta: null });
+    await waitFor(() => expect(calls("import_item_set")).toHaveLength(1), 10_000);
+    expect(calls("import_rune_page")).toHaveLength(1);
+    const payload = calls("import_item_set")[0]!.args.set as { blocks: { items: number[] }[] };
+    const sent = new Set(payload.blocks.flatMap((block) => block.items));
+    const priorities = itemPrioritiesFor("jinx", draft)
+      .map((entry) => itemIdNumberByName(entry.item))
+      .filter((id): id is number => id !== null);
+    expect(priorities.length).toBeGreaterThan(0);
+    expect(priorities.filter((id) => !sent.has(id))).toEqual([]);
+  }, 40_000);
+});
+
+describe("community trend in the final loadout", () => {
+  it("shows the frame's community figures for the champion, else the empty note", async () => {
+    bridge = installFakeBridge({ answers: {} });
+    const trend = () => room()!.querySelector("[data-testid=community-trend]")?.textContent ?? "";
+    await showFinal({ settled: true, communityMeta: null });
+    expect(trend()).toContain("No community build data for this champion yet.");
+    const communityMeta = {
+      byChampion: {
+        Jinx: {
+          games: 900,
+          wins: 450,
+          rawGames: 900,
+          firstItems: [{ value: 3031, games: 420, wins: 240, rawGames: 420 }],
+          secondItems: [],
+          keystones: [],
+          byRole: {},
+        },
+      },
+      totalRows: 900,
+      mode: "sr",
+      patch: "16.16",
+    } as unknown as CommunityMeta;
+    await showFinal({ settled: true, communityMeta });
+    await waitFor(() => expect(trend()).toContain("Infinity Edge"));
+    expect(trend()).toContain("420 games");
+    expect(trend()).not.toContain("No community build data");
+  }, 40_000);
+});
