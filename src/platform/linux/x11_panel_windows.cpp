@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -91,15 +92,11 @@ class X11PanelWindows final : public PanelWindowSystem {
     return static_cast<NativeWindow>(window);
   }
 
+  // Asked on every HUD tick: answered from the DestroyNotify events the server has already sent,
+  // without a round trip.
   bool is_window(NativeWindow handle) override {
-    auto found = windows_.find(static_cast<Window>(handle));
-    if (found == windows_.end()) return false;
-    XWindowAttributes attributes;
-    begin_trap();
-    const bool alive = XGetWindowAttributes(display_, found->first, &attributes) != 0;
-    if (end_trap() == 0 && alive) return true;
-    forget(found->first);
-    return false;
+    take_arrived_events();
+    return windows_.contains(static_cast<Window>(handle));
   }
 
   bool present(NativeWindow handle, std::int32_t x, std::int32_t y, std::span<const std::uint8_t> pixels,
@@ -141,29 +138,35 @@ class X11PanelWindows final : public PanelWindowSystem {
     // The pixmap as background lets the server repaint exposures without asking us.
     XSetWindowBackgroundPixmap(display_, window, record.pixmap);
     XMoveResizeWindow(display_, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    record.own_map_serial = NextRequest(display_);
     XMapRaised(display_, window);
     XClearWindow(display_, window);
     if (const int code = end_trap(); code != 0) {
       error = {"XPutImage failed", code};
       return false;
     }
+    record.mapped = true;
     schedule_pump_if_queued();
     return true;
   }
 
+  // Our windows are children of the root and never redirected, so mapped means viewable. The
+  // state is our own last map or unmap, or a later one by another client as its event tells.
   bool is_visible(NativeWindow handle) override {
-    if (!windows_.contains(static_cast<Window>(handle))) return false;
-    XWindowAttributes attributes;
-    begin_trap();
-    const bool read = XGetWindowAttributes(display_, static_cast<Window>(handle), &attributes) != 0;
-    return end_trap() == 0 && read && attributes.map_state == IsViewable;
+    take_arrived_events();
+    auto found = windows_.find(static_cast<Window>(handle));
+    return found != windows_.end() && found->second.mapped;
   }
 
   void hide(NativeWindow handle) override {
-    if (!windows_.contains(static_cast<Window>(handle))) return;
+    take_arrived_events();
+    auto found = windows_.find(static_cast<Window>(handle));
+    if (found == windows_.end() || !found->second.mapped) return;
+    found->second.own_map_serial = NextRequest(display_);
     begin_trap();
-    XUnmapWindow(display_, static_cast<Window>(handle));
+    XUnmapWindow(display_, found->first);
     end_trap();
+    found->second.mapped = false;
   }
 
   void destroy(NativeWindow handle) override {
@@ -243,9 +246,18 @@ class X11PanelWindows final : public PanelWindowSystem {
   void pump_events() override {
     pump_posted_.store(false);
     XSync(display_, False);
-    while (XPending(display_) > 0) {
+    // A handler may call back into us and set events aside meanwhile: both sources until dry.
+    for (;;) {
       XEvent event;
-      XNextEvent(display_, &event);
+      if (!set_aside_.empty()) {
+        event = set_aside_.front();
+        set_aside_.pop_front();
+      } else if (XPending(display_) > 0) {
+        XNextEvent(display_, &event);
+        track(event);
+      } else {
+        break;
+      }
       dispatch(event);
     }
   }
@@ -283,7 +295,51 @@ class X11PanelWindows final : public PanelWindowSystem {
     Pixmap pixmap = 0;
     std::int32_t pixmap_width = 0;
     std::int32_t pixmap_height = 0;
+    bool mapped = false;
+    // Request number of our last map or unmap: map events from before it are history.
+    unsigned long own_map_serial = 0;
   };
+
+  // Moves every event the server has already sent out of the connection without a round trip and
+  // without blocking. Destruction and map changes apply at once; what the pump dispatches is set
+  // aside for it, the rest is dropped.
+  void take_arrived_events() {
+    bool kept = false;
+    // Xlib reads from the connection only once its own queue is empty.
+    while (XEventsQueued(display_, QueuedAfterReading) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      track(event);
+      if (is_dispatched(event.type)) {
+        set_aside_.push_back(event);
+        kept = true;
+      }
+    }
+    if (kept) schedule_pump_if_queued();
+  }
+
+  static bool is_dispatched(int type) {
+    return type == ButtonPress || type == ButtonRelease || type == MotionNotify || type == EnterNotify ||
+           type == ClientMessage;
+  }
+
+  void track(const XEvent& event) {
+    switch (event.type) {
+      case DestroyNotify:
+        forget(event.xdestroywindow.window);
+        break;
+      case MapNotify:
+      case UnmapNotify: {
+        const Window window = event.type == MapNotify ? event.xmap.window : event.xunmap.window;
+        auto found = windows_.find(window);
+        if (found != windows_.end() && event.xany.serial >= found->second.own_map_serial)
+          found->second.mapped = event.type == MapNotify;
+        break;
+      }
+      default:
+        break;
+    }
+  }
 
   void begin_trap() { last_x_error = 0; }
   int end_trap() {
@@ -352,9 +408,6 @@ class X11PanelWindows final : public PanelWindowSystem {
             static_cast<Atom>(event.xclient.data.l[0]) == wm_delete_ && windows_.contains(event.xclient.window))
           deliver(PanelEventKind::close_request, event.xclient.window, 0, 0);
         break;
-      case DestroyNotify:
-        if (windows_.contains(event.xdestroywindow.window)) forget(event.xdestroywindow.window);
-        break;
       default:
         break;
     }
@@ -363,7 +416,7 @@ class X11PanelWindows final : public PanelWindowSystem {
   // Xlib may read events into its queue during our own round trips; the socket then stays quiet,
   // so the watcher would not see them. Ask the main thread for a pump instead.
   void schedule_pump_if_queued() {
-    if (!watching_ || XEventsQueued(display_, QueuedAlready) == 0) return;
+    if (!watching_ || (set_aside_.empty() && XEventsQueued(display_, QueuedAlready) == 0)) return;
     if (pump_posted_.exchange(true)) return;
     post_to_main([this] { pump_events(); });
   }
@@ -378,6 +431,7 @@ class X11PanelWindows final : public PanelWindowSystem {
   Atom net_wm_name_ = 0;
   Atom utf8_string_ = 0;
   std::unordered_map<Window, Record> windows_;
+  std::deque<XEvent> set_aside_;
   Window captured_ = 0;
   std::function<void(const PanelEvent&)> handler_;
   std::atomic<bool> watching_{false};
