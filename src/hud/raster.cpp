@@ -48,6 +48,23 @@ void replace_with(std::uint8_t* pixel, std::uint32_t colour, std::uint32_t alpha
   pixel[3] = static_cast<std::uint8_t>(alpha);
 }
 
+// blend_colour with one colour and alpha, the colour's share worked out once.
+class SolidBlend {
+ public:
+  SolidBlend(std::uint32_t colour, std::uint32_t alpha)
+      : share_{alpha * ((colour >> 16) & 0xFF) / 255, alpha * ((colour >> 8) & 0xFF) / 255,
+               alpha * (colour & 0xFF) / 255, alpha},
+        keep_(255 - alpha) {}
+  void over(std::uint8_t* pixel) const {
+    for (int channel = 0; channel < 4; ++channel)
+      pixel[channel] = static_cast<std::uint8_t>(share_[channel] + pixel[channel] * keep_ / 255);
+  }
+
+ private:
+  std::uint32_t share_[4];
+  std::uint32_t keep_;
+};
+
 std::uint32_t lift_colour(std::uint32_t colour, std::uint32_t lift) {
   const auto add = [&](int shift) { return std::min<std::uint32_t>(255, ((colour >> shift) & 0xFF) + lift) << shift; };
   return add(0) | add(8) | add(16);
@@ -166,10 +183,22 @@ void fill_rounded_rect(Pixels buffer, std::int32_t buffer_width, std::int32_t x,
   if (w < 1 || h < 1 || alpha == 0 || buffer_width <= 0) return;
   const Span1 columns = clip(x, 0, static_cast<std::int64_t>(w) - 1, buffer_width);
   const Span1 rows = clip(y, 0, static_cast<std::int64_t>(h) - 1, rows_available(buffer, buffer_width));
+  // The core rows and columns, as rounded_rect_coverage finds them: their coverage is exactly 1,
+  // so they all take the same blend, made once, and skip the corner distance.
+  const float r = radius > 1.0f ? radius : 1.0f;
+  const float right = static_cast<float>(w) - 1 - r;
+  const float bottom = static_cast<float>(h) - 1 - r;
+  const SolidBlend solid(colour, clamp_alpha(round_half_away(static_cast<float>(alpha))));
   for (std::int64_t j = rows.begin; j < rows.end; ++j) {
+    const float fy = static_cast<float>(j);
+    const bool core_row = fy >= r && fy <= bottom;
     for (std::int64_t i = columns.begin; i < columns.end; ++i) {
-      const float cover = rounded_rect_coverage(static_cast<float>(i), static_cast<float>(j), static_cast<float>(w),
-                                                static_cast<float>(h), radius);
+      const float fx = static_cast<float>(i);
+      if (core_row || (fx >= r && fx <= right)) {
+        solid.over(pixel_at(buffer, buffer_width, x + i, y + j));
+        continue;
+      }
+      const float cover = rounded_rect_coverage(fx, fy, static_cast<float>(w), static_cast<float>(h), radius);
       if (cover <= 0.001f) continue;
       blend_colour(pixel_at(buffer, buffer_width, x + i, y + j), colour,
                    clamp_alpha(round_half_away(cover * static_cast<float>(alpha))));
