@@ -1,10 +1,13 @@
 #include "platform/linux/x11_panel_windows.h"
 
 #include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -18,6 +21,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/extensions/shape.h>
 
@@ -52,6 +56,8 @@ class X11PanelWindows final : public PanelWindowSystem {
     wm_delete_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
     net_wm_name_ = XInternAtom(display_, "_NET_WM_NAME", False);
     utf8_string_ = XInternAtom(display_, "UTF8_STRING", False);
+    // Shared memory spares the copy through the socket; the server reads it in its own byte order.
+    use_shared_memory_ = XShmQueryExtension(display_) != 0 && ImageByteOrder(display_) == LSBFirst;
     trapped_display.store(display_);
     static std::once_flag installed;
     std::call_once(installed, [] { previous_error_handler = XSetErrorHandler(record_x_error); });
@@ -113,6 +119,7 @@ class X11PanelWindows final : public PanelWindowSystem {
     }
     const Window window = found->first;
     Record& record = found->second;
+    const bool shared = use_shared_memory_ && ensure_segment(record, pixels.size());
     begin_trap();
     if (record.pixmap == 0 || record.pixmap_width != width || record.pixmap_height != height) {
       if (record.pixmap != 0) XFreePixmap(display_, record.pixmap);
@@ -121,20 +128,11 @@ class X11PanelWindows final : public PanelWindowSystem {
       record.pixmap_width = width;
       record.pixmap_height = height;
     }
-    // Premultiplied BGRA in memory is exactly a little-endian 32-bit ARGB pixel: no conversion.
-    XImage* image = XCreateImage(display_, visual_.visual, static_cast<unsigned>(visual_.depth), ZPixmap, 0,
-                                 reinterpret_cast<char*>(const_cast<std::uint8_t*>(pixels.data())),
-                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, width * 4);
-    if (image == nullptr) {
+    if (!(shared ? put_shared(record, pixels, width, height) : put_through_socket(record, pixels, width, height))) {
       end_trap();
       error = {"XCreateImage failed", BadAlloc};
       return false;
     }
-    image->byte_order = LSBFirst;
-    XPutImage(display_, record.pixmap, record.gc, image, 0, 0, 0, 0, static_cast<unsigned>(width),
-              static_cast<unsigned>(height));
-    image->data = nullptr;
-    XDestroyImage(image);
     // The pixmap as background lets the server repaint exposures without asking us.
     XSetWindowBackgroundPixmap(display_, window, record.pixmap);
     XMoveResizeWindow(display_, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height));
@@ -296,9 +294,88 @@ class X11PanelWindows final : public PanelWindowSystem {
     std::int32_t pixmap_width = 0;
     std::int32_t pixmap_height = 0;
     bool mapped = false;
+    XShmSegmentInfo segment{};
+    std::size_t segment_bytes = 0;
     // Request number of our last map or unmap: map events from before it are history.
     unsigned long own_map_serial = 0;
   };
+
+  // A shared segment per window, grown to the largest image it has shown. Where the server cannot
+  // attach it (another host, no IPC), shared memory is given up for the connection.
+  bool ensure_segment(Record& record, std::size_t bytes) {
+    if (record.segment_bytes >= bytes) return true;
+    release_segment(record);
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id < 0) return give_up_shared_memory();
+    void* address = shmat(id, nullptr, 0);
+    if (address == reinterpret_cast<void*>(-1)) {
+      shmctl(id, IPC_RMID, nullptr);
+      return give_up_shared_memory();
+    }
+    record.segment = XShmSegmentInfo{};
+    record.segment.shmid = id;
+    record.segment.shmaddr = static_cast<char*>(address);
+    record.segment.readOnly = True;
+    begin_trap();
+    const bool attached = XShmAttach(display_, &record.segment) != 0;
+    const int code = end_trap();
+    // Removed now, freed by the system once both sides have let go, also if we crash.
+    shmctl(id, IPC_RMID, nullptr);
+    if (!attached || code != 0) {
+      shmdt(address);
+      record.segment = XShmSegmentInfo{};
+      return give_up_shared_memory();
+    }
+    record.segment_bytes = bytes;
+    return true;
+  }
+
+  bool give_up_shared_memory() {
+    use_shared_memory_ = false;
+    return false;
+  }
+
+  // The server lets go first: its detach is done once the round trip returns.
+  void release_segment(Record& record) {
+    if (record.segment_bytes == 0) return;
+    XShmDetach(display_, &record.segment);
+    XSync(display_, False);
+    shmdt(record.segment.shmaddr);
+    record.segment = XShmSegmentInfo{};
+    record.segment_bytes = 0;
+  }
+
+  // Premultiplied BGRA in memory is exactly a little-endian 32-bit ARGB pixel: no conversion.
+  // The trap's round trip after the put is what lets the next present write the segment again.
+  bool put_shared(Record& record, std::span<const std::uint8_t> pixels, std::int32_t width, std::int32_t height) {
+    XImage* image =
+        XShmCreateImage(display_, visual_.visual, static_cast<unsigned>(visual_.depth), ZPixmap, record.segment.shmaddr,
+                        &record.segment, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (image == nullptr) return false;
+    const bool packed = image->bytes_per_line == width * 4 && image->bits_per_pixel == 32;
+    if (packed) {
+      std::memcpy(record.segment.shmaddr, pixels.data(), pixels.size());
+      XShmPutImage(display_, record.pixmap, record.gc, image, 0, 0, 0, 0, static_cast<unsigned>(width),
+                   static_cast<unsigned>(height), False);
+    }
+    image->data = nullptr;
+    XDestroyImage(image);
+    return packed || put_through_socket(record, pixels, width, height);
+  }
+
+  bool put_through_socket(Record& record, std::span<const std::uint8_t> pixels, std::int32_t width,
+                          std::int32_t height) {
+    XImage* image = XCreateImage(display_, visual_.visual, static_cast<unsigned>(visual_.depth), ZPixmap, 0,
+                                 reinterpret_cast<char*>(const_cast<std::uint8_t*>(pixels.data())),
+                                 static_cast<unsigned>(width), static_cast<unsigned>(height), 32, width * 4);
+    if (image == nullptr) return false;
+    image->byte_order = LSBFirst;
+    XPutImage(display_, record.pixmap, record.gc, image, 0, 0, 0, 0, static_cast<unsigned>(width),
+              static_cast<unsigned>(height));
+    image->data = nullptr;
+    XDestroyImage(image);
+    return true;
+  }
 
   // Moves every event the server has already sent out of the connection without a round trip and
   // without blocking. Destruction and map changes apply at once; what the pump dispatches is set
@@ -354,6 +431,7 @@ class X11PanelWindows final : public PanelWindowSystem {
     if (found == windows_.end()) return;
     begin_trap();
     if (found->second.pixmap != 0) XFreePixmap(display_, found->second.pixmap);
+    release_segment(found->second);
     XFreeGC(display_, found->second.gc);
     end_trap();
     if (captured_ == window) captured_ = 0;
@@ -434,6 +512,7 @@ class X11PanelWindows final : public PanelWindowSystem {
   std::deque<XEvent> set_aside_;
   Window captured_ = 0;
   std::function<void(const PanelEvent&)> handler_;
+  bool use_shared_memory_ = false;
   std::atomic<bool> watching_{false};
   std::atomic<bool> pump_posted_{false};
 };
