@@ -358,7 +358,9 @@ class X11PanelWindows final : public PanelWindowSystem {
       XShmPutImage(display_, record.pixmap, record.gc, image, 0, 0, 0, 0, static_cast<unsigned>(width),
                    static_cast<unsigned>(height), False);
     }
+    // The data and segment record are ours: only the image structure goes.
     image->data = nullptr;
+    image->obdata = nullptr;
     XDestroyImage(image);
     return packed || put_through_socket(record, pixels, width, height);
   }
