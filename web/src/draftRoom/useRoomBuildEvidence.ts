@@ -1,0 +1,156 @@
+// What the selected champion's build paths rest on besides the engine: the learned archive table,
+// the community's figures, the player's own played build and the best off-path item discovery.
+import { useCallback, useMemo } from "react";
+import type { MatchRecord } from "../archive/recordTypes";
+import {
+  enemyCompContext,
+  learnBuilds,
+  type CommunityAggregate,
+  type LearnedBuilds,
+  type LearnedChampion,
+} from "../builds/buildLearning";
+import {
+  communityEvidenceFor,
+  findOffPathItems,
+  findOffPathItemsCommunity,
+  summariseArchiveBuild,
+  type ArchiveBuildSummary,
+  type CommunityEvidence,
+} from "../buildSets/buildSetEvidence";
+import type { Discovery } from "../buildSets/buildSetsFor";
+import { patchMajorMinor } from "../data/gamePatch";
+import type { DraftState } from "../draft";
+import type { CommunityMeta } from "../evidence";
+import { learnedBuildsOf, useBuildMemory } from "../frame/feeds/buildMemory";
+import { useDeferredDerivation } from "../frame/feeds/useDeferredDerivation";
+import type { OpDiscovery } from "../loadout/itemSetPayload";
+import { communityAggregateOf } from "./DiscoveriesPanel";
+
+const PLAYED_DELAY_MS = 24;
+
+/** The discovery the build sets place and the item set imports. */
+export type RoomDiscovery = Discovery & OpDiscovery & { itemId: number };
+
+export interface RoomBuildEvidence {
+  learned: LearnedBuilds | null;
+  archive: LearnedChampion | null;
+  community: CommunityAggregate | null;
+  communityEvidence: CommunityEvidence | null;
+  context: string | null;
+  playedBuild: ArchiveBuildSummary | null;
+  discovery: RoomDiscovery | null;
+}
+
+function byName<T>(table: Readonly<Record<string, T>> | undefined, name: string): T | null {
+  if (!table) return null;
+  if (Object.hasOwn(table, name)) return table[name] ?? null;
+  const lower = name.toLowerCase();
+  const key = Object.keys(table).find((entry) => entry.toLowerCase() === lower);
+  return key ? (table[key] ?? null) : null;
+}
+
+const sameName = (a: string, b: string) => a.toLowerCase() === b.toLowerCase();
+
+function discoveryOf(found: {
+  slot: string;
+  itemId: number;
+  firstItemId: number | null;
+  secondItemId: number | null;
+  games: number;
+  winRate: number;
+}): RoomDiscovery {
+  return {
+    slot: found.slot,
+    itemId: found.itemId,
+    games: found.games,
+    winRate: found.winRate,
+    ...(found.firstItemId !== null ? { firstItemId: found.firstItemId } : {}),
+    ...(found.secondItemId !== null ? { secondItemId: found.secondItemId } : {}),
+  };
+}
+
+/** The player's best discovery with the champion, else the community's best for it (its role first). */
+export function bestDiscovery(
+  learned: LearnedBuilds | null,
+  community: CommunityAggregate | null,
+  champion: string,
+  role: string | null,
+): RoomDiscovery | null {
+  const best = <T extends { winRate: number; games: number }>(list: readonly T[]) =>
+    [...list].sort((a, b) => b.winRate - a.winRate || b.games - a.games)[0] ?? null;
+  const personal = best(findOffPathItems(learned).filter((found) => sameName(found.champion, champion)));
+  if (personal) return discoveryOf(personal);
+  const ofChampion = findOffPathItemsCommunity(community).filter((found) => sameName(found.champion, champion));
+  const inRole = role ? ofChampion.filter((found) => sameName(found.role, role)) : [];
+  const shared = best(inRole.length > 0 ? inRole : ofChampion);
+  return shared ? discoveryOf(shared) : null;
+}
+
+/**
+ * The learned table comes from the frame when it hands one over; alone, the room learns it from
+ * the archive records itself. Both learn in the background, never on a poll.
+ */
+export function useRoomBuildEvidence(input: {
+  frameLearned: LearnedBuilds | null | undefined;
+  records: readonly MatchRecord[];
+  owner: string | null;
+  draft: DraftState | null;
+  selected: string | null;
+  role: string | null;
+  gameMode: string;
+  communityMeta: CommunityMeta | null;
+}): RoomBuildEvidence {
+  const { frameLearned, records, owner, draft, selected, role, gameMode, communityMeta } = input;
+  const patch = draft?.patchVersion ?? "";
+  const ownMemory = useBuildMemory(
+    records,
+    patch,
+    gameMode,
+    role,
+    frameLearned === undefined && draft !== null && records.length > 0,
+  );
+  const ownLearned = useMemo(() => learnedBuildsOf(ownMemory), [ownMemory]);
+  const learned = frameLearned === undefined ? ownLearned : frameLearned;
+  const community = useMemo(() => communityAggregateOf(communityMeta), [communityMeta]);
+
+  // The build the player actually plays: the linked account's own games with the champion.
+  const computePlayed = useCallback(
+    (list: readonly MatchRecord[]): ArchiveBuildSummary | null => {
+      if (!selected || !owner) return null;
+      const own = list.filter((record) => record.owner === owner && sameName(String(record.champion ?? ""), selected));
+      if (own.length === 0) return null;
+      const table = learnBuilds(own, { currentPatch: patchMajorMinor(patch), role, gameMode });
+      return summariseArchiveBuild(table, selected, role);
+    },
+    [selected, owner, patch, role, gameMode],
+  );
+  const playedBuild = useDeferredDerivation(
+    records,
+    `${owner ?? ""}|${selected ?? ""}|${role ?? ""}|${patch}|${gameMode}`,
+    computePlayed,
+    null,
+    PLAYED_DELAY_MS,
+  );
+
+  const archive = useMemo(
+    () => (learned && selected ? byName(learned.byChampion, selected) : null),
+    [learned, selected],
+  );
+  const communityEvidence = useMemo(
+    () => (selected ? communityEvidenceFor(community, null, selected, role) : null),
+    [community, selected, role],
+  );
+  const enemies = draft?.enemyTeam;
+  const context = useMemo(
+    () => (enemies ? enemyCompContext(enemies.map((slot) => slot.champion).filter(Boolean)) : null),
+    [enemies],
+  );
+  const discovery = useMemo(
+    () => (selected ? bestDiscovery(learned, community, selected, role) : null),
+    [learned, community, selected, role],
+  );
+  return useMemo(
+    () => ({ learned, archive, community, communityEvidence, context, playedBuild, discovery }),
+    [learned, archive, community, communityEvidence, context, playedBuild, discovery],
+  );
+}
