@@ -130,6 +130,22 @@ const NO_ARCHIVE_FIGURES: {
 const TURKISH_NUMBERS = new Intl.NumberFormat("tr-TR");
 const STAGES: readonly DraftStage[] = ["ban", "pick", "final"];
 
+/** The engine keeps a package's notes and their sources apart; the panel shows them as pairs. */
+function withPanelNotes<T extends object>(option: T): T {
+  const { personalNotes, personalNoteSources } = option as {
+    personalNotes?: unknown;
+    personalNoteSources?: unknown;
+  };
+  if (!Array.isArray(personalNotes)) return option;
+  const sources: unknown[] = Array.isArray(personalNoteSources) ? personalNoteSources : [];
+  return {
+    ...option,
+    personalNotes: personalNotes.flatMap((text: unknown, index) =>
+      typeof text === "string" ? [{ text, source: String(sources[index] ?? "") }] : [text],
+    ),
+  };
+}
+
 function useStorageRevision(keys: readonly string[], extraEvent?: string): number {
   const [revision, setRevision] = useState(0);
   const wanted = keys.join("|");
@@ -418,10 +434,12 @@ export function DraftRoomView({
   const { paths, filledSets } = useMemo((): { paths: PanelPath[]; filledSets: string } => {
     if (!draft || !selected) return { paths: [], filledSets: "" };
     const { learned, archive, community, communityEvidence, context, playedBuild, discovery } = buildEvidence;
+
     const packages = personaliseLoadouts(
       loadoutPackages(selected, draft),
       learned,
-      selected,
+      // The learned table names the champion as the archive records did.
+      archive?.champion ?? selected,
       context,
       laneEnemy,
       community,
@@ -429,6 +447,7 @@ export function DraftRoomView({
       { role, isAram: aram, mode: poolMode, patch: patchMajorMinor(draft.patchVersion) },
     );
     const options = packages.map((pkg, rank) => ({ ...pkg, id: pkg.id, rank, sampleSize: 0 }));
+
     const sets = buildSetsFor(selected, draft, {
       blendedPackages: packages,
       archive,
@@ -441,7 +460,10 @@ export function DraftRoomView({
       option: set.option ? { ...set.option, id: set.setId } : null,
     }));
     return {
-      paths: finalBuildPaths(options, sets) as unknown as PanelPath[],
+      paths: finalBuildPaths(options, sets).map((path) => ({
+        ...path,
+        option: path.option ? withPanelNotes(path.option) : null,
+      })) as unknown as PanelPath[],
       // Tells tests and the self-test which evidence sets the paths could draw on.
       filledSets: sets
         .filter((set) => set.option)

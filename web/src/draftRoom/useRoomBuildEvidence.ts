@@ -80,7 +80,9 @@ export function bestDiscovery(
     [...list].sort((a, b) => b.winRate - a.winRate || b.games - a.games)[0] ?? null;
   const personal = best(findOffPathItems(learned).filter((found) => sameName(found.champion, champion)));
   if (personal) return discoveryOf(personal);
-  const ofChampion = findOffPathItemsCommunity(community).filter((found) => sameName(found.champion, champion));
+  const ofChampion = findOffPathItemsCommunity(community).filter((found) =>
+    sameName(found.champion, champion),
+  );
   const inRole = role ? ofChampion.filter((found) => sameName(found.role, role)) : [];
   const shared = best(inRole.length > 0 ? inRole : ofChampion);
   return shared ? discoveryOf(shared) : null;
@@ -117,7 +119,9 @@ export function useRoomBuildEvidence(input: {
   const computePlayed = useCallback(
     (list: readonly MatchRecord[]): ArchiveBuildSummary | null => {
       if (!selected || !owner) return null;
-      const own = list.filter((record) => record.owner === owner && sameName(String(record.champion ?? ""), selected));
+      const own = list.filter(
+        (record) => record.owner === owner && sameName(String(record.champion ?? ""), selected),
+      );
       if (own.length === 0) return null;
       const table = learnBuilds(own, { currentPatch: patchMajorMinor(patch), role, gameMode });
       return summariseArchiveBuild(table, selected, role);
