@@ -76,15 +76,14 @@ export function bestDiscovery(
   champion: string,
   role: string | null,
 ): RoomDiscovery | null {
-  const best = <T extends { winRate: number; games: number }>(list: readonly T[]) =>
-    [...list].sort((a, b) => b.winRate - a.winRate || b.games - a.games)[0] ?? null;
-  const personal = best(findOffPathItems(learned).filter((found) => sameName(found.champion, champion)));
+  // Both lists come best first.
+  const personal = findOffPathItems(learned).find((found) => sameName(found.champion, champion));
   if (personal) return discoveryOf(personal);
   const ofChampion = findOffPathItemsCommunity(community).filter((found) =>
     sameName(found.champion, champion),
   );
   const inRole = role ? ofChampion.filter((found) => sameName(found.role, role)) : [];
-  const shared = best(inRole.length > 0 ? inRole : ofChampion);
+  const shared = (inRole.length > 0 ? inRole : ofChampion)[0];
   return shared ? discoveryOf(shared) : null;
 }
 
