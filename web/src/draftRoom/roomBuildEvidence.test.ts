@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { learnedOf } from "../../test/buildSets/learnedFixture";
 import type { CommunityAggregate } from "../builds/buildLearning";
-import { bestDiscovery } from "./useRoomBuildEvidence";
+import { bestDiscovery } from "../buildSets/roomDiscovery";
 
 const KRAKEN = 6672;
 const STATIKK_SHIV = 3087;

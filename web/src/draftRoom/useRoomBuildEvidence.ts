@@ -11,25 +11,23 @@ import {
 } from "../builds/buildLearning";
 import {
   communityEvidenceFor,
-  findOffPathItems,
-  findOffPathItemsCommunity,
   summariseArchiveBuild,
   type ArchiveBuildSummary,
   type CommunityEvidence,
 } from "../buildSets/buildSetEvidence";
-import type { Discovery } from "../buildSets/buildSetsFor";
+import {
+  bestDiscovery,
+  communityAggregateOf,
+  sameName,
+  type RoomDiscovery,
+} from "../buildSets/roomDiscovery";
 import { patchMajorMinor } from "../data/gamePatch";
 import type { DraftState } from "../draft";
 import type { CommunityMeta } from "../evidence";
 import { learnedBuildsOf, useBuildMemory } from "../frame/feeds/buildMemory";
 import { useDeferredDerivation } from "../frame/feeds/useDeferredDerivation";
-import type { OpDiscovery } from "../loadout/itemSetPayload";
-import { communityAggregateOf } from "./DiscoveriesPanel";
 
 const PLAYED_DELAY_MS = 24;
-
-/** The discovery the build sets place and the item set imports. */
-export type RoomDiscovery = Discovery & OpDiscovery & { itemId: number };
 
 export interface RoomBuildEvidence {
   learned: LearnedBuilds | null;
@@ -47,44 +45,6 @@ function byName<T>(table: Readonly<Record<string, T>> | undefined, name: string)
   const lower = name.toLowerCase();
   const key = Object.keys(table).find((entry) => entry.toLowerCase() === lower);
   return key ? (table[key] ?? null) : null;
-}
-
-const sameName = (a: string, b: string) => a.toLowerCase() === b.toLowerCase();
-
-function discoveryOf(found: {
-  slot: string;
-  itemId: number;
-  firstItemId: number | null;
-  secondItemId: number | null;
-  games: number;
-  winRate: number;
-}): RoomDiscovery {
-  return {
-    slot: found.slot,
-    itemId: found.itemId,
-    games: found.games,
-    winRate: found.winRate,
-    ...(found.firstItemId !== null ? { firstItemId: found.firstItemId } : {}),
-    ...(found.secondItemId !== null ? { secondItemId: found.secondItemId } : {}),
-  };
-}
-
-/** The player's best discovery with the champion, else the community's best for it (its role first). */
-export function bestDiscovery(
-  learned: LearnedBuilds | null,
-  community: CommunityAggregate | null,
-  champion: string,
-  role: string | null,
-): RoomDiscovery | null {
-  // Both lists come best first.
-  const personal = findOffPathItems(learned).find((found) => sameName(found.champion, champion));
-  if (personal) return discoveryOf(personal);
-  const ofChampion = findOffPathItemsCommunity(community).filter((found) =>
-    sameName(found.champion, champion),
-  );
-  const inRole = role ? ofChampion.filter((found) => sameName(found.role, role)) : [];
-  const shared = (inRole.length > 0 ? inRole : ofChampion)[0];
-  return shared ? discoveryOf(shared) : null;
 }
 
 /**
