@@ -12,6 +12,9 @@ import { recommendBans, type BanRecommendation } from "../buildSets/banRecommend
 import { buildSetsFor } from "../buildSets/buildSetsFor";
 import { currentMatchupTable } from "../buildSets/matchupTable";
 import { loadoutPackages } from "../buildSets/packages";
+import { personaliseLoadouts } from "../buildSets/adaptation";
+import type { LearnedBuilds } from "../builds/buildLearning";
+import { patchMajorMinor } from "../data/gamePatch";
 import { rankPickCandidates, weightsForSlider } from "../buildSets/pickScoring";
 import { finalBuildPaths } from "../builds/finalBuildPaths";
 import { BanPanel } from "../champSelect/BanPanel";
@@ -31,6 +34,7 @@ import {
 import type { PersonalAramRecord } from "./readouts/aram";
 import { useDraftTierList } from "./useDraftTierList";
 import { useDraftArchive } from "./useDraftArchive";
+import { useRoomBuildEvidence } from "./useRoomBuildEvidence";
 import { customItemPool, type CustomPoolEntry } from "./loadout/customPool";
 import { communityBuildOf } from "./loadout/communityTrend";
 import { canShowFinalBuild, type Lane } from "../draft";
@@ -106,6 +110,8 @@ export interface DraftRoomViewProps {
   synergyMeta?: SynergyAggregate | null;
   /** The frame's lobby evidence; alone the view follows the lobby's evidence itself. */
   evidence?: DraftRoomEvidence;
+  /** Builds the frame learned from the archive for the draft's role; alone the view learns its own. */
+  learnedBuilds?: LearnedBuilds | null;
 }
 
 const BAN_SUGGESTIONS = 18;
@@ -123,6 +129,22 @@ const NO_ARCHIVE_FIGURES: {
 // The final stage writes the seat synergy games in Turkish digits whatever the language.
 const TURKISH_NUMBERS = new Intl.NumberFormat("tr-TR");
 const STAGES: readonly DraftStage[] = ["ban", "pick", "final"];
+
+/** The engine keeps a package's notes and their sources apart; the panel shows them as pairs. */
+function withPanelNotes<T extends object>(option: T): T {
+  const { personalNotes, personalNoteSources } = option as {
+    personalNotes?: unknown;
+    personalNoteSources?: unknown;
+  };
+  if (!Array.isArray(personalNotes)) return option;
+  const sources: unknown[] = Array.isArray(personalNoteSources) ? personalNoteSources : [];
+  return {
+    ...option,
+    personalNotes: personalNotes.flatMap((text: unknown, index) =>
+      typeof text === "string" ? [{ text, source: String(sources[index] ?? "") }] : [text],
+    ),
+  };
+}
 
 function useStorageRevision(keys: readonly string[], extraEvent?: string): number {
   const [revision, setRevision] = useState(0);
@@ -151,6 +173,7 @@ export function DraftRoomView({
   stats,
   synergyMeta,
   evidence: frameEvidence,
+  learnedBuilds: frameLearned,
 }: DraftRoomViewProps) {
   const t = useTranslate();
   const { locale, t: plain } = useI18n();
@@ -397,17 +420,58 @@ export function DraftRoomView({
   );
   const banActions = desktop && !banLocked;
 
-  // Build paths of the selected champion and the chosen one.
-  const paths = useMemo((): PanelPath[] => {
-    if (!draft || !selected) return [];
-    const packages = loadoutPackages(selected, draft);
+  // Build paths of the selected champion and the chosen one, personalised by the learned archive.
+  const buildEvidence = useRoomBuildEvidence({
+    frameLearned,
+    records,
+    owner,
+    draft,
+    selected,
+    role,
+    gameMode: poolMode,
+    communityMeta: evidence.communityMeta,
+  });
+  const { paths, filledSets } = useMemo((): { paths: PanelPath[]; filledSets: string } => {
+    if (!draft || !selected) return { paths: [], filledSets: "" };
+    const { learned, archive, community, communityEvidence, context, playedBuild, discovery } = buildEvidence;
+
+    const packages = personaliseLoadouts(
+      loadoutPackages(selected, draft),
+      learned,
+      // The learned table names the champion as the archive records did.
+      archive?.champion ?? selected,
+      context,
+      laneEnemy,
+      community,
+      null,
+      { role, isAram: aram, mode: poolMode, patch: patchMajorMinor(draft.patchVersion) },
+    );
     const options = packages.map((pkg, rank) => ({ ...pkg, id: pkg.id, rank, sampleSize: 0 }));
-    const sets = buildSetsFor(selected, draft).map((set) => ({
+
+    const sets = buildSetsFor(selected, draft, {
+      blendedPackages: packages,
+      archive,
+      community: communityEvidence,
+      context,
+      playedBuild,
+      discovery,
+    }).map((set) => ({
       setId: set.setId,
       option: set.option ? { ...set.option, id: set.setId } : null,
     }));
-    return finalBuildPaths(options, sets) as unknown as PanelPath[];
-  }, [draft, selected]);
+    return {
+      paths: finalBuildPaths(options, sets).map((path) => ({
+        ...path,
+        option: path.option ? withPanelNotes(path.option) : null,
+      })) as unknown as PanelPath[],
+      // Tells tests and the self-test which evidence sets the paths could draw on.
+      filledSets: sets
+        .filter((set) => set.option)
+        .map((set) => set.setId)
+        .join(" "),
+    };
+  }, [draft, selected, buildEvidence, laneEnemy, role, aram, poolMode]);
+  const discovery = buildEvidence.discovery;
   const pathRevision = useStorageRevision([FINAL_BUILD_PATH_KEY], FINAL_BUILD_PATH_EVENT);
   const storedPath = useMemo(
     () => (void pathRevision, readFinalBuildPath(selected)),
@@ -492,6 +556,7 @@ export function DraftRoomView({
             optionLabel: chosenPath ? plain(chosenPath.labelKey) : "",
             lobbySessionId,
             flashKey: prefs.flashKey,
+            discovery,
           },
           t,
         );
@@ -516,6 +581,7 @@ export function DraftRoomView({
       t,
       readChecklist,
       itemPriorities,
+      discovery,
     ],
   );
 
@@ -594,7 +660,7 @@ export function DraftRoomView({
           rune: option.rune,
           skillOrder: option.skillOrder ?? null,
           itemPriorities: itemPriorities ?? null,
-          opDiscovery: null,
+          opDiscovery: discovery,
           summoners: option.summoners ?? null,
           flashKey: prefs.flashKey,
           populationKey: aggregate?.key ?? null,
@@ -650,11 +716,12 @@ export function DraftRoomView({
             rune: option.rune,
             skillOrder: option.skillOrder,
             itemPriorities,
+            opDiscovery: discovery,
             summoners: option.summoners,
             flashKey: prefs.flashKey,
           })
         : null,
-    [selected, option, prefs.flashKey, itemPriorities],
+    [selected, option, prefs.flashKey, itemPriorities, discovery],
   );
   useReleaseSmokeReport("draft", {
     draft,
@@ -677,6 +744,7 @@ export function DraftRoomView({
     "data-mode-panel": modePanel ?? "",
     "data-selected": selected ?? "",
     "data-recommended": pool[0]?.adc ?? "",
+    "data-build-sets": filledSets,
   };
 
   if (!draft) {

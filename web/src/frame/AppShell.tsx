@@ -212,6 +212,8 @@ export function AppShell() {
     }),
     [feeds.championStats.rows, feeds.mastery, feeds.personal.champions, feeds.personalThreats],
   );
+  // The draft room personalises its paths with what the archive taught for the draft's role.
+  const draftLearned = useMemo(() => learnedBuildsOf(feeds.buildMemory), [feeds.buildMemory]);
   const draftEvidence = useMemo(
     () => ({ settled: feeds.evidenceSettled, communityMeta: feeds.communityMeta }),
     [feeds.evidenceSettled, feeds.communityMeta],
@@ -336,6 +338,7 @@ export function AppShell() {
                     stats={draftStats}
                     synergyMeta={feeds.synergyMeta}
                     evidence={draftEvidence}
+                    learnedBuilds={draftLearned}
                   />
                 ) : (
                   <Page

@@ -9,6 +9,7 @@ import type { DraftRoomEvidence, DraftRoomStats } from "../draftRoom/useDraftRoo
 import type { CompanionPath, LiveGuidance } from "../ingame/companionModel";
 import { writeFinalBuildPath } from "../sharedRecords/buildChoiceRecords";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
+import type { LearnedBuilds } from "../builds/buildLearning";
 import { PageIcon } from "./icons";
 import type { LiveClientState } from "./liveClient";
 import { PAGE_COMPONENTS } from "./pages";
@@ -37,6 +38,8 @@ export interface DraftPageProps {
   synergyMeta?: SynergyAggregate;
   /** The frame's lobby evidence, which the room's imports wait for. */
   evidence?: DraftRoomEvidence;
+  /** Builds the frame learned from the archive for the draft's role, once learned. */
+  learnedBuilds?: LearnedBuilds | null;
 }
 
 export function DraftPage({
@@ -47,6 +50,7 @@ export function DraftPage({
   stats,
   synergyMeta,
   evidence,
+  learnedBuilds,
   ...companion
 }: DraftPageProps) {
   const { t } = useI18n();
@@ -92,6 +96,7 @@ export function DraftPage({
       draftStats={stats}
       synergyMeta={synergyMeta}
       draftEvidence={evidence}
+      learnedBuilds={learnedBuilds}
     />
   );
 }

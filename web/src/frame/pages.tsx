@@ -112,6 +112,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
           stats={props.draftStats}
           synergyMeta={props.synergyMeta}
           evidence={props.draftEvidence}
+          learnedBuilds={props.learnedBuilds}
         />
       ),
     })),

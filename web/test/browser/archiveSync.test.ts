@@ -89,13 +89,15 @@ describe("archive sync of the frame in Chromium", () => {
     const second = requests.filter((call) => call.url.includes(SECOND) || call.path === "/riot/match/KR_9");
     expect(second.length).toBeGreaterThan(0);
     expect(second.every((call) => platformOf(call.url) === "kr")).toBe(true);
-    // Paced: exact gaps are checked with a test clock elsewhere; here arrivals on a loaded machine
-    // jitter, so the mean gap of each account's run stands for the pace.
+    // Paced: exact gaps are checked with a test clock elsewhere. Here one request held up on a
+    // loaded machine shortens the gap after it, so the median gap of each account's run stands
+    // for the pace.
     for (const platform of ["kr", platformOf(requests[0]!.url)]) {
       const arrivals = requests.filter((call) => platformOf(call.url) === platform).map((call) => call.at);
       expect(arrivals.length).toBeGreaterThan(1);
-      const meanGap = (arrivals.at(-1)! - arrivals[0]!) / (arrivals.length - 1);
-      expect(meanGap).toBeGreaterThanOrEqual(1000);
+      const gaps = arrivals.slice(1).map((at, index) => at - arrivals[index]!);
+      gaps.sort((a, b) => a - b);
+      expect(gaps[Math.floor(gaps.length / 2)]).toBeGreaterThanOrEqual(1000);
     }
     expect(errors).toEqual([]);
     await page.close();

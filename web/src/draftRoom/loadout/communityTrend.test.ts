@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { CommunityMeta } from "../../evidence";
-import { communityAggregateOf } from "../DiscoveriesPanel";
+import { communityAggregateOf } from "../../buildSets/roomDiscovery";
 import { communityBuildOf, communityTrendRows } from "./communityTrend";
 
 const option = (value: unknown, games: number, wins: number) => ({ value, games, wins, rawGames: games });

@@ -4,7 +4,9 @@ import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from 
 import { useAccountBook, type AccountBookState } from "../../account/useAccountBook";
 import type { AccountService } from "../../account/accountFlows";
 import type { MatchRecord } from "../../archive/recordTypes";
+import { itemPrioritiesFor } from "../../buildSets/itemPriorities";
 import { loadoutPackages } from "../../buildSets/packages";
+import { bestDiscovery, communityAggregateOf } from "../../buildSets/roomDiscovery";
 import type { RecommendedPlan } from "../../builds/adaptiveBuildPath";
 import { draftPlayerChampion } from "../../builds/draftEnemyContext";
 import { chooseFinalBuildPath, type HudBuildSummary } from "../../builds/finalBuildPaths";
@@ -34,7 +36,7 @@ import {
 } from "../../sharedRecords/buildChoiceRecords";
 import { loadChampionPool, type ChampionPool } from "../../sharedRecords/sessionRecords";
 import type { LiveClientState } from "../liveClient";
-import { useBuildMemory, type BuildMemory } from "./buildMemory";
+import { learnedBuildsOf, useBuildMemory, type BuildMemory } from "./buildMemory";
 import type { MatchFocusResult } from "../../personal/focus";
 import { useFocusResultFeed } from "./focusFeed";
 import { useHudCsBaselineFeed, useHudModulesFeed, useHudRoleFeed, useHudRouteFeed } from "./hudFeeds";
@@ -299,6 +301,23 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     // The push waits until the population aggregate has settled in some window.
     championAggregate !== null &&
     !championAggregate.blocking;
+  // The same priorities and discovery the draft room's own import would send.
+  const pushPriorities = useMemo(
+    () => (pushAllowed ? itemPrioritiesFor(chosenChampion, draft) : null),
+    [pushAllowed, chosenChampion, draft],
+  );
+  const pushDiscovery = useMemo(
+    () =>
+      pushAllowed
+        ? bestDiscovery(
+            learnedBuildsOf(buildMemory),
+            communityAggregateOf(evidence.communityMeta),
+            chosenChampion,
+            draft.playerRole ?? null,
+          )
+        : null,
+    [pushAllowed, buildMemory, evidence.communityMeta, chosenChampion, draft.playerRole],
+  );
   const autoPushNote = useAutoPushFeed(
     pushAllowed
       ? {
@@ -308,8 +327,8 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
           build: option!.build!,
           rune: option!.rune!,
           skillOrder: option!.skillOrder ?? null,
-          itemPriorities: null,
-          opDiscovery: null,
+          itemPriorities: pushPriorities,
+          opDiscovery: pushDiscovery,
           summoners: option!.summoners ?? null,
           flashKey: prefs.flashKey,
           populationKey: championAggregate?.key ?? null,
