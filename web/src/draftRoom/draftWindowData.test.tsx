@@ -16,7 +16,7 @@ import { championsForRole } from "../data/champions/catalogue";
 import { gamePatchLabel } from "../data/gamePatch";
 import { RootView } from "../frame/RootView";
 import { dataSyncChannel } from "../staticData/syncStatus";
-import { bottomLaneGames } from "./synergyFixture";
+import { bottomLaneGames } from "../../test/draft/synergyRecords";
 import { readDraftArchive } from "./useDraftArchive";
 
 const OWNER = "c0ffee00-1111-4222-8333-944445555666";

@@ -1,6 +1,6 @@
 // Archive records of one account's ranked games that give the bottom lane a measured duo table:
 // twenty supports beside Jinx, twenty games each, Thresh the one that wins most.
-import { championsForRole } from "../data/champions/catalogue";
+import { championsForRole } from "../../src/data/champions/catalogue";
 
 const ROLES = ["Top", "Jungle", "Mid", "ADC", "Support"] as const;
 const FOES = ["darius", "nunu", "lux", "ezreal", "leona"];
