@@ -1,16 +1,15 @@
-import { act, Suspense } from "react";
+import { act } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { fakeNativeArchive, type FakeNativeArchive } from "../../test/archive/fakeNativeArchive";
 import { learnedOf } from "../../test/buildSets/learnedFixture";
 import { IDS, matchRecord } from "../../test/builds/learningFixtures";
+import { champSelectDraftPage } from "../../test/draft/champSelectDraftPage";
 import { finalSession, status } from "../../test/draftSessions";
 import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../../test/fakeBridge";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { MATCHES_FILE } from "../archive/files";
 import { resetLifecyclePageState } from "../archive/lifecycle";
 import type { LearnedBuilds } from "../builds/buildLearning";
-import { champSelectPhaseState, draftFromSession } from "../draft";
-import { DraftPage } from "../frame/DraftPage";
 import { RootView } from "../frame/RootView";
 
 const OWNER = "c0ffee00-1111-4222-8333-944445555666";
@@ -113,29 +112,12 @@ describe("evidence build paths in the draft window", () => {
 });
 
 describe("evidence build paths in the main window's draft page", () => {
-  const raw = finalSession();
-  const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
-  const page = (learnedBuilds: LearnedBuilds | null) => (
-    <Suspense fallback={null}>
-      <DraftPage
-        clientState="champ-select"
-        liveActive
-        draft={draft}
-        snapshot={{
-          draft,
-          meta: champSelectPhaseState(raw),
-          lockedId: "jinx",
-          lobbySessionId: "lcu-gameId-7020",
-        }}
-        champion="jinx"
-        paths={[]}
-        selectedPathId={null}
-        liveGuidance={null}
-        evidence={{ settled: true, communityMeta: null }}
-        learnedBuilds={learnedBuilds}
-      />
-    </Suspense>
-  );
+  const { draft, page: draftPage } = champSelectDraftPage(finalSession(), {
+    lobby: "lcu-gameId-7020",
+    lockedId: "jinx",
+  });
+  const page = (learnedBuilds: LearnedBuilds | null) =>
+    draftPage({ evidence: { settled: true, communityMeta: null }, learnedBuilds });
 
   it("builds the archive and discovery sets from the frame's learned table", async () => {
     bridge = installFakeBridge({ answers: native.answers });

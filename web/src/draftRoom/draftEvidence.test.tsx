@@ -1,11 +1,9 @@
-import { Suspense } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { champSelectDraftPage } from "../../test/draft/champSelectDraftPage";
 import { finalSession } from "../../test/draftSessions";
 import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { itemPrioritiesFor } from "../buildSets/itemPriorities";
-import { champSelectPhaseState, draftFromSession } from "../draft";
-import { DraftPage } from "../frame/DraftPage";
 import { itemIdNumberByName } from "../staticData/lookups";
 import type { CommunityMeta } from "../evidence";
 import type { DraftRoomEvidence } from "./useDraftRoomStats";
@@ -23,31 +21,11 @@ afterEach(() => {
 
 const room = () => rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
 const calls = (cmd: string) => bridge!.calls.filter((call) => call.cmd === cmd);
-const raw = finalSession();
-const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
+const { draft, page } = champSelectDraftPage(finalSession(), { lobby: "lcu-gameId-7010", lockedId: "jinx" });
 
 async function showFinal(evidence: DraftRoomEvidence) {
   rendered?.unmount();
-  rendered = await render(
-    <Suspense fallback={null}>
-      <DraftPage
-        clientState="champ-select"
-        liveActive
-        draft={draft}
-        snapshot={{
-          draft,
-          meta: champSelectPhaseState(raw),
-          lockedId: "jinx",
-          lobbySessionId: "lcu-gameId-7010",
-        }}
-        champion="jinx"
-        paths={[]}
-        selectedPathId={null}
-        liveGuidance={null}
-        evidence={evidence}
-      />
-    </Suspense>,
-  );
+  rendered = await render(page({ evidence }));
   await waitFor(() => expect(room()?.querySelector("[data-testid=loadout-panel]")).toBeTruthy(), 25_000);
 }
 

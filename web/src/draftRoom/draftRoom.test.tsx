@@ -1,13 +1,12 @@
-import { act, Profiler, Suspense } from "react";
+import { act, Profiler } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../../test/draftSessions";
 import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../../test/fakeBridge";
+import { champSelectDraftPage } from "../../test/draft/champSelectDraftPage";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { championNumericKey } from "../champSelect/champSelectUtils";
-import { defaultDemoDraft, draftFromSession, champSelectPhaseState } from "../draft";
 import { championsForRole } from "../data/champions/catalogue";
 import type { DraftRoomStats } from "./useDraftRoomStats";
-import { DraftPage } from "../frame/DraftPage";
 import { RootView } from "../frame/RootView";
 import { emptySynergyAggregate } from "../synergy/synergySnapshot";
 
@@ -243,28 +242,8 @@ describe("loadout import from the final stage", () => {
 describe("draft page of the main window", () => {
   it("shows the frame's snapshot and never asks the client itself", async () => {
     bridge = installFakeBridge({ answers: { get_champ_select_status: () => status(pickTurnSession()) } });
-    const raw = pickTurnSession();
-    const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
-    const snapshot = {
-      draft,
-      meta: champSelectPhaseState(raw),
-      lockedId: null,
-      lobbySessionId: "lcu-gameId-7001",
-    };
-    rendered = await render(
-      <Suspense fallback={null}>
-        <DraftPage
-          clientState="champ-select"
-          liveActive
-          draft={draft ?? defaultDemoDraft()}
-          snapshot={snapshot}
-          champion="jinx"
-          paths={[]}
-          selectedPathId={null}
-          liveGuidance={null}
-        />
-      </Suspense>,
-    );
+    const { page } = champSelectDraftPage(pickTurnSession(), { lobby: "lcu-gameId-7001" });
+    rendered = await render(page());
     await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
     expect(room()!.tagName).toBe("SECTION");
     expect(room()!.dataset.snapshotDraft).toBe("live");
@@ -274,29 +253,8 @@ describe("draft page of the main window", () => {
 
   it("ranks the pool with the frame's service figures", async () => {
     bridge = installFakeBridge({ answers: {} });
-    const raw = pickTurnSession();
-    const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
-    const snapshot = {
-      draft,
-      meta: champSelectPhaseState(raw),
-      lockedId: null,
-      lobbySessionId: "lcu-gameId-7002",
-    };
-    const page = (stats?: DraftRoomStats) => (
-      <Suspense fallback={null}>
-        <DraftPage
-          clientState="champ-select"
-          liveActive
-          draft={draft}
-          snapshot={snapshot}
-          champion="jinx"
-          paths={[]}
-          selectedPathId={null}
-          liveGuidance={null}
-          stats={stats}
-        />
-      </Suspense>
-    );
+    const { draft, page: draftPage } = champSelectDraftPage(pickTurnSession(), { lobby: "lcu-gameId-7002" });
+    const page = (stats?: DraftRoomStats) => draftPage({ stats });
     const recommended = () => room()?.dataset.recommended ?? "";
     rendered = await render(page());
     await waitFor(() => expect(recommended()).not.toBe(""), 25_000);
@@ -327,27 +285,8 @@ describe("draft page of the main window", () => {
 describe("final stage of the main window's draft page", () => {
   it("offers one build path chooser, the draft room's own", async () => {
     bridge = installFakeBridge({ answers: {} });
-    const raw = finalSession();
-    const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
-    rendered = await render(
-      <Suspense fallback={null}>
-        <DraftPage
-          clientState="champ-select"
-          liveActive
-          draft={draft}
-          snapshot={{
-            draft,
-            meta: champSelectPhaseState(raw),
-            lockedId: "jinx",
-            lobbySessionId: "lcu-gameId-7004",
-          }}
-          champion="jinx"
-          paths={[]}
-          selectedPathId={null}
-          liveGuidance={null}
-        />
-      </Suspense>,
-    );
+    const { page } = champSelectDraftPage(finalSession(), { lobby: "lcu-gameId-7004", lockedId: "jinx" });
+    rendered = await render(page());
     await waitFor(() => expect(room()?.querySelector("[data-testid=loadout-panel]")).toBeTruthy(), 25_000);
     await sleep(300);
     expect(rendered!.container.querySelectorAll("button[data-path-id=draft_best]")).toHaveLength(1);
@@ -357,8 +296,7 @@ describe("final stage of the main window's draft page", () => {
 describe("pick deck rows of the main window's draft page", () => {
   it("shows the learned bans, the primary threat, the risk, five score pips and the meta rail", async () => {
     bridge = installFakeBridge({ answers: {} });
-    const raw = pickTurnSession();
-    const draft = draftFromSession(raw, "16.16.1", { queueId: 420 })!;
+    const { page } = champSelectDraftPage(pickTurnSession(), { lobby: "lcu-gameId-7003" });
     const synergyMeta = emptySynergyAggregate();
     synergyMeta.rolePairs = {
       "ADC:jinx|Jungle:lee-sin": {
@@ -386,30 +324,15 @@ describe("pick deck rows of the main window's draft page", () => {
       source: "archive" as const,
     });
     rendered = await render(
-      <Suspense fallback={null}>
-        <DraftPage
-          clientState="champ-select"
-          liveActive
-          draft={draft}
-          snapshot={{
-            draft,
-            meta: champSelectPhaseState(raw),
-            lockedId: null,
-            lobbySessionId: "lcu-gameId-7003",
-          }}
-          champion="jinx"
-          paths={[]}
-          selectedPathId={null}
-          liveGuidance={null}
-          stats={{
-            statsRows: [],
-            mastery: null,
-            personalChampions: null,
-            threats: [threat("Caitlyn", 92, 20), threat("Zed", 85, 12)],
-          }}
-          synergyMeta={synergyMeta}
-        />
-      </Suspense>,
+      page({
+        stats: {
+          statsRows: [],
+          mastery: null,
+          personalChampions: null,
+          threats: [threat("Caitlyn", 92, 20), threat("Zed", 85, 12)],
+        },
+        synergyMeta,
+      }),
     );
     const detail = () => room()?.querySelector<HTMLElement>("[data-testid=pick-detail]");
     await waitFor(() => expect(detail()?.querySelector("[data-testid=score-pips]")).toBeTruthy(), 25_000);
@@ -457,27 +380,8 @@ describe("mode panel references", () => {
     bridge = installFakeBridge({
       answers: { open_relic_window: { error: "relic window create failed: <b>no display</b>" } },
     });
-    const raw = pickTurnSession();
-    const draft = draftFromSession(raw, "16.16.1", { queueId: 2400 })!;
-    rendered = await render(
-      <Suspense fallback={null}>
-        <DraftPage
-          clientState="champ-select"
-          liveActive
-          draft={draft}
-          snapshot={{
-            draft,
-            meta: champSelectPhaseState(raw),
-            lockedId: null,
-            lobbySessionId: "lcu-gameId-2401",
-          }}
-          champion="jinx"
-          paths={[]}
-          selectedPathId={null}
-          liveGuidance={null}
-        />
-      </Suspense>,
-    );
+    const { page } = champSelectDraftPage(pickTurnSession(), { lobby: "lcu-gameId-2401", queueId: 2400 });
+    rendered = await render(page());
     const button = () => room()?.querySelector<HTMLButtonElement>("[data-testid=open-relic-window]");
     await waitFor(() => expect(button()).toBeTruthy(), 25_000);
     await act(async () => button()!.click());
@@ -499,28 +403,8 @@ describe("mode panel references", () => {
     "queue $queueId: references $anvils/$augments (stat anvils/augments)",
     async ({ queueId, panel, anvils, augments }) => {
       bridge = installFakeBridge({ answers: {} });
-      const raw = pickTurnSession();
-      const draft = draftFromSession(raw, "16.16.1", { queueId })!;
-      const snapshot = {
-        draft,
-        meta: champSelectPhaseState(raw),
-        lockedId: null,
-        lobbySessionId: `lcu-gameId-${queueId}`,
-      };
-      rendered = await render(
-        <Suspense fallback={null}>
-          <DraftPage
-            clientState="champ-select"
-            liveActive
-            draft={draft}
-            snapshot={snapshot}
-            champion="jinx"
-            paths={[]}
-            selectedPathId={null}
-            liveGuidance={null}
-          />
-        </Suspense>,
-      );
+      const { page } = champSelectDraftPage(pickTurnSession(), { lobby: `lcu-gameId-${queueId}`, queueId });
+      rendered = await render(page());
       await waitFor(() => expect(room()?.dataset.modePanel).toBe(panel), 25_000);
       await waitFor(() => expect(room()!.dataset.selected).not.toBe(""));
       const references = room()!.querySelector("[data-testid=mode-references]");
