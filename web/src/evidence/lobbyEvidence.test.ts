@@ -4,6 +4,7 @@ import { describe, expect, it } from "vitest";
 import { createWebLocks } from "../../test/archive/webLocks";
 import { memoryStorage } from "../../test/storage/memoryStorage";
 import type { LockManagerLike } from "../storage/storageLike";
+import { COMMUNITY_LIST_FIELDS } from "../builds/communityAggregate";
 import { decodeEvidenceValue, encodeEvidenceValue } from "./evidenceCodec";
 import { communityRevision, type CommunityMeta } from "./communityMetaDocument";
 import {
@@ -170,22 +171,7 @@ describe("claims", () => {
 function richInput(): LobbyEvidenceInput {
   const base = input();
   const lists = Object.fromEntries(
-    [
-      "keystones",
-      "firstItems",
-      "secondItems",
-      "thirdItems",
-      "boots",
-      "secondaryTrees",
-      "primaryMinor1",
-      "primaryMinor2",
-      "primaryMinor3",
-      "shardOffense",
-      "shardFlex",
-      "shardDefense",
-      "skillMax",
-      "spellPairs",
-    ].map((field) => [field, [{ value: 8005, games: 10, wins: 6, rawGames: 10 }]]),
+    COMMUNITY_LIST_FIELDS.map((field) => [field, [{ value: 8005, games: 10, wins: 6, rawGames: 10 }]]),
   );
   const communityMeta = {
     byChampion: {
