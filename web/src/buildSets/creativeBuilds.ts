@@ -1,6 +1,7 @@
 // Creative builds: item decisions the engine did not expect that keep winning, from the player's
 // own archive or from the community pool, and what importing one into the client needs.
 import type { LearnedBuilds } from "../builds/buildLearner";
+import type { CommunityDiscovery, PersonalDiscovery } from "../builds/buildDiscoveries";
 import type { CommunityAggregate } from "../builds/communityAggregate";
 import { championIdByName, championInfo } from "../data/champions/catalogue";
 import type { RuneChoice } from "../loadout/itemSetPayload";
@@ -52,8 +53,11 @@ const roleName = (role: string | null | undefined): string | null =>
 /** The catalogue id of a champion named by the archive or the service, else the text itself. */
 export const catalogueIdOf = (champion: string): string => championIdByName(champion) ?? champion;
 
-export function creativeRows(memory: LearnedBuilds | null | undefined): CreativeRow[] {
-  return findOffPathItems(memory).map((found) => ({
+function creativeRowOf(
+  found: PersonalDiscovery | CommunityDiscovery,
+  source: CreativeRow["source"],
+): CreativeRow {
+  return {
     champion: championInfo(catalogueIdOf(found.champion)).name,
     learnedAs: found.champion,
     role: roleName(found.role),
@@ -64,8 +68,12 @@ export function creativeRows(memory: LearnedBuilds | null | undefined): Creative
     keystone: keystoneNameById(found.keystone),
     games: found.games,
     winRate: found.winRate,
-    source: "personal",
-  }));
+    source,
+  };
+}
+
+export function creativeRows(memory: LearnedBuilds | null | undefined): CreativeRow[] {
+  return findOffPathItems(memory).map((found) => creativeRowOf(found, "personal"));
 }
 
 export function communityCreativeRows(
@@ -75,19 +83,7 @@ export function communityCreativeRows(
   const taken = new Set(existing.map((row) => `${row.champion}|${row.role ?? ""}|${row.itemId}`));
   const rows: CreativeRow[] = [];
   for (const found of findOffPathItemsCommunity(cloud)) {
-    const row: CreativeRow = {
-      champion: championInfo(catalogueIdOf(found.champion)).name,
-      learnedAs: found.champion,
-      role: roleName(found.role),
-      slot: found.slot,
-      itemId: found.itemId,
-      firstItemId: found.firstItemId,
-      secondItemId: found.secondItemId,
-      keystone: keystoneNameById(found.keystone),
-      games: found.games,
-      winRate: found.winRate,
-      source: "community",
-    };
+    const row = creativeRowOf(found, "community");
     const key = `${row.champion}|${row.role ?? ""}|${row.itemId}`;
     if (taken.has(key)) continue;
     taken.add(key);

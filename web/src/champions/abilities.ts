@@ -3,6 +3,7 @@
 import { staticDataUrl } from "../config/addresses";
 import { championInfo } from "../data/champions/catalogue";
 import { currentDataVersion } from "../staticData/dataVersion";
+import { riotLocaleOf } from "../i18n/riotLocale";
 
 export type AbilitySlot = "P" | "Q" | "W" | "E" | "R";
 
@@ -27,19 +28,7 @@ export interface ChampionAbilities {
 export const ABILITY_CACHE_LIMIT = 24;
 export const ABILITY_FETCH_TIMEOUT_MS = 8_000;
 
-const CDN_LOCALES: Readonly<Record<string, string>> = {
-  en: "en_US",
-  tr: "tr_TR",
-  ru: "ru_RU",
-  ko: "ko_KR",
-  pt: "pt_BR",
-  es: "es_ES",
-  fr: "fr_FR",
-  de: "de_DE",
-};
-
-export const cdnLocale = (locale: string): string =>
-  Object.hasOwn(CDN_LOCALES, locale) ? (CDN_LOCALES[locale] as string) : "en_US";
+export const cdnLocale = riotLocaleOf;
 
 const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === "object" && value !== null && !Array.isArray(value);

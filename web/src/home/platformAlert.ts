@@ -1,5 +1,6 @@
 // The server alert, Clash team and challenge standing the home page shows from the statistics
 // service's answers. Answers are untrusted: anything malformed reads as nothing.
+import { riotLocaleOf } from "../i18n/riotLocale";
 
 export type AlertSeverity = "critical" | "warning" | "info";
 
@@ -21,17 +22,6 @@ export interface ChallengeStanding {
   percentile: number;
   points: number;
 }
-
-const STATUS_LOCALE: Readonly<Record<string, string>> = {
-  en: "en_US",
-  tr: "tr_TR",
-  ru: "ru_RU",
-  ko: "ko_KR",
-  pt: "pt_BR",
-  es: "es_ES",
-  fr: "fr_FR",
-  de: "de_DE",
-};
 
 // The service's stand-in titles for a message nobody has translated yet, by its locale.
 const UNTRANSLATED: Readonly<Record<string, string>> = {
@@ -64,7 +54,7 @@ const SEVERITY_RANK: Readonly<Record<AlertSeverity, number>> = { critical: 3, wa
 const isObject = (value: unknown): value is Record<string, unknown> =>
   typeof value === "object" && value !== null && !Array.isArray(value);
 
-export const statusLocaleOf = (language: string): string => STATUS_LOCALE[language] ?? "en_US";
+export const statusLocaleOf = riotLocaleOf;
 
 // Compared without the process locale so a Turkish system does not fold "I" differently.
 const isPlaceholder = (locale: string, content: string): boolean =>

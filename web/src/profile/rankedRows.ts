@@ -1,4 +1,5 @@
 // Ranked rows from the client's ranked document or the statistics service's entries.
+import { TIER_ORDER } from "../coach/coachProfile";
 export interface RankedRow {
   queueType: string;
   tier: string;
@@ -8,18 +9,7 @@ export interface RankedRow {
   losses: number;
 }
 
-export const KNOWN_TIERS: ReadonlySet<string> = new Set([
-  "IRON",
-  "BRONZE",
-  "SILVER",
-  "GOLD",
-  "PLATINUM",
-  "EMERALD",
-  "DIAMOND",
-  "MASTER",
-  "GRANDMASTER",
-  "CHALLENGER",
-]);
+export const KNOWN_TIERS: ReadonlySet<string> = new Set<string>(TIER_ORDER);
 
 const isObject = (value: unknown): value is Record<string, unknown> =>
   typeof value === "object" && value !== null && !Array.isArray(value);
