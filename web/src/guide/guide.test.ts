@@ -19,7 +19,7 @@ import {
   type AcademyProgress,
 } from "./academy";
 import { GUIDE_MODULES } from "./guideContent";
-import { guideTextKeys } from "./guideKeys";
+import { guideTextKeys } from "../../test/guide/guideKeys";
 
 const IDS = {
   graphics: "gfx-fps-stability gfx-shadows gfx-colorblind gfx-hud-scale",

@@ -1,13 +1,13 @@
 // Reading a 50,000-record match file through the native commands in 262,144-byte chunks, beside
 // a plain JSON.parse of the same lines: what the chunk loop and the line scan cost on top.
 import { afterAll, bench, describe } from "vitest";
-import { openArchiveWindow } from "../../test/archive/archiveWindow";
-import { DUO_PLAYERS, matchDocument } from "../../test/archive/matchDocuments";
-import { archiveBackend } from "./backends";
-import { MATCHES_FILE } from "./files";
-import { scanMatchLines } from "./front";
-import { recordFromMatch } from "./matchRecord";
-import { loadArchiveSnapshot } from "./matchStore";
+import { openArchiveWindow } from "../test/archive/archiveWindow";
+import { DUO_PLAYERS, matchDocument } from "../test/archive/matchDocuments";
+import { archiveBackend } from "../src/archive/backends";
+import { MATCHES_FILE } from "../src/archive/files";
+import { scanMatchLines } from "../src/archive/front";
+import { recordFromMatch } from "../src/archive/matchRecord";
+import { loadArchiveSnapshot } from "../src/archive/matchStore";
 
 const RECORDS = 50_000;
 const archive = openArchiveWindow("native");
