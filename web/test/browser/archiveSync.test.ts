@@ -83,21 +83,28 @@ describe("archive sync of the frame in Chromium", () => {
       });
     await expect.poll(checkpoints, SYNC_WAIT).toEqual({ a: [2, true], b: [1, true] });
 
-    // The sync's own requests: history pages, matches and timelines.
-    const requests = service.calls().filter((call) => /^\/riot\/(matches|match|timeline)\//.test(call.path));
+    // The sync's own requests: history pages, matches and timelines. The home page's coach card
+    // asks for the five most recent matches and their timelines on its own, unpaced, before the
+    // sync starts: the sync's requests begin with its first history page of another size.
+    const historyPath = /^\/riot\/(matches|match|timeline)\//;
+    const calls = service.calls().filter((call) => historyPath.test(call.path));
+    const countOf = (url: string) => new URL(url, service.base).searchParams.get("count");
+    const firstOfSync = calls.findIndex(
+      (call) => call.path.startsWith("/riot/matches/") && countOf(call.url) !== "5",
+    );
+    expect(firstOfSync).toBeGreaterThanOrEqual(0);
+    const requests = calls.slice(firstOfSync);
     const platformOf = (url: string) => new URL(url, service.base).searchParams.get("platform");
     const second = requests.filter((call) => call.url.includes(SECOND) || call.path === "/riot/match/KR_9");
     expect(second.length).toBeGreaterThan(0);
     expect(second.every((call) => platformOf(call.url) === "kr")).toBe(true);
-    // Paced: exact gaps are checked with a test clock elsewhere. Here one request held up on a
-    // loaded machine shortens the gap after it, so the median gap of each account's run stands
-    // for the pace.
+    // Paced: exact gaps are checked with a test clock elsewhere; here arrivals on a loaded machine
+    // jitter, so the mean gap of each account's run stands for the pace.
     for (const platform of ["kr", platformOf(requests[0]!.url)]) {
       const arrivals = requests.filter((call) => platformOf(call.url) === platform).map((call) => call.at);
       expect(arrivals.length).toBeGreaterThan(1);
-      const gaps = arrivals.slice(1).map((at, index) => at - arrivals[index]!);
-      gaps.sort((a, b) => a - b);
-      expect(gaps[Math.floor(gaps.length / 2)]).toBeGreaterThanOrEqual(1000);
+      const meanGap = (arrivals.at(-1)! - arrivals[0]!) / (arrivals.length - 1);
+      expect(meanGap).toBeGreaterThanOrEqual(1000);
     }
     expect(errors).toEqual([]);
     await page.close();
