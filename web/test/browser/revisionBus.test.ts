@@ -95,8 +95,13 @@ describe("community revisions between two pages", () => {
     fake.setCommunityMeta({ Ahri: { games: 50, wins: 30 }, Jinx: { games: 40, wins: 21 } });
     await first.evaluate((service) => window.LvEvidence?.fetchWithNewClient(service, "16.16"), fake.base);
     await expect.poll(async () => (await probe(second)).fetches, POLL).toBe(2);
-    await expect.poll(async () => (await probe(second)).revision, POLL).not.toBe(held);
-    expect((await probe(second)).status).toBe("ready");
+    // The output may still show the old revision, or "loading" with none, until the refetch lands.
+    await expect
+      .poll(async () => {
+        const { status, revision } = await probe(second);
+        return status === "ready" && revision !== held ? revision : `${status} ${revision}`;
+      }, POLL)
+      .toMatch(/^[0-9a-f]{32}$/);
 
     // An upload run in page A acknowledged meta matches: every window fetches again.
     const [firstFetches, secondFetches] = [(await probe(first)).fetches, (await probe(second)).fetches];
