@@ -25,7 +25,8 @@ class PanelWindows : public ::testing::Test {
     ASSERT_TRUE(probe.ok()) << "these tests need an X display (DISPLAY)";
     ASSERT_NE(platform::panel_window_system(), nullptr);
   }
-  void TearDown() override { destroy_all_panels(); }
+  // The close step also forgets the content keys, so no case sees a key an earlier one stored.
+  void TearDown() override { close_panel_windows(); }
 
   NativeWindow ensure(PanelSlot slot) {
     auto window = ensure_panel_window(slot);
