@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/child_process.h"
 
@@ -23,10 +24,9 @@ bool eventually(Check check, std::chrono::milliseconds limit) {
 
 class PrivateDisplay {
  public:
-  // `screen` is Xvfb's WIDTHxHEIGHTxDEPTH.
-  explicit PrivateDisplay(const std::string& screen = "1280x800x24")
-      : server_("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"},
-                environment_with({})) {
+  // `screen` is Xvfb's WIDTHxHEIGHTxDEPTH; `extra` more server arguments.
+  explicit PrivateDisplay(const std::string& screen = "1280x800x24", const std::vector<std::string>& extra = {})
+      : server_("/usr/bin/Xvfb", arguments(screen, extra), environment_with({})) {
     eventually(
         [&] {
           const std::string& out = server_.so_far().out;
@@ -44,6 +44,12 @@ class PrivateDisplay {
   const std::string& name() const { return name_; }
 
  private:
+  static std::vector<std::string> arguments(const std::string& screen, const std::vector<std::string>& extra) {
+    std::vector<std::string> all{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"};
+    all.insert(all.end(), extra.begin(), extra.end());
+    return all;
+  }
+
   Child server_;
   std::string name_;
 };
