@@ -41,7 +41,6 @@ using testing_support::TitledWindows;
 using testing_support::WebDriverSession;
 
 constexpr std::uint16_t GAME_PORT = 2999;
-constexpr const char* GAME_AS_WINE_SHOWS_IT = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe";
 
 // A zone's switches on, then the windows of `arguments[0]` opened from the main window's page.
 const char* const OPEN_OVERLAYS_SCRIPT = R"(
@@ -141,7 +140,7 @@ class OverlayRun : public ::testing::Test {
     options.width = 1920;
     options.height = 1080;
     options.take_focus = true;
-    options.argv0 = GAME_AS_WINE_SHOWS_IT;
+    options.argv0 = fakes::GAME_AS_WINE_SHOWS_IT;
     game_ = fakes::StandInGame::start(options);
     ASSERT_NE(game_, nullptr);
   }

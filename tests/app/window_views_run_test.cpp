@@ -35,8 +35,6 @@ using testing_support::TitledWindow;
 using testing_support::TitledWindows;
 using testing_support::WebDriverSession;
 
-constexpr const char* GAME_AS_WINE_SHOWS_IT = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe";
-
 // A finished draft a minute old: Ahri mid for the player.
 const char* const LOADING_RECORD = R"(JSON.stringify({
   schemaVersion: 2, finalized: true, sessionId: "shell-1", createdAt: Date.now() - 60000,
@@ -99,7 +97,7 @@ class WindowViewsRun : public ::testing::TestWithParam<Case> {
     options.width = 1920;
     options.height = 1080;
     options.take_focus = true;
-    options.argv0 = GAME_AS_WINE_SHOWS_IT;
+    options.argv0 = fakes::GAME_AS_WINE_SHOWS_IT;
     game_ = fakes::StandInGame::start(options);
     ASSERT_NE(game_, nullptr);
     const auto environment =

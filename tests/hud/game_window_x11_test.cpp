@@ -16,8 +16,6 @@ using fakes::DesktopControl;
 using fakes::StandInGame;
 using fakes::StandInGameOptions;
 
-constexpr const char* GAME_AS_WINE_SHOWS_IT = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe";
-
 // The stand-in game on an X server of the test's own, which the probe reaches through DISPLAY.
 class GameWindowOnX : public ::testing::Test {
  protected:
@@ -37,7 +35,7 @@ class GameWindowOnX : public ::testing::Test {
 
   std::unique_ptr<StandInGame> start_game(StandInGameOptions options) {
     options.display = display_.name();
-    if (options.argv0.empty() && !options.copy_into) options.argv0 = GAME_AS_WINE_SHOWS_IT;
+    if (options.argv0.empty() && !options.copy_into) options.argv0 = fakes::GAME_AS_WINE_SHOWS_IT;
     auto game = StandInGame::start(options);
     EXPECT_TRUE(game) << "the stand-in game did not start";
     return game;

@@ -49,8 +49,6 @@ class DisplayEnvironment : public ::testing::Environment {
 };
 const auto* const display_environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
 
-constexpr const char* GAME_AS_WINE_SHOWS_IT = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe";
-
 std::string live_document(double game_time) {
   return R"({"gameData":{"gameTime":)" + std::to_string(game_time) +
          R"(},"activePlayer":{"championName":"Ahri","level":1}})";
@@ -79,7 +77,7 @@ class GameWindows : public ::testing::Test {
     shown_game.width = 1920;
     shown_game.height = 1080;
     shown_game.take_focus = true;
-    shown_game.argv0 = GAME_AS_WINE_SHOWS_IT;
+    shown_game.argv0 = fakes::GAME_AS_WINE_SHOWS_IT;
     game = fakes::StandInGame::start(shown_game);
     ASSERT_TRUE(game);
     desktop = std::make_unique<test::X11Desktop>(private_display->name());

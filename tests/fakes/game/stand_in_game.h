@@ -15,6 +15,9 @@
 
 namespace lv::fakes {
 
+// The game's command line as /proc shows it when Wine runs the real game.
+inline constexpr const char* GAME_AS_WINE_SHOWS_IT = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe";
+
 struct StandInGameOptions {
   std::string display;  // the X display name (":12")
   int x = 0;
