@@ -5,11 +5,11 @@ import { draftSynergyThreat } from "../buildSets/duoSynergy";
 import type { MatchupTable } from "../buildSets/matchupTable";
 import type { ScoreBreakdown, ScoredCandidate } from "../buildSets/pickScoring";
 import { ChampionAvatar } from "../components/ChampionAvatar";
+import { scoreLabel, starScoreText } from "../insights/scoreFormat";
 import { championName } from "../data/champions/catalogue";
 import type { DraftSlot, DraftState } from "../draft";
 import { CompositionView } from "./CompositionView";
 import { LaneBoard } from "./LaneBoard";
-import { fivePoint } from "./fivePoint";
 import { PickDetailExtras } from "./PickDetailExtras";
 import type { CompAlert } from "./readouts/compositionAlerts";
 import { counterRailRows, type CounterRailRow, type SeatSynergyRow } from "./readouts/counterRail";
@@ -291,7 +291,7 @@ export function PickDeck(props: PickDeckProps) {
                       <span className="draft-pick-rank">#{index + 1}</span>
                       <ChampionAvatar id={candidate.adc} size="md" />
                       <span>{championName(candidate.adc)}</span>
-                      <span className="draft-pick-score">{fivePoint(candidate.score)}</span>
+                      <span className="draft-pick-score">{starScoreText(candidate.score)}</span>
                       {marks.lane !== null && candidate.breakdown.laneMatchup >= marks.lane ? (
                         <span className="draft-pick-mark" data-mark="lane" title={t("pick.mark.lane")}>
                           ⚔
@@ -370,9 +370,7 @@ export function PickDeck(props: PickDeckProps) {
                   ))}
                 </p>
               ) : null}
-              <p className="draft-pick-score">
-                {score !== null ? `${fivePoint(score)}/5 · ${Math.round(score)}/100` : "—"}
-              </p>
+              <p className="draft-pick-score">{score !== null ? scoreLabel(score) : "—"}</p>
               {props.canHover ? (
                 <button type="button" className="draft-hover-button" onClick={props.onHover}>
                   {t("pick.hover")}

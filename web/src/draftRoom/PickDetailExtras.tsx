@@ -6,12 +6,12 @@ import { lanePlan } from "../buildSets/matchupPlan";
 import { likelyLaneOpponents } from "../buildSets/pickHeuristics";
 import type { ScoreBreakdown, ScoredCandidate } from "../buildSets/pickScoring";
 import { ChampionAvatar } from "../components/ChampionAvatar";
+import { starScoreText } from "../insights/scoreFormat";
 import { championName } from "../data/champions/catalogue";
 import type { DraftState } from "../draft";
 import type { ThreatEntry } from "../insights/threatList";
 import { useI18n } from "../i18n/I18nContext";
 import { resolveChampionKey } from "../buildSets/championKeys";
-import { fivePoint } from "./fivePoint";
 import { reasonDelta, topReasons } from "./readouts/pickReasons";
 import { useTranslate } from "./useTranslate";
 
@@ -49,7 +49,7 @@ function ScorePips({ breakdown }: { breakdown: ScoreBreakdown }) {
       {PIP_AXES.map((axis) => {
         const value = Math.max(0, Math.min(100, breakdown[axis]));
         const label = t(`pick.axis.${axis}`);
-        const score = `${fivePoint(value)}/5`;
+        const score = `${starScoreText(value)}/5`;
         return (
           <li key={axis} data-axis={axis} title={`${label} ${score}`}>
             <span>{label}</span>

@@ -5,8 +5,8 @@ import { oneDecimalFormat } from "./numberFormats";
 import { useMemo, useState } from "react";
 import type { ScoredCandidate } from "../buildSets/pickScoring";
 import { ChampionAvatar } from "../components/ChampionAvatar";
+import { starScoreText } from "../insights/scoreFormat";
 import { championName } from "../data/champions/catalogue";
-import { fivePoint } from "./fivePoint";
 import { META_FIRST_SHOWN, META_SHOW_MORE, type AnchorRow, type MetaRow } from "./readouts/pickDeckRows";
 import type { RailFocus } from "./readouts/railFocus";
 import { useTranslate } from "./useTranslate";
@@ -117,7 +117,7 @@ export function PickSynergyTab(props: PickSynergyTabProps) {
         <ol className="draft-model-rows" data-testid="model-rows">
           {props.pool.slice(0, MODEL_SHOWN).map((candidate) => (
             <Face key={candidate.adc} id={candidate.adc} onPin={props.onPin}>
-              <small>{fivePoint(candidate.breakdown.patchStrength)}</small>
+              <small>{starScoreText(candidate.breakdown.patchStrength)}</small>
             </Face>
           ))}
         </ol>

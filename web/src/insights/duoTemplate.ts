@@ -150,18 +150,3 @@ export function lockSummary(
     confidence: analysis?.pickDecision?.confidence ?? null,
   };
 }
-
-export const starScore = (score: number | null | undefined): number =>
-  Math.round(((typeof score === "number" && Number.isFinite(score) ? score : 0) / 20) * 10) / 10;
-
-export const scoreLabel = (score: number | null | undefined): string =>
-  `${starScore(score)}/5 · ${Math.round(typeof score === "number" && Number.isFinite(score) ? score : 0)}/100`;
-
-export function outlierThreshold(values: readonly number[]): number {
-  if (values.length < 4) return Number.POSITIVE_INFINITY;
-  const mean = values.reduce((sum, value) => sum + value, 0) / values.length;
-  const deviation = Math.sqrt(values.reduce((sum, value) => sum + (value - mean) ** 2, 0) / values.length);
-  return deviation < 1 ? Number.POSITIVE_INFINITY : mean + 0.75 * deviation;
-}
-
-export const signedOneDecimal = (value: number): string => `${value >= 0 ? "+" : ""}${value.toFixed(1)}`;

@@ -2,7 +2,8 @@ import { describe, expect, it } from "vitest";
 import type { MatchRecord } from "../archive/recordTypes";
 import { defaultDemoDraft, type DraftState } from "../draft";
 import { championIdentity } from "./championIdentity";
-import { duoTemplate, outlierThreshold, scoreLabel } from "./duoTemplate";
+import { duoTemplate } from "./duoTemplate";
+import { outlierThreshold, scoreLabel } from "./scoreFormat";
 import { archiveThreatList, mergeThreatLists, serviceThreatEntries, type ThreatEntry } from "./threatList";
 
 let next = 0;

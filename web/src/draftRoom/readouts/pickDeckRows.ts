@@ -5,14 +5,12 @@ import { resolveChampionKey } from "../../buildSets/championKeys";
 import { partnerLane } from "../../buildSets/lanes";
 import type { ScoredCandidate } from "../../buildSets/pickScoring";
 import type { DraftState, Lane } from "../../draft";
+import { outlierThreshold } from "../../insights/scoreFormat";
 import type { TierListRow } from "../../ladders/metaTierList";
 import { partnersFor } from "../../synergy/synergyLists";
 import type { SynergyAggregate } from "../../synergy/synergyTypes";
 import type { RailFocus } from "./railFocus";
 
-const MARK_MIN_VALUES = 4;
-const MARK_MIN_DEVIATION = 1;
-const MARK_DEVIATIONS = 0.75;
 export const LEARNED_BANS = 5;
 export const META_ROWS = 12;
 export const META_FIRST_SHOWN = 6;
@@ -20,13 +18,10 @@ export const META_SHOW_MORE = 5;
 export const ANCHOR_ROWS = 12;
 const ANCHOR_MIN_GAMES = 4;
 
-/** The value a card must reach for its mark: mean + 0.75 deviations; null when the list is too flat or short. */
+/** The value a card must reach for its mark; null when the list is too flat or short. */
 export function markThreshold(values: readonly number[]): number | null {
-  const finite = values.filter((value) => Number.isFinite(value));
-  if (finite.length < MARK_MIN_VALUES) return null;
-  const mean = finite.reduce((sum, value) => sum + value, 0) / finite.length;
-  const deviation = Math.sqrt(finite.reduce((sum, value) => sum + (value - mean) ** 2, 0) / finite.length);
-  return deviation >= MARK_MIN_DEVIATION ? mean + MARK_DEVIATIONS * deviation : null;
+  const threshold = outlierThreshold(values.filter((value) => Number.isFinite(value)));
+  return Number.isFinite(threshold) ? threshold : null;
 }
 
 /** The champions among the ban suggestions that the player's own history put there. */
