@@ -25,12 +25,8 @@ import { gameModeProfile, loadoutAllows, resolvePoolMode } from "../data/gameMod
 import { buildDuoRecords, type DuoRecords } from "../buildSets/duo";
 import type { PersonalStat } from "../buildSets/pickScoring";
 import { useDeferredDerivation } from "../frame/feeds/useDeferredDerivation";
-import {
-  archiveChampionStats,
-  personalModeRecords,
-  withServiceRows,
-  type PlayerChampionStat,
-} from "./readouts/personalFigures";
+import type { ChampionTotals } from "../personal/summaries";
+import { archiveChampionStats, personalModeRecords, withServiceRows } from "./readouts/personalFigures";
 import type { PersonalAramRecord } from "./readouts/aram";
 import { useDraftTierList } from "./useDraftTierList";
 import { useDraftArchive } from "./useDraftArchive";
@@ -118,7 +114,7 @@ const BAN_SUGGESTIONS = 18;
 const ARCHIVE_DELAY_MS = 24;
 const NO_CUSTOM_POOL: CustomPoolEntry[] = [];
 const NO_ARCHIVE_FIGURES: {
-  champions: PlayerChampionStat[];
+  champions: ChampionTotals[];
   duos: DuoRecords | null;
   inMode: Record<string, PersonalAramRecord>;
 } = {

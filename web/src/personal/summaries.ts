@@ -45,7 +45,8 @@ export function homeTrendTiles(records: readonly MatchRecord[]): TrendTile[] {
   });
 }
 
-export interface ChampionSummary {
+/** A champion's games and their totals in the player's own matches. */
+export interface ChampionTotals {
   champion: string;
   games: number;
   wins: number;
@@ -53,6 +54,9 @@ export interface ChampionSummary {
   kills: number;
   deaths: number;
   assists: number;
+}
+
+export interface ChampionSummary extends ChampionTotals {
   kda: number;
   recent: boolean[];
 }

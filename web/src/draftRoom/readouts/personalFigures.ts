@@ -5,17 +5,8 @@ import { resolveChampionKey } from "../../buildSets/championKeys";
 import type { DraftState, Lane } from "../../draft";
 import { countsForMode } from "../../builds/learningFeatures";
 import type { ThreatEntry } from "../../insights/threatList";
+import type { ChampionTotals } from "../../personal/summaries";
 import type { PersonalAramRecord } from "./aram";
-
-export interface PlayerChampionStat {
-  champion: string;
-  games: number;
-  wins: number;
-  winRate: number;
-  kills: number;
-  deaths: number;
-  assists: number;
-}
 
 const perGame = (total: number, games: number) => Math.round((total / games) * 10) / 10;
 
@@ -24,7 +15,7 @@ export function archiveChampionStats(
   records: readonly MatchRecord[],
   owner: string | null,
   role: Lane,
-): PlayerChampionStat[] {
+): ChampionTotals[] {
   const tallies = new Map<
     string,
     { games: number; wins: number; kills: number; deaths: number; assists: number }
@@ -43,7 +34,7 @@ export function archiveChampionStats(
       tallies.set(champion, tally);
     }
   }
-  const rows: PlayerChampionStat[] = [...tallies]
+  const rows: ChampionTotals[] = [...tallies]
     .map(([champion, tally]) => ({
       champion,
       games: tally.games,
@@ -59,9 +50,9 @@ export function archiveChampionStats(
 
 /** The archive's rows followed by the service's rows for champions the archive does not hold. */
 export function withServiceRows(
-  archive: readonly PlayerChampionStat[],
+  archive: readonly ChampionTotals[],
   service: ReadonlyArray<Record<string, unknown>> | null,
-): PlayerChampionStat[] {
+): ChampionTotals[] {
   const rows = [...archive];
   for (const row of service ?? []) {
     const champion = resolveChampionKey(row.champion ?? row.championName);
@@ -88,7 +79,7 @@ export const playerChampionStats = (
   owner: string | null,
   role: Lane,
   service: ReadonlyArray<Record<string, unknown>> | null,
-): PlayerChampionStat[] => withServiceRows(archiveChampionStats(records, owner, role), service);
+): ChampionTotals[] => withServiceRows(archiveChampionStats(records, owner, role), service);
 
 /** The strongest personal threat among the enemy picks, else the strongest one overall. */
 export function primaryThreat(threats: readonly ThreatEntry[] | null, draft: DraftState): ThreatEntry | null {
