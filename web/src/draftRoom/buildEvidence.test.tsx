@@ -1,14 +1,13 @@
 import { act } from "react";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { fakeNativeArchive, type FakeNativeArchive } from "../../test/archive/fakeNativeArchive";
+import { describe, expect, it } from "vitest";
 import { learnedOf } from "../../test/buildSets/learnedFixture";
 import { IDS, matchRecord } from "../../test/builds/learningFixtures";
 import { champSelectDraftPage } from "../../test/draft/champSelectDraftPage";
 import { finalSession, status } from "../../test/draftSessions";
-import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../../test/fakeBridge";
-import { render, waitFor, type Rendered } from "../../test/render";
+import { draftWindowCase } from "../../test/draft/draftWindowTest";
+import { installFakeBridge, type FakeAnswer } from "../../test/fakeBridge";
+import { render, waitFor } from "../../test/render";
 import { MATCHES_FILE } from "../archive/files";
-import { resetLifecyclePageState } from "../archive/lifecycle";
 import type { LearnedBuilds } from "../builds/buildLearning";
 import { RootView } from "../frame/RootView";
 
@@ -17,26 +16,11 @@ const OWNER = "c0ffee00-1111-4222-8333-944445555666";
 const STATIKK_SHIV = 3087;
 const EVIDENCE_SETS = ["pure_archive", "op_discovery", "personal_choice"];
 
-let bridge: FakeBridgeHandle | null = null;
-let rendered: Rendered | null = null;
-let native: FakeNativeArchive;
+const harness = draftWindowCase();
 
-beforeEach(() => {
-  localStorage.clear();
-  resetLifecyclePageState();
-  native = fakeNativeArchive();
-});
-afterEach(() => {
-  rendered?.unmount();
-  rendered = null;
-  bridge?.uninstall();
-  bridge = null;
-  window.history.replaceState(null, "", "/");
-});
-
-const room = () => rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
+const room = () => harness.rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
 const filledSets = () => (room()?.dataset.buildSets ?? "").split(" ").filter(Boolean);
-const calls = (cmd: string) => bridge!.calls.filter((call) => call.cmd === cmd);
+const calls = (cmd: string) => harness.bridge!.calls.filter((call) => call.cmd === cmd);
 const notes = () =>
   [...room()!.querySelectorAll(".draft-personal-note")].map((note) => note.textContent ?? "");
 const sleep = (ms: number) => act(() => new Promise((resolve) => setTimeout(resolve, ms)));
@@ -66,12 +50,16 @@ async function openDraftWindow(answers: Record<string, FakeAnswer> = {}) {
     "lumenvault-linked-account",
     JSON.stringify({ puuid: OWNER, gameName: "Me", tagLine: "TR1", region: "tr1" }),
   );
-  bridge = installFakeBridge({
+  harness.bridge = installFakeBridge({
     windowLabel: "draft",
-    answers: { ...native.answers, get_champ_select_status: () => status(finalSession(), 222), ...answers },
+    answers: {
+      ...harness.native.answers,
+      get_champ_select_status: () => status(finalSession(), 222),
+      ...answers,
+    },
   });
   window.history.replaceState(null, "", "/?view=draft");
-  rendered = await render(<RootView />);
+  harness.rendered = await render(<RootView />);
   await waitFor(() => expect(room()?.querySelector("[data-testid=loadout-panel]")).toBeTruthy(), 25_000);
 }
 
@@ -85,7 +73,7 @@ describe("evidence build paths in the draft window", () => {
   }, 40_000);
 
   it("offers the archive, discovery and played paths, personalises the packages and imports the discovery", async () => {
-    native.setText(MATCHES_FILE, jinxGames());
+    harness.native.setText(MATCHES_FILE, jinxGames());
     await openDraftWindow({
       import_rune_page: { value: { ok: true, message: "" } },
       import_item_set: { value: { ok: true, message: "" } },
@@ -120,19 +108,19 @@ describe("evidence build paths in the main window's draft page", () => {
     draftPage({ evidence: { settled: true, communityMeta: null }, learnedBuilds });
 
   it("builds the archive and discovery sets from the frame's learned table", async () => {
-    bridge = installFakeBridge({ answers: native.answers });
+    harness.bridge = installFakeBridge({ answers: harness.native.answers });
     const learned = learnedOf(
       "jinx",
       { firstItem: [{ value: STATIKK_SHIV, games: 40, winRate: 0.72, confidence: 0.8 }] },
       { role: "ADC", mode: draft.modeKey ?? "sr", patch: "16.16" },
     );
-    rendered = await render(page(null));
+    harness.rendered = await render(page(null));
     await waitFor(() => expect(room()?.querySelector("[data-testid=loadout-panel]")).toBeTruthy(), 25_000);
     await sleep(300);
     expect(filledSets().filter((set) => EVIDENCE_SETS.includes(set))).toEqual([]);
 
-    rendered.unmount();
-    rendered = await render(page(learned));
+    harness.rendered.unmount();
+    harness.rendered = await render(page(learned));
     await waitFor(
       () => expect(filledSets()).toEqual(expect.arrayContaining(["pure_archive", "op_discovery"])),
       25_000,

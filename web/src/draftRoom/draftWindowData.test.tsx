@@ -1,9 +1,9 @@
 import { act } from "react";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { fakeNativeArchive, type FakeNativeArchive } from "../../test/archive/fakeNativeArchive";
+import { describe, expect, it } from "vitest";
 import { finalSession, pickTurnSession, status } from "../../test/draftSessions";
-import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../../test/fakeBridge";
-import { render, waitFor, type Rendered } from "../../test/render";
+import { draftWindowCase } from "../../test/draft/draftWindowTest";
+import { installFakeBridge, type FakeAnswer } from "../../test/fakeBridge";
+import { render, waitFor } from "../../test/render";
 import {
   CLEAR_COMPLETE_KEY,
   CLEAR_PENDING_KEY,
@@ -11,7 +11,6 @@ import {
   MATCHES_FILE,
   SYNERGY_SNAPSHOT_KEY,
 } from "../archive/files";
-import { resetLifecyclePageState } from "../archive/lifecycle";
 import { championsForRole } from "../data/champions/catalogue";
 import { gamePatchLabel } from "../data/gamePatch";
 import { RootView } from "../frame/RootView";
@@ -20,33 +19,19 @@ import { bottomLaneGames } from "../../test/draft/synergyRecords";
 import { readDraftArchive } from "./useDraftArchive";
 
 const OWNER = "c0ffee00-1111-4222-8333-944445555666";
-let bridge: FakeBridgeHandle | null = null;
-let rendered: Rendered | null = null;
-let native: FakeNativeArchive;
-
-beforeEach(() => {
-  localStorage.clear();
-  resetLifecyclePageState();
-  native = fakeNativeArchive();
-});
-afterEach(() => {
-  rendered?.unmount();
-  rendered = null;
-  bridge?.uninstall();
-  bridge = null;
-  window.history.replaceState(null, "", "/");
-});
+const harness = draftWindowCase();
 
 const line = (matchId: string, extra: Record<string, unknown> = {}) =>
   `${JSON.stringify({ v: 6, matchId, owner: OWNER, ts: 1, ...extra })}\n`;
 
 function install(answers: Record<string, FakeAnswer> = {}, windowLabel = "main") {
-  bridge = installFakeBridge({ windowLabel, answers: { ...native.answers, ...answers } });
+  harness.bridge = installFakeBridge({ windowLabel, answers: { ...harness.native.answers, ...answers } });
 }
-const chunkReads = () => bridge!.calls.filter((call) => call.cmd === "archive_read_chunk").length;
+const chunkReads = () => harness.bridge!.calls.filter((call) => call.cmd === "archive_read_chunk").length;
 
 describe("the draft window's archive reads", () => {
-  const realChunk = () => native.answers.archive_read_chunk as (args: Record<string, unknown>) => unknown;
+  const realChunk = () =>
+    harness.native.answers.archive_read_chunk as (args: Record<string, unknown>) => unknown;
   const movingLifecycle = (moves: number) => {
     let moved = 0;
     return (args: Record<string, unknown>) => {
@@ -63,7 +48,10 @@ describe("the draft window's archive reads", () => {
     ["a failing read", {}, { error: "archive-io" } as FakeAnswer, null, 1],
   ])("%s", async (_name, stored, chunk, expected, reads) => {
     for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, value);
-    native.setText(MATCHES_FILE, line("TR1_1") + line("TR1_2", { owner: "someone-else" }) + line("TR1_3"));
+    harness.native.setText(
+      MATCHES_FILE,
+      line("TR1_1") + line("TR1_2", { owner: "someone-else" }) + line("TR1_3"),
+    );
     install(chunk ? { archive_read_chunk: chunk } : {});
     const read = await readDraftArchive(OWNER);
     expect(read === null ? null : read.all.map((record) => record.matchId).sort()).toEqual(expected);
@@ -73,7 +61,7 @@ describe("the draft window's archive reads", () => {
 });
 
 describe("draft window with its own archive", () => {
-  const room = () => rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
+  const room = () => harness.rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
   const favourite = championsForRole("ADC")
     .filter((id) => id !== "jinx")
     .at(-1)!;
@@ -98,13 +86,13 @@ describe("draft window with its own archive", () => {
     );
     install({ get_champ_select_status: () => status(pickTurnSession()) }, "draft");
     window.history.replaceState(null, "", "/?view=draft");
-    rendered = await render(<RootView />);
+    harness.rendered = await render(<RootView />);
     await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
     const plain = room()!.dataset.recommended;
     expect(plain).not.toBe(favourite);
     await waitFor(() => expect(chunkReads()).toBeGreaterThanOrEqual(1));
 
-    native.setText(MATCHES_FILE, games(60, 48));
+    harness.native.setText(MATCHES_FILE, games(60, 48));
     const before = chunkReads();
     storageEvent(SYNERGY_SNAPSHOT_KEY, "{}");
     await new Promise((resolve) => setTimeout(resolve, 200));
@@ -123,13 +111,13 @@ describe("draft window with its own archive", () => {
     );
     install({ get_champ_select_status: () => status(finalSession(), 222) }, "draft");
     window.history.replaceState(null, "", "/?view=draft");
-    rendered = await render(<RootView />);
+    harness.rendered = await render(<RootView />);
     await waitFor(() => expect(room()?.dataset.stage).toBe("final"), 25_000);
     await waitFor(() => expect(chunkReads()).toBeGreaterThanOrEqual(1));
     const seats = () => room()!.querySelector("[data-testid=seat-synergy]")?.textContent ?? "";
     expect(seats()).toBe("");
 
-    native.setText(
+    harness.native.setText(
       MATCHES_FILE,
       bottomLaneGames(OWNER)
         .map((record) => `${JSON.stringify(record)}\n`)
@@ -145,8 +133,8 @@ describe("draft window's patch", () => {
   it("follows the champion data to a new version, and ignores other slices", async () => {
     install({ get_champ_select_status: () => status(pickTurnSession()) }, "draft");
     window.history.replaceState(null, "", "/?view=draft");
-    rendered = await render(<RootView />);
-    const room = () => rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
+    harness.rendered = await render(<RootView />);
+    const room = () => harness.rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
     await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
     const header = () => room()!.querySelector(".draft-header")?.textContent ?? "";
     expect(header()).not.toContain(gamePatchLabel("16.42.1"));
@@ -168,14 +156,14 @@ describe("draft window's patch", () => {
 
 describe("draft window's discoveries", () => {
   it("opens the discoveries panel on demand and says when the archive holds none", async () => {
-    native.setText(
+    harness.native.setText(
       MATCHES_FILE,
       line("TR1_1", { champion: "jinx", role: "ADC", queueId: 420, duration: 1800 }),
     );
     install({ get_champ_select_status: () => status(pickTurnSession()) }, "draft");
     window.history.replaceState(null, "", "/?view=draft");
-    rendered = await render(<RootView />);
-    const room = () => rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
+    harness.rendered = await render(<RootView />);
+    const room = () => harness.rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
     await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
     const panel = () => room()!.querySelector("[data-testid=draft-discoveries]");
     expect(panel()).toBeNull();

@@ -1,0 +1,31 @@
+// What a draft-window case holds: the fake bridge, the rendered page and the native archive files,
+// each set afresh before the case and taken down after it.
+import { afterEach, beforeEach } from "vitest";
+import { resetLifecyclePageState } from "../../src/archive/lifecycle";
+import { fakeNativeArchive, type FakeNativeArchive } from "../archive/fakeNativeArchive";
+import type { FakeBridgeHandle } from "../fakeBridge";
+import type { Rendered } from "../render";
+
+export interface DraftWindowCase {
+  bridge: FakeBridgeHandle | null;
+  rendered: Rendered | null;
+  native: FakeNativeArchive;
+}
+
+/** Registers the set-up and tear-down of the calling file's cases; the cases set and read the fields. */
+export function draftWindowCase(): DraftWindowCase {
+  const held: DraftWindowCase = { bridge: null, rendered: null, native: fakeNativeArchive() };
+  beforeEach(() => {
+    localStorage.clear();
+    resetLifecyclePageState();
+    held.native = fakeNativeArchive();
+  });
+  afterEach(() => {
+    held.rendered?.unmount();
+    held.rendered = null;
+    held.bridge?.uninstall();
+    held.bridge = null;
+    window.history.replaceState(null, "", "/");
+  });
+  return held;
+}
