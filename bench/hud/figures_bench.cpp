@@ -3,12 +3,12 @@
 // alone. The whole model pass has 0.5 ms a tick.
 #include <benchmark/benchmark.h>
 
-#include "hud/champion_tables.h"
-#include "hud/hud_model_state.h"
-#include "hud/lane_figures.h"
-#include "hud/team_figures.h"
-#include "hud/trinket_figures.h"
 #include "full_match.h"
+#include "hud/figures/lane_figures.h"
+#include "hud/figures/team_figures.h"
+#include "hud/figures/trinket_figures.h"
+#include "hud/model/hud_model_state.h"
+#include "hud/tables/champion_tables.h"
 
 namespace {
 

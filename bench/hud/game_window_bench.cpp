@@ -13,13 +13,14 @@
 #include "fakes/game/fake_desktop.h"
 #include "fakes/game/game_log_tree.h"
 #include "fakes/game/stand_in_game.h"
-#include "hud/game_logs.h"
-#include "hud/game_window.h"
-#include "hud/present_mode.h"
+#include "game_window/game_window.h"
+#include "hud/feed/game_logs.h"
+#include "hud/feed/present_mode.h"
 #include "util/atomic_file.h"
 
 namespace {
 namespace fs = std::filesystem;
+using lv::game_window::find_game_window_rect;
 
 struct BenchDesktop {
   lv::testing_support::PrivateDisplay display;
@@ -51,8 +52,8 @@ bool start_game(benchmark::State& state) {
 void ProbeGameInFront(benchmark::State& state) {
   if (!start_game(state)) return;
   bench_desktop().control->focus(bench_desktop().game->window());
-  for (auto _ : state) benchmark::DoNotOptimize(lv::hud::find_game_window_rect());
-  if (auto found = lv::hud::find_game_window_rect(); !found || !found->foreground) state.SkipWithError("game not in front");
+  for (auto _ : state) benchmark::DoNotOptimize(find_game_window_rect());
+  if (auto found = find_game_window_rect(); !found || !found->foreground) state.SkipWithError("game not in front");
 }
 BENCHMARK(ProbeGameInFront)->Unit(benchmark::kMicrosecond);
 
@@ -62,8 +63,8 @@ void ProbeGameBehind50Windows(benchmark::State& state) {
   while (desktop.others.size() < 50)
     desktop.others.push_back(desktop.control->add_window("Window " + std::to_string(desktop.others.size()), 0, 0, 900, 600));
   desktop.control->focus(desktop.others.back());
-  for (auto _ : state) benchmark::DoNotOptimize(lv::hud::find_game_window_rect());
-  if (auto found = lv::hud::find_game_window_rect(); !found || found->foreground) state.SkipWithError("game not behind");
+  for (auto _ : state) benchmark::DoNotOptimize(find_game_window_rect());
+  if (auto found = find_game_window_rect(); !found || found->foreground) state.SkipWithError("game not behind");
 }
 BENCHMARK(ProbeGameBehind50Windows)->Unit(benchmark::kMicrosecond);
 

@@ -12,10 +12,10 @@
 
 #include "fakes/game/fake_desktop.h"
 #include "full_match.h"
-#include "hud/hud_model.h"
-#include "hud/hud_state.h"
-#include "hud/panel_windows.h"
-#include "hud/render_pass.h"
+#include "hud/model/hud_model.h"
+#include "hud/render/panel_windows.h"
+#include "hud/render/render_pass.h"
+#include "hud/state/hud_state.h"
 #include "platform/key_state.h"
 #include "platform/screen_size.h"
 

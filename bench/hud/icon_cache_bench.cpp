@@ -13,7 +13,7 @@
 
 #include "fakes/cdn/fake_icon_sources.h"
 #include "fakes/cdn/png_fixtures.h"
-#include "hud/icon_cache.h"
+#include "hud/icons/icon_cache.h"
 
 namespace {
 namespace fs = std::filesystem;

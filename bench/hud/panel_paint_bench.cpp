@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "hud/icon_cache.h"
-#include "hud/panel_content.h"
-#include "hud/panel_layout.h"
-#include "hud/panel_signatures.h"
+#include "hud/draw/text.h"
+#include "hud/icons/icon_cache.h"
+#include "hud/panels/panel_content.h"
+#include "hud/panels/panel_layout.h"
+#include "hud/panels/panel_signatures.h"
 #include "hud/sample_frame.h"
-#include "hud/text.h"
 
 namespace lv::hud {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/background_tasks.h"
 
-#include "hud/hud_feed.h"
-#include "hud/panel_windows.h"
+#include "hud/feed/hud_feed.h"
+#include "hud/render/panel_windows.h"
 #include "windows/window_watcher.h"
 
 namespace lv::app {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "desktop/shell_commands.h"
-#include "hud/game_window_commands.h"
-#include "hud/hud_commands.h"
 #include "diag/hud_probe_log.h"
 #include "discord/presence_commands.h"
+#include "hud/commands/game_window_commands.h"
+#include "hud/commands/hud_commands.h"
 #include "lcu/commands.h"
 #include "live/live_commands.h"
 #include "smoke/smoke_commands.h"

@@ -1,6 +1,6 @@
 #include "app/saved_state_loaders.h"
 
-#include "hud/layout_file.h"
+#include "hud/state/layout_file.h"
 
 namespace lv::app {
 

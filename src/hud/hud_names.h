@@ -21,15 +21,15 @@
 //   want_champion_icon         = ensure_champion_icon               (icon_cache.h)
 //   want_objective_icon        = ensure_objective_icon              (icon_cache.h)
 //   champion_spell_icons       = champion_spell_icon_keys           (icon_cache.h)
-#include "hud/build_feed.h"
-#include "hud/coaching_feeds.h"
-#include "hud/hud_state.h"
-#include "hud/icon_cache.h"
-#include "hud/panel_windows.h"
-#include "hud/raster.h"
-#include "hud/render_log.h"
-#include "hud/skill_order.h"
-#include "hud/text.h"
+#include "hud/draw/raster.h"
+#include "hud/draw/text.h"
+#include "hud/icons/icon_cache.h"
+#include "hud/render/panel_windows.h"
+#include "hud/render/render_log.h"
+#include "hud/state/build_feed.h"
+#include "hud/state/coaching_feeds.h"
+#include "hud/state/hud_state.h"
+#include "hud/tables/skill_order.h"
 
 namespace lv::hud {
 

@@ -30,7 +30,7 @@ std::uint32_t round_to_u32(double value) {
   return static_cast<std::uint32_t>(rounded);
 }
 
-LoadingPlacement loading_window_placement(const hud::GameWindowRect& game) {
+LoadingPlacement loading_window_placement(const game_window::GameWindowRect& game) {
   LoadingPlacement placement;
   placement.width = std::min({std::max(720.0, 0.82 * game.width), 1480.0, game.width - 24});
   placement.height = std::min({std::max(420.0, 0.6 * game.height), 720.0, game.height - 24});
@@ -103,7 +103,7 @@ asio::awaitable<Result<Json>> open_loading_window(shell::Shell& shell) {
   const auto live = co_await probe_live_overlay();
   if (!loading_phase_active(phase, live)) co_return fail(LOADING_NOT_ACTIVE);
 
-  const auto game = hud::find_game_window_rect();
+  const auto game = game_window::find_game_window_rect();
   WindowPtr window = co_await find_window(shell, LOADING_LABEL);
   if (!game) {
     if (window) (void)co_await window_op(shell, window, [](shell::Window& loading) { return loading.hide(); });

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "commands/json.h"
-#include "hud/game_window.h"
+#include "game_window/game_window.h"
 #include "live/snapshot.h"
 #include "windows/window_ops.h"
 
@@ -28,7 +28,7 @@ struct LoadingPlacement {
   std::int32_t y = 0;
 };
 
-LoadingPlacement loading_window_placement(const hud::GameWindowRect& game);
+LoadingPlacement loading_window_placement(const game_window::GameWindowRect& game);
 // Half away from zero, saturated to the signed 32-bit range; not a number gives 0.
 std::int32_t round_to_i32(double value);
 std::uint32_t round_to_u32(double value);

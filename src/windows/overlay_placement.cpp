@@ -90,7 +90,7 @@ OverlayRequest clamp_overlay_request(std::string corner, std::string_view label,
   return request;
 }
 
-GamePlacement place_over_game(const OverlayRequest& request, const hud::GameWindowRect& game,
+GamePlacement place_over_game(const OverlayRequest& request, const game_window::GameWindowRect& game,
                               const lcu::GameHudSettings& settings) {
   const double s = std::max(1.0, game.scale);
   const double u = hud_unit(settings, game.height);
@@ -153,7 +153,7 @@ asio::awaitable<Result<Json>> position_overlay(shell::Shell& shell, std::string 
   if (!window) co_return Json(nullptr);
   const OverlayRequest request = clamp_overlay_request(std::move(corner), name, width, height, dx, dy);
   const lcu::GameHudSettings settings = co_await lcu::fetch_hud_settings();
-  const auto game = hud::find_game_window_rect();
+  const auto game = game_window::find_game_window_rect();
 
   auto place = [request, settings, game](shell::Window& overlay) -> Status {
     if (game) {

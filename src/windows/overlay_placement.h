@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "commands/json.h"
-#include "hud/game_window.h"
+#include "game_window/game_window.h"
 #include "lcu/hud_settings.h"
 #include "windows/window_ops.h"
 
@@ -36,7 +36,7 @@ struct GamePlacement {
   std::optional<shell::PhysicalSize> scoreboard_size;
   shell::PhysicalPosition position;
 };
-GamePlacement place_over_game(const OverlayRequest& request, const hud::GameWindowRect& game,
+GamePlacement place_over_game(const OverlayRequest& request, const game_window::GameWindowRect& game,
                               const lcu::GameHudSettings& settings);
 
 // On a monitor, in logical pixels, unrounded.

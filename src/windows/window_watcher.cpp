@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "hud/game_window.h"
+#include "game_window/game_window.h"
 #include "runtime/runtime.h"
 #include "windows/click_through_style.h"
 #include "windows/live_probe.h"
@@ -38,7 +38,7 @@ asio::awaitable<void> tidy_loading_window(shell::Shell& shell, WindowPtr loading
     });
     co_return;
   }
-  const auto game = hud::find_game_window_rect();
+  const auto game = game_window::find_game_window_rect();
   if (game && game->foreground) {
     (void)co_await window_op(shell, std::move(loading), [](shell::Window& window) -> Status {
       (void)window.set_always_on_top(true);

@@ -4,9 +4,9 @@
 #include <functional>
 #include <limits>
 
-#include "hud/build_feed.h"
-#include "hud/coaching_feeds.h"
 #include "hud/hud_names.h"
+#include "hud/state/build_feed.h"
+#include "hud/state/coaching_feeds.h"
 #include "hud_state_reset.h"
 
 namespace lv::hud {

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "hud/hud_model_state.h"
-#include "hud/lane_figures.h"
-#include "hud/preview_values.h"
-#include "hud/team_figures.h"
-#include "hud/trinket_figures.h"
+#include "hud/figures/lane_figures.h"
+#include "hud/figures/team_figures.h"
+#include "hud/figures/trinket_figures.h"
+#include "hud/model/hud_model_state.h"
+#include "hud/model/preview_values.h"
 #include "snapshot_builder.h"
 
 namespace lv::hud {

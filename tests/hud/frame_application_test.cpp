@@ -6,9 +6,9 @@
 #include <memory>
 #include <regex>
 
-#include "hud/frame_application.h"
-#include "hud/hud_state.h"
-#include "hud/panel_windows.h"
+#include "hud/render/frame_application.h"
+#include "hud/render/panel_windows.h"
+#include "hud/state/hud_state.h"
 #include "hud_state_reset.h"
 #include "hud_test_support.h"
 #include "platform/key_state.h"

@@ -4,7 +4,7 @@
 // test writes its image instead of comparing (done once, then the images are looked at by eye).
 #include <string>
 
-#include "hud/raster.h"
+#include "hud/draw/raster.h"
 
 namespace lv::hud::testing {
 

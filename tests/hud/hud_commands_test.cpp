@@ -4,11 +4,11 @@
 #include <string>
 
 #include "commands/dispatcher.h"
-#include "hud/build_feed.h"
-#include "hud/coaching_feeds.h"
-#include "hud/hud_commands.h"
-#include "hud/hud_state.h"
-#include "hud/layout_file.h"
+#include "hud/commands/hud_commands.h"
+#include "hud/state/build_feed.h"
+#include "hud/state/coaching_feeds.h"
+#include "hud/state/hud_state.h"
+#include "hud/state/layout_file.h"
 #include "hud_state_reset.h"
 #include "hud_test_support.h"
 #include "support/dispatch_call.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "hud/hud_payloads.h"
+#include "hud/commands/hud_payloads.h"
 
 namespace lv::hud {
 namespace {

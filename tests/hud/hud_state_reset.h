@@ -2,10 +2,10 @@
 // Puts every HUD store and switch back to its start value, so cases never see each other's state.
 #include <cstdlib>
 
-#include "hud/build_feed.h"
-#include "hud/coaching_feeds.h"
-#include "hud/hud_state.h"
-#include "hud/layout_file.h"
+#include "hud/state/build_feed.h"
+#include "hud/state/coaching_feeds.h"
+#include "hud/state/hud_state.h"
+#include "hud/state/layout_file.h"
 
 namespace lv::hud::testing {
 

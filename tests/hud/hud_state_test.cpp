@@ -5,12 +5,12 @@
 #include <string>
 
 #include "commands/dispatcher.h"
-#include "hud/hud_commands.h"
+#include "hud/commands/hud_commands.h"
 #include "hud/hud_names.h"
-#include "hud/hud_state.h"
-#include "hud/layout_file.h"
-#include "hud/panel_windows.h"
-#include "hud/render_log.h"
+#include "hud/render/panel_windows.h"
+#include "hud/render/render_log.h"
+#include "hud/state/hud_state.h"
+#include "hud/state/layout_file.h"
 #include "hud_test_support.h"
 #include "support/dispatch_call.h"
 

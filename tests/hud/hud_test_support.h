@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hud/render_log.h"
+#include "hud/render/render_log.h"
 
 namespace lv::hud::testing {
 

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "fakes/cdn/png_fixtures.h"
-#include "hud/icon_download.h"
-#include "hud/icon_files.h"
+#include "hud/icons/icon_download.h"
+#include "hud/icons/icon_files.h"
 #include "icon_test_support.h"
 
 namespace lv::hud {

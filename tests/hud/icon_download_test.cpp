@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "fakes/cdn/png_fixtures.h"
-#include "hud/icon_download.h"
-#include "hud/icon_png.h"
+#include "hud/icons/icon_download.h"
+#include "hud/icons/icon_png.h"
 #include "icon_test_support.h"
 
 namespace lv::hud {

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "fakes/cdn/fake_icon_sources.h"
-#include "hud/data_version.h"
-#include "hud/icon_cache.h"
+#include "hud/icons/data_version.h"
+#include "hud/icons/icon_cache.h"
 #include "hud_test_support.h"
 
 namespace lv::hud::testing {

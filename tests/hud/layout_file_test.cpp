@@ -7,8 +7,8 @@
 #include <fstream>
 #include <thread>
 
-#include "hud/layout_file.h"
-#include "hud/layout_file_record.h"
+#include "hud/state/layout_file.h"
+#include "hud/state/layout_file_record.h"
 #include "hud_state_reset.h"
 #include "hud_test_support.h"
 #include "util/atomic_file.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fakes/live/fake_live_endpoint.h"
-#include "hud/hud_model_state.h"
-#include "hud/objective_timers.h"
+#include "hud/figures/objective_timers.h"
+#include "hud/model/hud_model_state.h"
 #include "live/parse_live_game.h"
 #include "snapshot_builder.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "golden_image.h"
-#include "hud/icon_cache.h"
-#include "hud/panel_content.h"
-#include "hud/panel_layout.h"
-#include "hud/text.h"
+#include "hud/draw/text.h"
+#include "hud/icons/icon_cache.h"
+#include "hud/panels/panel_content.h"
+#include "hud/panels/panel_layout.h"
 #include "hud_state_reset.h"
 #include "sample_frame.h"
 

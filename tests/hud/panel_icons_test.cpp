@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "hud/build_feed.h"
-#include "hud/panel_content.h"
-#include "hud/panel_icons.h"
-#include "hud/text.h"
+#include "hud/draw/text.h"
+#include "hud/panels/panel_content.h"
+#include "hud/panels/panel_icons.h"
+#include "hud/state/build_feed.h"
 #include "hud_state_reset.h"
 #include "icon_test_support.h"
 

@@ -5,9 +5,9 @@
 #include <deque>
 #include <mutex>
 
-#include "hud/hud_state.h"
-#include "hud/panel_windows.h"
-#include "hud/raster.h"
+#include "hud/draw/raster.h"
+#include "hud/render/panel_windows.h"
+#include "hud/state/hud_state.h"
 #include "hud_test_support.h"
 #include "platform/main_thread.h"
 #include "platform/panel_windows.h"

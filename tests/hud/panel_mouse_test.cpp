@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "hud/hud_state.h"
-#include "hud/layout_file.h"
-#include "hud/panel_windows.h"
-#include "hud/raster.h"
+#include "hud/draw/raster.h"
+#include "hud/render/panel_windows.h"
+#include "hud/state/hud_state.h"
+#include "hud/state/layout_file.h"
 #include "hud_test_support.h"
 #include "platform/panel_windows.h"
 #include "x11_probe.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "hud/build_feed.h"
-#include "hud/coaching_feeds.h"
-#include "hud/objective_timers.h"
-#include "hud/panel_cards.h"
-#include "hud/panel_content.h"
-#include "hud/panel_icons.h"
-#include "hud/pixel_round.h"
-#include "hud/text.h"
+#include "hud/draw/pixel_round.h"
+#include "hud/draw/text.h"
+#include "hud/figures/objective_timers.h"
+#include "hud/panels/panel_cards.h"
+#include "hud/panels/panel_content.h"
+#include "hud/panels/panel_icons.h"
+#include "hud/state/build_feed.h"
+#include "hud/state/coaching_feeds.h"
 #include "hud_state_reset.h"
 
 namespace lv::hud {

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/private_display.h"
-#include "hud/hud_state.h"
-#include "hud/panel_windows.h"
-#include "hud/raster.h"
+#include "hud/draw/raster.h"
+#include "hud/render/panel_windows.h"
+#include "hud/state/hud_state.h"
 #include "hud_test_support.h"
 #include "platform/linux/x11_panel_windows.h"
 #include "platform/panel_windows.h"

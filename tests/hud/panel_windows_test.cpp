@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "hud/hud_state.h"
-#include "hud/panel_windows.h"
-#include "hud/raster.h"
+#include "hud/draw/raster.h"
+#include "hud/render/panel_windows.h"
+#include "hud/state/hud_state.h"
 #include "hud_test_support.h"
 #include "platform/panel_windows.h"
 #include "x11_probe.h"

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "hud/build_feed.h"
-#include "hud/coaching_feeds.h"
-#include "hud/hud_settings.h"
-#include "hud/hud_state.h"
-#include "hud/layout_file.h"
-#include "hud/panel_windows.h"
+#include "hud/commands/hud_settings.h"
+#include "hud/render/panel_windows.h"
+#include "hud/state/build_feed.h"
+#include "hud/state/coaching_feeds.h"
+#include "hud/state/hud_state.h"
+#include "hud/state/layout_file.h"
 #include "hud_test_support.h"
 #include "poisoning.h"
 

@@ -4,9 +4,9 @@
 
 #include "fakes/game/fake_desktop.h"
 #include "fakes/game/game_log_tree.h"
-#include "hud/game_logs.h"
-#include "hud/game_window.h"
-#include "hud/present_mode.h"
+#include "game_window/game_window.h"
+#include "hud/feed/game_logs.h"
+#include "hud/feed/present_mode.h"
 #include "runtime/runtime.h"
 #include "support/fake_monotonic_clock.h"
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "hud/number_format.h"
-#include "hud/raster.h"
+#include "hud/draw/number_format.h"
+#include "hud/draw/raster.h"
 
 namespace lv::hud {
 namespace {

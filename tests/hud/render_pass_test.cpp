@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "hud/hud_state.h"
-#include "hud/panel_windows.h"
-#include "hud/render_pass.h"
+#include "hud/render/panel_windows.h"
+#include "hud/render/render_pass.h"
+#include "hud/state/hud_state.h"
 #include "hud_state_reset.h"
 #include "hud_test_support.h"
 #include "recording_panels.h"

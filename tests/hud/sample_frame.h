@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "hud/build_feed.h"
-#include "hud/hud_frame.h"
-#include "hud/icon_cache.h"
-#include "hud/panel_layout.h"
-#include "hud/pixel_round.h"
-#include "hud/preview_values.h"
+#include "hud/draw/pixel_round.h"
+#include "hud/icons/icon_cache.h"
+#include "hud/model/hud_frame.h"
+#include "hud/model/preview_values.h"
+#include "hud/panels/panel_layout.h"
+#include "hud/state/build_feed.h"
 
 namespace lv::hud::samples {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "golden_image.h"
-#include "hud/raster.h"
-#include "hud/shapes.h"
+#include "hud/draw/raster.h"
+#include "hud/draw/shapes.h"
 
 namespace lv::hud {
 namespace {

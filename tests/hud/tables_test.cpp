@@ -6,13 +6,13 @@
 #include <set>
 #include <sstream>
 
-#include "hud/champion_tables.h"
-#include "hud/content_keys.h"
-#include "hud/embedded_tables.h"
-#include "hud/hud_lists.h"
+#include "hud/figures/hud_lists.h"
 #include "hud/hud_names.h"
-#include "hud/item_value.h"
-#include "hud/skill_order.h"
+#include "hud/panels/content_keys.h"
+#include "hud/tables/champion_tables.h"
+#include "hud/tables/embedded_tables.h"
+#include "hud/tables/item_value.h"
+#include "hud/tables/skill_order.h"
 
 namespace lv::hud {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "hud/raster.h"
-#include "hud/text.h"
+#include "hud/draw/raster.h"
+#include "hud/draw/text.h"
 
 // fontconfig keeps its loaded configuration for the life of the process on purpose.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "diag/log_line.h"
-#include "hud/layout_file.h"
-#include "hud/number_format.h"
+#include "hud/draw/number_format.h"
+#include "hud/state/layout_file.h"
 #include "smoke/scratch.h"
 
 namespace lv::hud {

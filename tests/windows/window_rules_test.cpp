@@ -100,7 +100,7 @@ struct GameCase {
   const char* corner;
   const char* label;
   std::optional<double> width, height, dx;
-  hud::GameWindowRect game;
+  game_window::GameWindowRect game;
   lcu::GameHudSettings settings;
   shell::PhysicalSize size;
   std::optional<shell::PhysicalSize> scoreboard;
@@ -108,8 +108,8 @@ struct GameCase {
 };
 
 TEST(OverlayPlacement, OverTheGame) {
-  const hud::GameWindowRect full_hd{0, 0, 1920, 1080, 1, true};
-  const hud::GameWindowRect qhd{0, 0, 2560, 1440, 1, true};
+  const game_window::GameWindowRect full_hd{0, 0, 1920, 1080, 1, true};
+  const game_window::GameWindowRect qhd{0, 0, 2560, 1440, 1, true};
   const std::vector<GameCase> cases = {
       {"skill-R at HUD scale 0",
        "skill-R",
@@ -242,7 +242,7 @@ TEST(OverlayPlacement, OnAMonitorInLogicalPixels) {
 
 TEST(LoadingWindow, GeometryOverTheGame) {
   struct Case {
-    hud::GameWindowRect game;
+    game_window::GameWindowRect game;
     std::uint32_t width, height;
     std::int32_t x, y;
   };

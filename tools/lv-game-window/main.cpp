@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string_view>
 
-#include "hud/game_window.h"
+#include "game_window/game_window.h"
 
 int main(int argc, char** argv) {
   if (argc != 1) {
     std::fprintf(stderr, "usage: %s\n", argc > 0 ? argv[0] : "lv-game-window");
     return std::string_view(argv[1]) == "--help" ? 0 : 2;
   }
-  std::printf("%s\n", lv::hud::game_window_rect_json(lv::hud::find_game_window_rect()).dump().c_str());
+  std::printf("%s\n", lv::game_window::game_window_rect_json(lv::game_window::find_game_window_rect()).dump().c_str());
   return 0;
 }

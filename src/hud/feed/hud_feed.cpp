@@ -1,0 +1,77 @@
+#include "hud/feed/hud_feed.h"
+
+#include <utility>
+
+#include "hud/feed/present_mode.h"
+#include "hud/icons/data_version.h"
+#include "hud/model/hud_model.h"
+#include "hud/model/hud_tick.h"
+#include "hud/render/frame_application.h"
+#include "hud/render/panel_windows.h"
+#include "hud/render/render_log.h"
+#include "hud/state/hud_state.h"
+#include "live/live_fetch.h"
+#include "runtime/runtime.h"
+
+namespace lv::hud {
+
+HudFeedInputs real_hud_feed_inputs() {
+  HudFeedInputs inputs;
+  inputs.enabled = native_hud_enabled;
+  inputs.settings = [] { return lcu::fetch_hud_settings(); };
+  inputs.snapshot = [] { return live::fetch_live_game_data(); };
+  inputs.present_mode = [] { return detect_present_mode_async(); };
+  inputs.build = update_native_hud;
+  inputs.post = platform::post_to_main;
+  inputs.apply = apply_hud_frame;
+  inputs.hide = hide_all_panels;
+  return inputs;
+}
+
+HudFeed::HudFeed(HudFeedInputs inputs) : inputs_(std::move(inputs)) {}
+
+asio::awaitable<std::chrono::milliseconds> HudFeed::tick() {
+  if (!inputs_.enabled()) {
+    if (panels_shown_) {
+      // A refused hide is not worth a line: the loop that would show the panels is gone too.
+      (void)inputs_.post([hide = inputs_.hide] { hide(); });
+      panels_shown_ = false;
+      state_.cs_history.clear();
+      state_.buff_entries.clear();
+    }
+    co_return HUD_FEED_IDLE_PAUSE;
+  }
+  settings_ = co_await inputs_.settings();
+  const live::LiveGameSnapshot snapshot = co_await inputs_.snapshot();
+  const std::chrono::milliseconds pause = snapshot.overlay.in_game ? HUD_FEED_MATCH_PAUSE : HUD_FEED_IDLE_PAUSE;
+  std::optional<std::string> present_mode;
+  if (is_valid_tick(snapshot)) present_mode = co_await inputs_.present_mode();
+
+  HudFrame frame;
+  inputs_.build(frame, snapshot, settings_, state_, present_mode);
+  panels_shown_ = frame.visible;
+  const bool posted =
+      inputs_.post([apply = inputs_.apply, frame = std::move(frame)]() mutable { apply(std::move(frame)); });
+  if (!posted) {
+    append_hud_render_log("main-thread-dispatch-failed",
+                          "masaüstü kabuğunun ana iş parçacığında HUD çağrısı başarısız · ana döngü işi kabul etmedi");
+  }
+  co_return pause;
+}
+
+asio::awaitable<void> native_hud_feed(HudFeedInputs inputs) {
+  HudFeed feed(std::move(inputs));
+  co_await runtime::sleep_for(HUD_FEED_START_DELAY);
+  for (;;) {
+    const std::chrono::milliseconds pause = co_await feed.tick();
+    co_await runtime::sleep_for(pause);
+  }
+}
+
+void start_native_hud_feed() {
+  // Frames carry the static-data version so that the panels can ask for their icons.
+  set_data_version_reader([] { return data_version(); });
+  runtime::spawn(native_hud_feed(real_hud_feed_inputs()));
+}
+
+}  // namespace lv::hud

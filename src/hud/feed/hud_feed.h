@@ -1,0 +1,66 @@
+#pragma once
+// The heartbeat of the native HUD: a task on the async runtime that, once per tick, reads the
+// game's HUD settings and the live snapshot (and the present mode once the match clock has reached
+// 3 s), builds the frame and posts it to the main thread without waiting for it to be drawn.
+// While the HUD switch is off it asks nothing and takes the panels down once.
+#include <asio/awaitable.hpp>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "hud/model/hud_frame.h"
+#include "hud/model/hud_model_state.h"
+#include "lcu/hud_settings.h"
+#include "live/snapshot.h"
+#include "platform/main_thread.h"
+
+namespace lv::hud {
+
+inline constexpr std::chrono::milliseconds HUD_FEED_START_DELAY{500};
+inline constexpr std::chrono::milliseconds HUD_FEED_MATCH_PAUSE{100};
+inline constexpr std::chrono::milliseconds HUD_FEED_IDLE_PAUSE{1000};
+
+// Everything the feed asks of the rest of the program; the defaults are the real ones.
+struct HudFeedInputs {
+  std::function<bool()> enabled;
+  std::function<asio::awaitable<lcu::GameHudSettings>()> settings;
+  std::function<asio::awaitable<live::LiveGameSnapshot>()> snapshot;
+  std::function<asio::awaitable<std::optional<std::string>>()> present_mode;
+  std::function<void(HudFrame&, const live::LiveGameSnapshot&, const lcu::GameHudSettings&, HudModelState&,
+                     const std::optional<std::string>&)>
+      build;
+  // Answers whether the main loop took the work.
+  std::function<bool(platform::MainThreadWork)> post;
+  // The work a frame becomes on the main thread, and the hide of a switched-off HUD.
+  std::function<void(HudFrame)> apply;
+  std::function<void()> hide;
+};
+
+HudFeedInputs real_hud_feed_inputs();
+
+// The feed's own state and one tick of it; the state is touched by the task only.
+class HudFeed {
+ public:
+  explicit HudFeed(HudFeedInputs inputs);
+
+  // One tick; answers the pause before the next one.
+  asio::awaitable<std::chrono::milliseconds> tick();
+
+  const HudModelState& model_state() const { return state_; }
+  HudModelState& model_state() { return state_; }
+  bool panels_shown() const { return panels_shown_; }
+
+ private:
+  HudFeedInputs inputs_;
+  lcu::GameHudSettings settings_;
+  HudModelState state_;
+  bool panels_shown_ = false;
+};
+
+// The task body: waits 500 ms, then ticks for ever, each pause counted from the end of a tick.
+asio::awaitable<void> native_hud_feed(HudFeedInputs inputs);
+// Starts the feed once on the process's async runtime.
+void start_native_hud_feed();
+
+}  // namespace lv::hud

@@ -1,0 +1,366 @@
+#include "hud/model/hud_model.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <mutex>
+
+#include "diag/debug_log.h"
+#include "game_window/game_window.h"
+#include "hud/draw/pixel_round.h"
+#include "hud/feed/present_mode.h"
+#include "hud/figures/lane_figures.h"
+#include "hud/figures/player_groups.h"
+#include "hud/figures/team_figures.h"
+#include "hud/figures/trinket_figures.h"
+#include "hud/model/hud_tick.h"
+#include "hud/model/preview_values.h"
+#include "hud/panels/panel_layout.h"
+#include "hud/state/build_feed.h"
+#include "hud/state/coaching_feeds.h"
+#include "hud/state/hud_state.h"
+#include "hud/tables/champion_tables.h"
+#include "hud/tables/skill_order.h"
+#include "lcu/scoreboard_key.h"
+#include "platform/key_state.h"
+#include "platform/screen_size.h"
+
+namespace lv::hud {
+namespace {
+
+using live::LiveGameSnapshot;
+
+constexpr double BENCH_WIDTH = 246.0;
+constexpr double BENCH_MARGIN = 16.0;
+constexpr double BUFF_WIDTH = 196.0;
+
+std::mutex reader_mutex;
+std::shared_ptr<DataVersionReader> data_version_reader;
+
+std::string read_data_version() {
+  std::shared_ptr<DataVersionReader> reader;
+  {
+    std::lock_guard<std::mutex> lock(reader_mutex);
+    reader = data_version_reader;
+  }
+  if (!reader || !*reader) return {};
+  return (*reader)().value_or(std::string());
+}
+
+// In force mode every switch counts as on; only the bench corner is the user's.
+HudModules applied_modules(bool force) {
+  HudModules modules = read_hud_modules();
+  if (!force) return modules;
+  HudModules all;
+  all.ward_reminder = true;
+  all.relics = true;
+  all.bench_corner = modules.bench_corner;
+  return all;
+}
+
+bool any_module_on(const HudModules& m) {
+  return m.cs || m.skill || m.item_value || m.kda || m.win_prob || m.next_item || m.objectives || m.relics ||
+         m.ward_reminder;
+}
+
+std::string mode_text(const LiveGameSnapshot& snapshot) { return snapshot.overlay.game_mode.value_or("?"); }
+
+// The match clock without decimals (0 when unknown), the same in every locale.
+std::string clock_text(const LiveGameSnapshot& snapshot) {
+  const double clock = snapshot.overlay.game_time.value_or(0.0);
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text, clock, std::chars_format::fixed, 0);
+  if (written.ec != std::errc()) return "0";
+  return std::string(text, written.ptr);
+}
+
+// The game area in physical pixels; none decides the hidden frame of a missing window.
+struct GameArea {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  bool foreground = false;
+};
+
+enum class AreaMiss { none, silent, logged };
+
+std::optional<GameArea> find_game_area(bool force, AreaMiss& miss) {
+  const std::optional<game_window::GameWindowRect> rect = game_window::find_game_window_rect();
+  if (rect) {
+    if (!force) {
+      if (rect->foreground)
+        FOREGROUND_MISS_COUNT.store(0);
+      else
+        FOREGROUND_MISS_COUNT.fetch_add(1);
+    }
+    return GameArea{rect->x, rect->y, rect->width, rect->height, rect->foreground};
+  }
+  if (force) {
+    const platform::ScreenSize screen = platform::primary_screen_size();
+    if (screen.width >= game_window::SMALLEST_CLIENT_WIDTH && screen.height >= game_window::SMALLEST_CLIENT_HEIGHT)
+      return GameArea{0, 0, static_cast<double>(screen.width), static_cast<double>(screen.height), true};
+    miss = AreaMiss::silent;
+    return std::nullopt;
+  }
+  miss = AreaMiss::logged;
+  return std::nullopt;
+}
+
+double global_scale_factor(const lcu::GameHudSettings& settings) {
+  const double g = std::isfinite(settings.global_scale) ? std::clamp(settings.global_scale, 0.0, 1.0) : 0.0;
+  return 1.0 + 0.51 * g;
+}
+
+std::int64_t rank_or_zero(const std::optional<std::int64_t>& rank) { return rank.value_or(0); }
+
+struct SkillFigures {
+  std::optional<std::string> text;
+  std::string champion_key;
+  std::array<std::int64_t, 4> ranks{};
+  std::uint64_t level = 0;
+};
+
+SkillFigures skill_figures(const LiveGameSnapshot& snapshot, const HudModules& modules, bool force, bool preview) {
+  const live::LiveOverlayState& overlay = snapshot.overlay;
+  SkillFigures figures;
+  figures.ranks = {rank_or_zero(overlay.q_level), rank_or_zero(overlay.w_level), rank_or_zero(overlay.e_level),
+                   rank_or_zero(overlay.r_level)};
+  figures.level =
+      preview ? preview::LEVEL : static_cast<std::uint64_t>(std::max<std::int64_t>(overlay.level.value_or(0), 0));
+  // Another champion's hint would mislead a real player: the sample champion is for force mode only.
+  std::string champion = overlay.champion.value_or("");
+  if (champion.empty() && force) champion = std::string(preview::SKILL_CHAMPION);
+  if (champion.empty()) return figures;
+  if (auto key = resolve_champion_key(champion)) figures.champion_key = std::string(*key);
+
+  std::optional<AbilityRanks> ranks;
+  if (preview) {
+    ranks = AbilityRanks{preview::Q_RANK, preview::W_RANK, preview::E_RANK, preview::R_RANK};
+  } else if (overlay.q_level && overlay.w_level && overlay.e_level && overlay.r_level) {
+    ranks = AbilityRanks{*overlay.q_level, *overlay.w_level, *overlay.e_level, *overlay.r_level};
+  }
+  if (!ranks || !modules.skill) return figures;
+  const std::int64_t spent = ranks->q + ranks->w + ranks->e + ranks->r;
+  const auto level = static_cast<std::int64_t>(figures.level);
+  const bool unspent = spent < 18 && spent < level && level >= 1 && level <= 18;
+  if (unspent || force) figures.text = next_skill_to_level(champion, *ranks, level);
+  return figures;
+}
+
+void hide(HudFrame& frame, HudModelState& state) {
+  frame = HudFrame{};
+  state.cs_history.clear();
+}
+
+}  // namespace
+
+void log_hud_hidden(std::string_view text) { diag::append_hud_debug_log(text, text); }
+
+void set_data_version_reader(DataVersionReader reader) {
+  std::lock_guard<std::mutex> lock(reader_mutex);
+  data_version_reader = reader ? std::make_shared<DataVersionReader>(std::move(reader)) : nullptr;
+}
+
+void update_native_hud(HudFrame& frame, const LiveGameSnapshot& snapshot, const lcu::GameHudSettings& settings,
+                       HudModelState& state, const std::optional<std::string>& present_mode) {
+  const bool force = hud_force_enabled();
+  const HudModules modules = applied_modules(force);
+  const bool valid = is_valid_tick(snapshot);
+  const bool preview = is_preview_tick(snapshot, force);
+  std::vector<BuffTimer> buff_rows;
+  if (valid) buff_rows = buff_timers_of_tick(snapshot, state.buff_entries);
+
+  if ((!valid && !force) || !any_module_on(modules)) {
+    if (!any_module_on(modules))
+      log_hud_hidden("gizli: tüm HUD modülleri kapalı");
+    else if (snapshot.overlay.in_game)
+      log_hud_hidden("gizli: maç saati < 3sn");
+    else
+      log_hud_hidden("gizli: Live Client maç bildirmiyor (in_game=false)");
+    return hide(frame, state);
+  }
+  if (!force && present_mode && *present_mode == EXCLUSIVE_FULLSCREEN_MODE) {
+    log_hud_hidden("gizli: FullscreenExclusive desteklenmiyor · ESC → Video → Pencere Modu → Kenarlıksız");
+    return hide(frame, state);
+  }
+  AreaMiss miss = AreaMiss::none;
+  const std::optional<GameArea> area = find_game_area(force, miss);
+  if (!area) {
+    if (miss == AreaMiss::logged) {
+      const std::string line =
+          "gizli: League oyun penceresi BULUNAMADI · mod=" + mode_text(snapshot) + " · t=" + clock_text(snapshot);
+      diag::append_hud_debug_log(line, line);
+    }
+    return hide(frame, state);
+  }
+
+  const double x = area->x;
+  const double y = area->y;
+  const double W = area->width;
+  const double H = area->height;
+  const double bottom = y + H;
+  const double cx = x + W / 2;
+
+  {
+    const std::string size = std::to_string(round_pixel(W)) + "x" + std::to_string(round_pixel(H));
+    const std::string focus = std::string(area->foreground ? "true" : "false") + " (kayıp tik " +
+                              std::to_string(FOREGROUND_MISS_COUNT.load()) + ")";
+    const std::string head = "görünür · mod=" + mode_text(snapshot) + " · " + size;
+    diag::append_hud_debug_log(head + " · fg=" + focus, head + " · t=" + clock_text(snapshot) + " · fg=" + focus);
+  }
+
+  const double s = held_scale(0.8 * H / 1440.0, HUD_SCALE_MIN, HUD_SCALE_MAX);
+  const double u = H / 1080.0 * global_scale_factor(settings);
+
+  HudFrame out;
+  out.hud_scale = s;
+  out.ui_scale = u;
+  out.game_time = snapshot.overlay.game_time;
+  out.champion = snapshot.overlay.champion.value_or("");
+  out.show_cs = modules.cs;
+  out.show_kda = modules.kda;
+
+  const CreepScoreFigures creep = creep_score_figures(snapshot, modules, force, state.cs_history);
+  out.cs = creep.cs;
+  out.cs_per_min = creep.cs_per_min;
+  out.cs_history = creep.cs_history;
+  LaneFigures lane = lane_figures(snapshot, force);
+  out.cs_diff = lane.cs_diff;
+  out.opponent_cs_per_min = lane.opponent_cs_per_min;
+  out.items_gold = lane.items_gold;
+  out.opponent_items_gold = lane.opponent_items_gold;
+  out.kill_participation = lane.kill_participation;
+  out.opponent_kill_participation = lane.opponent_kill_participation;
+  out.opponent_kda = lane.opponent_kda;
+  out.opponent_level = lane.opponent_level;
+  out.kills = lane.kills;
+  out.deaths = lane.deaths;
+  out.assists = lane.assists;
+  out.item_ids = std::move(lane.item_ids);
+  out.opponent_champion = std::move(lane.opponent_champion);
+  TeamFigures team = team_figures(snapshot, settings, force);
+  out.win_prob_known = team.win_prob_known;
+  out.win_prob = team.win_prob;
+  out.win_reasons = std::move(team.win_reasons);
+  out.tab_left_gold = team.tab_left_gold;
+  out.tab_right_gold = team.tab_right_gold;
+  out.tab_row_diff = team.tab_row_diff;
+  out.tab_row_known = team.tab_row_known;
+  out.tab_totals_known = team.tab_totals_known;
+  out.tab_left_is_blue = team.tab_left_is_blue;
+  out.tab_right_is_blue = team.tab_right_is_blue;
+
+  out.data_version = read_data_version();
+  ObjectiveFigures objectives = objective_figures(snapshot, modules, state.relic_tracker);
+  out.timer_rows = std::move(objectives.timer_rows);
+  out.ally_dragons = objectives.ally_dragons;
+  out.enemy_dragons = objectives.enemy_dragons;
+  out.ally_barons = objectives.ally_barons;
+  out.enemy_barons = objectives.enemy_barons;
+  out.dragon_initials = std::move(objectives.dragon_initials);
+  out.dragon_respawn_in = objectives.dragon_respawn_in;
+  out.baron_respawn_in = objectives.baron_respawn_in;
+  out.map_visible = objectives.map_visible;
+  out.mode_without_objectives = objectives.mode_without_objectives;
+  out.objectives_mode_flag = objectives.objectives_mode_flag;
+
+  SkillFigures skill = skill_figures(snapshot, modules, force, preview);
+  out.skill_text = std::move(skill.text);
+  out.champion_key = std::move(skill.champion_key);
+  out.skill_ranks = skill.ranks;
+  out.level = skill.level;
+
+  const TrinketFigures trinket = trinket_figures(snapshot, force, state.trinket_tracker);
+  out.ward_charges = trinket.ward_charges;
+  out.ward_recharge_secs = trinket.ward_recharge_secs;
+  out.ward_max_charges = trinket.ward_max_charges;
+  out.ward_flash = trinket.ward_flash;
+  out.ward_flash_2 = trinket.ward_flash_2;
+  if (force) {
+    out.route_text = route_step_text(0.0);
+    if (!out.route_text) out.route_text = std::string(preview::ROUTE_TEXT);
+  } else if (valid && is_classic_mode(snapshot.overlay.game_mode) && snapshot.overlay.own_has_smite) {
+    out.route_text = route_step_text(*snapshot.overlay.game_time);
+  }
+
+  const bool tab_up = modules.item_value && (force || platform::is_virtual_key_down(lcu::SCOREBOARD_KEY.load()));
+  const PlayerGroups groups = player_groups(snapshot.roster.players);
+  out.tab_visible = tab_up && (force || (groups.order.size() == 5 && groups.chaos.size() == 5));
+  out.buff_timers = shown_buff_timers(std::move(buff_rows), modules, tab_up, force);
+  out.data_version_2 = read_data_version();
+  if (modules.relics && (force || (HUD_ALT_HELD.load() && !tab_up))) out.relic_rows = read_hud_relics();
+
+  // Placement.
+  if (out.skill_text) {
+    out.skill_pos = {round_pixel(cx - 1.5 * 51 * u - 0.5 * 213 * u),
+                     round_pixel(bottom - 59 * u - 42 * u - 62 * u - 14 * u)};
+  }
+  if (modules.ward_reminder && W > 1 && (trinket.trinket_read || preview)) {
+    out.ward_visible = true;
+    const double pill_width = std::max(round_pixel(96 * u), 1);
+    const double pill_height = std::max(round_pixel(30 * u), 1);
+    out.ward_pos = {round_pixel(cx + 231 * u - pill_width / 2), round_pixel(bottom - 92.5 * u - pill_height - 6 * u)};
+  }
+  out.game_rect = {round_pixel(x), round_pixel(y), round_pixel(W), round_pixel(H)};
+  out.tab_rect = {round_pixel(x), round_pixel(y + 0.2225 * H), std::max(round_pixel(W), 1),
+                  std::max(round_pixel(0.4245 * H), 1)};
+  out.tab_totals_y = round_pixel(0.0295 * H);
+  out.tab_first_row_y = round_pixel(0.105 * H);
+  out.tab_row_pitch = round_pixel(0.0704 * H);
+
+  const bool local_exists = out.win_prob_known != 0;
+  const bool next_item = modules.next_item && build_step_missing(out.item_ids);
+  const bool route = modules.jungle_route && out.route_text.has_value();
+  double units = 64;
+  if (modules.cs) units += 34;
+  if (modules.kda) units += 34;
+  if (modules.win_prob && local_exists) units += 50;
+  if (next_item) units += 44;
+  if (route) units += 34;
+  const double bench_height = units * s;
+  const bool bench_content =
+      modules.cs || modules.kda || (modules.win_prob ? (local_exists || next_item || route) : (next_item || route));
+  const bool bench_shown = !(tab_up && !force) && bench_content;
+  const std::uint8_t corner = modules.bench_corner;
+  const bool left = corner == 0 || corner == 2;
+  const bool top_corner = corner == 0 || corner == 1;
+  const double bx = left ? x + BENCH_MARGIN * s : x + W - BENCH_MARGIN * s - BENCH_WIDTH * s;
+  const double bench_top = top_corner ? y + 0.046 * H : bottom - 131 * u - bench_height;
+  out.bench_pos = bench_shown ? PanelPoint{round_pixel(bx), round_pixel(bench_top)} : BENCH_OFF_SCREEN;
+
+  const double gap = 8 * s;
+  const std::int64_t relic_count = std::min<std::int64_t>(static_cast<std::int64_t>(out.relic_rows.size()), 10);
+  const double hr = relic_count > 0 ? (24.0 * relic_count + 22.0 * relic_heading_count(out.relic_rows) + 38) * s : 0.0;
+  const double banner = has_banner_candidate(out.timer_rows, out.game_time) ? 40 : 0;
+  const double hm =
+      (30.0 * std::min<std::int64_t>(static_cast<std::int64_t>(out.timer_rows.size()), 9) + 38 + banner) * s;
+  const double hb = 100 * s;
+  const double bh = bench_shown ? bench_height : 0.0;
+  double relic_top = 0;
+  double map_top = 0;
+  double buff_top = 0;
+  if (top_corner) {
+    relic_top = bench_top + bh + gap;
+    map_top = hr > 0 ? relic_top + hr + gap : relic_top;
+    buff_top = map_top + hm + gap;
+  } else {
+    const double T = bottom - 131 * u - bench_height;
+    relic_top = T - gap - hr;
+    map_top = (hr > 0 ? T - gap - hr - gap : T - gap) - hm;
+    buff_top = map_top - gap - hb;
+  }
+  const auto keep_in = [&](double top, double own_height) {
+    return round_pixel(std::max(y, std::min(top, bottom - own_height)));
+  };
+  const std::int32_t column_x = round_pixel(bx);
+  out.relic_pos = {column_x, keep_in(relic_top, std::max(hr, 1.0))};
+  out.map_pos = {column_x, keep_in(map_top, hm)};
+  out.buff_pos = {left ? column_x : round_pixel(bx + BENCH_WIDTH * s - BUFF_WIDTH * s), keep_in(buff_top, hb)};
+
+  out.visible = true;
+  frame = std::move(out);
+}
+
+}  // namespace lv::hud

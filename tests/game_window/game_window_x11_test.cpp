@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include "app/private_display.h"
+#include "fakes/game/desktop_control.h"
+#include "fakes/game/stand_in_game.h"
+#include "game_window/game_window.h"
+
+namespace lv::game_window {
+namespace {
+namespace fs = std::filesystem;
+using fakes::DesktopControl;
+using fakes::StandInGame;
+using fakes::StandInGameOptions;
+
+// The stand-in game on an X server of the test's own, which the probe reaches through DISPLAY.
+class GameWindowOnX : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", display_.name().c_str(), 1);
+    std::string pattern = (fs::temp_directory_path() / "lv-game-window-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    setenv("WINEPREFIX", (root_ / "wine").c_str(), 1);
+    desktop_ = DesktopControl::open(display_.name());
+    ASSERT_TRUE(desktop_);
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::remove_all(root_, error);
+  }
+
+  std::unique_ptr<StandInGame> start_game(StandInGameOptions options) {
+    options.display = display_.name();
+    if (options.argv0.empty() && !options.copy_into) options.argv0 = fakes::GAME_AS_WINE_SHOWS_IT;
+    auto game = StandInGame::start(options);
+    EXPECT_TRUE(game) << "the stand-in game did not start";
+    return game;
+  }
+  std::optional<platform::NativeWindow> enumerated() {
+    std::optional<platform::NativeWindow> found;
+    platform::with_desktop([&](platform::DesktopQuery& desktop) { found = find_game_window_by_enumeration(desktop); });
+    return found;
+  }
+
+  testing_support::PrivateDisplay display_;
+  fs::path root_;
+  std::unique_ptr<DesktopControl> desktop_;
+};
+
+TEST_F(GameWindowOnX, ClientAreaInFront) {
+  auto game = start_game({.x = 100, .y = 60, .width = 1024, .height = 700, .take_focus = true});
+  ASSERT_TRUE(game);
+  EXPECT_EQ(find_game_window_rect(), (GameWindowRect{100, 60, 1024, 700, 1.0, true}));
+  EXPECT_EQ(enumerated(), game->window());
+}
+
+TEST_F(GameWindowOnX, ScaleFromXftDpi) {
+  auto game = start_game({.take_focus = true});
+  ASSERT_TRUE(game);
+  const std::vector<std::pair<std::optional<std::string>, double>> cases = {
+      {std::nullopt, 1.0}, {"72", 1.0}, {"96", 1.0}, {"144", 1.5}, {"120.0", 1.25}, {"dense", 1.0}};
+  for (const auto& [dpi, scale] : cases) {
+    SCOPED_TRACE(dpi.value_or("absent"));
+    desktop_->set_xft_dpi(dpi);
+    const auto found = find_game_window_rect();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->scale, scale);
+  }
+}
+
+TEST_F(GameWindowOnX, ForegroundFromTheWindowManagerOrTheInputFocus) {
+  auto game = start_game({.take_focus = true});
+  ASSERT_TRUE(game);
+  // A bare X server: the input focus alone tells the foreground.
+  EXPECT_TRUE(find_game_window_rect()->foreground);
+  const auto browser = desktop_->add_window("Browser", 0, 0, 800, 600);
+  desktop_->focus(browser);
+  EXPECT_FALSE(find_game_window_rect()->foreground);
+  // A window manager's _NET_ACTIVE_WINDOW wins over the focus.
+  desktop_->set_active_window(game->window());
+  EXPECT_TRUE(find_game_window_rect()->foreground);
+  desktop_->focus(game->window());
+  desktop_->set_active_window(browser);
+  EXPECT_FALSE(find_game_window_rect()->foreground);
+}
+
+TEST_F(GameWindowOnX, DialogOfTheGameInFront) {
+  auto game = start_game({.x = 10, .y = 20, .width = 1280, .height = 720, .take_focus = true, .dialog = true});
+  ASSERT_TRUE(game);
+  ASSERT_NE(game->dialog(), 0u);
+  EXPECT_EQ(find_game_window_rect(), (GameWindowRect{10, 20, 1280, 720, 1.0, true}));
+}
+
+TEST_F(GameWindowOnX, WithoutProcessIdByClassAndTitleOnly) {
+  auto game = start_game({.with_pid = false, .take_focus = true});
+  ASSERT_TRUE(game);
+  EXPECT_EQ(find_game_window_rect(), (GameWindowRect{0, 0, 1280, 720, 1.0, true}));
+  EXPECT_EQ(enumerated(), std::nullopt);
+  desktop_->focus(desktop_->add_window("Browser", 0, 0, 800, 600));
+  EXPECT_EQ(find_game_window_rect(), (GameWindowRect{0, 0, 1280, 720, 1.0, false}));
+}
+
+TEST_F(GameWindowOnX, UnusableWindows) {
+  auto flat = start_game({.width = 1280, .height = 359, .take_focus = true});
+  ASSERT_TRUE(flat);
+  EXPECT_EQ(find_game_window_rect(), std::nullopt);
+  flat.reset();
+  auto minimised = start_game({.take_focus = true, .minimised = true});
+  ASSERT_TRUE(minimised);
+  EXPECT_EQ(find_game_window_rect(), std::nullopt);
+  EXPECT_EQ(enumerated(), std::nullopt);
+}
+
+TEST_F(GameWindowOnX, NativeCopyFoundByItsExecutableTopmostFirst) {
+  // Another title: only the enumeration finds them, by the executable /proc links to.
+  auto lower = start_game({.x = 0, .title = "League of Legends", .copy_into = root_ / "lower"});
+  auto upper = start_game({.x = 50, .title = "League of Legends", .copy_into = root_ / "upper"});
+  ASSERT_TRUE(lower && upper);
+  EXPECT_EQ(find_game_window_rect()->x, 50);
+  desktop_->raise(lower->window());
+  EXPECT_EQ(find_game_window_rect()->x, 0);
+  // A window manager's stacking list, bottom to top, orders the windows when it is published.
+  desktop_->set_stacking_list({lower->window(), upper->window()});
+  EXPECT_EQ(find_game_window_rect()->x, 50);
+}
+
+TEST_F(GameWindowOnX, WindowsVanishingWhileProbing) {
+  std::atomic<bool> done{false};
+  std::atomic<int> probes{0};
+  std::thread prober([&] {
+    while (!done) {
+      find_game_window_rect();
+      enumerated();
+      ++probes;
+    }
+  });
+  for (int round = 0; round < 6; ++round) {
+    auto game = start_game({.take_focus = round % 2 == 0, .dialog = round % 3 == 0});
+    std::vector<std::uint64_t> others;
+    for (int i = 0; i < 20; ++i) others.push_back(desktop_->add_window("Other " + std::to_string(i), i, i, 700, 400));
+    if (game) desktop_->set_active_window(game->window());
+    for (const auto window : others) desktop_->destroy_window(window);
+    game.reset();
+  }
+  done = true;
+  prober.join();
+  EXPECT_GT(probes.load(), 0);
+  EXPECT_EQ(find_game_window_rect(), std::nullopt);
+}
+
+TEST_F(GameWindowOnX, DeveloperTool) {
+  const auto run_tool = [&] {
+    return testing_support::run_child(LV_GAME_WINDOW_PATH, {}, testing_support::environment_with({}));
+  };
+  EXPECT_EQ(run_tool().out, "null\n");
+  auto game = start_game({.x = 100, .y = 50, .width = 1280, .height = 720, .take_focus = true});
+  ASSERT_TRUE(game);
+  desktop_->set_xft_dpi("144");
+  const auto answer = run_tool();
+  EXPECT_EQ(answer.exit_code, 0) << answer.err;
+  EXPECT_EQ(answer.out, R"({"x":100.0,"y":50.0,"width":1280.0,"height":720.0,"scale":1.5,"foreground":true})" "\n");
+}
+
+}  // namespace
+}  // namespace lv::game_window
