@@ -1,6 +1,7 @@
 // The main window's relic loop: every 10 s after the previous pass, the HUD's relic rows for the
 // champion being played, or none outside a game or in a mode without powers.
 import { getLiveOverlayData, setNativeHudRelics, type NativeHudRelicRow } from "../api/hud";
+import type { LiveOverlayState } from "../api/fallbacks";
 import { getGameflowSession } from "../api/leagueClient";
 import { championIdByName } from "../data/champions/catalogue";
 import { gameModeProfile } from "../data/gameModes";
@@ -39,11 +40,16 @@ function queueOf(session: Record<string, unknown> | null): number | null {
   return typeof id === "number" ? id : null;
 }
 
-export async function powersContext(desktop: boolean): Promise<PowersContext> {
-  if (!desktop) return OUTSIDE;
-  const [overlay, session] = await Promise.all([orNull(getLiveOverlayData()), orNull(getGameflowSession())]);
+function modeWithPowers(session: Record<string, unknown> | null) {
   const mode = modeOfQueue(queueOf(session));
   const powers = gameModeProfile(mode)?.powers;
+  return { mode, hasPowers: powers !== undefined && (powers.statAnvil || powers.augment) };
+}
+
+function contextOf(
+  overlay: LiveOverlayState | null,
+  { mode, hasPowers }: { mode: string | null; hasPowers: boolean },
+): PowersContext {
   const ownItems = (overlay?.own_items ?? []).filter(
     (id) => typeof id === "number" && id > 0 && !TRINKETS.has(id),
   );
@@ -52,11 +58,26 @@ export async function powersContext(desktop: boolean): Promise<PowersContext> {
     champion: championIdByName(overlay?.champion ?? null),
     mode,
     inGame: overlay?.in_game === true,
-    hasPowers: powers !== undefined && (powers.statAnvil || powers.augment),
+    hasPowers,
     ownItems,
     ownIsAp: apCount > 0 && apCount * 2 >= ownItems.length,
     ownItemNames: ownItems.map((id) => itemName(id)).filter((name): name is string => name !== null),
   };
+}
+
+export async function powersContext(desktop: boolean): Promise<PowersContext> {
+  if (!desktop) return OUTSIDE;
+  const [overlay, session] = await Promise.all([orNull(getLiveOverlayData()), orNull(getGameflowSession())]);
+  return contextOf(overlay, modeWithPowers(session));
+}
+
+// The loop's rows need a mode with powers: outside one (no client, no session, a mode without
+// relics) the game is not asked at all, so an idle desktop sends it nothing.
+async function loopContext(desktop: boolean): Promise<PowersContext> {
+  if (!desktop) return OUTSIDE;
+  const mode = modeWithPowers(await orNull(getGameflowSession()));
+  if (!mode.hasPowers) return { ...OUTSIDE, mode: mode.mode };
+  return contextOf(await orNull(getLiveOverlayData()), mode);
 }
 
 export interface RelicLoopOptions {
@@ -77,7 +98,7 @@ export function startRelicLoop({
   let timer: ReturnType<typeof setTimeout> | null = null;
   const pass = async () => {
     try {
-      const context = await powersContext(desktop);
+      const context = await loopContext(desktop);
       const rows =
         context.inGame && context.hasPowers
           ? await powerRows({

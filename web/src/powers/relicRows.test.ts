@@ -1,11 +1,16 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge";
 import type { NativeHudRelicRow } from "../api/hud";
 import { startRelicLoop } from "./relicLoop";
 import { powerRows } from "./relicRows";
 
 const translate = (key: string) => key;
 
+let bridge: FakeBridgeHandle | null = null;
+
 afterEach(() => {
+  bridge?.uninstall();
+  bridge = null;
   vi.unstubAllGlobals();
   vi.useRealTimers();
 });
@@ -45,5 +50,31 @@ describe("relic rows", () => {
     stop();
     await vi.advanceTimersByTimeAsync(30_000);
     expect(sent).toHaveLength(2);
+  });
+
+  // Each case runs three rounds of the loop against the fake bridge and counts what was asked.
+  it.each([
+    { state: "no client", session: null, liveAsks: 0 },
+    { state: "a Summoner's Rift lobby", session: { phase: "Lobby", gameData: { queue: { id: 420 } } }, liveAsks: 0 },
+    { state: "an arena game", session: { phase: "InProgress", gameData: { queue: { id: 1700 } } }, liveAsks: 3 },
+  ])("asks the game every round only in a mode with powers: $state", async ({ session, liveAsks }) => {
+    vi.useFakeTimers();
+    bridge = installFakeBridge({
+      answers: {
+        get_gameflow_session: session === null ? { error: "no client" } : { value: session },
+        get_live_overlay_data: { value: { in_game: false, champion: null, own_items: [] } },
+        set_native_hud_relics: { value: null },
+      },
+    });
+    const count = (cmd: string) => bridge!.calls.filter((call) => call.cmd === cmd).length;
+    const stop = startRelicLoop({ desktop: true, locale: "en", translate });
+    // A round ends when its rows are sent; the next starts 10 s later.
+    for (let round = 1; round <= 3; round += 1) {
+      if (round > 1) await vi.advanceTimersByTimeAsync(10_000);
+      await vi.waitFor(() => expect(count("set_native_hud_relics")).toBe(round));
+    }
+    stop();
+    expect(count("get_gameflow_session")).toBe(3);
+    expect(count("get_live_overlay_data")).toBe(liveAsks);
   });
 });
