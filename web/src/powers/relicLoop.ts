@@ -7,7 +7,6 @@ import { championIdByName } from "../data/champions/catalogue";
 import { gameModeProfile } from "../data/gameModes";
 import { modeOfQueue } from "../data/queueCatalog";
 import { isApItem, itemName } from "../staticData/lookups";
-import { powerRows } from "./relicRows";
 
 export const RELIC_LOOP_MS = 10_000;
 const TRINKETS: ReadonlySet<number> = new Set([3340, 3363, 3364, 3330, 3513]);
@@ -101,7 +100,7 @@ export function startRelicLoop({
       const context = await loopContext(desktop);
       const rows =
         context.inGame && context.hasPowers
-          ? await powerRows({
+          ? await (await import("./relicRows")).powerRows({
               champion: context.champion,
               mode: context.mode,
               planItems: context.ownItemNames,
