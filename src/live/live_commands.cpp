@@ -1,6 +1,7 @@
 #include "live/live_commands.h"
 
 #include "commands/registry.h"
+#include "live/game_process.h"
 #include "live/live_fetch.h"
 #include "live/snapshot_json.h"
 #include "smoke/release_smoke_guard.h"
@@ -11,10 +12,13 @@ namespace {
 using commands::args;
 using commands::Caller;
 
-// In self-test mode the game is never asked, even while a match runs.
+// In self-test mode the game is never asked, even while a match runs; without the game's process
+// nobody listens on its port, and the answer is known without a request.
+bool game_may_answer() { return !smoke::release_smoke_enabled() && game_process_running(); }
+
 asio::awaitable<LiveGameSnapshot> snapshot_for_command() {
-  if (smoke::release_smoke_enabled()) co_return not_in_game_snapshot();
-  co_return co_await fetch_live_game_data();
+  if (game_may_answer()) co_return co_await fetch_live_game_data();
+  co_return not_in_game_snapshot();
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ Status register_commands() {
   }
   if (auto added = commands::add_async("get_live_overlay_data", args(),
                                        [](Caller) -> asio::awaitable<Result<Json>> {
-                                         if (smoke::release_smoke_enabled()) co_return to_json(LiveOverlayState{});
+                                         if (!game_may_answer()) co_return to_json(LiveOverlayState{});
                                          co_return to_json(co_await probe_live_game());
                                        });
       !added) {

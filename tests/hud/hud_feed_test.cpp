@@ -13,6 +13,7 @@
 #include "hud_state_reset.h"
 #include "hud_test_support.h"
 #include "lcu/testing.h"
+#include "live/game_process.h"
 #include "live/testing.h"
 #include "runtime/runtime.h"
 #include "snapshot_builder.h"
@@ -180,8 +181,10 @@ class HudFeedEndToEnd : public ::testing::Test {
     ASSERT_NE(game, nullptr) << "port 2999 is taken";
     game->serve_fixture("early_game");
     live::testing::reset_snapshot_cache();
+    live::testing::set_game_process_check([this] { return game_running; });
   }
   void TearDown() override {
+    live::testing::set_game_process_check({});
     env.unset("LUMENVAULT_NATIVE_HUD");
     lcu::testing::set_client_process_query({});
     lcu::testing::reset_caches();
@@ -208,12 +211,20 @@ class HudFeedEndToEnd : public ::testing::Test {
   fakes::ClientEnvironment env;
   std::unique_ptr<fakes::FakeLeagueClient> client;
   std::unique_ptr<fakes::FakeLiveEndpoint> game;
+  bool game_running = true;
 };
 
 TEST_F(HudFeedEndToEnd, SwitchedOffTheFeedAsksNeitherTheClientNorTheGame) {
   env.set("LUMENVAULT_NATIVE_HUD", "off");
   EXPECT_EQ(run_ticks(2), 0);
   EXPECT_EQ(client->request_count(), 0u);
+  EXPECT_EQ(game->requests(), 0u);
+}
+
+// Without the game's process the feed keeps its pace and posts its empty frame, asking no port.
+TEST_F(HudFeedEndToEnd, SwitchedOnWithoutTheGameProcessTheFeedAsksNoGame) {
+  game_running = false;
+  EXPECT_EQ(run_ticks(2), 2);
   EXPECT_EQ(game->requests(), 0u);
 }
 

@@ -1,5 +1,7 @@
 #include "live/live_commands.h"
 
+#include "live/game_process.h"
+
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -41,11 +43,14 @@ class LiveCommands : public ::testing::Test {
   void SetUp() override {
     env::unset(SMOKE);
     testing::reset_snapshot_cache();
+    // The endpoint below stands in for a running game; its process is taken as running too.
+    testing::set_game_process_check([] { return true; });
     clock.install();
   }
   void TearDown() override {
     env::unset(SMOKE);
     testing::set_monotonic_clock({});
+    testing::set_game_process_check({});
   }
 
   std::unique_ptr<FakeLiveEndpoint> start_game(const std::string& fixture) {
@@ -73,6 +78,26 @@ TEST_F(LiveCommands, WithoutAGameEveryCommandAnswersNotInGame) {
   EXPECT_EQ(answer_text("get_live_hud_data"), test::not_in_game_hud());
   EXPECT_EQ(answer_text("get_live_overlay_data"), test::NOT_IN_GAME_OVERLAY);
   EXPECT_EQ(answer_text("get_live_game_roster"), test::NOT_IN_GAME_ROSTER);
+}
+
+// Every command answers from its own knowledge while no game process runs, even with something
+// listening on the game's port; once the process runs, the same calls reach the game again.
+TEST_F(LiveCommands, AskTheGameOnlyWhileItsProcessRuns) {
+  auto game = start_game("early_game");
+  ASSERT_NE(game, nullptr);
+  bool running = false;
+  testing::set_game_process_check([&running] { return running; });
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(answer_text("get_live_hud_data"), test::not_in_game_hud());
+    EXPECT_EQ(answer_text("get_live_overlay_data"), test::NOT_IN_GAME_OVERLAY);
+    EXPECT_EQ(answer_text("get_live_game_roster"), test::NOT_IN_GAME_ROSTER);
+    clock.advance(std::chrono::milliseconds(1001));
+  }
+  EXPECT_EQ(game->requests(), 0u);
+
+  running = true;
+  EXPECT_TRUE(Json::parse(answer_text("get_live_overlay_data"))["in_game"].get<bool>());
+  EXPECT_EQ(game->requests(), 1u);
 }
 
 TEST_F(LiveCommands, SelfTestModeAsksNothingOnlyForExactlyOne) {

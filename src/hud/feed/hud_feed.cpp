@@ -10,6 +10,7 @@
 #include "hud/render/panel_windows.h"
 #include "hud/render/render_log.h"
 #include "hud/state/hud_state.h"
+#include "live/game_process.h"
 #include "live/live_fetch.h"
 #include "runtime/runtime.h"
 
@@ -19,7 +20,11 @@ HudFeedInputs real_hud_feed_inputs() {
   HudFeedInputs inputs;
   inputs.enabled = native_hud_enabled;
   inputs.settings = [] { return lcu::fetch_hud_settings(); };
-  inputs.snapshot = [] { return live::fetch_live_game_data(); };
+  inputs.snapshot = []() -> asio::awaitable<live::LiveGameSnapshot> {
+    // Without the game's process nobody listens on its port: the feed keeps its pace and asks nothing.
+    if (!live::game_process_running()) co_return live::not_in_game_snapshot();
+    co_return co_await live::fetch_live_game_data();
+  };
   inputs.present_mode = [] { return detect_present_mode_async(); };
   inputs.build = update_native_hud;
   inputs.post = platform::post_to_main;

@@ -1,0 +1,18 @@
+#pragma once
+// Whether the game runs at all: a scan of the process table for the game's executable. The game's
+// endpoint and the panels that follow it are asked only while it does, so an idle desktop sends
+// no request to a port nobody listens on.
+#include <functional>
+
+namespace lv::live {
+
+// Scans /proc for a process whose argv[0] names the game's executable; a scan that found none is
+// reused for 3 s. False when the scan cannot start.
+bool game_process_running();
+
+namespace testing {
+// Replaces the scan; an empty function restores it. Either way the reused miss is forgotten.
+void set_game_process_check(std::function<bool()> check);
+}  // namespace testing
+
+}  // namespace lv::live
