@@ -217,7 +217,10 @@ def after_every_page(program: Path, env: dict, settle_s: float) -> dict:
         program_pid = next(pid for pid in process_tree(driver.pid)
                            if Path(f"/proc/{pid}/exe").resolve() == program.resolve())
         pss, rss = tree_memory_mib(program_pid)
-        webdriver(port, "DELETE", base)
+        try:
+            webdriver(port, "DELETE", base)
+        except OSError:
+            pass  # the driver ends the program with the session either way
         return {"pages": len(opened), "pss": pss, "rss": rss}
     finally:
         end_group(driver.pid)
