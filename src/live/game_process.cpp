@@ -6,6 +6,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "game_window/game_window.h"
 #include "platform/process_image.h"
@@ -16,11 +18,18 @@ namespace {
 // The game takes many seconds from its start to its first answer on the endpoint, so a scan that
 // found nothing is reused for a moment: the feeds that ask every second scan every few seconds.
 constexpr auto MISS_REUSE = std::chrono::seconds(3);
+// Wine rewrites a new process's arguments to the Windows path soon after it starts; a process
+// seen for longer than this keeps its name and is not read again.
+constexpr auto NAME_SETTLES = std::chrono::seconds(10);
+
+using Clock = std::chrono::steady_clock;
 
 struct GameProcessProbe {
   std::mutex mutex;
   std::function<bool()> check;
-  std::optional<std::chrono::steady_clock::time_point> last_miss;
+  std::optional<Clock::time_point> last_miss;
+  // Processes that were not the game, with the time each was first seen.
+  std::unordered_map<long, Clock::time_point> others;
 };
 
 GameProcessProbe& game_process_probe() {
@@ -28,40 +37,48 @@ GameProcessProbe& game_process_probe() {
   return instance;
 }
 
-bool is_process_number(std::string_view name) {
+std::optional<long> process_number(std::string_view name) {
   long id = 0;
   const auto [end, parsed] = std::from_chars(name.data(), name.data() + name.size(), id);
-  return parsed == std::errc() && end == name.data() + name.size() && id > 0;
+  if (parsed != std::errc() || end != name.data() + name.size() || id <= 0) return std::nullopt;
+  return id;
 }
 
-// Processes come and go while the folder is read: an error ends the scan with what was seen.
-bool scan_process_table() {
+// Reads only the processes that are new or still young, so a scan at rest costs one listing of
+// /proc. Processes come and go while the folder is read: an error ends the scan with what was seen.
+bool scan_process_table(GameProcessProbe& probe, Clock::time_point now) {
+  std::unordered_map<long, Clock::time_point> seen;
   std::error_code error;
   std::filesystem::directory_iterator entry("/proc", error);
   for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (!is_process_number(name)) continue;
-    const auto arguments = platform::process_arguments(std::stol(name));
-    if (arguments && !arguments->empty() && game_window::is_game_exe_name(arguments->front())) return true;
+    const auto id = process_number(entry->path().filename().string());
+    if (!id) continue;
+    const auto known = probe.others.find(*id);
+    const Clock::time_point first_seen = known == probe.others.end() ? now : known->second;
+    if (now - first_seen <= NAME_SETTLES) {
+      const auto arguments = platform::process_arguments(*id);
+      if (arguments && !arguments->empty() && game_window::is_game_exe_name(arguments->front())) return true;
+    }
+    seen.emplace(*id, first_seen);
   }
+  probe.others = std::move(seen);
   return false;
 }
 
 }  // namespace
 
 bool game_process_running() {
-  const auto now = std::chrono::steady_clock::now();
-  std::function<bool()> check;
-  {
-    std::lock_guard lock(game_process_probe().mutex);
-    check = game_process_probe().check;
-    const auto& miss = game_process_probe().last_miss;
-    if (!check && miss && now - *miss < MISS_REUSE) return false;
+  const Clock::time_point now = Clock::now();
+  GameProcessProbe& probe = game_process_probe();
+  std::unique_lock lock(probe.mutex);
+  if (probe.check) {
+    const std::function<bool()> check = probe.check;
+    lock.unlock();
+    return check();
   }
-  if (check) return check();
-  const bool running = scan_process_table();
-  std::lock_guard lock(game_process_probe().mutex);
-  game_process_probe().last_miss = running ? std::nullopt : std::optional(now);
+  if (probe.last_miss && now - *probe.last_miss < MISS_REUSE) return false;
+  const bool running = scan_process_table(probe, now);
+  probe.last_miss = running ? std::nullopt : std::optional(now);
   return running;
 }
 
@@ -70,6 +87,7 @@ void set_game_process_check(std::function<bool()> check) {
   std::lock_guard lock(game_process_probe().mutex);
   game_process_probe().check = std::move(check);
   game_process_probe().last_miss.reset();
+  game_process_probe().others.clear();
 }
 }  // namespace testing
 

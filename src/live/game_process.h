@@ -6,8 +6,9 @@
 
 namespace lv::live {
 
-// Scans /proc for a process whose argv[0] names the game's executable; a scan that found none is
-// reused for 3 s. False when the scan cannot start.
+// Scans /proc for a process whose argv[0] names the game's executable, reading only processes it
+// has not seen settled before; a scan that found none is reused for 3 s. False when the scan
+// cannot start.
 bool game_process_running();
 
 namespace testing {
