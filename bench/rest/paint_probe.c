@@ -48,7 +48,7 @@ static int ignore_errors(Display *display, XErrorEvent *error) {
 int main(int argc, char **argv) {
   int keep = argc > 1 && strcmp(argv[1], "--keep") == 0;
   char **command = argv + 1 + keep;
-  double limit_ms = 60000;
+  double limit_ms = 180000;  /* a loaded machine can take minutes */
   if (!*command) {
     fprintf(stderr, "usage: paint_probe [--keep] program [arguments]\n");
     return 2;
