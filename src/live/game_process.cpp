@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "game_window/game_window.h"
+#include "live/live_fetch.h"
 #include "platform/process_image.h"
 
 namespace lv::live {
@@ -80,6 +81,11 @@ bool game_process_running() {
   const bool running = scan_process_table(probe, now);
   probe.last_miss = running ? std::nullopt : std::optional(now);
   return running;
+}
+
+asio::awaitable<LiveGameSnapshot> fetch_while_game_runs() {
+  if (game_process_running()) co_return co_await fetch_live_game_data();
+  co_return not_in_game_snapshot();
 }
 
 namespace testing {

@@ -20,11 +20,8 @@ HudFeedInputs real_hud_feed_inputs() {
   HudFeedInputs inputs;
   inputs.enabled = native_hud_enabled;
   inputs.settings = [] { return lcu::fetch_hud_settings(); };
-  inputs.snapshot = []() -> asio::awaitable<live::LiveGameSnapshot> {
-    // Without the game's process nobody listens on its port: the feed keeps its pace and asks nothing.
-    if (!live::game_process_running()) co_return live::not_in_game_snapshot();
-    co_return co_await live::fetch_live_game_data();
-  };
+  // Without the game's process nobody listens on its port: the feed keeps its pace and asks nothing.
+  inputs.snapshot = [] { return live::fetch_while_game_runs(); };
   inputs.present_mode = [] { return detect_present_mode_async(); };
   inputs.build = update_native_hud;
   inputs.post = platform::post_to_main;
