@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
 #include "fakes/lcu/client_environment.h"
@@ -225,6 +226,15 @@ TEST_F(HudFeedEndToEnd, SwitchedOffTheFeedAsksNeitherTheClientNorTheGame) {
 TEST_F(HudFeedEndToEnd, SwitchedOnWithoutTheGameProcessTheFeedAsksNoGame) {
   game_running = false;
   EXPECT_EQ(run_ticks(2), 2);
+  EXPECT_EQ(game->requests(), 0u);
+}
+
+// With neither a client process nor its lockfile, and no game, nothing is asked at all.
+TEST_F(HudFeedEndToEnd, SwitchedOnAtRestTheFeedAsksNobody) {
+  std::filesystem::remove(client->write_lockfile(env.wine_prefix()));
+  game_running = false;
+  EXPECT_EQ(run_ticks(2), 2);
+  EXPECT_EQ(client->request_count(), 0u);
   EXPECT_EQ(game->requests(), 0u);
 }
 
