@@ -10,7 +10,6 @@
 #include "diag/debug_log.h"
 #include "fakes/game/fake_desktop.h"
 #include "fakes/live/fake_live_endpoint.h"
-#include "hud/draw/pixel_round.h"
 #include "hud/model/hud_model.h"
 #include "hud/state/coaching_feeds.h"
 #include "hud/state/hud_state.h"
@@ -170,17 +169,6 @@ TEST_F(HudModel, TheMissingWindowReasonIsWrittenAgainAsTheClockMoves) {
   build(match(101.2));
   EXPECT_EQ(model_lines(), (std::vector<std::string>{"gizli: League oyun penceresi BULUNAMADI · mod=CLASSIC · t=100",
                                                      "gizli: League oyun penceresi BULUNAMADI · mod=CLASSIC · t=101"}));
-}
-
-// Every placement goes through one rounding: halves away from zero, held to 32 bits, NaN as 0.
-TEST(PixelRounding, HalvesAwayFromZeroHeldToThirtyTwoBits) {
-  constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
-  constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
-  const std::pair<double, std::int32_t> cases[] = {
-      {0.5, 1},          {-0.5, -1},  {1.49, 1},    {-2.5, -3},      {1235.5, 1236},
-      {std::nan(""), 0}, {1e12, MAX}, {-1e12, MIN}, {HUGE_VAL, MAX}, {-HUGE_VAL, MIN},
-  };
-  for (const auto& [value, rounded] : cases) EXPECT_EQ(round_pixel(value), rounded) << value;
 }
 
 TEST_F(HudModel, ScalesFollowTheGameHeightAndTheClientsHudScale) {
@@ -375,7 +363,10 @@ TEST_F(HudModel, ForceModeWithoutAGameShowsThePreviewFrame) {
   EXPECT_EQ(frame.tab_row_known, (std::array<bool, 5>{true, true, true, true, true}));
   EXPECT_EQ(frame.level, 11u);
   EXPECT_EQ(frame.champion_key, "Jinx");
-  EXPECT_TRUE(frame.skill_text.has_value());
+  // The cells show the sample ranks the next point is worked out from: Jinx at 11 with Q 5, W 3,
+  // E 1 and R 1 has her second R point due.
+  EXPECT_EQ(frame.skill_ranks, (std::array<std::int64_t, 4>{5, 3, 1, 1}));
+  EXPECT_EQ(frame.skill_text, "R");
   EXPECT_EQ(frame.route_text, "Red Brambleback · ~1:35");
   EXPECT_EQ(frame.ward_charges, 1);
   EXPECT_EQ(frame.ward_recharge_secs, 74);

@@ -8,7 +8,6 @@
 
 #include "diag/debug_log.h"
 #include "game_window/game_window.h"
-#include "hud/draw/pixel_round.h"
 #include "hud/feed/present_mode.h"
 #include "hud/figures/lane_figures.h"
 #include "hud/figures/player_groups.h"
@@ -25,6 +24,7 @@
 #include "lcu/scoreboard_key.h"
 #include "platform/key_state.h"
 #include "platform/screen_size.h"
+#include "util/pixel_round.h"
 
 namespace lv::hud {
 namespace {
@@ -125,8 +125,12 @@ struct SkillFigures {
 SkillFigures skill_figures(const LiveGameSnapshot& snapshot, const HudModules& modules, bool force, bool preview) {
   const live::LiveOverlayState& overlay = snapshot.overlay;
   SkillFigures figures;
-  figures.ranks = {rank_or_zero(overlay.q_level), rank_or_zero(overlay.w_level), rank_or_zero(overlay.e_level),
-                   rank_or_zero(overlay.r_level)};
+  // A preview draws the sample ranks it names the next point from, so the cells and the arrow agree.
+  if (preview)
+    figures.ranks = {preview::Q_RANK, preview::W_RANK, preview::E_RANK, preview::R_RANK};
+  else
+    figures.ranks = {rank_or_zero(overlay.q_level), rank_or_zero(overlay.w_level), rank_or_zero(overlay.e_level),
+                     rank_or_zero(overlay.r_level)};
   figures.level =
       preview ? preview::LEVEL : static_cast<std::uint64_t>(std::max<std::int64_t>(overlay.level.value_or(0), 0));
   // Another champion's hint would mislead a real player: the sample champion is for force mode only.
