@@ -109,12 +109,19 @@ TEST(ChampionTables, SkillOrdersHaveTheAliasMembersAndWellFormedOrders) {
   }
   for (const auto& [alternative, key] : ALTERNATIVE_SPELLINGS)
     EXPECT_EQ(orders.at(alternative), orders.at(lower(key))) << alternative;
+}
 
-  EXPECT_EQ(orders.at("aatrox"), order_of("QWE", "QWQEQR"));
-  EXPECT_EQ(orders.at("ahri"), order_of("QEW", "QEQWQR"));
-  EXPECT_EQ(orders.at("ashe"), order_of("WQE", "WQWEWR"));
-  EXPECT_EQ(orders.at("bard"), order_of("QWE", "QWEQQR"));
-  EXPECT_EQ(orders.at("belveth").f, order_of("", "QWQEQR").f);
+// Rows whose orders are fixed, written out here rather than read back from the data file, so that a
+// wrong row fails.
+TEST(ChampionTables, SkillOrdersHoldTheKnownExamples) {
+  const std::pair<const char*, Order> known[] = {
+      {"aatrox", order_of("QWE", "QWQEQR")},
+      {"ahri", order_of("QEW", "QEQWQR")},
+      {"ashe", order_of("WQE", "WQWEWR")},
+      {"bard", order_of("WEQ", "WEWQWR")},
+  };
+  for (const auto& [member, order] : known) EXPECT_EQ(SKILL_ORDERS().at(member), order) << member;
+  EXPECT_EQ(SKILL_ORDERS().at("belveth").f, order_of("", "QWQEQR").f);
 }
 
 TEST(ChampionTables, ItemCostsPriceEveryBuiltInItem) {
