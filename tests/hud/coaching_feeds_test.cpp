@@ -71,6 +71,9 @@ TEST_F(CoachingFeeds, EdgeCases) {
       {"route drops blank, 0 and NaN", [] {
          route({{" ", 50}, {"Wolves", 0}, {"Raptors", std::nan("")}, {" Krugs ", 65.9}});
          return route_step_text(0).value_or("-"); }, " Krugs  \u00B7 ~1:05"},
+      {"route keeps three hours, drops what no match lasts", [] {
+         route({{"Never", 1e300}, {"Past", 10800.5}, {"Infinite", HUGE_VAL}, {"Last", 10800}});
+         return route_step_text(0).value_or("-"); }, "Last \u00B7 ~180:00"},
       {"twelve relic rows, the second blank", [] {
          std::vector<NativeHudRelicRow> rows;
          for (int i = 1; i <= 12; ++i) rows.push_back({i == 2 ? "   " : "r" + std::to_string(i), i % 2 == 0, false});

@@ -52,8 +52,10 @@ Locked<std::optional<CsBaseline>>& HUD_CS_BASELINE() {
 }
 
 void keep_valid_route_steps(std::vector<NativeHudRouteStep>& steps) {
-  // A NaN finish is not above 0.
-  std::erase_if(steps, [](const NativeHudRouteStep& step) { return blank(step.label) || !(step.est_finish_sec > 0); });
+  // A NaN finish is not in the range.
+  std::erase_if(steps, [](const NativeHudRouteStep& step) {
+    return blank(step.label) || !(step.est_finish_sec > 0 && step.est_finish_sec <= ROUTE_STEP_LATEST_FINISH_SECONDS);
+  });
 }
 
 void keep_relic_rows(std::vector<NativeHudRelicRow>& rows) {

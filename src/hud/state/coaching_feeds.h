@@ -21,12 +21,15 @@ struct CsBaseline {
 inline constexpr std::size_t RELIC_ROWS_MAX = 10;
 // A route step stays current until this many seconds after its estimated finish.
 inline constexpr double ROUTE_STEP_GRACE_SECONDS = 15.0;
+// No match runs longer: a later estimated finish is no time a step can have.
+inline constexpr double ROUTE_STEP_LATEST_FINISH_SECONDS = 3 * 3600.0;
 
 Locked<std::vector<NativeHudRouteStep>>& HUD_ROUTE();
 Locked<std::vector<NativeHudRelicRow>>& HUD_RELICS();
 Locked<std::optional<CsBaseline>>& HUD_CS_BASELINE();
 
-// Keeps, in order, the steps with a label that is not blank and an estimated finish above 0.
+// Keeps, in order, the steps with a label that is not blank and an estimated finish above 0 and at
+// most three hours.
 void keep_valid_route_steps(std::vector<NativeHudRouteStep>& steps);
 // Keeps, in order, the first 10 rows whose label is not blank.
 void keep_relic_rows(std::vector<NativeHudRelicRow>& rows);
