@@ -27,7 +27,7 @@ Status setup_app(shell::Shell& shell) {
   }
   // The HUD's X11 work is posted from command and feed threads; it must run on the main loop.
   platform::set_main_thread_poster(
-      [&shell](platform::MainThreadWork work) { return shell.run_on_main_thread(std::move(work)).ok(); });
+      [&shell](platform::MainThreadWork work) { return shell.run_on_main_thread(std::move(work)); });
   const bool self_test = smoke::release_smoke_enabled();
   if (!self_test) {
     if (auto added = shell.add_plugin(updater::make_updater_plugin(updater::configured_updater_settings())); !added) {

@@ -29,11 +29,11 @@ void set_main_thread_poster(MainThreadPoster poster) {
 
 bool main_thread_poster_installed() { return current_poster() != nullptr; }
 
-bool post_to_main(MainThreadWork work) {
+Status post_to_main(MainThreadWork work) {
   // The poster is copied out so that no lock is held while it (or the work) runs.
   if (auto poster = current_poster()) return (*poster)(std::move(work));
   work();
-  return true;
+  return {};
 }
 
 }  // namespace lv::platform

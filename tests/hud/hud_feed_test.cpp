@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <thread>
 
 #include "fakes/lcu/client_environment.h"
 #include "fakes/lcu/fake_league_client.h"
@@ -18,6 +17,7 @@
 #include "live/testing.h"
 #include "runtime/runtime.h"
 #include "snapshot_builder.h"
+#include "support/fake_monotonic_clock.h"
 
 namespace lv::hud {
 namespace {
@@ -71,10 +71,10 @@ struct Readers {
       state.trinket_tracker.known = true;
       state.relic_tracker.known = true;
     };
-    in.post = [this](platform::MainThreadWork work) {
-      if (!loop_accepts) return false;
+    in.post = [this](platform::MainThreadWork work) -> Status {
+      if (!loop_accepts) return fail("the shell is shutting down");
       work();
-      return true;
+      return {};
     };
     in.apply = [this](HudFrame frame) {
       ++frames_posted;
@@ -162,7 +162,7 @@ TEST_F(HudFeedTick, AClosedMainLoopIsLoggedOnceAndTheFeedGoesOn) {
   EXPECT_EQ(readers.frames_posted, 0);
   EXPECT_EQ(testing::renderer_lines(folder),
             std::vector<std::string>{
-                "masaüstü kabuğunun ana iş parçacığında HUD çağrısı başarısız · ana döngü işi kabul etmedi"});
+                "masaüstü kabuğunun ana iş parçacığında HUD çağrısı başarısız · the shell is shutting down"});
 }
 
 // The real readers: the League client through its lockfile, the game on its fixed port.
@@ -183,6 +183,7 @@ class HudFeedEndToEnd : public ::testing::Test {
     game->serve_fixture("early_game");
     live::testing::reset_snapshot_cache();
     live::testing::set_game_process_check([this] { return game_running; });
+    snapshot_clock.install();
   }
   void TearDown() override {
     live::testing::set_game_process_check({});
@@ -190,6 +191,7 @@ class HudFeedEndToEnd : public ::testing::Test {
     lcu::testing::set_client_process_query({});
     lcu::testing::reset_caches();
     live::testing::reset_snapshot_cache();
+    live::testing::set_monotonic_clock(nullptr);
     testing::reset_hud_state();
   }
 
@@ -199,16 +201,17 @@ class HudFeedEndToEnd : public ::testing::Test {
     int posted = 0;
     inputs.post = [&posted](platform::MainThreadWork) {
       ++posted;
-      return true;
+      return Status{};
     };
     HudFeed feed(std::move(inputs));
     for (int tick = 0; tick < ticks; ++tick) {
       run(feed.tick());
-      std::this_thread::sleep_for(1100ms);  // past the snapshot's freshness
+      snapshot_clock.advance(1100ms);  // past the snapshot's freshness
     }
     return posted;
   }
 
+  test_support::FakeMonotonicClock<&live::testing::set_monotonic_clock> snapshot_clock;
   fakes::ClientEnvironment env;
   std::unique_ptr<fakes::FakeLeagueClient> client;
   std::unique_ptr<fakes::FakeLiveEndpoint> game;

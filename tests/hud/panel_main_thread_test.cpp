@@ -21,11 +21,11 @@ namespace {
 class MainLoop {
  public:
   MainLoop() {
-    platform::set_main_thread_poster([this](platform::MainThreadWork work) {
+    platform::set_main_thread_poster([this](platform::MainThreadWork work) -> lv::Result<void> {
       std::lock_guard<std::mutex> lock(mutex_);
       queue_.push_back(std::move(work));
       ready_.notify_all();
-      return true;
+      return {};  // Xlib's Status macro hides lv::Status here
     });
   }
 

@@ -13,7 +13,7 @@ TEST(MainThread, WithoutAPosterWorkRunsAtOnceOnTheCaller) {
   EXPECT_FALSE(main_thread_poster_installed());
   const auto caller = std::this_thread::get_id();
   std::thread::id ran_on;
-  post_to_main([&] { ran_on = std::this_thread::get_id(); });
+  EXPECT_TRUE(post_to_main([&] { ran_on = std::this_thread::get_id(); }));
   EXPECT_EQ(ran_on, caller);
 }
 
@@ -21,17 +21,17 @@ TEST(MainThread, AnInstalledPosterReceivesTheWork) {
   std::vector<MainThreadWork> queued;
   set_main_thread_poster([&](MainThreadWork work) {
     queued.push_back(std::move(work));
-    return true;
+    return Status{};
   });
   EXPECT_TRUE(main_thread_poster_installed());
   int runs = 0;
-  post_to_main([&] { ++runs; });
+  EXPECT_TRUE(post_to_main([&] { ++runs; }));
   EXPECT_EQ(runs, 0);
   ASSERT_EQ(queued.size(), 1u);
   queued.front()();
   EXPECT_EQ(runs, 1);
   set_main_thread_poster(nullptr);
-  post_to_main([&] { ++runs; });
+  EXPECT_TRUE(post_to_main([&] { ++runs; }));
   EXPECT_EQ(runs, 2);
 }
 
@@ -40,20 +40,22 @@ TEST(MainThread, PostedWorkMayPostAgain) {
   std::vector<MainThreadWork> queued;
   set_main_thread_poster([&](MainThreadWork work) {
     queued.push_back(std::move(work));
-    return true;
+    return Status{};
   });
   int runs = 0;
-  post_to_main([&] { post_to_main([&] { ++runs; }); });
+  EXPECT_TRUE(post_to_main([&] { EXPECT_TRUE(post_to_main([&] { ++runs; })); }));
   for (std::size_t i = 0; i < queued.size(); ++i) queued[i]();
   EXPECT_EQ(runs, 1);
   set_main_thread_poster(nullptr);
 }
 
-// A loop that has ended refuses the work; the caller hears of it and the work never runs.
+// A loop that has ended refuses the work; the caller hears why and the work never runs.
 TEST(MainThread, ARefusingPosterIsReportedToTheCaller) {
-  set_main_thread_poster([](MainThreadWork) { return false; });
+  set_main_thread_poster([](MainThreadWork) -> Status { return fail("the shell is shutting down"); });
   int runs = 0;
-  EXPECT_FALSE(post_to_main([&] { ++runs; }));
+  const Status refused = post_to_main([&] { ++runs; });
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "the shell is shutting down");
   set_main_thread_poster(nullptr);
   EXPECT_TRUE(post_to_main([&] { ++runs; }));
   EXPECT_EQ(runs, 1);

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
       .setup([options](lv::shell::Shell& shell) -> lv::Status {
         if (auto main = shell.get_window("main")) (void)main->hide();
         lv::platform::set_main_thread_poster(
-            [&shell](lv::platform::MainThreadWork work) { return shell.run_on_main_thread(std::move(work)).ok(); });
+            [&shell](lv::platform::MainThreadWork work) { return shell.run_on_main_thread(std::move(work)); });
         if (options.watcher) lv::windows::start_window_watcher(shell);
         lv::shell::Shell* running = &shell;
         std::thread([running, label = options.label] {

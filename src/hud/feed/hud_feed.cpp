@@ -52,11 +52,11 @@ asio::awaitable<std::chrono::milliseconds> HudFeed::tick() {
   HudFrame frame;
   inputs_.build(frame, snapshot, settings_, state_, present_mode);
   panels_shown_ = frame.visible;
-  const bool posted =
+  const Status posted =
       inputs_.post([apply = inputs_.apply, frame = std::move(frame)]() mutable { apply(std::move(frame)); });
   if (!posted) {
     append_hud_render_log("main-thread-dispatch-failed",
-                          "masaüstü kabuğunun ana iş parçacığında HUD çağrısı başarısız · ana döngü işi kabul etmedi");
+                          "masaüstü kabuğunun ana iş parçacığında HUD çağrısı başarısız · " + posted.error());
   }
   co_return pause;
 }

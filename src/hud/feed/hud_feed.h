@@ -30,8 +30,8 @@ struct HudFeedInputs {
   std::function<void(HudFrame&, const live::LiveGameSnapshot&, const lcu::GameHudSettings&, HudModelState&,
                      const std::optional<std::string>&)>
       build;
-  // Answers whether the main loop took the work.
-  std::function<bool(platform::MainThreadWork)> post;
+  // Answers whether the main loop took the work, with the loop's error when it did not.
+  std::function<Status(platform::MainThreadWork)> post;
   // The work a frame becomes on the main thread, and the hide of a switched-off HUD.
   std::function<void(HudFrame)> apply;
   std::function<void()> hide;

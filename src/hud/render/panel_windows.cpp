@@ -193,7 +193,8 @@ void close_panel_windows() {
 }
 
 void apply_calibration_mode() {
-  platform::post_to_main([] {
+  // A refused post means the main loop has ended: no panel is left to restyle.
+  (void)platform::post_to_main([] {
     const bool calibrating = hud_calibrate_enabled();
     auto& slots = HUD_PANEL_WINDOWS();
     PanelWindowSystem* system = nullptr;

@@ -277,7 +277,7 @@ class X11PanelWindows final : public PanelWindowSystem {
         }
         auto pumped = std::make_shared<std::promise<void>>();
         auto done = pumped->get_future();
-        post_to_main([this, pumped] {
+        (void)post_to_main([this, pumped] {
           pump_events();
           pumped->set_value();
         });
@@ -498,7 +498,7 @@ class X11PanelWindows final : public PanelWindowSystem {
   void schedule_pump_if_queued() {
     if (!watching_ || (set_aside_.empty() && XEventsQueued(display_, QueuedAlready) == 0)) return;
     if (pump_posted_.exchange(true)) return;
-    post_to_main([this] { pump_events(); });
+    (void)post_to_main([this] { pump_events(); });
   }
 
   Display* display_;
