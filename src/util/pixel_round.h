@@ -1,11 +1,11 @@
 #pragma once
-// The one rounding of HUD geometry: halves away from zero, then held to the signed 32-bit range;
-// not a number gives 0.
+// The one rounding of screen geometry (HUD panels, windows placed over the game): halves away from
+// zero, then held to the signed 32-bit range; not a number gives 0.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-namespace lv::hud {
+namespace lv {
 
 inline std::int32_t round_pixel(double value) {
   if (std::isnan(value)) return 0;
@@ -17,4 +17,4 @@ inline std::int32_t round_pixel(double value) {
   return static_cast<std::int32_t>(rounded);
 }
 
-}  // namespace lv::hud
+}  // namespace lv

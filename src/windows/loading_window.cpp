@@ -6,20 +6,11 @@
 
 #include "lcu/gameflow.h"
 #include "lcu/resolve.h"
+#include "util/pixel_round.h"
 #include "windows/click_through_style.h"
 #include "windows/live_probe.h"
 
 namespace lv::windows {
-
-std::int32_t round_to_i32(double value) {
-  if (std::isnan(value)) return 0;
-  const double rounded = std::round(value);
-  if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-    return std::numeric_limits<std::int32_t>::min();
-  if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-    return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(rounded);
-}
 
 std::uint32_t round_to_u32(double value) {
   if (std::isnan(value)) return 0;
@@ -36,8 +27,8 @@ LoadingPlacement loading_window_placement(const game_window::GameWindowRect& gam
   placement.height = std::min({std::max(420.0, 0.6 * game.height), 720.0, game.height - 24});
   placement.send_width = round_to_u32(placement.width);
   placement.send_height = round_to_u32(placement.height);
-  placement.x = round_to_i32(game.x + (game.width - placement.width) * 0.5);
-  placement.y = round_to_i32(game.y + (game.height - placement.height) * 0.5);
+  placement.x = round_pixel(game.x + (game.width - placement.width) * 0.5);
+  placement.y = round_pixel(game.y + (game.height - placement.height) * 0.5);
   return placement;
 }
 

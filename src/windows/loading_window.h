@@ -29,8 +29,6 @@ struct LoadingPlacement {
 };
 
 LoadingPlacement loading_window_placement(const game_window::GameWindowRect& game);
-// Half away from zero, saturated to the signed 32-bit range; not a number gives 0.
-std::int32_t round_to_i32(double value);
 std::uint32_t round_to_u32(double value);
 
 // A running match clock: `game_time` present and above 0, whatever `in_game` says.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "util/pixel_round.h"
 #include "windows/click_through_style.h"
 #include "windows/loading_window.h"
 #include "windows/overlay_switches.h"
@@ -119,7 +120,7 @@ GamePlacement place_over_game(const OverlayRequest& request, const game_window::
   } else {
     corner = anchor(request.corner, area, w, h, 16 * s, u);
   }
-  placement.position = {round_to_i32(corner.first + request.dx * s), round_to_i32(corner.second + request.dy * s)};
+  placement.position = {round_pixel(corner.first + request.dx * s), round_pixel(corner.second + request.dy * s)};
   return placement;
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "hud/draw/pixel_round.h"
 #include "hud/draw/text.h"
 #include "hud/figures/objective_timers.h"
 #include "hud/panels/panel_cards.h"
@@ -14,6 +13,7 @@
 #include "hud/state/build_feed.h"
 #include "hud/state/coaching_feeds.h"
 #include "hud_state_reset.h"
+#include "util/pixel_round.h"
 
 namespace lv::hud {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "hud/draw/pixel_round.h"
 #include "hud/icons/icon_cache.h"
 #include "hud/model/hud_frame.h"
 #include "hud/model/preview_values.h"
 #include "hud/panels/panel_layout.h"
 #include "hud/state/build_feed.h"
+#include "util/pixel_round.h"
 
 namespace lv::hud::samples {
 

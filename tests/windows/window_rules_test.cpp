@@ -259,9 +259,6 @@ TEST(LoadingWindow, GeometryOverTheGame) {
     EXPECT_EQ(placed.y, c.y) << c.game.width;
   }
   EXPECT_DOUBLE_EQ(loading_window_placement({0, 0, 1280, 720, 1, true}).width, 1049.6);
-  EXPECT_EQ(round_to_i32(std::nan("")), 0);
-  EXPECT_EQ(round_to_i32(1e12), 2147483647);
-  EXPECT_EQ(round_to_i32(-2.5), -3);
 }
 
 TEST(LoadingWindow, BuilderSizeAtOneHundredFiftyPercent) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hud/draw/pixel_round.h"
 #include "hud/draw/shapes.h"
 #include "hud/panels/panel_layout.h"
 #include "hud/panels/panel_paint_kit.h"
 #include "hud/state/build_feed.h"
+#include "util/pixel_round.h"
 
 namespace lv::hud {
 namespace {

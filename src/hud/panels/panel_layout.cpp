@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "hud/draw/pixel_round.h"
 #include "hud/draw/raster.h"
+#include "util/pixel_round.h"
 
 namespace lv::hud {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hud/draw/pixel_round.h"
 #include "hud/draw/raster.h"
 #include "hud/draw/text.h"
 #include "hud/panels/panel_cards.h"
+#include "util/pixel_round.h"
 
 namespace lv::hud {
 

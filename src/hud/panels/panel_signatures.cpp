@@ -4,13 +4,13 @@
 #include <cmath>
 #include <optional>
 
-#include "hud/draw/pixel_round.h"
 #include "hud/panels/buff_panel.h"
 #include "hud/panels/content_keys.h"
 #include "hud/panels/map_panel.h"
 #include "hud/panels/panel_icons.h"
 #include "hud/state/build_feed.h"
 #include "hud/state/coaching_feeds.h"
+#include "util/pixel_round.h"
 
 namespace lv::hud {
 namespace {
