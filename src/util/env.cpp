@@ -1,5 +1,6 @@
 #include "util/env.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace lv::env {
@@ -17,10 +18,21 @@ static std::string_view trim_ascii(std::string_view text) {
   return text;
 }
 
-bool flag_on(const char* name) {
-  const auto value = get(name);
-  return value && trim_ascii(*value) == "1";
+static bool same_letters(std::string_view a, std::string_view b, LetterCase letter_case) {
+  if (letter_case == LetterCase::exact) return a == b;
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
+
+bool value_is_one_of(const char* name, std::initializer_list<std::string_view> words, LetterCase letter_case) {
+  const auto value = get(name);
+  if (!value) return false;
+  const std::string_view trimmed = trim_ascii(*value);
+  return std::any_of(words.begin(), words.end(),
+                     [&](std::string_view word) { return same_letters(trimmed, word, letter_case); });
+}
+
+bool flag_on(const char* name) { return value_is_one_of(name, {"1"}); }
 
 bool flag_exactly_one(const char* name) {
   const auto value = get(name);

@@ -11,7 +11,6 @@
 #include "platform/key_state.h"
 #include "util/env.h"
 #include "util/paths.h"
-#include "util/utf8.h"
 
 namespace lv::hud {
 namespace {
@@ -46,10 +45,7 @@ const char* json_bool(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 bool hud_perf_enabled() {
-  const std::optional<std::string> value = env::get("LUMENVAULT_HUD_PERF");
-  if (!value) return false;
-  const std::string_view trimmed = utf8::trim_white_space(*value);
-  return trimmed == "1" || trimmed == "on" || trimmed == "true";
+  return env::value_is_one_of("LUMENVAULT_HUD_PERF", {"1", "on", "true"});
 }
 
 std::string perf_line_text(const PerfLine& line) {

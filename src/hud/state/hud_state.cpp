@@ -1,7 +1,6 @@
 #include "hud/state/hud_state.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "hud/state/layout_file.h"
 #include "util/env.h"
@@ -12,23 +11,8 @@ namespace {
 constexpr const char* POISONED_MODULES = "the HUD module switches are unavailable (a holder of their lock failed)";
 constexpr const char* POISONED_LAYOUT = "the HUD layout is unavailable (a holder of its lock failed)";
 
-std::string trimmed_lower(const char* variable) {
-  const std::string value = env::get(variable).value_or("");
-  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-  std::size_t begin = 0;
-  std::size_t end = value.size();
-  while (begin < end && blank(static_cast<unsigned char>(value[begin]))) ++begin;
-  while (end > begin && blank(static_cast<unsigned char>(value[end - 1]))) --end;
-  std::string out = value.substr(begin, end - begin);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
 bool switch_variable_on(const char* variable) {
-  const std::string value = trimmed_lower(variable);
-  return value == "1" || value == "on" || value == "yes" || value == "true";
+  return env::value_is_one_of(variable, {"1", "on", "yes", "true"}, env::LetterCase::ignored);
 }
 
 LayoutNudge clamp_nudge(LayoutNudge nudge) {
@@ -88,8 +72,7 @@ void set_native_hud_force(bool on) {
 }
 
 bool native_hud_enabled() {
-  const std::string value = trimmed_lower("LUMENVAULT_NATIVE_HUD");
-  return !(value == "0" || value == "no" || value == "off" || value == "false");
+  return !env::value_is_one_of("LUMENVAULT_NATIVE_HUD", {"0", "no", "off", "false"}, env::LetterCase::ignored);
 }
 
 bool hud_force_enabled() { return HUD_FORCE.load() || switch_variable_on("LUMENVAULT_NATIVE_HUD_FORCE"); }
