@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <thread>
 
 #include "app/child_process.h"
 #include "app/isolated_home.h"
@@ -17,6 +16,7 @@
 #include "app/titled_windows.h"
 #include "fakes/cdn/fake_icon_sources.h"
 #include "fakes/cdn/png_fixtures.h"
+#include "fakes/live/fake_live_endpoint.h"
 #include "smoke/scratch.h"
 
 namespace lv::app {
@@ -191,9 +191,15 @@ TEST_F(NativeHudRun, IconsComeFromTheCdnOnceAndFromTheirFilesAfter) {
   second.wait(30s);
 }
 
+// The game's endpoint answers "no match" and counts the feed's ticks: once it has been asked four
+// times, three ticks have built and posted their hidden frame.
 TEST_F(NativeHudRun, WithoutForceTheHudStaysHiddenAndSaysWhyOnce) {
+  auto game = fakes::FakeLiveEndpoint::start(2999);
+  ASSERT_NE(game, nullptr) << "port 2999 is taken";
+  game->answer_status(404);
   Child run(LUMENVAULT_PATH, {}, environment({{"LUMENVAULT_NATIVE_HUD_FORCE", std::nullopt}}));
-  std::this_thread::sleep_for(10s);
+  ASSERT_TRUE(eventually([&] { return game->requests() >= 4 && hud_debug_lines().size() >= 2; }, 90s))
+      << run.so_far().err;
   ASSERT_TRUE(run.running()) << run.so_far().err;
   const std::vector<std::string> lines = hud_debug_lines();
   ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 #include <vector>
 
+#include "hud/draw/font_faces.h"
 #include "hud/draw/raster.h"
 #include "hud/draw/text.h"
 
@@ -194,17 +196,27 @@ TEST_F(Text, IsCutAtTheBufferEdges) {
   }
 }
 
+// A box of two billion pixels a side over a 50 x 20 panel: the scratch image holds the 50 x 20 that
+// can be seen, and a size of 2^30 is drawn with the largest face there is. The text is drawn on a
+// thread of its own, whose scratch image starts empty.
 TEST_F(Text, HugeBoxesCostOnlyTheVisiblePart) {
   auto buffer = PanelBuffer::make(50, 20);
-  auto request = request_for(buffer, "x", -1000000000, -1000000000, 2000000000, 2000000000);
-  request.right_align = 1;
-  hud_font_cache(request);
-  request.font_size = 1 << 30;
-  request.right_align = 0;
-  request.x = 0;
-  request.y = 0;
-  hud_font_cache(request);
-  SUCCEED();
+  std::size_t scratch_bytes = 0;
+  bool same_face_as_largest = false;
+  std::thread([&] {
+    auto request = request_for(buffer, "x", -1000000000, -1000000000, 2000000000, 2000000000);
+    request.right_align = 1;
+    hud_font_cache(request);
+    request.font_size = 1 << 30;
+    request.right_align = 0;
+    request.x = 0;
+    request.y = 0;
+    hud_font_cache(request);
+    scratch_bytes = testing::text_scratch_bytes();
+    same_face_as_largest = detail::face_for(1 << 30, 400) == detail::face_for(512, 400);
+  }).join();
+  EXPECT_EQ(scratch_bytes, 50u * 20u * 4u);
+  EXPECT_TRUE(same_face_as_largest);
 }
 
 TEST_F(Text, EmptyShadowedTextTouchesNothing) {

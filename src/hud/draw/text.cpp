@@ -156,4 +156,10 @@ std::int32_t measure_hud_text(std::string_view text, std::int32_t font_size, std
       std::clamp<std::int64_t>(advance_of(*face, detail::decode_utf8(text)), 0, INT32_MAX));
 }
 
+namespace testing {
+
+std::size_t text_scratch_bytes() { return thread_scratch().size(); }
+
+}  // namespace testing
+
 }  // namespace lv::hud

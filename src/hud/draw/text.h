@@ -65,4 +65,9 @@ std::int32_t measure_hud_text(std::string_view text, std::int32_t font_size, std
 // stay the same); nullopt returns to fontconfig.
 void pin_hud_font_file(std::optional<std::filesystem::path> file);
 
+namespace testing {
+// Bytes held by this thread's scratch image: what the text drawn on this thread has cost.
+std::size_t text_scratch_bytes();
+}  // namespace testing
+
 }  // namespace lv::hud
