@@ -1,6 +1,8 @@
 #include "game_window/game_window.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "util/ascii.h"
 #include "util/utf8.h"
@@ -34,11 +36,12 @@ struct ChosenWindow {
 };
 
 // The cheap paths first: the foreground window's owner and top-level, then one title lookup, and
-// only then the whole list of windows.
-std::optional<ChosenWindow> choose_game_window(DesktopQuery& desktop) {
+// only then the whole list of windows. `read` gets the foreground windows looked at.
+std::optional<ChosenWindow> choose_game_window(DesktopQuery& desktop, std::vector<NativeWindow>& read) {
   if (const auto foreground = desktop.foreground_window()) {
     const NativeWindow root = desktop.root_window(*foreground).value_or(*foreground);
     const NativeWindow owner = desktop.root_owner(*foreground).value_or(root);
+    read = {*foreground, root, owner};
     if (owner != 0 && is_game_candidate(desktop, owner)) return ChosenWindow{owner, true};
     if (root != 0 && root != owner && is_game_candidate(desktop, root)) return ChosenWindow{root, true};
   }
@@ -50,6 +53,41 @@ std::optional<ChosenWindow> choose_game_window(DesktopQuery& desktop) {
 
 bool large_enough(const platform::ScreenRect& area) {
   return area.width >= SMALLEST_CLIENT_WIDTH && area.height >= SMALLEST_CLIENT_HEIGHT;
+}
+
+// One probe's answer and the windows it rests on.
+struct Probe {
+  std::optional<GameWindowRect> rect;
+  std::vector<NativeWindow> read;
+};
+
+Probe probe(DesktopQuery& desktop);
+
+// The last found answer and the desktop's change stamp it was read at. Touched only inside
+// with_desktop, whose lock serialises the callers: it has no lock of its own.
+struct KeptAnswer {
+  std::optional<GameWindowRect> rect;
+  std::optional<std::uint64_t> stamp;
+};
+
+KeptAnswer& kept_answer() {
+  static KeptAnswer kept;
+  return kept;
+}
+
+std::optional<GameWindowRect> find_through_kept_answer(DesktopQuery& desktop) {
+  KeptAnswer& kept = kept_answer();
+  const std::optional<std::uint64_t> stamp = desktop.changes();
+  if (!stamp) return probe(desktop).rect;
+  if (kept.stamp == stamp) return kept.rect;
+  Probe found = probe(desktop);
+  // The windows are watched before the answer that is kept is read: a change after the watch
+  // began is reported, one before it is in what is read.
+  if (desktop.watch(found.read)) found = probe(desktop);
+  // No game window is no answer to keep: a game may start anywhere, unwatched.
+  kept.rect = found.rect;
+  kept.stamp = found.rect ? stamp : std::nullopt;
+  return found.rect;
 }
 
 }  // namespace
@@ -84,24 +122,33 @@ std::optional<NativeWindow> find_game_window_by_enumeration(DesktopQuery& deskto
   return std::nullopt;
 }
 
-std::optional<GameWindowRect> find_game_window_rect(DesktopQuery& desktop) {
-  const auto chosen = choose_game_window(desktop);
-  if (!chosen) return std::nullopt;
-  if (!desktop.is_visible(chosen->window) || desktop.is_minimised(chosen->window)) return std::nullopt;
+namespace {
+
+Probe probe(DesktopQuery& desktop) {
+  Probe found;
+  const auto chosen = choose_game_window(desktop, found.read);
+  if (!chosen) return found;
+  found.read.push_back(chosen->window);
+  if (!desktop.is_visible(chosen->window) || desktop.is_minimised(chosen->window)) return found;
   const auto area = desktop.client_rect_on_screen(chosen->window);
-  if (!area || !large_enough(*area)) return std::nullopt;
+  if (!area || !large_enough(*area)) return found;
   const double dpi = std::max<double>(desktop.dpi(chosen->window), platform::DEFAULT_DPI);
-  return GameWindowRect{static_cast<double>(area->left),
-                        static_cast<double>(area->top),
-                        static_cast<double>(area->width),
-                        static_cast<double>(area->height),
-                        dpi / platform::DEFAULT_DPI,
-                        chosen->foreground};
+  found.rect = GameWindowRect{static_cast<double>(area->left),
+                              static_cast<double>(area->top),
+                              static_cast<double>(area->width),
+                              static_cast<double>(area->height),
+                              dpi / platform::DEFAULT_DPI,
+                              chosen->foreground};
+  return found;
 }
+
+}  // namespace
+
+std::optional<GameWindowRect> find_game_window_rect(DesktopQuery& desktop) { return probe(desktop).rect; }
 
 std::optional<GameWindowRect> find_game_window_rect() {
   std::optional<GameWindowRect> found;
-  platform::with_desktop([&](DesktopQuery& desktop) { found = find_game_window_rect(desktop); });
+  platform::with_desktop([&](DesktopQuery& desktop) { found = find_through_kept_answer(desktop); });
   return found;
 }
 
@@ -116,5 +163,13 @@ Json game_window_rect_json(const std::optional<GameWindowRect>& rect) {
   out["foreground"] = rect->foreground;
   return out;
 }
+
+namespace testing {
+
+void forget_kept_answer() {
+  platform::with_desktop([](DesktopQuery&) { kept_answer() = KeptAnswer{}; });
+}
+
+}  // namespace testing
 
 }  // namespace lv::game_window

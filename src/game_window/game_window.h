@@ -1,6 +1,8 @@
 #pragma once
 // Finds the game's top-level window among the desktop's windows and measures its client area.
-// No state: every call probes the desktop afresh, from any thread.
+// The process's desktop is probed afresh only after it reported a change to what the last found
+// answer rests on (the game window and those above it, the foreground window, the stacking list,
+// the DPI setting); until then the answer is kept, and a call asks the desktop nothing. Any thread.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +32,8 @@ struct GameWindowRect {
   bool operator==(const GameWindowRect&) const = default;
 };
 
-// Nothing when no usable game window exists (or there is no desktop): an ordinary answer.
+// Nothing when no usable game window exists (or there is no desktop): an ordinary answer. The
+// process's desktop, through the kept answer; or this desktop, probed afresh.
 std::optional<GameWindowRect> find_game_window_rect();
 std::optional<GameWindowRect> find_game_window_rect(platform::DesktopQuery& desktop);
 
@@ -50,5 +53,10 @@ std::optional<platform::NativeWindow> find_game_window_by_enumeration(platform::
 
 // {"x", "y", "width", "height", "scale", "foreground"} in that order, or null.
 Json game_window_rect_json(const std::optional<GameWindowRect>& rect);
+
+namespace testing {
+// The next find_game_window_rect() probes the desktop afresh, as after a change.
+void forget_kept_answer();
+}  // namespace testing
 
 }  // namespace lv::game_window

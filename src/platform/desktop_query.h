@@ -40,6 +40,20 @@ class DesktopQuery {
   // The client area's top-left corner in screen pixels and its size.
   virtual std::optional<ScreenRect> client_rect_on_screen(NativeWindow window) = 0;
   virtual std::uint32_t dpi(NativeWindow window) = 0;
+
+  // For callers that keep an answer between calls. `changes` moves whenever the desktop reports a
+  // change to a watched window or to one above it (place, size, mapping, stacking, its names,
+  // owner, owning process or state, the keyboard focus entering or leaving it), to the foreground
+  // window, the stacking list or the DPI setting; it never repeats a value, not even across
+  // desktops. Reading it asks the desktop nothing. Nothing means this desktop cannot report
+  // changes: ask it afresh every time.
+  virtual std::optional<std::uint64_t> changes() { return std::nullopt; }
+  // Watches these windows and the windows above them, and stops watching any other. True when a
+  // window is watched that was not before: what was read of it may have changed unreported.
+  virtual bool watch(const std::vector<NativeWindow>& windows) {
+    (void)windows;
+    return false;
+  }
 };
 
 // Runs `use` with the process's desktop, held for the whole call: probes from several threads take

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include "app/private_display.h"
@@ -40,6 +41,25 @@ class GameWindowOnX : public ::testing::Test {
     EXPECT_TRUE(game) << "the stand-in game did not start";
     return game;
   }
+  // The desktop probed afresh, whatever answer is kept.
+  static std::optional<GameWindowRect> probed() {
+    std::optional<GameWindowRect> found;
+    platform::with_desktop([&](platform::DesktopQuery& desktop) { found = find_game_window_rect(desktop); });
+    return found;
+  }
+  // The desktop's change stamp: it moves when the desktop reports a change.
+  static std::uint64_t stamp() {
+    std::uint64_t changes = 0;
+    platform::with_desktop([&](platform::DesktopQuery& desktop) { changes = desktop.changes().value_or(0); });
+    return changes;
+  }
+  // Waits for the report of a change made since `before` (an event, not a time), then answers the
+  // first call after it.
+  std::optional<GameWindowRect> after_report(std::uint64_t before) {
+    EXPECT_TRUE(testing_support::eventually([&] { return stamp() != before; }, std::chrono::seconds(10)))
+        << "no change reported";
+    return find_game_window_rect();
+  }
   std::optional<platform::NativeWindow> enumerated() {
     std::optional<platform::NativeWindow> found;
     platform::with_desktop([&](platform::DesktopQuery& desktop) { found = find_game_window_by_enumeration(desktop); });
@@ -54,7 +74,7 @@ class GameWindowOnX : public ::testing::Test {
 TEST_F(GameWindowOnX, ClientAreaInFront) {
   auto game = start_game({.x = 100, .y = 60, .width = 1024, .height = 700, .take_focus = true});
   ASSERT_TRUE(game);
-  EXPECT_EQ(find_game_window_rect(), (GameWindowRect{100, 60, 1024, 700, 1.0, true}));
+  EXPECT_EQ(probed(), (GameWindowRect{100, 60, 1024, 700, 1.0, true}));
   EXPECT_EQ(enumerated(), game->window());
 }
 
@@ -66,7 +86,7 @@ TEST_F(GameWindowOnX, ScaleFromXftDpi) {
   for (const auto& [dpi, scale] : cases) {
     SCOPED_TRACE(dpi.value_or("absent"));
     desktop_->set_xft_dpi(dpi);
-    const auto found = find_game_window_rect();
+    const auto found = probed();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->scale, scale);
   }
@@ -76,42 +96,42 @@ TEST_F(GameWindowOnX, ForegroundFromTheWindowManagerOrTheInputFocus) {
   auto game = start_game({.take_focus = true});
   ASSERT_TRUE(game);
   // A bare X server: the input focus alone tells the foreground.
-  EXPECT_TRUE(find_game_window_rect()->foreground);
+  EXPECT_TRUE(probed()->foreground);
   const auto browser = desktop_->add_window("Browser", 0, 0, 800, 600);
   desktop_->focus(browser);
-  EXPECT_FALSE(find_game_window_rect()->foreground);
+  EXPECT_FALSE(probed()->foreground);
   // A window manager's _NET_ACTIVE_WINDOW wins over the focus.
   desktop_->set_active_window(game->window());
-  EXPECT_TRUE(find_game_window_rect()->foreground);
+  EXPECT_TRUE(probed()->foreground);
   desktop_->focus(game->window());
   desktop_->set_active_window(browser);
-  EXPECT_FALSE(find_game_window_rect()->foreground);
+  EXPECT_FALSE(probed()->foreground);
 }
 
 TEST_F(GameWindowOnX, DialogOfTheGameInFront) {
   auto game = start_game({.x = 10, .y = 20, .width = 1280, .height = 720, .take_focus = true, .dialog = true});
   ASSERT_TRUE(game);
   ASSERT_NE(game->dialog(), 0u);
-  EXPECT_EQ(find_game_window_rect(), (GameWindowRect{10, 20, 1280, 720, 1.0, true}));
+  EXPECT_EQ(probed(), (GameWindowRect{10, 20, 1280, 720, 1.0, true}));
 }
 
 TEST_F(GameWindowOnX, WithoutProcessIdByClassAndTitleOnly) {
   auto game = start_game({.with_pid = false, .take_focus = true});
   ASSERT_TRUE(game);
-  EXPECT_EQ(find_game_window_rect(), (GameWindowRect{0, 0, 1280, 720, 1.0, true}));
+  EXPECT_EQ(probed(), (GameWindowRect{0, 0, 1280, 720, 1.0, true}));
   EXPECT_EQ(enumerated(), std::nullopt);
   desktop_->focus(desktop_->add_window("Browser", 0, 0, 800, 600));
-  EXPECT_EQ(find_game_window_rect(), (GameWindowRect{0, 0, 1280, 720, 1.0, false}));
+  EXPECT_EQ(probed(), (GameWindowRect{0, 0, 1280, 720, 1.0, false}));
 }
 
 TEST_F(GameWindowOnX, UnusableWindows) {
   auto flat = start_game({.width = 1280, .height = 359, .take_focus = true});
   ASSERT_TRUE(flat);
-  EXPECT_EQ(find_game_window_rect(), std::nullopt);
+  EXPECT_EQ(probed(), std::nullopt);
   flat.reset();
   auto minimised = start_game({.take_focus = true, .minimised = true});
   ASSERT_TRUE(minimised);
-  EXPECT_EQ(find_game_window_rect(), std::nullopt);
+  EXPECT_EQ(probed(), std::nullopt);
   EXPECT_EQ(enumerated(), std::nullopt);
 }
 
@@ -120,12 +140,12 @@ TEST_F(GameWindowOnX, NativeCopyFoundByItsExecutableTopmostFirst) {
   auto lower = start_game({.x = 0, .title = "League of Legends", .copy_into = root_ / "lower"});
   auto upper = start_game({.x = 50, .title = "League of Legends", .copy_into = root_ / "upper"});
   ASSERT_TRUE(lower && upper);
-  EXPECT_EQ(find_game_window_rect()->x, 50);
+  EXPECT_EQ(probed()->x, 50);
   desktop_->raise(lower->window());
-  EXPECT_EQ(find_game_window_rect()->x, 0);
+  EXPECT_EQ(probed()->x, 0);
   // A window manager's stacking list, bottom to top, orders the windows when it is published.
   desktop_->set_stacking_list({lower->window(), upper->window()});
-  EXPECT_EQ(find_game_window_rect()->x, 50);
+  EXPECT_EQ(probed()->x, 50);
 }
 
 TEST_F(GameWindowOnX, WindowsVanishingWhileProbing) {
@@ -149,7 +169,44 @@ TEST_F(GameWindowOnX, WindowsVanishingWhileProbing) {
   done = true;
   prober.join();
   EXPECT_GT(probes.load(), 0);
-  EXPECT_EQ(find_game_window_rect(), std::nullopt);
+  EXPECT_EQ(probed(), std::nullopt);
+}
+
+// The kept answer follows the game: moved, resized, behind another window and back, hidden, gone.
+// Between changes nothing is reported and the answer is the one kept.
+TEST_F(GameWindowOnX, TheKeptAnswerFollowsEveryReportedChange) {
+  auto game = start_game({.x = 100, .y = 60, .width = 1024, .height = 700, .take_focus = true});
+  ASSERT_TRUE(game);
+  testing::forget_kept_answer();
+  EXPECT_EQ(find_game_window_rect(), (GameWindowRect{100, 60, 1024, 700, 1.0, true}));
+  const std::uint64_t settled = stamp();
+  EXPECT_EQ(find_game_window_rect(), (GameWindowRect{100, 60, 1024, 700, 1.0, true}));
+  EXPECT_EQ(stamp(), settled) << "an unchanged desktop reports nothing";
+
+  const std::uint64_t window = game->window();
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::optional<GameWindowRect> expected;
+  } steps[] = {
+      {"moved", [&] { desktop_->move_resize(window, 300, 200, 1024, 700); }, GameWindowRect{300, 200, 1024, 700, 1.0, true}},
+      {"resized", [&] { desktop_->move_resize(window, 300, 200, 1600, 900); }, GameWindowRect{300, 200, 1600, 900, 1.0, true}},
+      {"too flat", [&] { desktop_->move_resize(window, 300, 200, 1600, 300); }, std::nullopt},
+      {"usable again", [&] { desktop_->move_resize(window, 0, 0, 1280, 720); }, GameWindowRect{0, 0, 1280, 720, 1.0, true}},
+      {"behind a browser", [&] { desktop_->focus(desktop_->add_window("Browser", 0, 0, 800, 600)); }, GameWindowRect{0, 0, 1280, 720, 1.0, false}},
+      {"in front again", [&] { desktop_->focus(window); }, GameWindowRect{0, 0, 1280, 720, 1.0, true}},
+      {"denser screen", [&] { desktop_->set_xft_dpi("144"); }, GameWindowRect{0, 0, 1280, 720, 1.5, true}},
+      {"hidden", [&] { desktop_->unmap(window); }, std::nullopt},
+      {"shown", [&] { desktop_->map(window); desktop_->focus(window); }, GameWindowRect{0, 0, 1280, 720, 1.5, true}},
+      {"destroyed", [&] { desktop_->destroy_window(window); }, std::nullopt},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    const std::uint64_t before = stamp();
+    step.make();
+    EXPECT_EQ(after_report(before), step.expected);
+    EXPECT_EQ(probed(), step.expected) << "the kept answer is the one a fresh probe gives";
+  }
 }
 
 TEST_F(GameWindowOnX, DeveloperTool) {

@@ -2,9 +2,12 @@
 // window that has just gone with an error value, so a window vanishing between two requests is a
 // miss; Xlib's process-wide error handlers are never involved. Requests whose answers do not
 // depend on each other are sent together and their replies read afterwards: one round trip.
+// Changes are learnt from events on the root and on the watched windows, read from what has
+// already arrived: counting them makes no round trip.
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -50,6 +53,17 @@ enum AtomName : std::size_t {
 constexpr const char* ATOM_TEXTS[ATOM_COUNT] = {"_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST_STACKING", "_NET_WM_NAME",
                                                 "UTF8_STRING",        "WM_STATE",                  "_NET_WM_STATE",
                                                 "_NET_WM_STATE_HIDDEN", "_NET_WM_PID"};
+
+// What a watched window (and the root) reports: its place, size, mapping and end, its properties,
+// and the keyboard focus arriving or leaving.
+constexpr std::uint32_t WATCHED_EVENTS =
+    XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
+
+// Change stamps are drawn from one process-wide sequence, so no two desktops ever share one.
+std::uint64_t next_change_stamp() {
+  static std::atomic<std::uint64_t> stamps{0};
+  return ++stamps;
+}
 
 struct Property {
   xcb_atom_t type = XCB_NONE;
@@ -134,9 +148,34 @@ class XcbDesktop final : public DesktopQuery {
   bool broken() const { return xcb_connection_has_error(connection_) != 0; }
   const std::string& display_name() const { return display_name_; }
 
-  // Errors of requests whose replies were dropped arrive as events; nothing else is selected.
-  void drop_queued_events() {
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) std::free(event);
+  // Reads what has arrived, without waiting: the events of the watched windows and the root, and
+  // the errors of watch requests for windows that had already gone.
+  void read_events() {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+      if (is_change(*event)) stamp_ = next_change_stamp();
+      std::free(event);
+    }
+  }
+
+  std::optional<std::uint64_t> changes() override {
+    read_events();
+    return stamp_;
+  }
+
+  bool watch(const std::vector<NativeWindow>& windows) override {
+    std::vector<xcb_window_t> wanted = with_ancestors(windows);
+    bool added = false;
+    for (const xcb_window_t window : wanted) {
+      if (std::find(watched_.begin(), watched_.end(), window) != watched_.end()) continue;
+      select_events(window, WATCHED_EVENTS);
+      added = true;
+    }
+    for (const xcb_window_t window : watched_) {
+      if (std::find(wanted.begin(), wanted.end(), window) == wanted.end()) select_events(window, 0);
+    }
+    watched_ = std::move(wanted);
+    xcb_flush(connection_);
+    return added;
   }
 
   std::optional<NativeWindow> foreground_window() override {
@@ -285,7 +324,76 @@ class XcbDesktop final : public DesktopQuery {
 
  private:
   XcbDesktop(xcb_connection_t* connection, xcb_window_t root, std::string display_name)
-      : connection_(connection), root_(root), display_name_(std::move(display_name)) {}
+      : connection_(connection), root_(root), display_name_(std::move(display_name)) {
+    // The root tells of a new foreground window (_NET_ACTIVE_WINDOW, or the focus leaving or
+    // reaching the root without a window manager), a new stacking list, a new DPI setting, a new
+    // screen size, and of top-level windows made, moved, restacked, shown, hidden or gone.
+    select_events(root_, WATCHED_EVENTS | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    xcb_flush(connection_);
+  }
+
+  void select_events(xcb_window_t window, std::uint32_t mask) {
+    xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
+  }
+
+  // Only what a probe reads counts: a program that rewrites some other property of its window
+  // (a toolkit's user time on every key) changes nothing here.
+  bool is_change(const xcb_generic_event_t& event) const {
+    switch (event.response_type & 0x7F) {
+      case 0:  // an error: a window to be watched had already gone
+      case XCB_CREATE_NOTIFY:
+      case XCB_CONFIGURE_NOTIFY:
+      case XCB_MAP_NOTIFY:
+      case XCB_UNMAP_NOTIFY:
+      case XCB_DESTROY_NOTIFY:
+      case XCB_REPARENT_NOTIFY:
+      case XCB_GRAVITY_NOTIFY:
+      case XCB_CIRCULATE_NOTIFY:
+      case XCB_FOCUS_IN:
+      case XCB_FOCUS_OUT:
+        return true;
+      case XCB_PROPERTY_NOTIFY: {
+        const auto& property = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        if (property.window == root_) {
+          return property.atom == atoms_[NET_ACTIVE_WINDOW] || property.atom == atoms_[NET_CLIENT_LIST_STACKING] ||
+                 property.atom == XCB_ATOM_RESOURCE_MANAGER;
+        }
+        return property.atom == atoms_[WM_STATE] || property.atom == atoms_[NET_WM_STATE] ||
+               property.atom == atoms_[NET_WM_PID] || property.atom == atoms_[NET_WM_NAME] ||
+               property.atom == XCB_ATOM_WM_NAME || property.atom == XCB_ATOM_WM_CLASS ||
+               property.atom == XCB_ATOM_WM_TRANSIENT_FOR;
+      }
+      default:
+        return false;
+    }
+  }
+
+  // The windows and every window above each, up to the root (a window manager's frames move the
+  // client inside them without telling it, ICCCM's synthetic notice aside).
+  std::vector<xcb_window_t> with_ancestors(const std::vector<NativeWindow>& windows) {
+    std::vector<xcb_window_t> all;
+    std::vector<xcb_window_t> level;
+    for (const NativeWindow window : windows) {
+      const auto id = static_cast<xcb_window_t>(window);
+      if (id != XCB_NONE && id != root_ && std::find(all.begin(), all.end(), id) == all.end()) {
+        all.push_back(id);
+        level.push_back(id);
+      }
+    }
+    for (int depth = 0; depth < MAX_TREE_DEPTH && !level.empty(); ++depth) {
+      std::vector<xcb_query_tree_cookie_t> asked;
+      for (const xcb_window_t window : level) asked.push_back(xcb_query_tree(connection_, window));
+      level.clear();
+      for (const auto cookie : asked) {
+        auto node = take_tree(cookie);
+        if (!node || node->parent == XCB_NONE || node->parent == root_) continue;
+        if (std::find(all.begin(), all.end(), node->parent) != all.end()) continue;
+        all.push_back(node->parent);
+        level.push_back(node->parent);
+      }
+    }
+    return all;
+  }
 
   bool intern_atoms() {
     xcb_intern_atom_cookie_t cookies[ATOM_COUNT];
@@ -382,6 +490,8 @@ class XcbDesktop final : public DesktopQuery {
   xcb_window_t root_;
   std::string display_name_;
   xcb_atom_t atoms_[ATOM_COUNT] = {};
+  std::uint64_t stamp_ = next_change_stamp();
+  std::vector<xcb_window_t> watched_;
 };
 
 std::mutex desktop_mutex;
@@ -404,13 +514,13 @@ bool with_desktop(const std::function<void(DesktopQuery&)>& use) {
     return false;
   }
   // Reading what has arrived also notices a server that has gone away since the last probe.
-  if (open_desktop) open_desktop->drop_queued_events();
+  if (open_desktop) open_desktop->read_events();
   if (open_desktop && (open_desktop->broken() || open_desktop->display_name() != *display)) open_desktop.reset();
   if (!open_desktop) open_desktop = XcbDesktop::open(*display);
   if (!open_desktop) return false;
   use(*open_desktop);
   if (open_desktop->broken()) open_desktop.reset();
-  else open_desktop->drop_queued_events();
+  else open_desktop->read_events();
   return true;
 }
 

@@ -41,6 +41,22 @@ void DesktopControl::destroy_window(std::uint64_t window) {
   sync();
 }
 
+void DesktopControl::move_resize(std::uint64_t window, int x, int y, int width, int height) {
+  XMoveResizeWindow(as_display(display_), static_cast<Window>(window), x, y, static_cast<unsigned>(width),
+                    static_cast<unsigned>(height));
+  sync();
+}
+
+void DesktopControl::unmap(std::uint64_t window) {
+  XUnmapWindow(as_display(display_), static_cast<Window>(window));
+  sync();
+}
+
+void DesktopControl::map(std::uint64_t window) {
+  XMapWindow(as_display(display_), static_cast<Window>(window));
+  sync();
+}
+
 void DesktopControl::focus(std::uint64_t window) {
   XSetInputFocus(as_display(display_), static_cast<Window>(window), RevertToPointerRoot, CurrentTime);
   sync();

@@ -20,6 +20,10 @@ class DesktopControl {
   // A mapped top-level window of another program (no _NET_WM_PID), raised above the others.
   std::uint64_t add_window(const std::string& title, int x, int y, int width, int height);
   void destroy_window(std::uint64_t window);
+  // Any window, the game's too, as a window manager or the user would change it.
+  void move_resize(std::uint64_t window, int x, int y, int width, int height);
+  void unmap(std::uint64_t window);
+  void map(std::uint64_t window);
   void focus(std::uint64_t window);
   void raise(std::uint64_t window);
   // _NET_ACTIVE_WINDOW on the root; nothing removes it.
