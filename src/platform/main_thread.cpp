@@ -29,7 +29,7 @@ void set_main_thread_poster(MainThreadPoster poster) {
 
 bool main_thread_poster_installed() { return current_poster() != nullptr; }
 
-Status post_to_main(MainThreadWork work) {
+Result<void> post_to_main(MainThreadWork work) {
   // The poster is copied out so that no lock is held while it (or the work) runs.
   if (auto poster = current_poster()) return (*poster)(std::move(work));
   work();

@@ -10,11 +10,12 @@
 namespace lv::platform {
 
 using MainThreadWork = std::function<void()>;
-using MainThreadPoster = std::function<Status(MainThreadWork)>;
+// Result<void> is spelt out: Xlib's headers define a macro named Status.
+using MainThreadPoster = std::function<Result<void>(MainThreadWork)>;
 
 void set_main_thread_poster(MainThreadPoster poster);
 bool main_thread_poster_installed();
 // The installed poster's error when it refused the work (the work is dropped then).
-Status post_to_main(MainThreadWork work);
+Result<void> post_to_main(MainThreadWork work);
 
 }  // namespace lv::platform
