@@ -46,11 +46,13 @@ RealDesktop* real_desktop() {
   if (!desktop.game && !desktop.display.name().empty()) {
     setenv("DISPLAY", desktop.display.name().c_str(), 1);
     desktop.control = fakes::DesktopControl::open(desktop.display.name());
-    desktop.game = fakes::StandInGame::start({.display = desktop.display.name(),
-                                              .width = 1920,
-                                              .height = 1080,
-                                              .take_focus = true,
-                                              .argv0 = fakes::GAME_AS_WINE_SHOWS_IT});
+    fakes::StandInGameOptions in_front;
+    in_front.display = desktop.display.name();
+    in_front.width = 1920;
+    in_front.height = 1080;
+    in_front.take_focus = true;
+    in_front.argv0 = fakes::GAME_AS_WINE_SHOWS_IT;
+    desktop.game = fakes::StandInGame::start(in_front);
   }
   if (!desktop.control || !desktop.game) return nullptr;
   desktop.control->focus(desktop.game->window());

@@ -16,6 +16,7 @@
 #include "app/titled_windows.h"
 #include "fakes/cdn/fake_icon_sources.h"
 #include "fakes/cdn/png_fixtures.h"
+#include "fakes/game/stand_in_game.h"
 #include "fakes/live/fake_live_endpoint.h"
 #include "smoke/scratch.h"
 
@@ -191,12 +192,18 @@ TEST_F(NativeHudRun, IconsComeFromTheCdnOnceAndFromTheirFilesAfter) {
   second.wait(30s);
 }
 
-// The game's endpoint answers "no match" and counts the feed's ticks: once it has been asked four
-// times, three ticks have built and posted their hidden frame.
+// The game's process runs (the stand-in, not in a match) and its endpoint answers "no match",
+// counting the feed's ticks: once it has been asked four times, three ticks have built and posted
+// their hidden frame.
 TEST_F(NativeHudRun, WithoutForceTheHudStaysHiddenAndSaysWhyOnce) {
   auto game = fakes::FakeLiveEndpoint::start(2999);
   ASSERT_NE(game, nullptr) << "port 2999 is taken";
   game->answer_status(404);
+  fakes::StandInGameOptions not_in_a_match;
+  not_in_a_match.display = display_.name();
+  not_in_a_match.argv0 = fakes::GAME_AS_WINE_SHOWS_IT;
+  const auto game_process = fakes::StandInGame::start(not_in_a_match);
+  ASSERT_TRUE(game_process) << "the stand-in game did not start";
   Child run(LUMENVAULT_PATH, {}, environment({{"LUMENVAULT_NATIVE_HUD_FORCE", std::nullopt}}));
   ASSERT_TRUE(eventually([&] { return game->requests() >= 4 && hud_debug_lines().size() >= 2; }, 90s))
       << run.so_far().err;
