@@ -97,8 +97,8 @@ namespace {
 // program's test stand-ins answer. Everything else is refused, so an injected script has nowhere to
 // send what it reads.
 std::string connect_sources(std::vector<std::string> origins) {
-  for (const char* loopback : {"http://127.0.0.1:*", "https://127.0.0.1:*", "http://localhost:*",
-                               "https://localhost:*", "http://[::1]:*", "https://[::1]:*"}) {
+  // A policy cannot name an IPv6 address: [::1] is left out.
+  for (const char* loopback : {"http://127.0.0.1:*", "https://127.0.0.1:*", "http://localhost:*", "https://localhost:*"}) {
     origins.emplace_back(loopback);
   }
   std::vector<std::string> written{"'self'"};

@@ -208,6 +208,7 @@ TEST(ContentSecurityPolicy, ConnectSourcesAreTheAppsHosts) {
   for (const auto& source : sources) {
     EXPECT_TRUE(source == "'self'" || source.find("://") != std::string::npos) << source << " is no single host";
     EXPECT_EQ(source.find("ws"), std::string::npos) << source;
+    EXPECT_EQ(source.find('['), std::string::npos) << source << ": a policy cannot name an IPv6 address";
   }
 }
 

@@ -27,8 +27,7 @@ function sha256Source(bytes: Buffer | string): string {
 }
 
 // Loopback, where the game and the tests' stand-in services answer.
-const LOOPBACK_SOURCES =
-  "http://127.0.0.1:* https://127.0.0.1:* http://localhost:* https://localhost:* http://[::1]:* https://[::1]:*";
+const LOOPBACK_SOURCES = "http://127.0.0.1:* https://127.0.0.1:* http://localhost:* https://localhost:*";
 
 // The same policy the desktop shell sends: scripts only from our own files and the page's one
 // hashed inline script, so a bundle that needs eval or an unlisted inline script fails here too.
