@@ -82,10 +82,12 @@ int run(const RunOptions& options) {
   if (std::holds_alternative<HandedOver>(*acquired)) return 0;
   std::unique_ptr<InstanceLock> instance = std::move(std::get<std::unique_ptr<InstanceLock>>(*acquired));
 
-  if (!smoke::release_smoke_enabled()) purge_webview_cache_if_changed();
-  close_private_folders({paths::data_folder().value_or(std::filesystem::path()),
-                         application_folder().value_or(std::filesystem::path()),
-                         shell::web_profile_folder(config::kAppIdentifier).value_or(std::filesystem::path())});
+  if (!smoke::release_smoke_enabled()) {
+    purge_webview_cache_if_changed();
+    close_private_folders({paths::data_folder().value_or(std::filesystem::path()),
+                           application_folder().value_or(std::filesystem::path()),
+                           shell::web_profile_folder(config::kAppIdentifier).value_or(std::filesystem::path())});
+  }
   if (auto gpu = apply_gpu_switch(); !gpu) return fatal(gpu.error());
   const bool automation = std::ranges::find(options.arguments, "--automation") != options.arguments.end();
   clear_inspector_variables(automation);

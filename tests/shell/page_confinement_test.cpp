@@ -151,7 +151,9 @@ TEST_P(FramesOfAnAppPage, ReachNoCommand) {
     return !log.empty() || !gtk::refused_navigations(*main).empty();
   })) << "the frame never settled";
   for (const auto& entry : log) {
-    if (entry.starts_with("answer ")) EXPECT_NE(entry.find("\"ok\":false"), std::string::npos) << entry;
+    if (entry.starts_with("answer ")) {
+      EXPECT_NE(entry.find("\"ok\":false"), std::string::npos) << entry;
+    }
   }
   EXPECT_EQ(command_runs.load(), 0) << ::testing::PrintToString(log);
 
