@@ -10,11 +10,14 @@
 #include "app/context_thread.h"
 #include "app/frontend_cache.h"
 #include "app/lifecycle.h"
+#include "app/private_files.h"
 #include "app/single_instance.h"
 #include "app/startup_environment.h"
 #include "commands/dispatcher.h"
 #include "config/application_context.h"
+#include "desktop/external_links.h"
 #include "shell/shell.h"
+#include "shell/web_profile.h"
 #include "smoke/release_smoke_guard.h"
 #include "smoke/release_smoke_root.h"
 #include "util/paths.h"
@@ -63,6 +66,7 @@ shell::Plugin named_plugin(const char* name) {
 }  // namespace
 
 int run(const RunOptions& options) {
+  keep_new_files_private();
   // Taken before anything can replace the executable (an update renames over it).
   (void)paths::startup_executable();
   if (auto prepared = smoke::prepare_release_smoke(); !prepared) {
@@ -78,8 +82,15 @@ int run(const RunOptions& options) {
   if (std::holds_alternative<HandedOver>(*acquired)) return 0;
   std::unique_ptr<InstanceLock> instance = std::move(std::get<std::unique_ptr<InstanceLock>>(*acquired));
 
-  if (!smoke::release_smoke_enabled()) purge_webview_cache_if_changed();
+  if (!smoke::release_smoke_enabled()) {
+    purge_webview_cache_if_changed();
+    close_private_folders({paths::data_folder().value_or(std::filesystem::path()),
+                           application_folder().value_or(std::filesystem::path()),
+                           shell::web_profile_folder(config::kAppIdentifier).value_or(std::filesystem::path())});
+  }
   if (auto gpu = apply_gpu_switch(); !gpu) return fatal(gpu.error());
+  const bool automation = std::ranges::find(options.arguments, "--automation") != options.arguments.end();
+  clear_inspector_variables(automation);
   if (auto registered = register_all_commands(); !registered) {
     return fatal("command registration failed: " + registered.error());
   }
@@ -90,7 +101,8 @@ int run(const RunOptions& options) {
       .plugin(named_plugin("autostart"))
       .setup(setup_app)
       .command_handler([](commands::CommandRequest& request) { return commands::dispatch_command(request); })
-      .allow_automation(std::ranges::find(options.arguments, "--automation") != options.arguments.end());
+      .allow_automation(automation)
+      .open_outside_links_with([](const std::string& url) { (void)desktop::launch_link_handler(url); });
 
   auto context = run_with_stack<std::unique_ptr<config::ApplicationContext>>(
       CONTEXT_THREAD_STACK_BYTES, [&options]() -> Result<std::unique_ptr<config::ApplicationContext>> {

@@ -2,10 +2,14 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "smoke/utf8_check.h"
 #include "util/atomic_file.h"
 #include "util/env.h"
+
+extern char** environ;
 
 namespace lv::app {
 
@@ -28,6 +32,17 @@ Status apply_gpu_switch() {
     return fail("failed to set environment variable WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS: " + system_error_text(errno));
   }
   return {};
+}
+
+void clear_inspector_variables(bool automation) {
+  if (automation) return;
+  constexpr std::string_view prefix = "WEBKIT_INSPECTOR";
+  std::vector<std::string> names;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    if (text.starts_with(prefix)) names.emplace_back(text.substr(0, text.find('=')));
+  }
+  for (const auto& name : names) ::unsetenv(name.c_str());
 }
 
 }  // namespace lv::app

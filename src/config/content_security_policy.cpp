@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "config/application_context.h"
@@ -89,16 +90,42 @@ std::string apply_content_security_policy(std::string_view policy, const std::ve
   return out;
 }
 
+namespace {
+
+// The only hosts a page may send requests to: its own origin, the static-data CDN, the mirror,
+// media, the statistics service when one is built in, and loopback, where the game and the
+// program's test stand-ins answer. Everything else is refused, so an injected script has nowhere to
+// send what it reads.
+std::string connect_sources(std::vector<std::string> origins) {
+  // A policy cannot name an IPv6 address: [::1] is left out.
+  for (const char* loopback : {"http://127.0.0.1:*", "https://127.0.0.1:*", "http://localhost:*", "https://localhost:*"}) {
+    origins.emplace_back(loopback);
+  }
+  std::vector<std::string> written{"'self'"};
+  for (auto& origin : origins) {
+    if (!origin.empty() && std::find(written.begin(), written.end(), origin) == written.end())
+      written.push_back(std::move(origin));
+  }
+  std::string sources;
+  for (const auto& source : written) sources += (sources.empty() ? "" : " ") + source;
+  return sources;
+}
+
+}  // namespace
+
 std::string content_security_policy() {
   const std::string static_data = origin_of(settings::built_static_data_cdn());
   const std::string mirror = origin_of(settings::built_community_asset_mirror());
   const std::string media = origin_of(settings::media_cdn());
+  const std::string stats = origin_of(settings::built_stats_service_url());
   return "default-src 'self' data: blob:; "
          "script-src 'self'; "
          "style-src 'self' 'unsafe-inline'; "
          "img-src 'self' data: " + static_data + " " + mirror + " " + media + "; "
          "media-src 'self' data: blob: " + media + "; "
-         "connect-src 'self' http: https: ws: wss:;";
+         "connect-src " + connect_sources({static_data, mirror, media, stats}) + "; "
+         "frame-src 'none'; "
+         "object-src 'none';";
 }
 
 }  // namespace lv::config

@@ -39,6 +39,7 @@ std::string discord_application_id() { return built::discord_application_id; }
 
 std::string stats_service_url() { return overridable("LUMENVAULT_STATS_URL", built::stats_service_url); }
 std::string stats_service_token() { return built::stats_service_token; }
+std::string built_stats_service_url() { return built::stats_service_url; }
 bool stats_service_configured() { return !stats_service_url().empty() && !stats_service_token().empty(); }
 
 }  // namespace lv::config::settings

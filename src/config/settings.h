@@ -55,5 +55,6 @@ bool stats_service_configured();  // both address and token set
 // Compiled values, without run-time overrides (the page policy is built from these).
 std::string built_static_data_cdn();
 std::string built_community_asset_mirror();
+std::string built_stats_service_url();
 
 }  // namespace lv::config::settings

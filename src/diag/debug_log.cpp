@@ -15,9 +15,10 @@ namespace lv::diag {
 namespace {
 
 // One write() on an O_APPEND descriptor: the HUD's drawing side appends to hud-debug.log through
-// a writer of its own, and a line must not be split between two writes.
+// a writer of its own, and a line must not be split between two writes. The log names the player's
+// account and games: readable by the player alone, and never written through a link.
 void append_line(const std::filesystem::path& file, const std::string& line) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return;
   std::string_view rest = line;
   while (!rest.empty()) {

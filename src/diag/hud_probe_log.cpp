@@ -31,7 +31,7 @@ Status log_hud_metrics(std::string_view payload) {
   // A folder that cannot be made shows up as the open failure below.
   std::filesystem::create_directories(*data_folder, ignored);
   const auto file = *data_folder / "hud-probe.log";
-  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return fail(system_error_text(errno));
   const std::string line =
       format_log_line(current_unix_seconds(), redact_secrets(first_characters(payload, HUD_METRICS_MAX_CHARS)));

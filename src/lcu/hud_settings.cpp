@@ -217,6 +217,7 @@ void reset_hud_settings_cache() {
 
 void reset_caches() {
   reset_client_process_probe();
+  set_own_user(std::nullopt);
   reset_verified_credentials();
   reset_hud_settings_cache();
   reset_champ_select_queue_cache();

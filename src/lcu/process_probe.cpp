@@ -1,5 +1,8 @@
 #include "lcu/process_probe.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -39,6 +42,23 @@ std::mutex query_mutex;
 std::function<std::optional<ProcessQueryOutput>()>& query_override() {
   static std::function<std::optional<ProcessQueryOutput>()> instance;
   return instance;
+}
+
+std::optional<uid_t>& own_user_override() {
+  static std::optional<uid_t> instance;
+  return instance;
+}
+
+// The player's own user: on a shared machine another user's process or file with the client's
+// name is no client of ours, and would be handed our rune pages and item sets.
+uid_t own_user() {
+  std::lock_guard<std::mutex> lock(query_mutex);
+  return own_user_override().value_or(::geteuid());
+}
+
+bool owned_by(const std::filesystem::path& path, uid_t user) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && status.st_uid == user;
 }
 
 std::optional<ProcessQueryOutput> run_query() {
@@ -105,8 +125,11 @@ std::string_view trim_line_end(std::string_view text) {
 std::optional<ProcessQueryOutput> query_client_process() {
   std::error_code error;
   if (!std::filesystem::is_directory("/proc", error)) return std::nullopt;
+  const uid_t user = own_user();
   for (const long id : process_ids()) {
     const std::filesystem::path folder = std::filesystem::path("/proc") / std::to_string(id);
+    // A process's /proc folder belongs to the user it runs as.
+    if (!owned_by(folder, user)) continue;
     const auto arguments = platform::process_arguments(id);
     if (!arguments || arguments->empty()) continue;
     auto comm = read_file(folder / "comm");
@@ -152,6 +175,7 @@ std::optional<LcuCredentials> credentials_from_process_output(const ProcessQuery
   auto password = command_line_value(command_line, "remoting-auth-token");
   if (port && password && is_valid_lcu_port(*port)) return LcuCredentials{std::move(*port), std::move(*password)};
 
+  if (!owned_by(folder / "lockfile", own_user())) return std::nullopt;
   auto content = read_file(folder / "lockfile");
   if (!content || !text::is_valid_utf8(*content)) return std::nullopt;
   auto pair = parse_lockfile(*content);
@@ -159,26 +183,32 @@ std::optional<LcuCredentials> credentials_from_process_output(const ProcessQuery
   return pair;
 }
 
-std::optional<LcuCredentials> probe_client_process() {
+namespace {
+
+// Outside the probe's lock: a query that throws costs this probe, never the ones after it.
+std::optional<LcuCredentials> query_credentials() {
   try {
-    auto guard = client_process_probe().lock();
-    if (!guard) return std::nullopt;
-    ClientProcessProbe& probe = **guard;
-    const MonotonicTime now = monotonic_now();
-    if (probe.probe_time) {
-      const std::int64_t elapsed = whole_seconds_between(*probe.probe_time, now);
-      if (!probe.last_result && elapsed < MISS_REUSE_SECONDS) return std::nullopt;
-      if (probe.last_result && elapsed <= HIT_REUSE_SECONDS) return probe.last_result;
-    }
-    probe.probe_time = now;
-    std::optional<LcuCredentials> result;
-    if (auto output = run_query()) result = credentials_from_process_output(*output);
-    probe.last_result = result;
-    return result;
+    if (auto output = run_query()) return credentials_from_process_output(*output);
   } catch (const std::exception&) {
-    // The guard has poisoned the record on its way out: the probe stays off from now on.
-    return std::nullopt;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LcuCredentials> probe_client_process() {
+  auto guard = client_process_probe().lock();
+  if (!guard) return std::nullopt;
+  ClientProcessProbe& probe = **guard;
+  const MonotonicTime now = monotonic_now();
+  if (probe.probe_time) {
+    const std::int64_t elapsed = whole_seconds_between(*probe.probe_time, now);
+    if (!probe.last_result && elapsed < MISS_REUSE_SECONDS) return std::nullopt;
+    if (probe.last_result && elapsed <= HIT_REUSE_SECONDS) return probe.last_result;
+  }
+  probe.probe_time = now;
+  probe.last_result = query_credentials();
+  return probe.last_result;
 }
 
 namespace testing {
@@ -186,6 +216,11 @@ namespace testing {
 void set_client_process_query(std::function<std::optional<ProcessQueryOutput>()> query) {
   std::lock_guard<std::mutex> lock(query_mutex);
   query_override() = std::move(query);
+}
+
+void set_own_user(std::optional<uid_t> user) {
+  std::lock_guard<std::mutex> lock(query_mutex);
+  own_user_override() = user;
 }
 
 void reset_client_process_probe() {

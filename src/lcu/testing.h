@@ -1,6 +1,8 @@
 #pragma once
 // Hooks for the client link's tests: a fake monotonic clock, a stand-in for the process query, a
 // client that fails to build, and a way back to the start state of every cache.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -14,6 +16,8 @@ namespace lv::lcu::testing {
 void set_monotonic_clock(std::function<MonotonicTime()> clock);
 // An empty function restores the /proc scan.
 void set_client_process_query(std::function<std::optional<ProcessQueryOutput>()> query);
+// The user whose processes and lockfiles the probe trusts; nothing restores the program's own.
+void set_own_user(std::optional<uid_t> user);
 // The next first use of LCU_HTTP_CLIENT fails as if the client could not be built.
 void fail_next_http_client_build();
 // Answer bodies past `bytes` count as no answer, for requests made from now on; 0 restores
@@ -26,7 +30,8 @@ void reset_hud_settings_cache();
 void reset_champ_select_queue_cache();
 // Poisons the champion-select queue cache for the rest of the process.
 void poison_champ_select_queue_cache();
-// All of the above caches, SCOREBOARD_KEY back to 9 and the debug log's memory of its previous line.
+// All of the above caches, the probe's own user, SCOREBOARD_KEY back to 9 and the debug log's
+// memory of its previous line.
 void reset_caches();
 
 }  // namespace lv::lcu::testing

@@ -1,6 +1,8 @@
 #include "shell/bridge_protocol.h"
 
 #include <cctype>
+#include <cstdint>
+#include <random>
 
 #include "commands/json_text.h"
 #include "commands/repeated_keys.h"
@@ -19,6 +21,7 @@ constexpr std::string_view PAGE_SCRIPT = R"JS((function () {
   var channel = handlers && handlers.lumenvault;
   if (!channel) return;
   var post = channel.postMessage.bind(channel);
+  var key = __BRIDGE_KEY__;
   var listeners = new Map();
 
   function errorText(error) {
@@ -30,7 +33,7 @@ constexpr std::string_view PAGE_SCRIPT = R"JS((function () {
   function invoke(cmd, args) {
     var message;
     try {
-      message = { cmd: String(cmd), args: args === undefined ? {} : JSON.parse(JSON.stringify(args)) };
+      message = { cmd: String(cmd), args: args === undefined ? {} : JSON.parse(JSON.stringify(args)), key: key };
     } catch (error) {
       return Promise.reject(errorText(error));
     }
@@ -139,11 +142,12 @@ Result<PageMessage> read_page_message(std::string_view json_text) {
   if (message.is_discarded() || !message.is_object()) return fail("the page message is not a JSON object");
   const auto cmd = message.find("cmd");
   if (cmd == message.end() || !cmd->is_string()) return fail("the page message names no command");
-  PageMessage read{cmd->get<std::string>(), Json::object()};
+  PageMessage read{cmd->get<std::string>(), Json::object(), {}};
   // A record's field given twice is refused like any other unreadable argument.
   if (auto repeated = commands::repeated_field_error(read.cmd, commands::repeated_keys(json_text), "args"))
     return fail(std::move(*repeated));
   if (const auto args = message.find("args"); args != message.end()) read.args = std::move(*args);
+  if (const auto key = message.find("key"); key != message.end() && key->is_string()) read.key = key->get<std::string>();
   return read;
 }
 
@@ -165,7 +169,7 @@ std::string reply_envelope(const Result<Json>& result) {
 bool is_builtin_key(std::string_view cmd) { return cmd.starts_with("plugin:"); }
 
 std::string page_script(std::string_view window_label, std::string_view static_data_cdn,
-                        std::string_view stats_service_url) {
+                        std::string_view stats_service_url, std::string_view bridge_key) {
   std::string script(PAGE_SCRIPT);
   const auto fill = [&script](std::string_view placeholder, std::string_view value) {
     const auto at = script.find(placeholder);
@@ -174,7 +178,26 @@ std::string page_script(std::string_view window_label, std::string_view static_d
   fill("__LABEL__", window_label);
   fill("__STATIC_DATA_CDN__", static_data_cdn);
   fill("__STATS_SERVICE_URL__", stats_service_url);
+  fill("__BRIDGE_KEY__", bridge_key);
   return script;
+}
+
+std::string new_bridge_key() {
+  std::random_device random;
+  std::string key;
+  constexpr std::string_view digits = "0123456789abcdef";
+  for (int i = 0; i < 4; ++i) {
+    const std::uint32_t word = random();
+    for (int shift = 0; shift < 32; shift += 4) key.push_back(digits[(word >> shift) & 0xF]);
+  }
+  return key;
+}
+
+bool bridge_key_matches(std::string_view given, std::string_view expected) {
+  if (given.size() != expected.size() || expected.empty()) return false;
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < given.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
+  return difference == 0;
 }
 
 std::string event_script(std::string_view event, const Json& payload) {

@@ -27,8 +27,9 @@ Status check_window_label(std::string_view label);
 struct PageMessage {
   std::string cmd;
   Json args;
+  std::string key;  // the bridge key the page script sends; empty when none was sent
 };
-// The JSON text of the posted {cmd, args}; absent args read as {}.
+// The JSON text of the posted {cmd, args, key}; absent args read as {}.
 Result<PageMessage> read_page_message(std::string_view json_text);
 
 // {"ok":true,"value":...} or {"ok":false,"error":"..."}.
@@ -37,11 +38,18 @@ std::string reply_envelope(const Result<Json>& result);
 // True for "plugin:<family>|<name>" keys.
 bool is_builtin_key(std::string_view cmd);
 
-// The script injected at document start into every frame; it defines window.__LUMENVAULT__ only
-// in pages of the app's origin. The page takes the static-data CDN's and the statistics service's
-// addresses from it, so a run-time setting reaches the web interface.
+// The script injected at document start into a window's top frame; it defines
+// window.__LUMENVAULT__ only in pages of the app's origin. The page takes the static-data CDN's and
+// the statistics service's addresses from it, so a run-time setting reaches the web interface.
+// Every request it sends carries `bridge_key`, which stays inside the script: a frame or page that
+// posts to the channel itself cannot name it.
 std::string page_script(std::string_view window_label, std::string_view static_data_cdn,
-                        std::string_view stats_service_url);
+                        std::string_view stats_service_url, std::string_view bridge_key);
+
+// A fresh random bridge key (32 hex digits), one per window.
+std::string new_bridge_key();
+// Whether a message's key is the window's, compared in constant time; an empty key never matches.
+bool bridge_key_matches(std::string_view given, std::string_view expected);
 
 // The call that hands one event to a page's listeners.
 std::string event_script(std::string_view event, const Json& payload);

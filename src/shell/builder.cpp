@@ -9,6 +9,7 @@ struct Builder::Parts {
   SetupStep setup;
   CommandHandler handler;
   bool automation = false;
+  LinkOpener link_opener;
 };
 
 Builder::Builder() : parts_(std::make_unique<Parts>()) {}
@@ -36,10 +37,15 @@ Builder& Builder::allow_automation(bool allowed) {
   return *this;
 }
 
+Builder& Builder::open_outside_links_with(LinkOpener opener) {
+  parts_->link_opener = std::move(opener);
+  return *this;
+}
+
 Result<std::unique_ptr<Shell>> Builder::build(std::unique_ptr<config::ApplicationContext> context) && {
   if (!context) return fail("the shell needs an application context");
   return gtk::build_shell(std::move(context), std::move(parts_->plugins), std::move(parts_->setup),
-                          std::move(parts_->handler), parts_->automation);
+                          std::move(parts_->handler), parts_->automation, std::move(parts_->link_opener));
 }
 
 }  // namespace lv::shell

@@ -147,6 +147,8 @@ using SetupStep = std::function<Status(Shell&)>;
 // Answers a program command from a page; false when no body handles the name (the shell then
 // answers "Command <name> not found").
 using CommandHandler = std::function<bool(commands::CommandRequest&)>;
+// Opens an http(s) address in the user's browser; on the main thread.
+using LinkOpener = std::function<void(const std::string& url)>;
 
 // A built-in command body ("plugin:<family>|<name>"), run on the main thread after the grant
 // check. It answers through `reply` exactly once, now or later, from any thread.
@@ -214,6 +216,9 @@ class Builder {
   // Lets a WebDriver session (WebKitWebDriver starts the program with --automation) drive the
   // main window. Off unless asked for.
   Builder& allow_automation(bool allowed);
+  // Where a link clicked in an outside page (the patch notes) goes when it leads off that page's
+  // site. Without an opener such links do nothing.
+  Builder& open_outside_links_with(LinkOpener opener);
   // Opens the display and prepares the shared web profile; on the main thread. The context is
   // owned by the shell for the life of the process.
   Result<std::unique_ptr<Shell>> build(std::unique_ptr<config::ApplicationContext> context) &&;

@@ -96,9 +96,10 @@ EntryType type_of(mode_t mode) {
   return EntryType::other;
 }
 
+// Store files hold the player's history: readable by the player alone.
 Io<int> open_file(const std::filesystem::path& path, int flags) {
   for (;;) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd >= 0) return {fd, {}};
     if (errno != EINTR) return {-1, last_error()};
   }
@@ -106,8 +107,13 @@ Io<int> open_file(const std::filesystem::path& path, int flags) {
 
 class PosixFileOps final : public FileOps {
  public:
+  // Always a new file of our own: whatever lies at the path (a temp file a crash left, a link, a
+  // file someone else made) is removed, never written through.
   Io<std::unique_ptr<WritableFile>> create_truncate(const std::filesystem::path& path) override {
-    auto fd = open_file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    auto fd = open_file(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!fd.ok() && fd.status.error == EEXIST && ::unlink(path.c_str()) == 0) {
+      fd = open_file(path, O_WRONLY | O_CREAT | O_EXCL);
+    }
     if (!fd.ok()) return {nullptr, fd.status};
     return {std::make_unique<PosixWritable>(fd.value), {}};
   }

@@ -57,7 +57,7 @@ Result<std::string> decode_base64(std::string_view text) {
   return out;
 }
 
-Status verify_minisign(std::string_view package, std::string_view signature_setting,
+Result<std::string> verify_minisign(std::string_view package, std::string_view signature_setting,
                        std::string_view public_key_setting) {
   if (sodium_init() < 0) return fail("signature check unavailable");
   auto key = read_public_key(public_key_setting);
@@ -94,7 +94,7 @@ Status verify_minisign(std::string_view package, std::string_view signature_sett
   signed_text += trusted_comment;
   if (crypto_sign_verify_detached(bytes(*global), bytes(signed_text), signed_text.size(), key->key.data()) != 0)
     return fail("the update's trusted comment does not verify");
-  return {};
+  return std::string(trusted_comment);
 }
 
 }  // namespace lv::updater

@@ -10,7 +10,8 @@ namespace lv::updater {
 
 // `public_key_setting`: base64 of the two-line public-key file.
 // `signature_setting`: base64 of the four-line signature file.
-Status verify_minisign(std::string_view package, std::string_view signature_setting, std::string_view public_key_setting);
+// Answers the verified trusted comment, for the caller to check what it names.
+Result<std::string> verify_minisign(std::string_view package, std::string_view signature_setting, std::string_view public_key_setting);
 
 Result<std::string> decode_base64(std::string_view text);
 

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "updater/minisign.h"
+#include "updater/release_comment.h"
 #include "util/atomic_file.h"
 
 namespace lv::updater {
@@ -142,8 +143,9 @@ class StagedPackage {
 
   int fd() const { return fd_; }
 
-  // Checks the signature over the file's bytes, mapped rather than read into memory.
-  Status verify(std::uint64_t length, std::string_view signature, std::string_view public_key) const {
+  // Checks the signature over the file's bytes, mapped rather than read into memory; answers the
+  // signature's trusted comment.
+  Result<std::string> verify(std::uint64_t length, std::string_view signature, std::string_view public_key) const {
     if (length == 0) return verify_minisign("", signature, public_key);
     void* mapped = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd_, 0);
     if (mapped == MAP_FAILED) return fail("update download failed: " + system_error_text(errno));
@@ -200,8 +202,9 @@ Status download_and_install(const UpdaterSettings& settings, const UpdateOffer& 
   auto status = https_get(settings, offer.url, nullptr, transfer);
   if (!status) return std::move(status).take_error();
   if (*status < 200 || *status > 299) return fail("update download failed: server answered " + std::to_string(*status));
-  if (auto verified = (*staged)->verify(transfer.received, offer.signature, settings.public_key); !verified)
-    return verified;
+  auto verified = (*staged)->verify(transfer.received, offer.signature, settings.public_key);
+  if (!verified) return std::move(verified).take_error();
+  if (auto named = check_release_comment(*verified, offer, settings.current_version); !named) return named;
   if (auto installed = (*staged)->install_as(settings.executable); !installed) return installed;
   progress(ProgressEvent{ProgressKind::finished, std::nullopt, 0});
   return {};

@@ -42,7 +42,7 @@ Status write_file_atomic(const std::filesystem::path& target, std::string_view b
   const auto temp = target.parent_path() /
                     (target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
                      std::to_string(temp_sequence.fetch_add(1)));
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
   if (fd >= 0) ::fchmod(fd, mode);
   if (fd < 0) return fail(system_error_text(errno));
   Status written = write_all(fd, bytes);

@@ -1,6 +1,11 @@
 // The program itself under the test's X display: start-up, the single instance, the self-test
 // boot marker, a command refused through the real page bridge, and the end on closing `main`.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <thread>
@@ -90,6 +95,84 @@ class DesktopRun : public ::testing::Test {
   PrivateDisplay display_;
   X11Probe x11_{display_.name().c_str()};
 };
+
+// Group's and others' rights of every folder and file below `root`, by path; empty when none has any.
+std::vector<std::string> shared_entries(const fs::path& root) {
+  std::vector<std::string> open;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(root, error); !error && entry != fs::recursive_directory_iterator();
+       entry.increment(error)) {
+    struct stat status {};
+    if (::lstat(entry->path().c_str(), &status) != 0 || S_ISLNK(status.st_mode)) continue;
+    if ((status.st_mode & 077) != 0) open.push_back(entry->path().string());
+  }
+  return open;
+}
+
+// The player's files are the player's alone: what this run makes, and what an older version left
+// open to everyone.
+TEST_F(DesktopRun, KeepsThePlayersFilesToThePlayer) {
+  const fs::path data = local() / "Lumenvault";
+  const fs::path app = local() / "com.quindel.lumenvault";
+  for (const auto& file : {data / "logs" / "old.log", app / "EBWebView" / "Default" / "Cookies"}) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "left by an older version";
+    ::chmod(file.c_str(), 0644);
+    for (auto folder = file.parent_path(); folder != local(); folder = folder.parent_path()) ::chmod(folder.c_str(), 0755);
+  }
+  fs::remove(app / ".lv-frontend-fingerprint");
+  Child first(LUMENVAULT_PATH, {}, environment());
+  const ::Window main = wait_for_main(first);
+  ASSERT_NE(main, 0u) << first.so_far().err;
+  // Written by this run before its window shows.
+  ASSERT_TRUE(fs::exists(app / ".lv-frontend-fingerprint"));
+  EXPECT_EQ(shared_entries(data), std::vector<std::string>{});
+  EXPECT_EQ(shared_entries(app), std::vector<std::string>{});
+  struct stat status {};
+  ASSERT_EQ(::stat(data.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0700u);
+  ASSERT_EQ(::stat((data / "logs" / "old.log").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  close_and_expect_zero(first, main);
+}
+
+// WebKit opens an inspector server where these variables say; any local user could reach the app
+// page through it. The server would be up before the window shows.
+TEST_F(DesktopRun, OpensNoInspectorWithoutAutomation) {
+  const auto loopback = [](std::uint16_t port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    return address;
+  };
+  const auto free_port = [&] {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = loopback(0);
+    socklen_t length = sizeof address;
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(socket);
+    return ntohs(address.sin_port);
+  };
+  const auto listening = [&](std::uint16_t port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = loopback(port);
+    const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return connected;
+  };
+  const std::uint16_t http_port = free_port();
+  const std::uint16_t inspector_port = free_port();
+  Child first(LUMENVAULT_PATH, {},
+              environment({{"WEBKIT_INSPECTOR_HTTP_SERVER", "127.0.0.1:" + std::to_string(http_port)},
+                           {"WEBKIT_INSPECTOR_SERVER", "127.0.0.1:" + std::to_string(inspector_port)}}));
+  const ::Window main = wait_for_main(first);
+  ASSERT_NE(main, 0u) << first.so_far().err;
+  EXPECT_FALSE(listening(http_port));
+  EXPECT_FALSE(listening(inspector_port));
+  close_and_expect_zero(first, main);
+}
 
 TEST_F(DesktopRun, ShowsMainPurgesStaleCachesAndEndsWithZeroOnClose) {
   // "1 " is not the self-test switch: a normal run, so the cache purge writes its marker.

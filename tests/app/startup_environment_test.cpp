@@ -44,6 +44,18 @@ TEST(GpuSwitch, SelfTestArgumentsWin) {
   EXPECT_EQ(env::get("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS"), smoke::RELEASE_SMOKE_BROWSER_ARGUMENTS);
 }
 
+TEST(InspectorVariables, AreClearedUnlessAutomationWasAskedFor) {
+  const char* names[] = {"WEBKIT_INSPECTOR_SERVER", "WEBKIT_INSPECTOR_HTTP_SERVER", "WEBKIT_INSPECTOR_SERVER_PORT"};
+  for (const bool automation : {false, true}) {
+    EnvOverride env;
+    for (const char* name : names) env.set(name, "127.0.0.1:9222");
+    env.set("WEBKIT_DISABLE_DMABUF_RENDERER", "1");
+    clear_inspector_variables(automation);
+    for (const char* name : names) EXPECT_EQ(env::get(name).has_value(), automation) << name;
+    EXPECT_EQ(env::get("WEBKIT_DISABLE_DMABUF_RENDERER"), "1");
+  }
+}
+
 TEST(ContextThread, RunsOnALargeStack) {
   auto size = run_with_stack<std::size_t>(CONTEXT_THREAD_STACK_BYTES, []() -> Result<std::size_t> {
     pthread_attr_t attributes;

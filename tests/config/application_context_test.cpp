@@ -155,8 +155,10 @@ TEST(Settings, DefaultsAndLoopbackOverrides) {
   EXPECT_EQ(settings::stats_service_url(), "http://127.0.0.1:8081");
   EXPECT_EQ(settings::community_asset_mirror(), "https://127.0.0.1:4444");
   EXPECT_EQ(settings::cdn_ca_file(), "/tmp/fake-cdn.pem");
-  // The page policy keeps the compiled hosts.
-  EXPECT_EQ(content_security_policy().find("127.0.0.1"), std::string::npos);
+  // The page policy keeps the compiled hosts: an override adds no host of its own.
+  EXPECT_EQ(content_security_policy().find("127.0.0.1:8080"), std::string::npos);
+  EXPECT_EQ(content_security_policy().find("127.0.0.1:8081"), std::string::npos);
+  EXPECT_EQ(content_security_policy().find("127.0.0.1:4444"), std::string::npos);
 
   env::set("LUMENVAULT_UPDATE_ENDPOINT", "");
   EXPECT_EQ(settings::update_endpoint(), built_endpoint);

@@ -183,18 +183,33 @@ TEST(ContentSecurityPolicy, AppliedPolicyKeepsDirectivesAndAddsHashes) {
             "style-src 'self'; upgrade-insecure-requests;");
 }
 
-TEST(ContentSecurityPolicy, ConfiguredPolicyHasSixDirectives) {
+TEST(ContentSecurityPolicy, ConfiguredPolicyHasEightDirectives) {
   const std::string policy = content_security_policy();
-  EXPECT_EQ(std::count(policy.begin(), policy.end(), ';'), 6);
+  EXPECT_EQ(std::count(policy.begin(), policy.end(), ';'), 8);
   EXPECT_NE(policy.find("default-src 'self' data: blob:;"), std::string::npos);
   EXPECT_NE(policy.find("script-src 'self';"), std::string::npos);
   EXPECT_NE(policy.find("style-src 'self' 'unsafe-inline';"), std::string::npos);
   EXPECT_NE(policy.find("img-src 'self' data: https://ddragon.leagueoflegends.com https://raw.communitydragon.org https://"),
             std::string::npos);
   EXPECT_NE(policy.find("media-src 'self' data: blob: https://"), std::string::npos);
-  EXPECT_NE(policy.find("connect-src 'self' http: https: ws: wss:;"), std::string::npos);
+  EXPECT_NE(policy.find("frame-src 'none';"), std::string::npos);
+  EXPECT_NE(policy.find("object-src 'none';"), std::string::npos);
   // Written back unchanged when there is nothing to add.
   EXPECT_EQ(apply_content_security_policy(policy, {}), policy);
+}
+
+// Requests go only to the hosts the app talks to, never to any address of a scheme.
+TEST(ContentSecurityPolicy, ConnectSourcesAreTheAppsHosts) {
+  const auto sources = sources_of(content_security_policy(), "connect-src");
+  for (const char* expected : {"'self'", "https://ddragon.leagueoflegends.com", "https://raw.communitydragon.org",
+                               "http://127.0.0.1:*", "https://127.0.0.1:*", "http://localhost:*"}) {
+    EXPECT_NE(std::find(sources.begin(), sources.end(), expected), sources.end()) << expected;
+  }
+  for (const auto& source : sources) {
+    EXPECT_TRUE(source == "'self'" || source.find("://") != std::string::npos) << source << " is no single host";
+    EXPECT_EQ(source.find("ws"), std::string::npos) << source;
+    EXPECT_EQ(source.find('['), std::string::npos) << source << ": a policy cannot name an IPv6 address";
+  }
 }
 
 }  // namespace

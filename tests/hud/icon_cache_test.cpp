@@ -1,6 +1,7 @@
 // The icon cache through its drawing-pass calls, with the real loader thread, files in a private
 // data folder and the fake CDN and mirror over TLS.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 
@@ -145,14 +146,27 @@ TEST_F(IconCacheTest, AGarbageFileIsReplacedByTheDownload) {
   EXPECT_EQ(testing::read_whole(file("item_1036.png")), fakes::solid_rgba_png(64, 64, 220, 180, 60, 255));
 }
 
-TEST_F(IconCacheTest, TheTemporaryFileKeepsTheTildeAndAFailedRenameStillGivesTheIcon) {
-  // A folder in the final file's place makes the rename fail and leaves the temporary file.
+TEST_F(IconCacheTest, AFailedRenameLeavesNoTemporaryFileAndStillGivesTheIcon) {
+  // A folder in the final file's place makes the rename fail.
   std::filesystem::create_directories(file("champ_Jinx.png"));
   ensure_champion_icon(VERSION, "Jinx");
   ASSERT_TRUE(loader_idle());
   EXPECT_TRUE(cached_icon(VERSION, "champ~Jinx"));
-  EXPECT_EQ(testing::read_whole(file("champ~Jinx.png.tmp")), fakes::solid_rgba_png(120, 120, 200, 60, 140, 255));
-  EXPECT_TRUE(std::filesystem::is_directory(file("champ_Jinx.png")));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(version_folder()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"champ_Jinx.png"});
+}
+
+// Icon files are the player's: 0600, whatever the process's file mode mask.
+TEST_F(IconCacheTest, IconFilesAreReadableByTheirOwnerAlone) {
+  const mode_t previous = ::umask(022);
+  ensure_champion_icon(VERSION, "Jinx");
+  ASSERT_TRUE(loader_idle());
+  ::umask(previous);
+  struct stat status {};
+  ASSERT_EQ(::stat(file("champ_Jinx.png").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
 TEST_F(IconCacheTest, ChampionModeLoadsTheFourAbilitiesAndThePortraitThenStopsLooking) {

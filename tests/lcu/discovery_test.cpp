@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -140,26 +142,17 @@ TEST_F(Discovery, QueryThatCannotStartIsAMiss) {
   EXPECT_EQ(queries, 1);
 }
 
-// The probe stays off for the rest of its process, so the case runs in a child.
-TEST_F(Discovery, FailingQueryTurnsTheProbeOffButKeepsLockfiles) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        int queries = 0;
-        testing::set_client_process_query([&]() -> std::optional<ProcessQueryOutput> {
-          ++queries;
-          throw std::runtime_error("query failed while holding the probe");
-        });
-        const bool first_empty = discover_client_credentials().empty();
-        clock.advance(std::chrono::seconds(60));
-        const bool later_empty = discover_client_credentials().empty();
-        write_text(lockfile_at(env, 'c', false), "x:1:1:pw:https");
-        const std::size_t from_lockfile = discover_client_credentials().size();
-        std::fprintf(stderr, "empty=%d,%d queries=%d lockfile=%zu\n", first_empty, later_empty, queries, from_lockfile);
-        std::fflush(stderr);
-        std::_Exit(0);
-      },
-      ::testing::ExitedWithCode(0), "empty=1,1 queries=1 lockfile=1\n");
+TEST_F(Discovery, FailingQueryCostsOneProbe) {
+  const auto folder = env.root() / "client";
+  int queries = 0;
+  testing::set_client_process_query([&]() -> std::optional<ProcessQueryOutput> {
+    if (++queries == 1) throw std::runtime_error("the query failed");
+    return ProcessQueryOutput{0, (folder / "LeagueClientUx").string() + "\n--app-port=777 --remoting-auth-token=tok\n"};
+  });
+  EXPECT_TRUE(discover_client_credentials().empty());
+  clock.advance(std::chrono::seconds(30));
+  EXPECT_EQ(discover_client_credentials(), (std::vector<LcuCredentials>{{"777", "tok"}}));
+  EXPECT_EQ(queries, 2);
 }
 
 struct OutputCase {
@@ -183,6 +176,16 @@ TEST_P(ProcessOutput, ReadsOptionsOrTheLockfileBesideTheExecutable) {
   if (GetParam().lockfile_beside) write_text(folder / "lockfile", "LeagueClient:9:4444:beside:https\r\n");
   const ProcessQueryOutput query{GetParam().exit_code, replace_folder(GetParam().output, folder.string())};
   EXPECT_EQ(credentials_from_process_output(query), GetParam().expected);
+}
+
+// The lockfile beside another user's executable is that user's, not the player's client.
+TEST_F(ProcessOutput, LockfileOfAnotherUserIsPassedOver) {
+  const auto folder = env.root() / "League of Legends";
+  write_text(folder / "lockfile", "LeagueClient:9:4444:beside:https\r\n");
+  const ProcessQueryOutput query{0, (folder / "LeagueClientUx").string() + "\nx --app-port=5555\n"};
+  ASSERT_EQ(credentials_from_process_output(query), (LcuCredentials{"4444", "beside"}));
+  testing::set_own_user(::geteuid() + 1);
+  EXPECT_EQ(credentials_from_process_output(query), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

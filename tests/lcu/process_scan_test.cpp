@@ -1,5 +1,7 @@
 // These tests start stand-in LeagueClientUx processes and scan /proc for them: they hold the
 // CTest resource lock "lcu_client_process" so no other test's stand-in is running meanwhile.
+#include <unistd.h>
+
 #include <fstream>
 
 #include "fakes/lcu/stand_in_client_process.h"
@@ -118,6 +120,35 @@ TEST_F(ProcessScan, LockfileCandidatesLeaveTheProcessAlone) {
   ASSERT_NE(process, nullptr);
   EXPECT_EQ(run(resolve_lcu_credentials())->password, "from-lockfile");
   EXPECT_EQ(in_process->request_count(), 0u);
+}
+
+// On a shared machine a process of another user with the client's name is no client of ours.
+TEST_F(ProcessScan, AnotherUsersClientIsPassedOver) {
+  if (::geteuid() != 0) GTEST_SKIP() << "running a process as another user needs root";
+  const uid_t nobody = 65534;
+  auto foreign = StandInClientProcess::start(env.root() / "foreign",
+                                             {"--app-port=50125", "--remoting-auth-token=foreign"}, "LeagueClientUx",
+                                             "", nobody);
+  ASSERT_NE(foreign, nullptr);
+  auto alone = query_client_process();
+  ASSERT_TRUE(alone.has_value());
+  EXPECT_EQ(alone->output, "");
+
+  auto own = StandInClientProcess::start(env.root() / "own", {"--app-port=50126", "--remoting-auth-token=own"});
+  ASSERT_NE(own, nullptr);
+  auto output = query_client_process();
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(credentials_from_process_output(*output), (LcuCredentials{"50126", "own"}));
+}
+
+// Where tests cannot run another user's process, the stand-in counts as foreign by its owner.
+TEST_F(ProcessScan, ProcessOfAnotherOwnerIsPassedOver) {
+  auto process = StandInClientProcess::start(env.root() / "client", {"--app-port=50127", "--remoting-auth-token=t"});
+  ASSERT_NE(process, nullptr);
+  testing::set_own_user(::geteuid() + 1);
+  auto output = query_client_process();
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(output->output, "");
 }
 
 }  // namespace

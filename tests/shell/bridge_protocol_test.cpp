@@ -1,4 +1,5 @@
 #include "shell/bridge_protocol.h"
+#include "shell/navigation_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,8 @@ TEST(ReplyEnvelope, CarriesTheValueOrTheRawErrorText) {
 }
 
 TEST(PageScript, EmbedsTheLabelAndTheAddressesAsStringLiterals) {
-  const std::string script = page_script("overlay-map", "http://127.0.0.1:8080\"+alert(1)+\"", "http://127.0.0.1:9090");
+  const std::string script =
+      page_script("overlay-map", "http://127.0.0.1:8080\"+alert(1)+\"", "http://127.0.0.1:9090", "0123abcd");
   EXPECT_NE(script.find("windowLabel: \"overlay-map\""), std::string::npos);
   EXPECT_NE(script.find("staticDataCdn: \"http://127.0.0.1:8080\\\"+alert(1)+\\\"\""), std::string::npos);
   EXPECT_NE(script.find("statsServiceUrl: \"http://127.0.0.1:9090\""), std::string::npos);
@@ -93,6 +95,63 @@ TEST(PageScript, EmbedsTheLabelAndTheAddressesAsStringLiterals) {
   EXPECT_EQ(script.find("__STATIC_DATA_CDN__"), std::string::npos);
   EXPECT_EQ(script.find("__STATS_SERVICE_URL__"), std::string::npos);
   EXPECT_NE(script.find("location.protocol !== \"lumenvault:\""), std::string::npos);
+  EXPECT_NE(script.find("var key = \"0123abcd\";"), std::string::npos);
+  EXPECT_EQ(script.find("__BRIDGE_KEY__"), std::string::npos);
+}
+
+TEST(BridgeKey, IsFreshAndMatchesOnlyItself) {
+  const std::string key = new_bridge_key();
+  EXPECT_EQ(key.size(), 32u);
+  EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_NE(new_bridge_key(), key);
+  EXPECT_TRUE(bridge_key_matches(key, key));
+  EXPECT_FALSE(bridge_key_matches("", key));
+  EXPECT_FALSE(bridge_key_matches(key.substr(1), key));
+  EXPECT_FALSE(bridge_key_matches("", ""));
+  auto read = read_page_message(R"({"cmd":"x","args":{},"key":"k1"})");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->key, "k1");
+  EXPECT_EQ(read_page_message(R"({"cmd":"x","key":5})")->key, "");
+}
+
+TEST(NavigationRules, NoNavigationCrossesTheAppsOrigin) {
+  const std::string app = "lumenvault://localhost/";
+  const std::string notes = "https://www.leagueoflegends.com/";
+  EXPECT_EQ(site_prefix_of("lumenvault://localhost/index.html?view=meta"), app);
+  EXPECT_EQ(site_prefix_of("https://www.leagueoflegends.com/en-us/news/"), notes);
+  EXPECT_EQ(site_prefix_of("https://www.leagueoflegends.com"), notes);
+  EXPECT_EQ(site_prefix_of("data:text/html,x"), "");
+  EXPECT_EQ(site_prefix_of("about:blank"), "");
+
+  using enum NavigationVerdict;
+  const struct {
+    std::string site;
+    std::string target;
+    bool link_click;
+    NavigationVerdict verdict;
+  } cases[] = {
+      {app, "lumenvault://localhost/index.html", false, allow},
+      {app, "https://www.leagueoflegends.com/x", true, refuse},
+      {app, "data:text/html,x", false, refuse},
+      {app, "blob:lumenvault://localhost/1", false, refuse},
+      {app, "about:srcdoc", false, refuse},
+      {app, "lumenvault://localhost.evil/", false, refuse},
+      {notes, "https://www.leagueoflegends.com/en-us/news/", true, allow},
+      {notes, "lumenvault://localhost/index.html", false, refuse},
+      {notes, "lumenvault://localhost/index.html", true, refuse},
+      {notes, "https://www.leagueoflegends.com.evil/", true, open_outside},
+      {notes, "https://www.youtube.com/watch", true, open_outside},
+      {notes, "https://www.youtube.com/embed/x", false, allow},
+      {notes, "mailto:a@b", true, allow},
+      {"", "https://www.leagueoflegends.com/", false, refuse},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(judge_navigation(c.site, c.target, c.link_click), c.verdict) << c.site << " -> " << c.target;
+  }
+  EXPECT_TRUE(top_document_allowed(notes, "https://www.leagueoflegends.com/en-gb/"));
+  EXPECT_FALSE(top_document_allowed(notes, "https://www.youtube.com/"));
+  EXPECT_FALSE(top_document_allowed(notes, "lumenvault://localhost/index.html"));
+  EXPECT_FALSE(top_document_allowed(app, "data:text/html,x"));
 }
 
 TEST(EventScript, PassesNameAndPayloadAsJson) {

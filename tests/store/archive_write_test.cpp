@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -193,6 +194,31 @@ TEST_F(ArchiveWriteTest, LinksInTheArchiveFolderAreNeverFollowed) {
   ASSERT_TRUE(send("archive_write", "matches-v1.ndjson", "mine\n"));
   EXPECT_EQ(read_bytes(outside), "outside\n");
   EXPECT_FALSE(std::filesystem::is_symlink(archive_folder() / "matches-v1.ndjson"));
+}
+
+// A file already where the temp file goes (a second name of another file) is replaced, never
+// written through.
+TEST_F(ArchiveWriteTest, APlantedTempFileIsNeverWrittenThrough) {
+  const auto outside = local_app_data_ / "outside.json";
+  write_bytes(outside, "outside");
+  std::filesystem::create_directories(archive_folder());
+  std::filesystem::create_hard_link(outside, archive_folder() / "state-v1.tmp");
+  ASSERT_TRUE(send("archive_write", "state-v1.json", "mine"));
+  EXPECT_EQ(read_bytes(outside), "outside");
+  EXPECT_EQ(*call("archive_read", Json{{"name", "state-v1.json"}}), Json("mine"));
+}
+
+// The archive is the player's history: readable by the player alone, whatever the file mode mask.
+TEST_F(ArchiveWriteTest, ArchiveFilesAreReadableByThePlayerAlone) {
+  const mode_t previous = ::umask(0);
+  ASSERT_TRUE(send("archive_write", "state-v1.json", "{}"));
+  ASSERT_TRUE(send("archive_append", "matches-v1.ndjson", "{}\n"));
+  ::umask(previous);
+  for (const char* name : {"state-v1.json", "matches-v1.ndjson"}) {
+    struct stat status {};
+    ASSERT_EQ(::stat((archive_folder() / name).c_str(), &status), 0) << name;
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << name;
+  }
 }
 
 }  // namespace

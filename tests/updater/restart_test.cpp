@@ -51,7 +51,7 @@ TEST(UpdateRestart, ThePageInstallsTheUpdateAndTheRestartRunsTheNewVersion) {
     response.set_content(nlohmann::json{{"version", "0.1.161"},
                                         {"notes", "Faster"},
                                         {"platforms",
-                                         {{"linux-x86_64", {{"url", base + "/package"}, {"signature", key.sign(package)}}}}}}
+                                         {{"linux-x86_64", {{"url", base + "/package"}, {"signature", key.sign_release(package, "0.1.161", "package")}}}}}}
                              .dump(),
                          "application/json");
   });

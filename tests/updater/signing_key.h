@@ -52,6 +52,12 @@ struct SigningKey {
                              base64(std::string(reinterpret_cast<const char*>(global), sizeof global)) + "\n";
     return base64(file);
   }
+
+  // A release's signature as the release script makes it: the trusted comment names the version and
+  // the package's file name.
+  std::string sign_release(std::string_view package, std::string_view version, std::string_view file) const {
+    return sign(package, true, "timestamp:1\tfile:" + std::string(file) + "\tversion:" + std::string(version));
+  }
 };
 
 }  // namespace lv::updater

@@ -99,7 +99,7 @@ TEST_F(UpdaterTest, NoContentAndSameVersionOfferNothing) {
   EXPECT_FALSE(none->has_value());
 
   manifest_status = 200;
-  offer_version("0.1.160", key.sign(package));
+  offer_version("0.1.160", key.sign_release(package, "0.1.160", "lumenvault"));
   auto same = check_for_update(settings());
   ASSERT_TRUE(same.ok()) << same.error();
   EXPECT_FALSE(same->has_value());
@@ -107,7 +107,7 @@ TEST_F(UpdaterTest, NoContentAndSameVersionOfferNothing) {
 }
 
 TEST_F(UpdaterTest, GoodPackageIsInstalledWithProgress) {
-  offer_version("0.1.161", key.sign(package));
+  offer_version("0.1.161", key.sign_release(package, "0.1.161", "lumenvault"));
   auto offer = check_for_update(settings());
   ASSERT_TRUE(offer.ok()) << offer.error();
   ASSERT_TRUE(offer->has_value());
@@ -147,8 +147,8 @@ TEST_F(UpdaterTest, GoodPackageIsInstalledWithProgress) {
 TEST_F(UpdaterTest, BadSignaturesChangeNothingOnDisk) {
   SigningKey stranger;
   const std::string wrong_signatures[] = {
-      key.sign("another package"),
-      stranger.sign(package),
+      key.sign_release("another package", "0.1.161", "lumenvault"),
+      stranger.sign_release(package, "0.1.161", "lumenvault"),
       "bm90IGEgc2lnbmF0dXJl",
   };
   const size_t files_before = files_in_folder();
@@ -171,7 +171,7 @@ TEST_F(UpdaterTest, APackagePastTheLimitStopsWithoutChangingAnything) {
   };
   for (const auto& [path, limit] : cases) {
     SCOPED_TRACE(path);
-    offer_version("0.1.161", key.sign(package), path);
+    offer_version("0.1.161", key.sign_release(package, "0.1.161", path.substr(path.rfind('/') + 1)), path);
     auto offer = check_for_update(settings());
     ASSERT_TRUE(offer.ok() && offer->has_value());
     auto limited = settings();
@@ -197,10 +197,54 @@ TEST_F(UpdaterTest, RefusesPlainHttpAndUntrustedCertificates) {
   EXPECT_EQ(manifest_requests, 0);
 }
 
+// The manifest is unsigned: what it offers must be what the signature names, and newer.
+TEST_F(UpdaterTest, SignedCommentMustNameTheOfferedRelease) {
+  struct Case {
+    const char* name;
+    std::string manifest_version;
+    std::string trusted_comment;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"rollback", "0.1.161", "timestamp:1\tfile:lumenvault\tversion:0.1.150",
+       "update refused: the signature is for version 0.1.150, the manifest offers 0.1.161"},
+      {"another version", "0.1.161", "timestamp:1\tfile:lumenvault\tversion:0.1.162",
+       "update refused: the signature is for version 0.1.162, the manifest offers 0.1.161"},
+      {"another file", "0.1.161", "timestamp:1\tfile:lumenvault-windows.exe\tversion:0.1.161",
+       "update refused: the signature is for the file lumenvault-windows.exe, the package is lumenvault"},
+      {"no version", "0.1.161", "timestamp:1\tfile:lumenvault",
+       "update refused: the signature names no release version and file"},
+      {"plain timestamp", "0.1.161", "timestamp:1", "update refused: the signature names no release version and file"},
+  };
+  const size_t files_before = files_in_folder();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    offer_version(c.manifest_version, key.sign(package, true, c.trusted_comment));
+    auto offer = check_for_update(settings());
+    ASSERT_TRUE(offer.ok() && offer->has_value());
+    auto installed = download_and_install(settings(), **offer, [](const ProgressEvent&) {});
+    ASSERT_FALSE(installed.ok());
+    EXPECT_EQ(installed.error(), c.error);
+    EXPECT_EQ(*read_file(folder / "lumenvault"), "old build");
+    EXPECT_EQ(files_in_folder(), files_before);
+  }
+}
+
+// An offer handed in directly (not from a fresh check) still never installs an older build.
+TEST_F(UpdaterTest, SignedOlderReleaseIsNeverInstalled) {
+  const UpdateOffer older{"0.1.150", "0.1.160", "", "", base() + "/packages/lumenvault",
+                          key.sign_release(package, "0.1.150", "lumenvault")};
+  auto installed = download_and_install(settings(), older, [](const ProgressEvent&) {});
+  ASSERT_FALSE(installed.ok());
+  EXPECT_EQ(installed.error(), "update refused: version 0.1.150 is not newer than the running 0.1.160");
+  EXPECT_EQ(*read_file(folder / "lumenvault"), "old build");
+}
+
 TEST(Minisign, TrustedCommentIsBound) {
   SigningKey key;
   const std::string package = "payload";
-  EXPECT_TRUE(verify_minisign(package, key.sign(package), key.public_key_setting()).ok());
+  EXPECT_EQ(verify_minisign(package, key.sign(package, true, "version:1.0.0"), key.public_key_setting()).value(),
+            "version:1.0.0");
   EXPECT_TRUE(verify_minisign(package, key.sign(package, false), key.public_key_setting()).ok());
   // Swap the trusted comment of a valid signature file: the global signature must catch it.
   auto file = *decode_base64(key.sign(package, true, "timestamp:1"));

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -23,6 +25,24 @@ TEST(AtomicFile, ReplacesWholeAndLeavesNoTemp) {
   auto failed = write_file_atomic(folder / "missing" / "x", "y");
   EXPECT_FALSE(failed.ok());
   EXPECT_FALSE(read_file(folder / "nothing").ok());
+  fs::remove_all(folder);
+}
+
+// Saved state is the player's: readable by the player alone unless a caller asks otherwise, and
+// whatever the process's file mode mask lets through.
+TEST(AtomicFile, WritesPrivateFilesUnlessAModeIsGiven) {
+  const fs::path folder = fs::temp_directory_path() / ("lv-atomic-mode-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const mode_t previous = ::umask(0);
+  ASSERT_TRUE(write_file_atomic(folder / "state.json", "{}"));
+  ASSERT_TRUE(write_file_atomic(folder / "program", "#!", 0755));
+  ::umask(previous);
+  struct stat status {};
+  ASSERT_EQ(::stat((folder / "state.json").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat((folder / "program").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0755u);
   fs::remove_all(folder);
 }
 

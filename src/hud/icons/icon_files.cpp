@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "hud/icons/icon_download.h"
 #include "hud/icons/icon_sources.h"
@@ -35,19 +37,25 @@ bool write_all(int fd, const ByteList& body) {
   return true;
 }
 
+std::atomic<unsigned long long> temporary_sequence{0};
+
 // The file is a cache of what the CDN serves: a torn or lost file is fetched again, so there is no
-// flush to disk here. A temporary file left by a failed attempt is truncated by the next one.
+// flush to disk here. The temporary file is always a new one of this process, never a link or a
+// file someone else put there, and is removed when the attempt fails.
 void store_icon_file(const std::filesystem::path& folder, std::string_view icon_key, const ByteList& body) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return;
-  const std::filesystem::path temporary = folder / (std::string(icon_key) + ".png.tmp");
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::filesystem::path temporary =
+      folder / (std::string(icon_key) + ".png.tmp-" + std::to_string(::getpid()) + "-" +
+                std::to_string(temporary_sequence.fetch_add(1)));
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return;
   const bool written = write_all(fd, body);
-  if (::close(fd) != 0 || !written) return;
   const std::filesystem::path target = folder / icon_file_name(icon_key);
-  std::rename(temporary.c_str(), target.c_str());
+  if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+  }
 }
 
 }  // namespace

@@ -9,6 +9,6 @@ namespace lv::shell::gtk {
 
 Result<std::unique_ptr<Shell>> build_shell(std::unique_ptr<config::ApplicationContext> context,
                                            std::vector<Plugin> plugins, SetupStep setup, CommandHandler handler,
-                                           bool automation);
+                                           bool automation, LinkOpener link_opener);
 
 }  // namespace lv::shell::gtk

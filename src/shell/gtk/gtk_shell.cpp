@@ -78,10 +78,11 @@ std::vector<std::string> own_arguments() {
 
 Result<std::unique_ptr<Shell>> build_shell(std::unique_ptr<config::ApplicationContext> context,
                                            std::vector<Plugin> plugins, SetupStep setup, CommandHandler handler,
-                                           bool automation) {
+                                           bool automation, LinkOpener link_opener) {
   auto made =
       GtkShell::create(std::move(context), std::move(plugins), std::move(setup), std::move(handler), automation);
   if (!made) return std::move(made).take_error();
+  (*made)->set_link_opener(std::move(link_opener));
   return std::unique_ptr<Shell>(std::move(made).value());
 }
 
@@ -184,6 +185,10 @@ void GtkShell::route_page_message(const std::string& label, bool local_origin, P
   } catch (const std::exception& error) {
     reply(fail(std::string("internal error: ") + error.what()));
   }
+}
+
+void GtkShell::open_outside_link(const std::string& url) {
+  if (link_opener_) link_opener_(url);
 }
 
 void GtkShell::send(RunEvent& event) {

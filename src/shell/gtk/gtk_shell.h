@@ -43,6 +43,9 @@ class GtkShell final : public Shell {
   static constexpr std::string_view AUTOMATION_WINDOW = "main";
   bool controlled_by_automation(std::string_view label) const { return automation_ && label == AUTOMATION_WINDOW; }
   WebKitWebView* automation_view();
+  // Hands a link that leaves an outside page's site to the user's browser.
+  void set_link_opener(LinkOpener opener) { link_opener_ = std::move(opener); }
+  void open_outside_link(const std::string& url);
 
  private:
   GtkShell(std::unique_ptr<config::ApplicationContext> context, CommandHandler handler);
@@ -61,6 +64,7 @@ class GtkShell final : public Shell {
   bool finishing_ = false;
   bool tearing_down_ = false;
   bool automation_ = false;
+  LinkOpener link_opener_;
 };
 
 }  // namespace lv::shell::gtk

@@ -11,6 +11,7 @@
 #include "shell/gtk/page_reply.h"
 #include "shell/gtk/web_context.h"
 #include "shell/gtk/x11_window_id.h"
+#include "shell/navigation_rules.h"
 
 namespace lv::shell::gtk {
 namespace {
@@ -26,15 +27,17 @@ Monitor monitor_of(GdkMonitor* monitor) {
                  static_cast<std::uint32_t>(std::max(0, area.height) * scale), static_cast<double>(scale)};
 }
 
-WebKitUserContentManager* make_content_manager(const std::string& label) {
+WebKitUserContentManager* make_content_manager(const std::string& label, const std::string& bridge_key) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler_with_reply(content, BRIDGE_CHANNEL, nullptr);
-  const std::string source =
-      page_script(label, config::settings::static_data_cdn(), config::settings::stats_service_url());
-  // The script checks the origin itself as well; the allow list keeps it out of other pages.
+  const std::string source = page_script(label, config::settings::static_data_cdn(),
+                                         config::settings::stats_service_url(), bridge_key);
+  // Only the top frame gets the script and with it the window's bridge key: the channel itself is
+  // visible to every frame, and the key is what tells the app's page from a frame inside it. The
+  // script checks the origin itself as well; the allow list keeps it out of other pages.
   const char* const allow_list[] = {"lumenvault://localhost/*", nullptr};
   WebKitUserScript* script =
-      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
@@ -87,7 +90,8 @@ std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& we
     gtk_widget_set_app_paintable(self->window_, TRUE);
   }
 
-  self->content_ = make_content_manager(options.label);
+  self->bridge_key_ = new_bridge_key();
+  self->content_ = make_content_manager(options.label, self->bridge_key_);
   const gboolean automated = shell.controlled_by_automation(options.label) ? TRUE : FALSE;
   self->view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web.web_context(), "settings",
                                              web.settings(), "user-content-manager", self->content_,
@@ -108,7 +112,7 @@ std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& we
   const std::string message_signal = std::string("script-message-with-reply-received::") + BRIDGE_CHANNEL;
   g_signal_connect(self->content_, message_signal.c_str(), G_CALLBACK(on_script_message), self);
 
-  webkit_web_view_load_uri(self->view_, url.c_str());
+  self->load_from_program(url);
   gtk_widget_show(GTK_WIDGET(self->view_));
   if (options.visible) {
     gtk_widget_show(self->window_);
@@ -321,8 +325,14 @@ Status ShellWindow::navigate(std::string_view url) {
   if (auto ok = usable(); !ok) return ok;
   auto resolved = resolve_window_url(url);
   if (!resolved) return std::move(resolved).take_error();
-  webkit_web_view_load_uri(view_, resolved->c_str());
+  load_from_program(*resolved);
   return {};
+}
+
+// The program's own loads set the window's site; every later navigation is judged against it.
+void ShellWindow::load_from_program(const std::string& address) {
+  site_prefix_ = site_prefix_of(address);
+  webkit_web_view_load_uri(view_, address.c_str());
 }
 
 Status ShellWindow::emit(std::string_view event, const Json& payload) {
@@ -386,9 +396,49 @@ void ShellWindow::on_realize(GtkWidget*, gpointer self) {
 GtkWidget* ShellWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
 gboolean ShellWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                       gpointer) {
-  if (type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) return FALSE;
-  webkit_policy_decision_ignore(decision);
+                                       gpointer self) {
+  auto* window = static_cast<ShellWindow*>(self);
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+      return window->decide_navigation(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
+      return window->decide_response(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+    default:
+      return FALSE;
+  }
+}
+
+gboolean ShellWindow::decide_navigation(WebKitNavigationPolicyDecision* decision) {
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string target = uri == nullptr ? "" : uri;
+  const bool link_click = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+  switch (judge_navigation(site_prefix_, target, link_click)) {
+    case NavigationVerdict::allow:
+      return FALSE;
+    case NavigationVerdict::open_outside:
+      shell_.open_outside_link(target);
+      break;
+    case NavigationVerdict::refuse:
+      break;
+  }
+  refused_navigations_.push_back(target);
+  webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+  return TRUE;
+}
+
+// A frame may load outside content, but the top document never leaves the window's site, also
+// not through a redirect or a script.
+gboolean ShellWindow::decide_response(WebKitResponsePolicyDecision* decision) {
+  if (!webkit_response_policy_decision_is_main_frame_main_resource(decision)) return FALSE;
+  const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision));
+  const std::string address = uri == nullptr ? "" : uri;
+  if (top_document_allowed(site_prefix_, address)) return FALSE;
+  refused_navigations_.push_back(address);
+  webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
   return TRUE;
 }
 
@@ -398,8 +448,9 @@ void ShellWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gp
   static_cast<ShellWindow*>(self)->committed_uri_ = uri == nullptr ? "" : uri;
 }
 
-// The sender's origin is judged by the document this web view has committed, not by what the
-// page says about itself.
+// A message counts as the app page's only when the committed top document is of the app's origin
+// and the message carries the window's bridge key, which only the script in that top document
+// holds: a subframe, or a page that posted just before it was replaced, reaches no command.
 gboolean ShellWindow::on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                                         gpointer self) {
   auto* window = static_cast<ShellWindow*>(self);
@@ -412,7 +463,8 @@ gboolean ShellWindow::on_script_message(WebKitUserContentManager*, JSCValue* val
     answer(std::move(message).take_error());
     return TRUE;
   }
-  window->shell_.route_page_message(window->label_, window->shows_app_page(), std::move(*message), answer);
+  const bool from_app_page = window->shows_app_page() && bridge_key_matches(message->key, window->bridge_key_);
+  window->shell_.route_page_message(window->label_, from_app_page, std::move(*message), answer);
   return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "shell/shell.h"
 
@@ -56,6 +57,8 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   bool shows_app_page() const;
   // Destroys the window without a close request (shutdown).
   void destroy_now();
+  // The addresses the navigation policy refused in this window, oldest first.
+  const std::vector<std::string>& refused_navigations() const { return refused_navigations_; }
 
  private:
   ShellWindow(GtkShell& shell, std::string label) : shell_(shell), label_(std::move(label)) {}
@@ -72,6 +75,9 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
+  gboolean decide_navigation(WebKitNavigationPolicyDecision* decision);
+  gboolean decide_response(WebKitResponsePolicyDecision* decision);
+  void load_from_program(const std::string& address);
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
   static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* value,
                                     WebKitScriptMessageReply* reply, gpointer self);
@@ -82,6 +88,9 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   WebKitWebView* view_ = nullptr;
   WebKitUserContentManager* content_ = nullptr;
   std::string committed_uri_;
+  std::string bridge_key_;
+  std::string site_prefix_;
+  std::vector<std::string> refused_navigations_;
   bool ignore_cursor_events_ = false;
   bool always_on_top_ = false;
   bool resizable_ = true;

@@ -19,4 +19,9 @@ void set_run_event_handler(Shell& shell, RunEventHandler handler) {
   if (auto* native = dynamic_cast<GtkShell*>(&shell)) native->set_run_event_handler(std::move(handler));
 }
 
+std::vector<std::string> refused_navigations(Window& window) {
+  auto* native = dynamic_cast<ShellWindow*>(&window);
+  return native == nullptr ? std::vector<std::string>{} : native->refused_navigations();
+}
+
 }  // namespace lv::shell::gtk

@@ -1,8 +1,10 @@
 #include "fakes/lcu/stand_in_client_process.h"
 
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -30,7 +32,8 @@ bool has_arguments(pid_t pid) {
 std::unique_ptr<StandInClientProcess> StandInClientProcess::start(const std::filesystem::path& folder,
                                                                   const std::vector<std::string>& arguments,
                                                                   const std::string& file_name,
-                                                                  const std::string& argv0) {
+                                                                  const std::string& argv0,
+                                                                  std::optional<uid_t> run_as) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const auto executable = folder / file_name;
@@ -38,6 +41,15 @@ std::unique_ptr<StandInClientProcess> StandInClientProcess::start(const std::fil
                              error);
   if (error) return nullptr;
   std::filesystem::permissions(executable, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
+  if (run_as) {
+    // The other user must reach the program: every folder above it opens for passing through.
+    using std::filesystem::perms;
+    std::filesystem::permissions(executable, perms::others_read | perms::others_exec, std::filesystem::perm_options::add,
+                                 error);
+    for (auto up = folder; up.has_relative_path(); up = up.parent_path()) {
+      std::filesystem::permissions(up, perms::others_exec, std::filesystem::perm_options::add, error);
+    }
+  }
 
   std::vector<std::string> argv_text{argv0.empty() ? executable.string() : argv0};
   argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
@@ -46,7 +58,17 @@ std::unique_ptr<StandInClientProcess> StandInClientProcess::start(const std::fil
   argv.push_back(nullptr);
 
   pid_t pid = 0;
-  if (posix_spawn(&pid, executable.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return nullptr;
+  if (run_as) {
+    pid = ::fork();
+    if (pid < 0) return nullptr;
+    if (pid == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(*run_as) != 0 || ::setuid(*run_as) != 0) ::_exit(126);
+      ::execve(executable.c_str(), argv.data(), environ);
+      ::_exit(127);
+    }
+  } else if (posix_spawn(&pid, executable.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    return nullptr;
+  }
   std::unique_ptr<StandInClientProcess> process(new StandInClientProcess(pid, executable));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   // The kernel keeps the first 15 bytes of the program's file name. It names the process before it

@@ -1,6 +1,7 @@
 // A champion's passive and four abilities in the page language, fetched per champion from the
 // static-data CDN and kept in a small recently-used cache (failed lookups included).
 import { staticDataUrl } from "../config/addresses";
+import { pathSegment } from "../config/pathSegment";
 import { championInfo } from "../data/champions/catalogue";
 import { currentDataVersion } from "../staticData/dataVersion";
 import { riotLocaleOf } from "../i18n/riotLocale";
@@ -138,9 +139,9 @@ export function createAbilityLoader(options: AbilityLoaderOptions = {}) {
       }, timeoutMs);
     });
     const lookup = (async () => {
-      const dataId = encodeURIComponent(championInfo(champion).riotId);
+      const dataId = pathSegment(championInfo(champion).riotId);
       const url = staticDataUrl(
-        `/cdn/${encodeURIComponent(version())}/data/${cdnLocale(locale)}/champion/${dataId}.json`,
+        `/cdn/${pathSegment(version())}/data/${cdnLocale(locale)}/champion/${dataId}.json`,
       );
       const response = await doFetch(url, { signal: controller.signal });
       if (!response.ok) return null;

@@ -2,6 +2,7 @@
 // static-data CDN and the community mirror.
 import { championInfo } from "../data/champions/catalogue";
 import { communityMirrorUrl, staticDataUrl } from "../config/addresses";
+import { pathSegment } from "../config/pathSegment";
 import { currentDataVersion } from "./dataVersion";
 import { itemNameKey } from "./ddragonParse";
 import { BAKED_NAME_KEYS, currentItemTables } from "./itemTables";
@@ -230,7 +231,7 @@ export function itemUpgrades(): ItemUpgrade[] {
 }
 
 // Parts of a path that come from documents or callers are encoded, so a strange id stays a name.
-const segment = (text: string | number) => encodeURIComponent(String(text));
+const segment = pathSegment;
 const versioned = (rest: string) => staticDataUrl(`/cdn/${segment(currentDataVersion())}${rest}`);
 
 export function championSquareUrl(championId: string): string {

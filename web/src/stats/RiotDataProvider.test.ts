@@ -117,6 +117,14 @@ const TABLE: Array<[string, Call, Expected]> = [
     (p) => p.getMatchCsGoldTimeline("TR1_1", "p1"),
     get(`/stats/timeline/TR1_1/p1?${REGION}`),
   ],
+  // ".." as an id would resolve to another endpoint of the service, token and all.
+  [
+    "getMatchCsGoldTimeline with dot segments",
+    (p) => p.getMatchCsGoldTimeline("..", "."),
+    get(`/stats/timeline/%252E%252E/%252E?${REGION}`),
+  ],
+  ["getMatchTimeline ..", (p) => p.getMatchTimeline(".."), get(`/riot/timeline/%252E%252E?${REGION}`)],
+
   ["getPatchNotesSummary", (p) => p.getPatchNotesSummary("16.2"), get(`/patch-notes?patch=16.2&${REGION}`)],
   [
     "getGrokPreMatchInsights",

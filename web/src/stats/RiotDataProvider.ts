@@ -1,6 +1,7 @@
 // The web interface's one client of the maker's statistics service. A thin request layer: each
 // method names its path and query, and a few map failures to null or false where a page would
 // otherwise have to.
+import { pathSegment } from "../config/pathSegment";
 import { validateCohortQuery, validateMatchupQuery, validateSynergyQuery } from "./queryRules";
 import { DEFAULT_REGION, isRegion } from "./regions";
 import { RiotDataProviderRequestError, StatsRequestCore } from "./requestCore";
@@ -18,7 +19,7 @@ export interface CommunityMetaOptions {
   currentPatch?: string;
 }
 
-const segment = encodeURIComponent;
+const segment = pathSegment;
 const given = (value: unknown): value is string | number =>
   value !== undefined && value !== null && value !== "";
 
@@ -27,7 +28,7 @@ function queryOf(pairs: ReadonlyArray<readonly [string, unknown]>): string {
   const present = pairs.filter(([, value]) => given(value));
   return present.length === 0
     ? ""
-    : `?${present.map(([name, value]) => `${name}=${segment(String(value))}`).join("&")}`;
+    : `?${present.map(([name, value]) => `${name}=${encodeURIComponent(String(value))}`).join("&")}`;
 }
 
 function formQuery(pairs: ReadonlyArray<readonly [string, string | undefined]>): string {

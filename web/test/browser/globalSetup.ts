@@ -26,6 +26,9 @@ function sha256Source(bytes: Buffer | string): string {
   return `'sha256-${createHash("sha256").update(bytes).digest("base64")}'`;
 }
 
+// Loopback, where the game and the tests' stand-in services answer.
+const LOOPBACK_SOURCES = "http://127.0.0.1:* https://127.0.0.1:* http://localhost:* https://localhost:*";
+
 // The same policy the desktop shell sends: scripts only from our own files and the page's one
 // hashed inline script, so a bundle that needs eval or an unlisted inline script fails here too.
 export function pagePolicy(html: string, moduleSources: string[]): string {
@@ -37,7 +40,9 @@ export function pagePolicy(html: string, moduleSources: string[]): string {
     `script-src ${sources.join(" ")}`,
     "style-src 'self' 'unsafe-inline'",
     `media-src 'self' ${TEST_MEDIA_BASE}`,
-    "connect-src 'self' http: https: ws: wss:",
+    `connect-src 'self' ${TEST_CDN_BASE} ${TEST_MIRROR_BASE} ${TEST_MEDIA_BASE} ${LOOPBACK_SOURCES}`,
+    "frame-src 'none'",
+    "object-src 'none'",
   ]
     .map((directive) => `${directive};`)
     .join(" ");
