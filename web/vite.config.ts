@@ -11,9 +11,12 @@ const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   [/^\0vite\/preload-helper/, "vendor"],
   [/\/src\/api\//, "assets"],
   [/\/src\/config\//, "assets"],
+  // The synergy modules read champion keys and the learning features too; kept apart from the
+  // build-set engine, which reads synergy, the two chunks import no cycle.
+  [/\/src\/data\/champions\/championKeys\.ts$/, "championKeys"],
   // The champion catalogue ships with the language provider; its parse rules go with it.
   [/\/src\/data\/champions\//, "I18nContext"],
-  [/\/src\/staticData\/ddragonParse\.ts$/, "I18nContext"],
+  [/\/src\/data\/ddragonParse\.ts$/, "I18nContext"],
   [/\/src\/staticData\//, "assets"],
   [/\/src\/stats\/(dataProviderInstance|installId|serviceSettings)\.ts$/, "data-provider-instance"],
   [/\/src\/stats\//, "core"],
@@ -24,13 +27,12 @@ const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   [/\/src\/i18n\/(frame|builds|ladders|synergy|account)\/en\.ts$/, "I18nContext"],
   [/\/src\/buildSets\/runeIds\.ts$/, "runeIds"],
   [/\/src\/buildSets\/matchupPlan\.ts$/, "matchupPlan"],
-  // The synergy modules read champion keys and the learning features too; kept apart from the
-  // build-set engine, which reads synergy, the two chunks import no cycle.
-  [/\/src\/buildSets\/championKeys\.ts$/, "championKeys"],
   [/\/src\/builds\/learning(Features|Record)\.ts$/, "learningFeatures"],
   [/\/src\/buildSets\//, "buildSets"],
+  // The lane, rounding and matchup-table modules the engine is built on load with it.
+  [/\/src\/(draft\/lanes|util\/rounding|evidence\/(matchupTable|sliceReader))\.ts$/, "buildSets"],
   // The synergy logic is one module whatever page or window loads it first.
-  [/\/src\/synergy\/(?!SynergyView)[^/]+\.ts$/, "synergyMeta"],
+  [/\/src\/synergy\/[^/]+\.ts$/, "synergyMeta"],
 ];
 
 function chunkName(id: string): string | undefined {

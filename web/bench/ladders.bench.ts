@@ -2,13 +2,13 @@
 // Run with: npx vitest bench --run --project logic bench/ladders.bench.ts
 import { bench, describe } from "vitest";
 import { CHAMPION_BUILD_TABLE } from "../src/builds/dynamicBuilds";
-import { visibleMetaRows, type TierListRow } from "../src/ladders/metaTierList";
+import { visibleMetaRows, type TierListRow } from "../src/tierLists/metaTierList";
 import {
   aramLadderRows,
   arenaLadderRows,
   dedupeModeRecords,
   type ModeRecord,
-} from "../src/ladders/modeTierStats";
+} from "../src/tierLists/modeTierStats";
 
 const CHAMPIONS = CHAMPION_BUILD_TABLE.map((row) => row.slug);
 

@@ -1,7 +1,7 @@
 // What the player pages' Chromium benchmark loads into a page: the collection's sort, filter and
 // search over many skins, and the history rows over many archived matches.
 import type { MatchRecord } from "../src/archive/recordTypes";
-import { filterSkins, ownedProgress, skinRows } from "../src/collection/collectionRows";
+import { filterSkins, ownedProgress, skinRows } from "../src/skins/collectionRows";
 import {
   ageOf,
   badgesOf,

@@ -2,7 +2,7 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { isLoadingView, isOverlayView } from "./api/views";
 import { RootView } from "./frame/RootView";
-import { applyStoredAppearance, followStoredAppearance } from "./frame/theme";
+import { applyStoredAppearance, followStoredAppearance } from "./components/theme";
 import { registerMarksImportCounter } from "./marks/registerImportCounter";
 import "@fontsource-variable/inter/index.css";
 import "./styles/index.css";

@@ -5,7 +5,7 @@ import { archiveBackend } from "./backends";
 import { ADVICE_FILE } from "./files";
 import { onArchiveReset, readJsonLines, runArchiveBatch } from "./front";
 import { currentArchiveLifecycle, lifecycleKey } from "./lifecycle";
-import { loadLedger, type LedgerLoad } from "../personal/loaders";
+import { loadLedger, type LedgerLoad } from "./ledgerLoad";
 import type { AdviceRecord, MatchRecord } from "./recordTypes";
 
 export const SETTLE_BEFORE_MS = 120_000;

@@ -4,7 +4,7 @@ import { LP_FILE } from "./files";
 import { onArchiveReset, readJsonLines, runArchiveBatch } from "./front";
 import { currentArchiveLifecycle } from "./lifecycle";
 import type { LpSample } from "./recordTypes";
-import { loadLedger, type LedgerLoad } from "../personal/loaders";
+import { loadLedger, type LedgerLoad } from "./ledgerLoad";
 
 export interface RankedEntry {
   queueType?: unknown;

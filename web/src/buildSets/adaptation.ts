@@ -35,7 +35,7 @@ import {
 } from "./runeIds";
 import { packageTags, type ItemPath, type LoadoutPackage } from "./packages";
 import type { RunePage } from "./runePages";
-import { clamp, roundHalfUp } from "./rounding";
+import { clamp, roundHalfUp } from "../util/rounding";
 import { samePatch } from "../data/gamePatch";
 
 export type StepSource = "context" | "champion" | "community" | "local-community";

@@ -7,14 +7,14 @@ import {
   championsForRole,
   type Role,
 } from "../data/champions/catalogue";
-import { resolveChampionKey } from "./championKeys";
+import { resolveChampionKey } from "../data/champions/championKeys";
 import { ccWeight, type DraftRecord } from "./enemyScan";
-import { laneToPosition, partnerLane } from "./lanes";
-import type { MatchupTable } from "./matchupTable";
+import { laneToPosition, partnerLane } from "../draft/lanes";
+import type { MatchupTable } from "../evidence/matchupTable";
 import { countingRow, patchStrengthOf } from "./patchStrength";
 import { countersFor, type CounterPick } from "./pickExplanations";
 import { takenChampions } from "./pickHeuristics";
-import { roundHalfUp } from "./rounding";
+import { roundHalfUp } from "../util/rounding";
 import { EARLY_GANK_JUNGLERS, junglerStyle } from "./scoringTables";
 import { banRateCounts, isViableInRole, laneCandidates, roleScopedRow, type StatRow } from "./statsMerge";
 import { traitsOf } from "./traits";

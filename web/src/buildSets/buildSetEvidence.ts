@@ -1,7 +1,7 @@
 // The evidence the build sets rest on: personal and community options blended per slot, the core
 // items they agree on, the player's archived build summarised slot by slot, the community
 // evidence of a champion and role, and item discoveries off the engine's usual paths.
-import { resolveChampionKey } from "./championKeys";
+import { resolveChampionKey } from "../data/champions/championKeys";
 import { generateBuilds } from "../builds/dynamicBuilds";
 import {
   communityDiscoveries,
@@ -15,7 +15,7 @@ import {
   type LearnedBuilds,
   type PersonalDiscovery,
 } from "../builds/buildLearning";
-import { isRole, type Role } from "./lanes";
+import { isRole, type Role } from "../draft/lanes";
 import { itemIdNumberByName, itemName } from "../staticData/lookups";
 import {
   isValidSecondaryPair,

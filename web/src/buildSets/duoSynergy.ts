@@ -2,8 +2,8 @@
 // when it has one, else a heuristic from both kits; and the synergy and threat of a whole draft.
 import type { Role } from "../data/champions/catalogue";
 import { enemyChampions, type DraftRecord } from "./enemyScan";
-import { isLaneUncertain, partnerLane } from "./lanes";
-import { clamp, roundHalfUp } from "./rounding";
+import { isLaneUncertain, partnerLane } from "../draft/lanes";
+import { clamp, roundHalfUp } from "../util/rounding";
 import { WIDER_ANTI_TANK } from "./scoringTables";
 import { traitsOf } from "./traits";
 import { measuredDuoScore, type SynergyAggregate } from "../synergy/synergyMeta";

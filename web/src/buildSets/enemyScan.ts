@@ -1,7 +1,7 @@
 // What the enemy draft brings: tanks, burst, dive, crowd control and the lane opponents' profile.
 import { championInfo, type DamageType, type Role } from "../data/champions/catalogue";
 import { isMelee } from "../builds/dynamicBuilds";
-import { isLaneUncertain, partnerLane, type DraftSeat } from "./lanes";
+import { isLaneUncertain, partnerLane, type DraftSeat } from "../draft/lanes";
 
 export interface DraftRecord {
   playerRole?: Role | null;

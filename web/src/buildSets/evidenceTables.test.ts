@@ -12,8 +12,8 @@ import {
   mergeMatchupTables,
   setMatchupTable,
   type MatchupTable,
-} from "./matchupTable";
-import { mergeCommunityMatchupSlices, readMatchupPayload } from "./sliceReader";
+} from "../evidence/matchupTable";
+import { mergeCommunityMatchupSlices, readMatchupPayload } from "../evidence/sliceReader";
 import { buildTimingTable, currentTimingTable, setTimingTable, timingValue } from "./timing";
 
 beforeEach(() => resetChampionCatalogue());

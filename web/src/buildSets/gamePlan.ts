@@ -14,10 +14,10 @@ import {
   type EnemyScan,
 } from "./enemyScan";
 import { itemPrioritiesFor, type ItemPriority } from "./itemPriorities";
-import { certainEnemyAt, partnerLane } from "./lanes";
+import { certainEnemyAt, partnerLane } from "../draft/lanes";
 import { itemPathsFor } from "./packages";
 import { enemyCompRiskHeuristic, teamCompFitHeuristic } from "./pickHeuristics";
-import { clamp, roundHalfUp } from "./rounding";
+import { clamp, roundHalfUp } from "../util/rounding";
 import { modeOfDraft, roleOfDraft } from "./runePages";
 import { FIRST_BASE_TARGETS, STRONG_LANE_PUSH, junglerStyle } from "./scoringTables";
 import { summonerSpellsFor } from "./spells";

@@ -1,10 +1,10 @@
 // The draft engine: its tables and scorers, what the draft views import.
 export * from "./runeIds";
 export * from "./matchupPlan";
-export * from "./lanes";
+export * from "../draft/lanes";
 export * from "./statsMerge";
-export * from "./matchupTable";
-export * from "./sliceReader";
+export * from "../evidence/matchupTable";
+export * from "../evidence/sliceReader";
 export * from "./timing";
 export * from "./duo";
 export * from "./enemyScan";

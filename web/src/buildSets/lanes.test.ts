@@ -7,7 +7,7 @@ import {
   isLaneUncertain,
   laneToPosition,
   partnerLane,
-} from "./lanes";
+} from "../draft/lanes";
 
 describe("inferLanes", () => {
   it.each(LANE_CASES)("$name", ({ seats, lanes, confidence, overflow }) => {

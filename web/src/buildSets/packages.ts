@@ -18,7 +18,7 @@ import {
   type EnemyScan,
 } from "./enemyScan";
 import { modeOfDraft, roleOfDraft, runePageFor, runePageForPath, type RunePage } from "./runePages";
-import { clamp, roundHalfUp } from "./rounding";
+import { clamp, roundHalfUp } from "../util/rounding";
 import { skillOrderFor, type SkillOrder } from "./skills";
 import { summonerSpellsFor, type SpellPair } from "./spells";
 

@@ -1,11 +1,11 @@
 // A champion's patch strength and its confidence: from the statistics rows when they count,
 // standardised against the population of the role, else from the override or default tables.
 import type { Role } from "../data/champions/catalogue";
-import { resolveChampionKey } from "./championKeys";
-import { clamp, roundHalfUp } from "./rounding";
+import { resolveChampionKey } from "../data/champions/championKeys";
+import { clamp, roundHalfUp } from "../util/rounding";
 import { DEFAULT_PATCH_STRENGTHS, tablePatchStrength, winRateToStrength } from "./scoringTables";
 import { roleScopedRow, rowCountsForScoring, type StatRow } from "./statsMerge";
-import type { Scale } from "./matchupTable";
+import type { Scale } from "../evidence/matchupTable";
 
 export type StrengthSource = "computed" | "demo";
 

@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { resetChampionCatalogue, type Role } from "../data/champions/catalogue";
 import { draftOf } from "../../test/buildSets/draftFixture";
-import { emptyMatchupTable, pairKey, type MatchupTable } from "./matchupTable";
+import { emptyMatchupTable, pairKey, type MatchupTable } from "../evidence/matchupTable";
 import {
   counterPicksForDraft,
   countersFor,

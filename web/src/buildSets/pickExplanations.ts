@@ -12,8 +12,8 @@ import {
   genericRiskWarning,
   type AuthoredRow,
 } from "./explanationTexts";
-import { certainEnemyAt, isLaneUncertain, partnerLane, ROLE_ORDER } from "./lanes";
-import { countersOf, currentMatchupTable, matchupOffset, type MatchupTable } from "./matchupTable";
+import { certainEnemyAt, isLaneUncertain, partnerLane, ROLE_ORDER } from "../draft/lanes";
+import { countersOf, currentMatchupTable, matchupOffset, type MatchupTable } from "../evidence/matchupTable";
 import {
   scorePickCandidate,
   type PersonalStat,
@@ -21,7 +21,7 @@ import {
   type ScoredCandidate,
 } from "./pickScoring";
 import { takenChampions } from "./pickHeuristics";
-import { roundHalfUp } from "./rounding";
+import { roundHalfUp } from "../util/rounding";
 import type { WeightPreset, Weights } from "./scoringTables";
 import type { StatRow } from "./statsMerge";
 

@@ -6,9 +6,9 @@ import { measuredDuo, type MeasuredDuoScore } from "./duoSynergy";
 import type { DuoRecords, WinCount } from "./duo";
 import { enemyChampions, scanEnemyDraft, type DraftRecord } from "./enemyScan";
 import { laneCandidates, type StatRow } from "./statsMerge";
-import { matchupOffset, type MatchupTable } from "./matchupTable";
+import { matchupOffset, type MatchupTable } from "../evidence/matchupTable";
 import { patchStrengthOf } from "./patchStrength";
-import { clamp, roundHalfUp } from "./rounding";
+import { clamp, roundHalfUp } from "../util/rounding";
 import { WIDER_ANTI_TANK } from "./scoringTables";
 import { tagSet, traitsOf } from "./traits";
 

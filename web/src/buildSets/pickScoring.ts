@@ -1,7 +1,7 @@
 // The pick score: eight factors weighted by the personal/meta slider, minus the role penalty,
 // plus the duo bonus and the draft impact; and the ranking of every lane candidate.
 import { championIdByKey, roleFitCost, type Role } from "../data/champions/catalogue";
-import { resolveChampionKey } from "./championKeys";
+import { resolveChampionKey } from "../data/champions/championKeys";
 import type { DuoRecords } from "./duo";
 import {
   draftSynergyThreat,
@@ -11,8 +11,8 @@ import {
   type MeasuredDuoScore,
 } from "./duoSynergy";
 import { enemyChampions, type DraftRecord } from "./enemyScan";
-import { certainEnemyAt, partnerLane } from "./lanes";
-import { currentMatchupTable, type MatchupTable } from "./matchupTable";
+import { certainEnemyAt, partnerLane } from "../draft/lanes";
+import { currentMatchupTable, type MatchupTable } from "../evidence/matchupTable";
 import { countingRow, patchStrengthOf } from "./patchStrength";
 import {
   blindLaneScore,
@@ -24,7 +24,7 @@ import {
   type DraftImpact,
   type DuoBonus,
 } from "./pickHeuristics";
-import { clamp, roundHalfUp } from "./rounding";
+import { clamp, roundHalfUp } from "../util/rounding";
 import {
   DEMO_COMFORT,
   SCALING_TABLE,

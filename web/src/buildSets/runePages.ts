@@ -11,7 +11,7 @@ import {
 import { laneEnemies, laneThreatProfile, scanEnemyDraft, type DraftRecord } from "./enemyScan";
 import { treeOfKeystone, type RuneTree } from "./runeIds";
 import { ADC_RUNES, ARCHETYPE_RUNES, SENNA_RUNES, TOP_MELEE_TANK_RUNES, type RuneRow } from "./runeTables";
-import { clamp } from "./rounding";
+import { clamp } from "../util/rounding";
 
 export interface RunePage {
   primaryTree: RuneTree;

@@ -1,7 +1,7 @@
 // The fixed tables the pick, ban and plan scorers read: typical win rates, default patch
 // strengths, demo comfort, scaling, anti-tank sets, weight presets, jungler styles, first-base
 // targets and lane-push strength.
-import { clamp, roundHalfUp } from "./rounding";
+import { clamp, roundHalfUp } from "../util/rounding";
 
 const numbers = (text: string): Map<string, number> =>
   new Map(

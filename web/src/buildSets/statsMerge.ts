@@ -1,10 +1,10 @@
 // One list of champion statistics for the scorers: archive and community summaries turned into
 // rows, lists merged, ban rates kept only where they can be trusted for this patch and seat.
 import { championInfo, championsForRole, type Role } from "../data/champions/catalogue";
-import { resolveChampionKey } from "./championKeys";
+import { resolveChampionKey } from "../data/champions/championKeys";
 import { isPatchVersion, samePatch } from "../data/gamePatch";
 import { QUEUE_COHORTS, type QueueCohort } from "../data/queueCatalog";
-import { isRole, laneToPosition, type Position } from "./lanes";
+import { isRole, laneToPosition, type Position } from "../draft/lanes";
 
 export type StatSource = "live" | "archive" | "community" | "curated" | "mock";
 

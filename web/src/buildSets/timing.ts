@@ -1,8 +1,8 @@
 // Whether a champion wins more in short or long games, from the archived rosters.
 import { countsForMode } from "../builds/buildLearning";
-import { resolveChampionKey } from "./championKeys";
-import { matchWeight, scaleOf, type PairRecord, type Scale } from "./matchupTable";
-import { clamp, roundHalfUp } from "./rounding";
+import { resolveChampionKey } from "../data/champions/championKeys";
+import { matchWeight, scaleOf, type PairRecord, type Scale } from "../evidence/matchupTable";
+import { clamp, roundHalfUp } from "../util/rounding";
 
 export interface TimingBuckets {
   early: PairRecord;

@@ -1,7 +1,7 @@
 // The generated champion table of data patch 16.16.1: every champion with its class tags, its
 // suggested archetype and, for the bot-lane table's champions, the engine's bot-lane archetype.
 // Built in and never refreshed at run time; names and class tags come from the built-in list.
-import { championCatalogueId } from "../staticData/ddragonParse";
+import { championCatalogueId } from "../data/ddragonParse";
 import { CHAMPION_ROWS } from "../data/champions/championTable";
 import { BOT_LANE_ARCHETYPES, type Archetype } from "./archetypeTables";
 

@@ -1,6 +1,6 @@
 // Resolving item references (id, name or {id, name}) to completed items of the catalogue.
 import { BAKED_BOOTS, BAKED_ITEM_NAMES, BAKED_LEGENDARY_ITEMS } from "../staticData/bakedItems";
-import { itemNameKey } from "../staticData/ddragonParse";
+import { itemNameKey } from "../data/ddragonParse";
 import { BAKED_NAME_KEYS } from "../staticData/itemTables";
 import { itemNormalForm, itemsClash } from "./itemRules";
 

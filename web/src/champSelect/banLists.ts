@@ -1,7 +1,7 @@
 // What the ban card lists: the tier list, the suggestion grid, the counters to the intended pick and
 // the player's own threats. Pure, so the card only renders.
 import { championIdByName, championName, championsForRole, type Role } from "../data/champions/catalogue";
-import { matchupOffset, type MatchupTable } from "../buildSets/matchupTable";
+import { matchupOffset, type MatchupTable } from "../evidence/matchupTable";
 
 export type BanLaneFocus = "top" | "jungle" | "mid" | "adc" | "support" | string;
 

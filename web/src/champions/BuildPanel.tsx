@@ -4,7 +4,7 @@ import { useState } from "react";
 import type { LearnedBuilds, LearnedChampion } from "../builds/buildLearner";
 import type { LearnedOption } from "../builds/learnedBuckets";
 import { spellPairFromCode } from "../builds/learningFeatures";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { championInfo, type Role } from "../data/champions/catalogue";
 import { spellName } from "../data/gameModes";
 import { useI18n } from "../i18n/I18nContext";

@@ -7,9 +7,9 @@ import {
   favourableMatchups,
   type MatchupEntry,
   type MatchupTable,
-} from "../buildSets/matchupTable";
+} from "../evidence/matchupTable";
 import { ChampionAvatar } from "../components/ChampionAvatar";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { championInfo, championName, ROLE_ORDER } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
 import { communityMirrorUrl } from "../config/addresses";

@@ -2,9 +2,9 @@
 // of the one chosen.
 import { useMemo, useState, useSyncExternalStore } from "react";
 import type { LearnedBuilds } from "../builds/buildLearner";
-import type { MatchupTable } from "../buildSets/matchupTable";
+import type { MatchupTable } from "../evidence/matchupTable";
 import { ChampionAvatar } from "../components/ChampionAvatar";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import {
   championCatalogue,
   championCatalogueRevision,

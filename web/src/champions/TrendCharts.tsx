@@ -1,5 +1,5 @@
 // Thirty days of the champion's win, pick and ban rates as three small line charts.
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import {
   CHART_HEIGHT,

@@ -8,9 +8,9 @@ import {
   type SkinCollectionEntry,
   type WardSkinEntry,
 } from "../api/leagueClient";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
-import { numberLocale } from "../ladders/ladderFormatters";
+import { numberLocale } from "../tierLists/ladderFormatters";
 import { collections, type WardImageMap } from "../skins";
 import {
   OWNERSHIP_FILTERS,
@@ -21,7 +21,7 @@ import {
   skinRows,
   type OwnershipFilter,
   type SkinRow,
-} from "./collectionRows";
+} from "../skins/collectionRows";
 import "./collection.css";
 
 export interface CollectionsViewProps {

@@ -6,7 +6,7 @@ import en from "../i18n/en";
 import { setCurrentDataVersion } from "../staticData/dataVersion";
 import { Badge } from "./Badge";
 import { ChampionAvatar } from "./ChampionAvatar";
-import { fillTemplate } from "./fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { ImageWithFallback } from "./ImageWithFallback";
 import { ItemToken, itemInitials } from "./ItemToken";
 import { TrustStrip } from "./TrustStrip";

@@ -1,6 +1,6 @@
 // Seats the members of one team on lanes: client-assigned lanes first, then the remaining
 // champions by the lowest total lane-fit cost (the draft engine's lane inference).
-import { inferLanes } from "../buildSets/lanes";
+import { inferLanes } from "./lanes";
 import type { Lane, LaneConfidence } from "./types";
 
 export interface SeatCandidate {

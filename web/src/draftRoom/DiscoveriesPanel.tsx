@@ -4,7 +4,7 @@ import { useMemo } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
 import { communityAggregateOf } from "../buildSets/roomDiscovery";
 import type { CommunityMeta } from "../evidence";
-import { learnedBuildsOf, useBuildMemory } from "../frame/feeds/buildMemory";
+import { learnedBuildsOf, useBuildMemory } from "../feeds/buildMemory";
 import { CreativeBuildsCard } from "../home/CreativeBuildsCard";
 import { useTranslate } from "./useTranslate";
 

@@ -10,21 +10,21 @@ import { laneDuoScore } from "../synergy/synergyLists";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { recommendBans, type BanRecommendation } from "../buildSets/banRecommendations";
 import { buildSetsFor } from "../buildSets/buildSetsFor";
-import { currentMatchupTable } from "../buildSets/matchupTable";
+import { currentMatchupTable } from "../evidence/matchupTable";
 import { loadoutPackages } from "../buildSets/packages";
 import { personaliseLoadouts } from "../buildSets/adaptation";
 import type { LearnedBuilds } from "../builds/buildLearning";
 import { patchMajorMinor } from "../data/gamePatch";
 import { rankPickCandidates, weightsForSlider } from "../buildSets/pickScoring";
 import { finalBuildPaths } from "../builds/finalBuildPaths";
-import { BanPanel } from "../champSelect/BanPanel";
+import { BanPanel } from "./BanPanel";
 import { championNumericKey } from "../champSelect/champSelectUtils";
 import { usePhaseSeconds } from "../champSelect/phaseTimer";
 import { gamePatchLabel } from "../data/gamePatch";
 import { gameModeProfile, loadoutAllows, resolvePoolMode } from "../data/gameModes";
 import { buildDuoRecords, type DuoRecords } from "../buildSets/duo";
 import type { PersonalStat } from "../buildSets/pickScoring";
-import { useDeferredDerivation } from "../frame/feeds/useDeferredDerivation";
+import { useDeferredDerivation } from "../feeds/useDeferredDerivation";
 import type { ChampionTotals } from "../personal/summaries";
 import { archiveChampionStats, personalModeRecords, withServiceRows } from "./readouts/personalFigures";
 import type { PersonalAramRecord } from "./readouts/aram";
@@ -48,13 +48,13 @@ import {
 } from "../sharedRecords/buildChoiceRecords";
 import { isFinalBuildPathId } from "../builds/finalBuildPaths";
 import { useChampionDataVersion } from "./useChampionDataVersion";
-import { useDraftAdviceFeed } from "../frame/feeds/draftFeeds";
-import { useAutoPushFeed } from "../frame/feeds/loadoutFeeds";
-import { useChampionAggregateFeed } from "../frame/feeds/championAggregateFeed";
-import { tierRoleOf } from "../frame/feeds/statsFeeds";
+import { useDraftAdviceFeed } from "../feeds/draftFeeds";
+import { useAutoPushFeed } from "../feeds/loadoutFeeds";
+import { useChampionAggregateFeed } from "../feeds/championAggregateFeed";
+import { tierRoleOf } from "../feeds/statsFeeds";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import { itemPrioritiesFor } from "../buildSets/itemPriorities";
-import { adviceEntryOf } from "../frame/feeds/draftAdvice";
+import { adviceEntryOf } from "../feeds/draftAdvice";
 import { DiscoveriesPanel } from "./DiscoveriesPanel";
 import { FinalLayout } from "./FinalLayout";
 import { LoadoutPanel, type PanelOption, type PanelPath } from "./loadout/LoadoutPanel";
@@ -79,7 +79,7 @@ import { numberLocaleOf } from "./numberFormats";
 import { useTranslate } from "./useTranslate";
 import { championInfo } from "../data/champions/catalogue";
 import type { AnvilPlan } from "../powers/anvilStrip";
-import { removeRelicContext, StatAnvilStrip, writeRelicContext } from "../powers/StatAnvilStrip";
+import { removeRelicContext, StatAnvilStrip, writeRelicContext } from "../components/StatAnvilStrip";
 import {
   bannedChampions,
   draftStage,
@@ -91,7 +91,7 @@ import {
 } from "./viewState";
 import { WinMeter } from "./WinMeter";
 import "./draftRoom.css";
-import { dataAttributes } from "../frame/dataAttributes";
+import { dataAttributes } from "../components/dataAttributes";
 
 export interface DraftRoomViewProps {
   embedded?: boolean;

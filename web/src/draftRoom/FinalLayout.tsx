@@ -1,7 +1,7 @@
 // The final stage: bans and win meter, both sides around the radar, the loadout and the lane plan.
 import type { ReactNode } from "react";
 import { lanePlan } from "../buildSets/matchupPlan";
-import { partnerLane } from "../buildSets/lanes";
+import { partnerLane } from "../draft/lanes";
 import { ChampionAvatar } from "../components/ChampionAvatar";
 import { championName } from "../data/champions/catalogue";
 import type { ChampSelectPhaseState, DraftSlot, DraftState } from "../draft";

@@ -2,7 +2,7 @@
 // champion's detail beside them and both rosters below.
 import { useMemo, useState } from "react";
 import { draftSynergyThreat } from "../buildSets/duoSynergy";
-import type { MatchupTable } from "../buildSets/matchupTable";
+import type { MatchupTable } from "../evidence/matchupTable";
 import type { ScoreBreakdown, ScoredCandidate } from "../buildSets/pickScoring";
 import { ChampionAvatar } from "../components/ChampionAvatar";
 import { scoreLabel, starScoreText } from "../insights/scoreFormat";

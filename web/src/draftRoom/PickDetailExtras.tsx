@@ -11,7 +11,7 @@ import { championName } from "../data/champions/catalogue";
 import type { DraftState } from "../draft";
 import type { ThreatEntry } from "../insights/threatList";
 import { useI18n } from "../i18n/I18nContext";
-import { resolveChampionKey } from "../buildSets/championKeys";
+import { resolveChampionKey } from "../data/champions/championKeys";
 import { reasonDelta, topReasons } from "./readouts/pickReasons";
 import { useTranslate } from "./useTranslate";
 

@@ -4,7 +4,7 @@ import { useMemo } from "react";
 import type { StatRow } from "../buildSets/statsMerge";
 import { dataPatchKey } from "../data/gamePatch";
 import { defaultDemoDraft, type DraftState } from "../draft";
-import { useEvidenceFeed } from "../frame/feeds/evidenceFeeds";
+import { useEvidenceFeed } from "../feeds/evidenceFeeds";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import type { DraftRoomEvidence } from "./useDraftRoomStats";

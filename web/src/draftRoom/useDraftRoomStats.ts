@@ -3,14 +3,14 @@
 import { useMemo } from "react";
 import type { PersonalStat } from "../buildSets/pickScoring";
 import type { StatRow } from "../buildSets/statsMerge";
-import { useMergedStats } from "../frame/feeds/draftAdvice";
+import { useMergedStats } from "../feeds/draftAdvice";
 import {
   tierRoleOf,
   useChampionStatsFeed,
   useMasteryFeed,
   usePersonalStatsFeed,
   type MasteryMap,
-} from "../frame/feeds/statsFeeds";
+} from "../feeds/statsFeeds";
 import { serviceThreatEntries, type ThreatEntry } from "../insights/threatList";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import { loadStaticData } from "../staticData/loader";

@@ -5,7 +5,7 @@ import { useEffect, useMemo, useState } from "react";
 import { ACCOUNT_BOOK_KEY, readAccountBook } from "../account/accountBook";
 import { setSynergyTable } from "../buildSets/duoSynergy";
 import { dataPatchKey } from "../data/gamePatch";
-import { useSynergySnapshotFeed } from "../frame/feeds/synergyFeeds";
+import { useSynergySnapshotFeed } from "../feeds/synergyFeeds";
 import { overlayCommunitySynergy } from "../synergy/overlaySynergy";
 import { accountsKeyOf } from "../synergy/synergySnapshot";
 import type { SynergyAggregate } from "../synergy/synergyTypes";

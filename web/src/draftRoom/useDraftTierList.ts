@@ -3,8 +3,8 @@
 import { useEffect, useState } from "react";
 import { patchMajorMinor } from "../data/gamePatch";
 import type { Lane } from "../draft";
-import { tierRoleOf } from "../frame/feeds/statsFeeds";
-import { parseTierList, type TierListRow } from "../ladders/metaTierList";
+import { tierRoleOf } from "../feeds/statsFeeds";
+import { parseTierList, type TierListRow } from "../tierLists/metaTierList";
 import type { TierRole } from "../stats/RiotDataProvider";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 

@@ -24,8 +24,8 @@ import {
 import { patchMajorMinor } from "../data/gamePatch";
 import type { DraftState } from "../draft";
 import type { CommunityMeta } from "../evidence";
-import { learnedBuildsOf, useBuildMemory } from "../frame/feeds/buildMemory";
-import { useDeferredDerivation } from "../frame/feeds/useDeferredDerivation";
+import { learnedBuildsOf, useBuildMemory } from "../feeds/buildMemory";
+import { useDeferredDerivation } from "../feeds/useDeferredDerivation";
 
 const PLAYED_DELAY_MS = 24;
 

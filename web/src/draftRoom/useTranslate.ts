@@ -1,6 +1,6 @@
 // Translations with their "{name}" placeholders filled, as the draft room's texts use them.
 import { useCallback } from "react";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 
 export type Translate = (key: string, vars?: Record<string, string | number>) => string;

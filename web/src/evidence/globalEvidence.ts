@@ -1,6 +1,6 @@
 // The two global evidence stores of the statistics service: lane matchups and duo synergy.
-import { mergeCommunityMatchupSlices, readMatchupPayload } from "../buildSets/sliceReader";
-import type { MatchupTable } from "../buildSets/matchupTable";
+import { mergeCommunityMatchupSlices, readMatchupPayload } from "./sliceReader";
+import type { MatchupTable } from "./matchupTable";
 import { compareCodeUnits } from "../stats/canonicalJson";
 import {
   matchupQueryRevision,

@@ -2,8 +2,8 @@
 // session pins it in web storage; every window then computes from that one bundle.
 import { compareLocale } from "../stats/localeOrder";
 import { revisionDigest } from "../stats/revision";
-import { mergeCommunityMatchupSlices } from "../buildSets/sliceReader";
-import type { MatchupTable } from "../buildSets/matchupTable";
+import { mergeCommunityMatchupSlices } from "./sliceReader";
+import type { MatchupTable } from "./matchupTable";
 import { mergeCommunitySlices } from "../synergy/communitySynergy";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import {

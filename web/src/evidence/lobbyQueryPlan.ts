@@ -1,7 +1,7 @@
 // Which global synergy and matchup slices a champion-select window asks the statistics service for:
 // the player's role with its partner and every ally lane, each with the lane's champions first.
 import type { DraftState } from "../draft";
-import { partnerLane } from "../buildSets/lanes";
+import { partnerLane } from "../draft/lanes";
 import { laneCandidates, type StatRow } from "../buildSets/statsMerge";
 import { compareCodeUnits } from "../stats/canonicalJson";
 import {

@@ -9,10 +9,10 @@ import {
   type KeyboardEvent as ReactKeyboardEvent,
 } from "react";
 import { useI18n } from "../i18n/I18nContext";
-import { LvButton, LvKbd, LvSurface } from "./atoms";
-import { Icon, PageIcon } from "./icons";
-import { filterNavGroups, groupTitleKey, navPage, pageHintKey, pageTitleKey, type PageId } from "./navGroups";
-import { useFocusTrap } from "./useFocusTrap";
+import { LvButton, LvKbd, LvSurface } from "../components/atoms";
+import { Icon, PageIcon } from "../components/icons";
+import { filterNavGroups, groupTitleKey, navPage, pageHintKey, pageTitleKey, type PageId } from "../components/navGroups";
+import { useFocusTrap } from "../components/useFocusTrap";
 
 export interface CommandPaletteProps {
   activePage: string;

@@ -6,12 +6,12 @@ import { gamePatchLabel } from "../data/gamePatch";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import type { DraftRoomEvidence, DraftRoomStats } from "../draftRoom/useDraftRoomStats";
-import type { CompanionPath, LiveGuidance } from "../ingame/companionModel";
+import type { CompanionPath, LiveGuidance } from "../companion/companionModel";
 import { writeFinalBuildPath } from "../sharedRecords/buildChoiceRecords";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import type { LearnedBuilds } from "../builds/buildLearning";
-import { PageIcon } from "./icons";
-import type { LiveClientState } from "./liveClient";
+import { PageIcon } from "../components/icons";
+import type { LiveClientState } from "../liveClient/liveClient";
 import { PAGE_COMPONENTS } from "./pages";
 
 const InGameCompanionView = lazy(() => import("../ingame/InGameCompanionView"));

@@ -10,11 +10,11 @@ import type { HomeDashboardProps } from "../home/HomeDashboard";
 import type { HistoryPanels } from "./historyPanels";
 import type { ChampSelectSnapshot } from "../draftRoom/useChampSelectState";
 import type { DraftRoomEvidence, DraftRoomStats } from "../draftRoom/useDraftRoomStats";
-import type { MatchupTable } from "../buildSets/matchupTable";
+import type { MatchupTable } from "../evidence/matchupTable";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
-import { PageIcon } from "./icons";
-import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
-import { dataAttributes } from "./dataAttributes";
+import { PageIcon } from "../components/icons";
+import { pageHintKey, pageTitleKey, type PageId } from "../components/navGroups";
+import { dataAttributes } from "../components/dataAttributes";
 
 export interface PageSlotProps {
   page: PageId;

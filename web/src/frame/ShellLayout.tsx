@@ -2,8 +2,8 @@
 // and the main area.
 import type { ReactNode } from "react";
 import { useI18n } from "../i18n/I18nContext";
-import { PageIcon } from "./icons";
-import { NAV_GROUPS, PAGE_IDS, groupTitleKey, navPage, pageTitleKey, type PageId } from "./navGroups";
+import { PageIcon } from "../components/icons";
+import { NAV_GROUPS, PAGE_IDS, groupTitleKey, navPage, pageTitleKey, type PageId } from "../components/navGroups";
 
 export interface ShellLayoutProps {
   activePage: string;

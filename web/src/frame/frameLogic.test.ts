@@ -6,9 +6,9 @@ import { defaultDemoDraft, type ChampSelectPhaseState, type DraftState } from ".
 import en from "../i18n/en";
 import de from "../i18n/packs/de";
 import { isNewerVersion, progressTracker } from "../update/updateClient";
-import { effectiveDraft, readSelectedRole, SELECTED_ROLE_KEY } from "./effectiveDraft";
-import { startLiveClientPoll, type LiveClientSink, type LiveClientState } from "./liveClient";
-import { NAV_GROUPS, filterNavGroups, navPage } from "./navGroups";
+import { effectiveDraft, readSelectedRole, SELECTED_ROLE_KEY } from "../liveClient/effectiveDraft";
+import { startLiveClientPoll, type LiveClientSink, type LiveClientState } from "../liveClient/liveClient";
+import { NAV_GROUPS, filterNavGroups, navPage } from "../components/navGroups";
 
 const english = (key: string) => (en as Record<string, string>)[key] ?? key;
 const german = (key: string) => (de as Record<string, string>)[key] ?? key;

@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it } from "vitest";
 import { render, type Rendered } from "../../test/render";
 import { coachProfile } from "../coach/coachProfile";
 import type { MatchSlice } from "../coach/matchSlice";
-import type { CoachingFeed } from "./feeds/coachingFeed";
+import type { CoachingFeed } from "../feeds/coachingFeed";
 import { useHistoryPanels } from "./historyPanels";
 
 const slice = (matchId: string, change: Partial<MatchSlice> = {}): MatchSlice => ({

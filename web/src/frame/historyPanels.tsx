@@ -4,17 +4,17 @@ import { useCallback, useMemo, type ReactElement } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
 import { tempoNote } from "../buildSets/creativeBuilds";
 import type { LearnedBuilds } from "../builds/buildLearner";
-import { CoachCard } from "../coach/CoachCard";
+import { CoachCard } from "../history/CoachCard";
 import { reviewFromSlice } from "../coach/matchReview";
-import { MatchReviewCard } from "../coach/MatchReviewCard";
+import { MatchReviewCard } from "../history/MatchReviewCard";
 import { FocusResultCard } from "../components/personal/FocusCards";
 import { PickCalibrationCard } from "../components/personal/PickCalibrationCard";
 import { ProgressStrip } from "../components/personal/ProgressStrip";
-import { useChallengeStanding, type HomeService } from "../home/useHomeFeeds";
+import { useChallengeStanding, type HomeService } from "../feeds/useHomeFeeds";
 import { baselineHeadline, personalGoals } from "../personal/goals";
 import type { MatchFocusResult } from "../personal/focus";
 import { dominantMode, modeBaseline } from "../personal/metrics";
-import type { CoachingFeed } from "./feeds/coachingFeed";
+import type { CoachingFeed } from "../feeds/coachingFeed";
 
 export interface HistoryPanelInputs {
   coaching: CoachingFeed;

@@ -3,15 +3,15 @@ import { useMemo } from "react";
 import type { BackfillStop } from "../archive/backfill";
 import type { MatchRecord } from "../archive/recordTypes";
 import type { LearnedBuilds } from "../builds/buildLearner";
-import type { PatchNotesSummary } from "../builds/PatchNotesCard";
+import type { PatchNotesSummary } from "../home/PatchNotesCard";
 import { patchChangelog } from "../builds/patchPulse";
 import { championStrengthTable } from "../buildSets/patchStrength";
 import { gamePatchLabel, patchMajorMinor } from "../data/gamePatch";
-import { buildStatusChips, type SoloEntry } from "../home/dashboardRows";
+import { buildStatusChips, type SoloEntry } from "../dashboard/dashboardRows";
 import type { HomeDashboardProps } from "../home/HomeDashboard";
-import type { HomeService } from "../home/useHomeFeeds";
+import type { HomeService } from "../feeds/useHomeFeeds";
 import { regionLabel } from "../stats/regions";
-import type { FrameFeeds } from "./feeds/useMainWindowFeeds";
+import type { FrameFeeds } from "../feeds/useMainWindowFeeds";
 
 export interface HomeInputSources {
   desktop: boolean;

@@ -1,10 +1,10 @@
 // One lazily loaded module per page, fetched on first show.
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
 import { metaStatRows } from "../champions/championStats";
-import type { CommunityMetaFetcher } from "../ladders/modeTierStats";
+import type { CommunityMetaFetcher } from "../tierLists/modeTierStats";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import type { PageSlotProps } from "./PageSlot";
-import { PAGE_IDS, type PageId } from "./navGroups";
+import { PAGE_IDS, type PageId } from "../components/navGroups";
 
 type PageComponent = LazyExoticComponent<ComponentType<PageSlotProps>>;
 
@@ -29,7 +29,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
     })),
   ),
   synergy: lazy(() =>
-    import("../synergy/SynergyView").then((module) => ({
+    import("../ladders/SynergyView").then((module) => ({
       default: (props: PageSlotProps) => (
         <module.SynergyView
           records={props.records ?? []}

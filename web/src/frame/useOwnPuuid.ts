@@ -1,7 +1,7 @@
 // The player's account id from the League client, asked again whenever the client's state moves.
 import { useEffect, useState } from "react";
 import { getCurrentSummoner } from "../api/leagueClient";
-import type { LiveClientState } from "./liveClient";
+import type { LiveClientState } from "../liveClient/liveClient";
 
 export function useOwnPuuid(desktop: boolean, clientState: LiveClientState): string | null {
   const [puuid, setPuuid] = useState<string | null>(null);

@@ -1,7 +1,7 @@
 // The academy on top of the guide: the role quiz, its result and the learning path dashboard.
 import { useState } from "react";
 import { ChampionAvatar } from "../components/ChampionAvatar";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { championName, ROLE_ORDER, type Role } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
 import {

@@ -1,6 +1,6 @@
 // Where the player died in one opened match, on the minimap, from the match timeline.
 import { useEffect, useState } from "react";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import { mapImageUrl } from "../staticData/lookups";
 import { clockText, deathPhase, deathPoints, type DeathPoint } from "./deathMap";

@@ -3,7 +3,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
 import { keystoneNameById } from "../buildSets/runeIds";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { queueLabelKey } from "../data/queueCatalog";
 import { useI18n } from "../i18n/I18nContext";
 import { itemIconUrlById, runeIconUrl } from "../staticData/lookups";

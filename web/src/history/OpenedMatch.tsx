@@ -6,7 +6,7 @@ import { keystoneNameById, treeNameByStyleId } from "../buildSets/runeIds";
 import { championIdByName } from "../data/champions/catalogue";
 import { profileOfQueue } from "../data/queueCatalog";
 import { useI18n } from "../i18n/I18nContext";
-import { numberLocale } from "../ladders/ladderFormatters";
+import { numberLocale } from "../tierLists/ladderFormatters";
 import { matchMarkDeltas, setOfMark } from "../marks/marksProgress";
 import { championSquareUrl, itemIconUrlById, runeIconUrl } from "../staticData/lookups";
 import { DeathMap, type TimelineClient } from "./DeathMap";

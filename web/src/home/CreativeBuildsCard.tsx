@@ -16,7 +16,7 @@ import { keystoneIdByName } from "../buildSets/runeIds";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import { annotateWithCommunity } from "../builds/buildDiscoveries";
 import type { CommunityAggregate } from "../builds/communityAggregate";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { ROLE_ORDER } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
 import { championKeyNumber, itemSetPayload, runePageFor } from "../loadout/itemSetPayload";

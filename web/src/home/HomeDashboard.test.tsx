@@ -4,7 +4,7 @@ import { render, settle, type Rendered } from "../../test/render";
 import { patchChangelog } from "../builds/patchPulse";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import { HomeDashboard, type HomeDashboardProps } from "./HomeDashboard";
-import type { HomeService } from "./useHomeFeeds";
+import type { HomeService } from "../feeds/useHomeFeeds";
 
 const noop = () => undefined;
 function props(service: HomeService | null): HomeDashboardProps {

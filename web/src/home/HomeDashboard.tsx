@@ -4,13 +4,13 @@ import { useState, type ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import type { CommunityAggregate } from "../builds/communityAggregate";
-import { PatchNotesCard, type PatchNotesSummary } from "../builds/PatchNotesCard";
-import { PatchPulse } from "../builds/PatchPulse";
+import { PatchNotesCard, type PatchNotesSummary } from "./PatchNotesCard";
+import { PatchPulse } from "./PatchPulse";
 import type { PatchChangelog } from "../builds/patchPulse";
 import { useI18n } from "../i18n/I18nContext";
 import { LanguageSelector } from "../i18n/LanguageSelector";
 import { CreativeBuildsCard } from "./CreativeBuildsCard";
-import type { HomeStatusChips, SoloEntry } from "./dashboardRows";
+import type { HomeStatusChips, SoloEntry } from "../dashboard/dashboardRows";
 import {
   ChampionGrid,
   ClashCard,
@@ -22,15 +22,15 @@ import {
   StatusStrip,
 } from "./homeCards";
 import { ChampionMemoryCard, DuoSynergyCard } from "./MemoryCards";
-import type { PlatformAlert } from "./platformAlert";
+import type { PlatformAlert } from "../dashboard/platformAlert";
 import {
   useClashSummary,
   useLpDeltas,
   useMetaRows,
   usePlatformAlert,
   type HomeService,
-} from "./useHomeFeeds";
-import { dataAttributes } from "../frame/dataAttributes";
+} from "../feeds/useHomeFeeds";
+import { dataAttributes } from "../components/dataAttributes";
 
 export interface HomeDashboardProps {
   /** Attributes that tell tests what the frame handed the page. */

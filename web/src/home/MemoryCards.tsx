@@ -10,7 +10,7 @@ import type { CommunityAggregate } from "../builds/communityAggregate";
 import { itemChangesById } from "../builds/itemPatchDiff";
 import { learnBuilds } from "../builds/learnBuilds";
 import { ChampionAvatar } from "../components/ChampionAvatar";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { championIdByName, championInfo } from "../data/champions/catalogue";
 import type { GameModeKey } from "../data/gameModes";
 import { useI18n } from "../i18n/I18nContext";
@@ -24,7 +24,7 @@ import {
   MEMORY_MODE_LABELS,
   MEMORY_SETTLED_GAMES,
   type DuoEntry,
-} from "./memoryLogic";
+} from "../dashboard/memoryLogic";
 
 const fill = (text: string, values: Record<string, string | number>) => fillTemplate(text, values, "keep");
 const idOf = (champion: string) => championIdByName(champion) ?? champion.toLowerCase();

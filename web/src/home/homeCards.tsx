@@ -3,12 +3,12 @@
 import { useMemo, useState, type ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
 import { ChampionAvatar } from "../components/ChampionAvatar";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { Sparkline, TrendBadge } from "../components/personal/TrendGraphics";
 import { championIdByKey, championIdByName, championInfo } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
-import type { TierListRow } from "../ladders/metaTierList";
-import { tierClass } from "../ladders/tierGrades";
+import type { TierListRow } from "../tierLists/metaTierList";
+import { tierClass } from "../tierLists/tierGrades";
 import { ROLE_ORDER } from "../data/champions/catalogue";
 import {
   championStats,
@@ -26,8 +26,8 @@ import {
   recentMatchRows,
   type HomeStatusChips,
   type SoloEntry,
-} from "./dashboardRows";
-import type { ClashSummary, PlatformAlert } from "./platformAlert";
+} from "../dashboard/dashboardRows";
+import type { ClashSummary, PlatformAlert } from "../dashboard/platformAlert";
 
 const fill = (text: string, values: Record<string, string | number>) => fillTemplate(text, values, "keep");
 const idOf = (champion: string) => championIdByName(champion) ?? champion.toLowerCase();

@@ -14,7 +14,7 @@ import {
   nudged,
   resetLayout,
   scaled,
-} from "./hudSettingsModel";
+} from "../hud/hudSettingsModel";
 import { OverlayStage, modulePreview } from "./OverlayStage";
 import { useHudSettings, type HudSettings } from "./useHudSettings";
 import "./overlayPage.css";

@@ -19,7 +19,7 @@ import {
   saveOverlayPrefs,
   type OverlayPrefs,
 } from "../sharedRecords/overlayPrefs";
-import { fromReadBack, layoutPayload, modulesPayload } from "./hudSettingsModel";
+import { fromReadBack, layoutPayload, modulesPayload } from "../hud/hudSettingsModel";
 
 export const COMPAT_POLL_MS = 10_000;
 export const READ_BACK_MS = 700;

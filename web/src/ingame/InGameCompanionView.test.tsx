@@ -7,7 +7,7 @@ import {
   type CompanionOption,
   type CompanionPath,
   type LiveGuidance,
-} from "./companionModel";
+} from "../companion/companionModel";
 import { InGameCompanionView } from "./InGameCompanionView";
 
 const LANES: Lane[] = ["Top", "Jungle", "Mid", "ADC", "Support"];

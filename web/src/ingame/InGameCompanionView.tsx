@@ -1,6 +1,6 @@
 // The draft page's companion while a match runs: both teams, the lane plan and the chosen build
 // package with its live adaptation. Sends no command; reads only its properties and lookups.
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { ImageWithFallback } from "../components/ImageWithFallback";
 import { championInfo } from "../data/champions/catalogue";
 import { gamePatchLabel } from "../data/gamePatch";
@@ -19,7 +19,7 @@ import {
   selectedPackage,
   type CompanionPath,
   type LiveGuidance,
-} from "./companionModel";
+} from "../companion/companionModel";
 import "./companion.css";
 
 export interface InGameCompanionViewProps {

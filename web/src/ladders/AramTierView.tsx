@@ -1,11 +1,11 @@
 // The ARAM ladder: community rates where the service has them, the player's own matches otherwise.
 import { useMemo, useState } from "react";
 import { ChampionAvatar } from "../components/ChampionAvatar";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { championName } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
 import { LadderPage } from "./LadderPage";
-import { ladderFormatters } from "./ladderFormatters";
+import { ladderFormatters } from "../tierLists/ladderFormatters";
 import {
   MIN_LADDER_GAMES,
   aramLadderRows,
@@ -13,9 +13,9 @@ import {
   dedupeModeRecords,
   type CommunityMetaFetcher,
   type ModeRecord,
-} from "./modeTierStats";
-import { sampleConfidence, tierClass, tierFromWinRate } from "./tierGrades";
-import { useModeStats } from "./useModeStats";
+} from "../tierLists/modeTierStats";
+import { sampleConfidence, tierClass, tierFromWinRate } from "../tierLists/tierGrades";
+import { useModeStats } from "../tierLists/useModeStats";
 
 export interface ModeLadderProps {
   records: readonly ModeRecord[];

@@ -1,22 +1,22 @@
 // The Arena ladder: the player's own placements per champion, and the augment reference tab.
 import { useMemo, useState } from "react";
 import { ChampionAvatar } from "../components/ChampionAvatar";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { championName } from "../data/champions/catalogue";
-import { Icon, PageIcon } from "../frame/icons";
+import { Icon, PageIcon } from "../components/icons";
 import { useI18n } from "../i18n/I18nContext";
-import { AugmentReference } from "../powers/AugmentReference";
+import { AugmentReference } from "../components/AugmentReference";
 import type { ModeLadderProps } from "./AramTierView";
-import { ladderFormatters } from "./ladderFormatters";
+import { ladderFormatters } from "../tierLists/ladderFormatters";
 import {
   MIN_LADDER_GAMES,
   arenaLadderRows,
   communityEvidenceCount,
   dedupeModeRecords,
   placementScore,
-} from "./modeTierStats";
-import { tierClass, tierFromWinRate } from "./tierGrades";
-import { useModeStats } from "./useModeStats";
+} from "../tierLists/modeTierStats";
+import { tierClass, tierFromWinRate } from "../tierLists/tierGrades";
+import { useModeStats } from "../tierLists/useModeStats";
 
 type ArenaTab = "champions" | "augments";
 

@@ -1,7 +1,7 @@
 // The page frame the ladder pages share: hero, controls, source banner and the table card.
 import type { ReactNode } from "react";
-import { fillTemplate } from "../components/fillTemplate";
-import { Icon, PageIcon } from "../frame/icons";
+import { fillTemplate } from "../i18n/fillTemplate";
+import { Icon, PageIcon } from "../components/icons";
 import { useI18n } from "../i18n/I18nContext";
 
 export type SourceTone = "neutral" | "warn";

@@ -3,7 +3,7 @@ import { act } from "react";
 import { render, settle, waitFor, type Rendered } from "../../test/render";
 import type { TierRole } from "../stats/RiotDataProvider";
 import { MetaTierView } from "./MetaTierView";
-import type { MetaTierClient } from "./useMetaTierList";
+import type { MetaTierClient } from "../tierLists/useMetaTierList";
 
 let shown: Rendered | null = null;
 afterEach(() => {

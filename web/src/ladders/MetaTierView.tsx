@@ -1,14 +1,14 @@
 // The meta tier list: the page `meta` of the main window and the whole `meta` window.
 import { useCallback, useMemo, useState } from "react";
 import { ChampionAvatar } from "../components/ChampionAvatar";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { championIdByKey, championIdByName } from "../data/champions/catalogue";
 import { dataPatchKey, gamePatchLabel } from "../data/gamePatch";
 import { useI18n } from "../i18n/I18nContext";
 import { maker_api } from "../stats/dataProviderInstance";
 import { regionLabel } from "../stats/regions";
 import type { TierRole } from "../stats/RiotDataProvider";
-import { ladderFormatters } from "./ladderFormatters";
+import { ladderFormatters } from "../tierLists/ladderFormatters";
 import {
   META_ROLES,
   hasRoleShare,
@@ -21,9 +21,9 @@ import {
   type MetaSortKey,
   type TierList,
   type TierListRow,
-} from "./metaTierList";
-import { tierClass } from "./tierGrades";
-import { useMetaTierList, usePatchDeltas, type MetaTierClient } from "./useMetaTierList";
+} from "../tierLists/metaTierList";
+import { tierClass } from "../tierLists/tierGrades";
+import { useMetaTierList, usePatchDeltas, type MetaTierClient } from "../tierLists/useMetaTierList";
 
 const QUALITY_KEYS = new Set(["high", "medium", "low", "interim", "mock"]);
 const WEIGHT_LABELS = new Set(["winRate", "pickRate", "banRate"]);

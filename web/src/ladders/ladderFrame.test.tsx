@@ -1,8 +1,8 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { render, type Rendered } from "../../test/render";
 import { LadderPage, type LadderPageProps } from "./LadderPage";
-import { ladderFormatters } from "./ladderFormatters";
-import { sampleConfidence, tierClass, tierFromWinRate } from "./tierGrades";
+import { ladderFormatters } from "../tierLists/ladderFormatters";
+import { sampleConfidence, tierClass, tierFromWinRate } from "../tierLists/tierGrades";
 
 describe("tier grades", () => {
   it.each([

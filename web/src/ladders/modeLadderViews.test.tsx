@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { AramTierView } from "./AramTierView";
 import { ArenaTierView } from "./ArenaTierView";
-import type { ModeRecord } from "./modeTierStats";
+import type { ModeRecord } from "../tierLists/modeTierStats";
 
 let shown: Rendered | null = null;
 afterEach(() => {

@@ -6,7 +6,7 @@ import { championInfo } from "../data/champions/catalogue";
 import { SUMMONER_SPELL_IDS } from "../data/gameModes";
 import { orderSpellsForFlashKey } from "../prefs/userPrefs";
 import { itemIdNumberByName } from "../staticData/lookups";
-import { fnv1a32Units, hex32 } from "../uploads/fnv1a32";
+import { fnv1a32Units, hex32 } from "../util/fnv1a32";
 
 export interface RecommendedBuild {
   name?: string;

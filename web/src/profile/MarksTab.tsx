@@ -1,7 +1,7 @@
 // The profile's marks tab: completion, the relic sets with their vault action, the nearest marks,
 // filters and one card per mark with its showcase toggle.
 import { useState } from "react";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import type { MarkRarity } from "../marks/catalogue";
 import { nextMarks, setProgress, type MarkProgress } from "../marks/marksProgress";

@@ -1,7 +1,7 @@
 // A rune page as an editable state: the edit actions of the rune editor and the way back to a page
 // the League client can import.
 import { isValidSecondaryPairForStyle } from "../buildSets/runeIds";
-import type { RuneTree } from "../staticData/ddragonParse";
+import type { RuneTree } from "../data/ddragonParse";
 
 export interface StatShard {
   id: number;

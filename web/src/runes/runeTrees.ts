@@ -3,11 +3,11 @@
 import { staticDataUrl } from "../config/addresses";
 import { withRefreshLease } from "../staticData/championSync";
 import { currentDataVersion } from "../staticData/dataVersion";
-import type { RuneTree } from "../staticData/ddragonParse";
+import type { RuneTree } from "../data/ddragonParse";
 import { isSliceFresh, pageStaticDataLoader, type StaticDataLoader } from "../staticData/loader";
 import type { DataSyncPatch } from "../staticData/syncStatus";
 
-export type { RuneEntry, RuneTree } from "../staticData/ddragonParse";
+export type { RuneEntry, RuneTree } from "../data/ddragonParse";
 
 type LeaseRunner = <T>(task: () => Promise<T>, fallback: () => Promise<T>) => Promise<T>;
 

@@ -3,7 +3,7 @@ import { runesDocument } from "../../test/cdn/documents";
 import { setStaticDataAddresses } from "../config/addresses";
 import { memoryCacheBackend, type CacheBackend } from "../staticData/cacheBackends";
 import { createChampionSync, type RefreshLease } from "../staticData/championSync";
-import { parseRunes, type RuneTree } from "../staticData/ddragonParse";
+import { parseRunes, type RuneTree } from "../data/ddragonParse";
 import { createStaticDataLoader, MANIFEST_FILE, SLICE_FILES } from "../staticData/loader";
 import { createDataSyncChannel } from "../staticData/syncStatus";
 import { applyRuneEdit, editStateFromPage, pageFromEditState, type RuneEditState } from "./runeEdit";

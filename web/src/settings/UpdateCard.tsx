@@ -2,8 +2,8 @@
 // held back while a champion select or a game runs.
 import { useEffect, useState } from "react";
 import { Badge } from "../components/Badge";
-import { fillTemplate } from "../components/fillTemplate";
-import type { LiveClientState } from "../frame/liveClient";
+import { fillTemplate } from "../i18n/fillTemplate";
+import type { LiveClientState } from "../liveClient/liveClient";
 import { useI18n } from "../i18n/I18nContext";
 import { isDesktopShell } from "../shell/presence";
 import {

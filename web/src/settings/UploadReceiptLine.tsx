@@ -1,6 +1,6 @@
 // The last anonymous upload round under the sharing switch, refreshed every minute.
 import { useEffect, useState } from "react";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import { uploadReceiptSummary, type UploadReceiptSummary } from "../uploads/uploadReceipts";
 

@@ -3,7 +3,7 @@ import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { clearArchive } from "../archive/front";
 import { appendMatchRecords, archiveInfo } from "../archive/matchStore";
 import type { MatchRecord } from "../archive/recordTypes";
-import type { LiveClientState } from "../frame/liveClient";
+import type { LiveClientState } from "../liveClient/liveClient";
 import { loadUserPrefs, saveUserPrefs, type UserPrefs } from "../prefs/userPrefs";
 import { loadChampionPool, saveChampionPool } from "../sharedRecords/sessionRecords";
 import { RiotDataProvider } from "../stats/RiotDataProvider";

@@ -2,7 +2,7 @@
 // button that opens the whole list.
 import { useMemo, useState } from "react";
 import type { OwnedSkinDetail } from "../api/leagueClient";
-import { fillTemplate } from "../components/fillTemplate";
+import { fillTemplate } from "../i18n/fillTemplate";
 import { championName } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
 import { galleryItems, type GalleryItem } from "./skinTiers";

@@ -12,7 +12,7 @@ import { memoryCacheBackend, type CacheBackend } from "./cacheBackends";
 import { createChampionSync, REFRESH_LEASE_TTL_MS, type RefreshLease } from "./championSync";
 import { setCurrentDataVersion } from "./dataVersion";
 import { resetItemTables } from "./itemTables";
-import { parseChampions } from "./ddragonParse";
+import { parseChampions } from "../data/ddragonParse";
 import { createStaticDataLoader, MANIFEST_FILE, SLICE_FILES } from "./loader";
 import { createDataSyncChannel, type DataSyncStatus } from "./syncStatus";
 

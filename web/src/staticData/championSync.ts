@@ -3,7 +3,7 @@
 import { releaseRefreshLease, tryAcquireRefreshLease } from "../api/stores";
 import { mergeChampionData, type ChampionInfo } from "../data/champions/catalogue";
 import { FALLBACK_DATA_VERSION, compareDataVersions, isDataVersionAtLeast } from "./dataVersion";
-import { checkChampionRecord, type ChampionRecord } from "./ddragonParse";
+import { checkChampionRecord, type ChampionRecord } from "../data/ddragonParse";
 import { pageStaticDataLoader, type StaticDataLoader } from "./loader";
 import type { DataSyncPatch, DataSyncSource } from "./syncStatus";
 

@@ -1,5 +1,5 @@
 // Parses one static-data document off the page thread and answers exactly one reply.
-import { parseReply } from "./ddragonParse";
+import { parseReply } from "../data/ddragonParse";
 
 interface ParseRequest {
   kind?: unknown;

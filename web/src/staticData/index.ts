@@ -13,7 +13,7 @@ export {
   type RuneEntry,
   type RuneTree,
   type StaticDataKind,
-} from "./ddragonParse";
+} from "../data/ddragonParse";
 export { applyItemIndex, currentItemTables, resetItemTables, type ItemTables } from "./itemTables";
 export * from "./loader";
 export * from "./lookups";

@@ -1,6 +1,6 @@
 // The current item tables: the baked ones until a downloaded item index replaces them.
 import { BAKED_CONSUMABLES, BAKED_ITEM_NAMES } from "./bakedItems";
-import { itemNameKey, type ItemIndex } from "./ddragonParse";
+import { itemNameKey, type ItemIndex } from "../data/ddragonParse";
 
 export interface ItemTables {
   byName: ReadonlyMap<string, string>;

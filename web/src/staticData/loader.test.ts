@@ -8,7 +8,7 @@ import {
   isDataVersionAtLeast,
   setCurrentDataVersion,
 } from "./dataVersion";
-import { parseItems, type ItemIndex } from "./ddragonParse";
+import { parseItems, type ItemIndex } from "../data/ddragonParse";
 import { resetItemTables } from "./itemTables";
 import { createStaticDataLoader, defaultManifest, MANIFEST_FILE, SLICE_FILES } from "./loader";
 import { itemGold, itemName } from "./lookups";

@@ -11,7 +11,7 @@ import {
   isSafeDataVersion,
   setCurrentDataVersion,
 } from "./dataVersion";
-import type { ItemIndex, StaticDataKind } from "./ddragonParse";
+import type { ItemIndex, StaticDataKind } from "../data/ddragonParse";
 import { applyItemIndex, hasItemNames } from "./itemTables";
 import { parseStaticData } from "./parseLauncher";
 import { dataSyncChannel, type DataSyncChannel, type DataSyncSlice } from "./syncStatus";

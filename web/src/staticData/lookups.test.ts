@@ -10,7 +10,7 @@ import {
   BAKED_LETHALITY_ITEMS,
 } from "./bakedItems";
 import { setCurrentDataVersion } from "./dataVersion";
-import { parseItems, type ItemIndex } from "./ddragonParse";
+import { parseItems, type ItemIndex } from "../data/ddragonParse";
 import { applyItemIndex, resetItemTables } from "./itemTables";
 import {
   CURATED_ITEM_NAMES,

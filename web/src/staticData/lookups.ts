@@ -4,7 +4,7 @@ import { championInfo } from "../data/champions/catalogue";
 import { communityMirrorUrl, staticDataUrl } from "../config/addresses";
 import { pathSegment } from "../config/pathSegment";
 import { currentDataVersion } from "./dataVersion";
-import { itemNameKey } from "./ddragonParse";
+import { itemNameKey } from "../data/ddragonParse";
 import { BAKED_NAME_KEYS, currentItemTables } from "./itemTables";
 
 // Names as the recommendation data spells them; they win over the name keys.

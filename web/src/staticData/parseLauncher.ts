@@ -1,5 +1,5 @@
 // Runs a static-data parse in the parse worker, or on the page where no worker can run.
-import { parseStaticDocument, type ParsedStaticData, type StaticDataKind } from "./ddragonParse";
+import { parseStaticDocument, type ParsedStaticData, type StaticDataKind } from "../data/ddragonParse";
 
 export const PARSE_TIMEOUT_MS = 20_000;
 

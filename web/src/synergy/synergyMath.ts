@@ -1,5 +1,5 @@
 // Keys, shrinking and role-pair scales shared by the local and the community aggregates.
-import { resolveChampionKey } from "../buildSets/championKeys";
+import { resolveChampionKey } from "../data/champions/championKeys";
 import { compareCodeUnits } from "../stats/canonicalJson";
 import { rolePairKey as sharedRolePairKey, roleScaleKey } from "../stats/queryRules";
 import {

@@ -18,7 +18,7 @@ import {
   type LockManagerLike,
   type StorageLike,
 } from "../storage/storageLike";
-import { fnv1a32Units, hex32 } from "../uploads/fnv1a32";
+import { fnv1a32Units, hex32 } from "../util/fnv1a32";
 import { pairKey, rolePairKey } from "./synergyMath";
 import {
   LANE_DUO_SCALE_KEY,

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { memoryStorage, type MemoryStorage } from "../../test/storage/memoryStorage";
 import { AckedIdBloom, isMarkedFailClosed, ledgerPositions, readExactIdList } from "./ackedIdBloom";
-import { fnv1a32Bytes, fnv1a32Units, hex32 } from "./fnv1a32";
+import { fnv1a32Bytes, fnv1a32Units, hex32 } from "../util/fnv1a32";
 
 const P = "lv-test";
 const MARKER = `${P}:fail-closed-v1`;

@@ -2,7 +2,7 @@
 // storage plus an exact in-memory set. It errs only on the safe side: any damage fails the ledger
 // closed for good (every id reads as present, nothing more is added), so uploading stops.
 import { browserEnumerableStorage, type EnumerableStorage } from "../storage/storageLike";
-import { fnv1a32Units, hex32 } from "./fnv1a32";
+import { fnv1a32Units, hex32 } from "../util/fnv1a32";
 import {
   CHUNK_BITS,
   CHUNK_BYTES,

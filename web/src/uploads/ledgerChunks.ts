@@ -1,6 +1,6 @@
 // The stored form of one ledger chunk: "b1:" + FNV-1a 32 checksum of its 2,048 bytes + ":" +
 // standard base64. The bare base64 of older builds still decodes, marked unversioned.
-import { fnv1a32Bytes, hex32 } from "./fnv1a32";
+import { fnv1a32Bytes, hex32 } from "../util/fnv1a32";
 
 export const LEDGER_BITS = 2_097_152;
 export const LEDGER_HASHES = 7;

@@ -2,7 +2,7 @@ import { resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { build, type Rollup } from "vite";
-import { inferLanes } from "../../src/buildSets/lanes";
+import { inferLanes } from "../../src/draft/lanes";
 import { LANE_CASES } from "../buildSets/laneCases";
 import { openChromium, type ChromiumSession } from "./chromium";
 

@@ -1,5 +1,5 @@
 // The seat table of lane inference, shared by the Node and Chromium runs so both sort and assign alike.
-import type { LaneSeat } from "../../src/buildSets/lanes";
+import type { LaneSeat } from "../../src/draft/lanes";
 
 export interface LaneCase {
   name: string;

@@ -1,7 +1,7 @@
 // The match focus goal before the match and its result after it.
 import { useI18n } from "../../i18n/I18nContext";
 import type { MatchFocusGoal, MatchFocusResult } from "../../personal/focus";
-import { fillTemplate } from "../fillTemplate";
+import { fillTemplate } from "../../i18n/fillTemplate";
 
 function useGoalText(goal: MatchFocusGoal): string {
   const { t } = useI18n();

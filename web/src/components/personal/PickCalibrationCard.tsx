@@ -10,7 +10,7 @@ import {
   pickCalibration,
   type CalibrationBucket,
 } from "../../personal/calibration";
-import { fillTemplate } from "../fillTemplate";
+import { fillTemplate } from "../../i18n/fillTemplate";
 
 function useAdviceEntries(owner: string | null): AdviceRecord[] {
   const [entries, setEntries] = useState<AdviceRecord[]>([]);

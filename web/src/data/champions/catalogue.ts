@@ -6,7 +6,7 @@ import {
   type CompositionTag,
   type DamageType,
   type Role,
-} from "../../staticData/ddragonParse";
+} from "../ddragonParse";
 import { CHAMPION_ROWS } from "./championTable";
 
 export type { CompositionTag, DamageType, Role };

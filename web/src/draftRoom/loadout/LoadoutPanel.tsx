@@ -17,7 +17,7 @@ import {
   type SkillOrderInput,
 } from "../../loadout/itemSetPayload";
 import { applyRuneEdit, editStateFromPage, pageFromEditState } from "../../runes/runeEdit";
-import { RuneTreeView } from "../../runes/RuneTreeView";
+import { RuneTreeView } from "../../components/RuneTreeView";
 import { currentRuneTrees } from "../../runes/runeTrees";
 import { allItems, itemName, summonerSpellIconUrl } from "../../staticData/lookups";
 import { itemCatalogue, searchCatalogue, suggestedItemIds } from "./customItems";

@@ -8,7 +8,7 @@ import {
   pageFromEditState,
   type RuneEditState,
 } from "../../runes/runeEdit";
-import { RuneTreeView } from "../../runes/RuneTreeView";
+import { RuneTreeView } from "../../components/RuneTreeView";
 import { currentRuneTrees, loadRuneTrees, type RuneTree } from "../../runes/runeTrees";
 
 export interface RuneEditorDialogProps {

@@ -1,7 +1,7 @@
 // The items the player's own games with a champion in a role favour, for the custom item path:
 // each first-bought item's win rate, weighted by patch and shrunk towards the champion's base rate.
 import type { MatchRecord } from "../../archive/recordTypes";
-import { resolveChampionKey } from "../../buildSets/championKeys";
+import { resolveChampionKey } from "../../data/champions/championKeys";
 import { countsForMode, patchWeight, shrinkRate } from "../../builds/learningFeatures";
 import type { Lane } from "../../draft";
 

@@ -1,5 +1,5 @@
 // Composition alerts: what the two teams' champions say the player's side lacks or must answer.
-import { partnerLane } from "../../buildSets/lanes";
+import { partnerLane } from "../../draft/lanes";
 import { championInfo, championName } from "../../data/champions/catalogue";
 import type { DraftState } from "../../draft";
 import { hasTag, slotAt, teamChampions, withSelected } from "./teams";

@@ -1,7 +1,7 @@
 // The counter rail: measured champions that beat the player's lane opponent, and the list of
 // the player's measured partners among the other allies.
-import { partnerLane } from "../../buildSets/lanes";
-import { countersOf, type MatchupTable } from "../../buildSets/matchupTable";
+import { partnerLane } from "../../draft/lanes";
+import { countersOf, type MatchupTable } from "../../evidence/matchupTable";
 import type { DraftState, Lane } from "../../draft";
 
 export interface CounterRailRow {

@@ -1,6 +1,6 @@
 // The draft win estimate: lane matchups, duo synergy and team composition folded into a bounded
 // percentage with a confidence that grows with the champions seen and the signals measured.
-import { matchupOffset, type MatchupTable } from "../../buildSets/matchupTable";
+import { matchupOffset, type MatchupTable } from "../../evidence/matchupTable";
 import { championInfo } from "../../data/champions/catalogue";
 import type { DraftSlot, DraftState, Lane } from "../../draft";
 import { LANES, clamp, hasTag, slotAt, teamChampions, withSelected } from "./teams";

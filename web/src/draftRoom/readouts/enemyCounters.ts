@@ -1,5 +1,5 @@
 // Counters per enemy pick for the matchups tab: measured win rates first, then the rest by score.
-import type { MatchupTable } from "../../buildSets/matchupTable";
+import type { MatchupTable } from "../../evidence/matchupTable";
 import { topCounters, type CounterPick } from "../../buildSets/pickExplanations";
 import type { DraftState } from "../../draft";
 

@@ -1,6 +1,6 @@
 // The counters the matchups tab leads with: against the enemy the rail focuses, else against the
 // player's lane opponent.
-import type { MatchupTable } from "../../buildSets/matchupTable";
+import type { MatchupTable } from "../../evidence/matchupTable";
 import { counterPicksForDraft, topCounters } from "../../buildSets/pickExplanations";
 import type { DraftState } from "../../draft";
 import type { RailFocus } from "./railFocus";

@@ -1,6 +1,6 @@
 // The lane board: per lane the two champions, who is favoured by the counter scores, the evidence
 // behind it and the champions that counter the enemy there.
-import type { MatchupTable } from "../../buildSets/matchupTable";
+import type { MatchupTable } from "../../evidence/matchupTable";
 import { topCounters, type CounterPick } from "../../buildSets/pickExplanations";
 import { isFlexPick, fitsRole } from "../../data/champions/catalogue";
 import type { DraftState, Lane } from "../../draft";

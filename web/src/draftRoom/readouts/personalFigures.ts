@@ -1,7 +1,7 @@
 // The player's own figures the pick deck weighs and shows: champion records from the archive in
 // the player's role, topped up by the service's, and the personal threat that matters most now.
 import type { MatchRecord } from "../../archive/recordTypes";
-import { resolveChampionKey } from "../../buildSets/championKeys";
+import { resolveChampionKey } from "../../data/champions/championKeys";
 import type { DraftState, Lane } from "../../draft";
 import { countsForMode } from "../../builds/learningFeatures";
 import type { ThreatEntry } from "../../insights/threatList";

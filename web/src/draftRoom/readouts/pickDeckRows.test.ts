@@ -3,7 +3,7 @@ import type { BanRecommendation } from "../../buildSets/banRecommendations";
 import type { ScoredCandidate } from "../../buildSets/pickScoring";
 import type { MatchRecord } from "../../archive/recordTypes";
 import type { ThreatEntry } from "../../insights/threatList";
-import type { TierListRow } from "../../ladders/metaTierList";
+import type { TierListRow } from "../../tierLists/metaTierList";
 import { emptySynergyAggregate } from "../../synergy/synergySnapshot";
 import type { RolePairTally } from "../../synergy/synergyTypes";
 import { testDraft } from "../../../test/draft/drafts";

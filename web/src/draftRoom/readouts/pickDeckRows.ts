@@ -1,12 +1,12 @@
 // The pick deck's lists beside the ranked grid: which cards earn a lane or comfort mark, the bans
 // learned from the player's own games, the meta rows and the synergy anchor's partners.
 import type { BanRecommendation } from "../../buildSets/banRecommendations";
-import { resolveChampionKey } from "../../buildSets/championKeys";
-import { partnerLane } from "../../buildSets/lanes";
+import { resolveChampionKey } from "../../data/champions/championKeys";
+import { partnerLane } from "../../draft/lanes";
 import type { ScoredCandidate } from "../../buildSets/pickScoring";
 import type { DraftState, Lane } from "../../draft";
 import { outlierThreshold } from "../../insights/scoreFormat";
-import type { TierListRow } from "../../ladders/metaTierList";
+import type { TierListRow } from "../../tierLists/metaTierList";
 import { partnersFor } from "../../synergy/synergyLists";
 import type { SynergyAggregate } from "../../synergy/synergyTypes";
 import type { RailFocus } from "./railFocus";

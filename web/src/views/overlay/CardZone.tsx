@@ -3,7 +3,7 @@
 import type { LiveGameSnapshot } from "../../api/fallbacks";
 import { championIdByName, championName } from "../../data/champions/catalogue";
 import { useI18n } from "../../i18n/I18nContext";
-import { clockText, isAramMode } from "../../overlayTimers/objectiveTimers";
+import { clockText, isAramMode } from "../../hud/objectiveTimers";
 import type { OverlayPrefs } from "../../sharedRecords/overlayPrefs";
 import { championSquareUrl } from "../../staticData/lookups";
 import { dragonSummary, hasBothTeams, laneOpponent, playerValue, teamValues } from "./overlayValues";

@@ -1,6 +1,6 @@
 // The minimap layer: objective timers at their map points and the planned first jungle clear.
 import { useI18n } from "../../i18n/I18nContext";
-import { clockText, jungleCampPoint } from "../../overlayTimers/objectiveTimers";
+import { clockText, jungleCampPoint } from "../../hud/objectiveTimers";
 import type { OverlayPrefs } from "../../sharedRecords/overlayPrefs";
 import type { MapContent } from "./mapContent";
 import { mapLayerSide, mapPanelWidth } from "./overlayGeometry";

@@ -2,7 +2,7 @@
 // lane's difference on its scoreboard row.
 import type { GameHudSettings, LiveRoster } from "../../api/fallbacks";
 import { useI18n } from "../../i18n/I18nContext";
-import { teamSide } from "../../overlayTimers/objectiveTimers";
+import { teamSide } from "../../hud/objectiveTimers";
 import type { OverlayPrefs } from "../../sharedRecords/overlayPrefs";
 import { stripRows } from "./overlayGeometry";
 import { LANE_ORDER, lanePlayer, playerValue, teamValues } from "./overlayValues";

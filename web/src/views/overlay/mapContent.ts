@@ -9,7 +9,7 @@ import {
   teamSide,
   type JungleRouteStep,
   type MapTimerPoint,
-} from "../../overlayTimers/objectiveTimers";
+} from "../../hud/objectiveTimers";
 import type { OverlayPrefs } from "../../sharedRecords/overlayPrefs";
 import type { LaneName } from "../../sharedRecords/windowSignals";
 import { localPlayer, mapParts } from "./overlayZones";

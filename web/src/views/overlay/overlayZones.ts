@@ -1,7 +1,7 @@
 // Which zone an overlay window serves, whether its module is switched on, and whether it has
 // something to show for the current match.
 import type { LiveGameSnapshot, LiveOverlayState, LiveRoster } from "../../api/fallbacks";
-import { isAramMode, isRiftMode } from "../../overlayTimers/objectiveTimers";
+import { isAramMode, isRiftMode } from "../../hud/objectiveTimers";
 import type { OverlayPrefs } from "../../sharedRecords/overlayPrefs";
 import type { LaneName } from "../../sharedRecords/windowSignals";
 

@@ -4,10 +4,10 @@ import { useEffect, useState } from "react";
 import { isDesktopShell } from "../../api/invoke";
 import { championIdByName, championName } from "../../data/champions/catalogue";
 import { useI18n } from "../../i18n/I18nContext";
-import { AugmentReference } from "../../powers/AugmentReference";
+import { AugmentReference } from "../../components/AugmentReference";
 import { readRelicContext, subscribeRelicContext, type RelicContext } from "../../powers/relicContext";
 import { powersContext, type PowersContext } from "../../powers/relicLoop";
-import { StatAnvilStrip } from "../../powers/StatAnvilStrip";
+import { StatAnvilStrip } from "../../components/StatAnvilStrip";
 import { relicSelection } from "./relicSelection";
 import "./relicWindow.css";
 

@@ -5,7 +5,7 @@
 import { useEffect, useMemo, useState, type ComponentType } from "react";
 import { readLinkedAccount } from "../../account/accountBook";
 import type { OwnedSkinDetail } from "../../api/leagueClient";
-import { fillTemplate } from "../../components/fillTemplate";
+import { fillTemplate } from "../../i18n/fillTemplate";
 import { useI18n } from "../../i18n/I18nContext";
 import "./skinsWindow.css";
 

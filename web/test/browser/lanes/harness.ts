@@ -1,5 +1,5 @@
 // Runs the shared seat table in the page and leaves the answers for the test to read.
-import { inferLanes } from "../../../src/buildSets/lanes";
+import { inferLanes } from "../../../src/draft/lanes";
 import { LANE_CASES } from "../../buildSets/laneCases";
 
 declare global {

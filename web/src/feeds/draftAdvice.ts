@@ -1,0 +1,127 @@
+// The draft engine's pool recommendation and ban list for the main window, computed only while
+// the recommendation gate is open, and the advice entry the frame records from them.
+import { useCallback, useMemo } from "react";
+import type { AdviceRecord } from "../archive/recordTypes";
+import { recommendBans, type BanRecommendation } from "../buildSets/banRecommendations";
+import type { MatchupTable } from "../evidence/matchupTable";
+import type { ThreatEntry } from "../insights/threatList";
+import { keystoneIdByName } from "../buildSets/runeIds";
+import { rankPickCandidates, weightsForSlider, type ScoredCandidate } from "../buildSets/pickScoring";
+import { mergeChampionStats, type StatRow } from "../buildSets/statsMerge";
+import { championInfo } from "../data/champions/catalogue";
+import { patchMajorMinor } from "../data/gamePatch";
+import type { DraftState } from "../draft";
+import type { ChampionPool } from "../sharedRecords/sessionRecords";
+import { itemIdNumberByName } from "../staticData/lookups";
+import type { BuildMemory } from "./buildMemory";
+import { useGatedValue } from "./recommendationGate";
+import type { MasteryMap } from "./statsFeeds";
+
+const BAN_SUGGESTIONS = 9;
+const ADVICE_PICKS = 5;
+const NO_PICKS: ScoredCandidate[] = [];
+const NO_BANS: BanRecommendation[] = [];
+
+export interface DraftAdviceInputs {
+  gateOpen: boolean;
+  draft: DraftState;
+  championPool: ChampionPool;
+  mastery: MasteryMap | null;
+  metaBias: number;
+}
+
+export function useMergedStats(rows: ReadonlyArray<Record<string, unknown>>): StatRow[] | null {
+  return useMemo(() => mergeChampionStats([rows as unknown as StatRow[]]), [rows]);
+}
+
+export function usePoolRecommendation(
+  inputs: DraftAdviceInputs,
+  merged: StatRow[] | null,
+): ScoredCandidate[] {
+  const { gateOpen, draft, championPool, mastery, metaBias } = inputs;
+  const compute = useCallback(() => {
+    const pool = new Set(championPool[draft.playerRole] ?? []);
+    const masteryMap = mastery ? new Map(Object.entries(mastery)) : null;
+    return rankPickCandidates(draft, merged, undefined, weightsForSlider(metaBias), pool, masteryMap);
+  }, [draft, merged, championPool, mastery, metaBias]);
+  return useGatedValue(gateOpen, compute, NO_PICKS);
+}
+
+export function useBanSuggestions(
+  gateOpen: boolean,
+  draft: DraftState,
+  chosenChampion: string,
+  merged: StatRow[] | null,
+  threats: readonly ThreatEntry[] | null = null,
+  matchupMeta: MatchupTable | null = null,
+): BanRecommendation[] {
+  const compute = useCallback(
+    () =>
+      recommendBans(draft, chosenChampion, BAN_SUGGESTIONS, merged, threats, draft.bans ?? null, matchupMeta),
+    [draft, chosenChampion, merged, threats, matchupMeta],
+  );
+  return useGatedValue(gateOpen, compute, NO_BANS);
+}
+
+/** The chosen option of the frame as far as the advice entry reads it. */
+export interface AdviceOption {
+  build?: { coreItems?: readonly string[] } | null;
+  rune?: { keystone?: string } | null;
+}
+
+export interface AdviceEntryInputs {
+  lobbySessionId: string | null;
+  owner: string | null;
+  draft: DraftState;
+  dataPatch: string;
+  champion: string;
+  loadoutId: string | null;
+  option: AdviceOption | null;
+  pool: readonly ScoredCandidate[];
+  bans: readonly BanRecommendation[];
+  merged: readonly StatRow[] | null;
+  personalGames: number | null;
+}
+
+/** Games of the champion in the learned builds, or null when none were learned. */
+export function personalGamesOf(memory: BuildMemory, champion: string): number | null {
+  const learned = memory.byChampion[championInfo(champion).riotId] ?? memory.byChampion[champion];
+  return learned ? learned.games : null;
+}
+
+/** The ledger line for this lobby's advice, stamped when written; null without a lobby, an owner or an option. */
+export function adviceEntryOf(inputs: AdviceEntryInputs): AdviceRecord | null {
+  const { lobbySessionId, owner, option, draft, champion } = inputs;
+  if (!lobbySessionId || !owner || !option) return null;
+  const info = championInfo(champion);
+  const firstCore = option.build?.coreItems?.[0];
+  return {
+    v: 1,
+    decisionContract: "scoped-evidence-residual-v1",
+    lobbySessionId,
+    owner,
+    recordedAt: 0,
+    role: draft.playerRole ?? null,
+    roleSource: draft.playerRoleSource ?? "default",
+    gameMode: draft.modeKey ?? null,
+    patch: patchMajorMinor(inputs.dataPatch) || null,
+    recommendedPicks: inputs.pool
+      .slice(0, ADVICE_PICKS)
+      .map((pick) => ({ champion: pick.adc, score: pick.score })),
+    recommendedBans: inputs.bans.slice(0, ADVICE_PICKS).map((ban) => ban.champion),
+    chosenChampion: champion,
+    chosenChampionName: info.riotId,
+    loadoutId: inputs.loadoutId,
+    keystone: option.rune?.keystone ? keystoneIdByName(option.rune.keystone) : null,
+    firstItem: firstCore ? itemIdNumberByName(firstCore) : null,
+    evidence: {
+      cloudRows: null,
+      localCommunityRows: null,
+      personalGames: inputs.personalGames,
+      metaTrustedRows: inputs.merged ? inputs.merged.length : null,
+      personalFit: null,
+      cohortRevision: null,
+    },
+    outcome: "pending",
+  };
+}

@@ -1,0 +1,127 @@
+// The composed main-window feeds in a live champion select inside the shell: the lobby's advice
+// reaches the ledger once, and the chosen champion's aggregate is fetched through the shared gate.
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
+import { FINALIZED_PHASE } from "../../test/draft/phases";
+import { render, waitFor, type Rendered } from "../../test/render";
+import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
+import { selectAccount, upsertAccount } from "../account/accountBook";
+import { readAdvice } from "../archive/adviceLedger";
+import { defaultDemoDraft, type DraftState } from "../draft";
+import { DEFAULT_USER_PREFS } from "../prefs/userPrefs";
+import { writeActiveLoadout } from "../sharedRecords/buildChoiceRecords";
+import { RiotDataProvider } from "../stats/RiotDataProvider";
+import { useMainWindowFeeds, type FeedInputs, type FrameFeeds } from "./useMainWindowFeeds";
+
+const OWNER = "p".repeat(78);
+const LOBBY = "lobby-77";
+
+let service: FakeStatsService;
+let window_: ArchiveWindow;
+let rendered: Rendered | null = null;
+
+beforeAll(async () => {
+  service = await startFakeStatsService();
+});
+afterAll(async () => {
+  await service.close();
+});
+beforeEach(() => {
+  window_ = openArchiveWindow("native");
+  for (const cmd of ["set_native_hud_modules", "set_native_hud_route", "set_autostart"]) {
+    window_.bridge!.setAnswer(cmd, { value: null });
+  }
+  window_.bridge!.setAnswer("release_smoke_enabled", { value: false });
+  vi.spyOn(console, "warn").mockImplementation(() => undefined);
+  vi.spyOn(console, "info").mockImplementation(() => undefined);
+});
+afterEach(() => {
+  rendered?.unmount();
+  rendered = null;
+  window_.close();
+  service.reset();
+  vi.restoreAllMocks();
+});
+
+function inputs(draft: DraftState, provider: RiotDataProvider): FeedInputs {
+  return {
+    desktop: true,
+    page: "home",
+    clientState: "champ-select",
+    gameflowPhase: "ChampSelect",
+    draft,
+    liveActive: true,
+    phaseState: FINALIZED_PHASE,
+    lobbySessionId: LOBBY,
+    selectedChampion: "jinx",
+    gameSession: null,
+    dataPatch: "16.16.1",
+    records: [],
+    prefs: { ...DEFAULT_USER_PREFS, region: "euw1" },
+    t: (key) => key,
+    service: provider,
+    loadDataVersion: async () => "16.16.1",
+    changePreferenceRegion: () => undefined,
+    moveArchiveOwner: async () => 0,
+  };
+}
+
+describe("main-window feeds in a live lobby", () => {
+  it("records the lobby's advice once and settles the champion's aggregate", async () => {
+    selectAccount(OWNER, upsertAccount({ puuid: OWNER, gameName: "Me", tagLine: "EUW", region: "euw1" }));
+    writeActiveLoadout({
+      sessionId: LOBBY,
+      champion: "jinx",
+      setId: null,
+      pathId: "draft_best",
+      fingerprint: null,
+      option: { build: { buildOrder: ["Kraken Slayer"], coreItems: ["Kraken Slayer"] }, rune: {} },
+    });
+    const provider = new RiotDataProvider(service.base, "0123456789abcdef".repeat(4));
+    // The frame points the service at the preferred region.
+    provider.setRegion("euw1");
+    const demo = defaultDemoDraft();
+    const draft: DraftState = {
+      ...demo,
+      mode: "Live Champ Select",
+      dataSource: "computed",
+      allyTeam: demo.allyTeam.map((seat) =>
+        seat.lane === demo.playerRole ? { ...seat, champion: "jinx" } : seat,
+      ),
+    };
+    let feeds: FrameFeeds | null = null;
+    function Frame({ round }: { round: number }) {
+      feeds = useMainWindowFeeds(inputs(draft, provider));
+      return <span data-round={round} />;
+    }
+    rendered = await render(<Frame round={1} />);
+
+    await waitFor(async () => expect(await readAdvice(OWNER)).toHaveLength(1));
+    const [entry] = await readAdvice(OWNER);
+    expect(entry).toMatchObject({
+      lobbySessionId: LOBBY,
+      owner: OWNER,
+      chosenChampion: "jinx",
+      chosenChampionName: "Jinx",
+      loadoutId: "draft_best",
+      outcome: "pending",
+    });
+    expect(entry!.recommendedPicks.length).toBeGreaterThan(0);
+    expect(entry!.recommendedPicks.length).toBeLessThanOrEqual(5);
+    expect(entry!.recommendedBans).not.toContain("jinx");
+
+    await waitFor(() => expect(feeds!.championAggregate?.state).toBe("ready"));
+    expect(feeds!.championAggregate?.blocking).toBe(false);
+    const aggregateCalls = service.calls().filter((call) => call.path.startsWith("/stats/builds/"));
+    expect(aggregateCalls.map((call) => call.url)).toEqual([
+      "/stats/builds/222?patch=16.16&role=BOTTOM&platform=euw1&continent=europe",
+    ]);
+
+    // Rendering the frame again neither records the lobby twice nor fetches the aggregate again.
+    rendered.unmount();
+    rendered = await render(<Frame round={2} />);
+    await waitFor(() => expect(feeds!.championAggregate?.state).toBe("ready"));
+    expect(await readAdvice(OWNER)).toHaveLength(1);
+    expect(service.calls().filter((call) => call.path.startsWith("/stats/builds/"))).toHaveLength(1);
+  });
+});

@@ -1,0 +1,227 @@
+// The synergy page: duo ladders from the player's archive, overlaid with the verified community
+// slices of the statistics service when they cover the chosen role.
+import { useEffect, useMemo, useState } from "react";
+import { ChampionAvatar } from "../components/ChampionAvatar";
+import { fillTemplate } from "../i18n/fillTemplate";
+import { championCatalogueRevision, subscribeChampionCatalogue } from "../data/champions/catalogue";
+import { patchMajorMinor } from "../data/gamePatch";
+import { useGlobalSynergy } from "../evidence/globalEvidence";
+import { useI18n } from "../i18n/I18nContext";
+import { LadderPage } from "./LadderPage";
+import { ladderFormatters } from "../tierLists/ladderFormatters";
+import { sampleConfidence, tierClass, tierFromWinRate } from "../tierLists/tierGrades";
+import { loadStaticData } from "../staticData/loader";
+import { ROLE_ORDER } from "../stats/queryRules";
+import { aggregateSynergy } from "../synergy/aggregateSynergy";
+import { overlayCommunitySynergy } from "../synergy/overlaySynergy";
+import {
+  filterRows,
+  ladderQueries,
+  ladderRows,
+  pairDisplayName,
+  sortRows,
+  type LadderRow,
+  type RoleFilter,
+  type SortColumn,
+  type SortDirection,
+} from "../synergy/synergyLadder";
+
+export interface SynergyViewProps {
+  records: readonly unknown[];
+  /** The statistics client; none runs the page on the player's own matches. */
+  client?: unknown;
+  loadVersion?: () => Promise<string>;
+}
+
+const SORT_COLUMNS: ReadonlyArray<readonly [SortColumn, string]> = [
+  ["synergy", "synergy.column.delta"],
+  ["winRate", "meta.column.adjustedWinRate"],
+  ["games", "meta.column.games"],
+];
+
+function useCurrentPatch(loadVersion: () => Promise<string>): string {
+  const [patch, setPatch] = useState("");
+  useEffect(() => {
+    let open = true;
+    loadVersion()
+      .then((version) => {
+        if (open) setPatch(patchMajorMinor(version));
+      })
+      .catch(() => undefined);
+    return () => {
+      open = false;
+    };
+  }, [loadVersion]);
+  return patch;
+}
+
+function useCatalogueRevision(): number {
+  const [revision, setRevision] = useState(championCatalogueRevision);
+  useEffect(() => subscribeChampionCatalogue(() => setRevision(championCatalogueRevision())), []);
+  return revision;
+}
+
+export function SynergyView({ records, client = null, loadVersion = loadStaticData }: SynergyViewProps) {
+  const { t, locale } = useI18n();
+  const format = useMemo(() => ladderFormatters(locale), [locale]);
+  const fill = (key: string, values: Record<string, string | number>) => fillTemplate(t(key), values, "keep");
+  const [query, setQuery] = useState("");
+  const [role, setRole] = useState<RoleFilter>("ADC");
+  const [partner, setPartner] = useState<RoleFilter>("all");
+  const [sort, setSort] = useState<{ column: SortColumn; direction: SortDirection }>({
+    column: "synergy",
+    direction: "desc",
+  });
+  const patch = useCurrentPatch(loadVersion);
+  const catalogue = useCatalogueRevision();
+
+  const local = useMemo(() => aggregateSynergy(records, { currentPatch: patch }), [records, patch]);
+  // eslint-disable-next-line react-hooks/exhaustive-deps -- the catalogue revision names the role lists
+  const queries = useMemo(() => ladderQueries(role, patch), [role, patch, catalogue]);
+  const global = useGlobalSynergy(client, queries, client !== null && queries.length > 0);
+  const community = global.status === "ready" ? global.data : null;
+  const aggregate = useMemo(() => overlayCommunitySynergy(community, local) ?? local, [community, local]);
+  const rows = useMemo(() => ladderRows(aggregate), [aggregate]);
+  const visible = sortRows(filterRows(rows, role, partner, query), sort.column, sort.direction);
+
+  const chooseRole = (next: RoleFilter) => {
+    setRole(next);
+    setPartner("all");
+  };
+  const chooseSort = (column: SortColumn) =>
+    setSort((current) =>
+      current.column === column
+        ? { column, direction: current.direction === "desc" ? "asc" : "desc" }
+        : { column, direction: "desc" },
+    );
+  const localCount = format.integer(local.matches);
+  const globalCount = format.integer(community?.matches ?? 0);
+  const tab = (value: RoleFilter, selected: RoleFilter, choose: (value: RoleFilter) => void) => (
+    <button
+      type="button"
+      role="tab"
+      key={value}
+      data-role={value}
+      aria-selected={selected === value}
+      onClick={() => choose(value)}
+    >
+      {value === "all" ? t("ladder.roleAll") : t(`role.${value}`)}
+    </button>
+  );
+
+  const filters = (
+    <>
+      <div className="synergy-roles" role="tablist" aria-label={t("nav.synergy")}>
+        {(["all", ...ROLE_ORDER] as RoleFilter[]).map((value) => tab(value, role, chooseRole))}
+      </div>
+      {role === "all" ? null : (
+        <div className="synergy-partners" role="tablist" aria-label={t("synergy.withRole")}>
+          <span className="muted-text">{t("synergy.withRole")}</span>
+          {(["all", ...ROLE_ORDER.filter((other) => other !== role)] as RoleFilter[]).map((value) =>
+            tab(value, partner, setPartner),
+          )}
+        </div>
+      )}
+    </>
+  );
+
+  return (
+    <LadderPage
+      icon="synergy"
+      kicker={t("nav.synergy")}
+      title={t("synergy.ladderTitle")}
+      subtitle={t("synergy.subtitle")}
+      contextChips={[
+        fill("synergy.scannedMatches", { n: format.integer(local.scannedMatches) }),
+        t("ladder.bayesChip"),
+      ]}
+      sampleLabel={t("meta.sample.matches")}
+      sampleValue={format.integer(community ? aggregate.matches : local.matches)}
+      sourceTitle={
+        community
+          ? fill("synergy.sourceGlobal", { global: globalCount, local: localCount })
+          : fill("synergy.sourceLocal", { local: localCount })
+      }
+      sourceBody={community ? t("synergy.source.bodyGlobal") : t("synergy.source.body")}
+      filters={filters}
+      query={query}
+      onQueryChange={setQuery}
+      tableTitle={t("synergy.ladderTableTitle")}
+      visibleCount={visible.length}
+      totalCount={rows.length}
+      note={t("ladder.confidenceNote")}
+      emptyTitle={t("synergy.emptyTitle")}
+      emptyBody={t("synergy.emptyDesc")}
+      isEmpty={rows.length === 0}
+    >
+      <table className="ladder-table synergy-table" data-source={community ? "global" : "local"}>
+        <thead>
+          <tr>
+            <th>{t("meta.column.rank")}</th>
+            <th>{t("synergy.column.pair")}</th>
+            <th>{t("synergy.column.roles")}</th>
+            {SORT_COLUMNS.map(([column, label]) => (
+              <th
+                key={column}
+                aria-sort={
+                  sort.column === column ? (sort.direction === "desc" ? "descending" : "ascending") : "none"
+                }
+              >
+                <button type="button" data-sort={column} onClick={() => chooseSort(column)}>
+                  {t(label)}
+                </button>
+              </th>
+            ))}
+            <th>{t("meta.column.confidence")}</th>
+          </tr>
+        </thead>
+        <tbody>{visible.map((row, index) => synergyRow(row, index + 1))}</tbody>
+      </table>
+    </LadderPage>
+  );
+
+  function synergyRow(row: LadderRow, rank: number) {
+    const tier = tierFromWinRate(row.winRate);
+    const confidence = sampleConfidence(row.games);
+    const community = row.source === "community";
+    const details = [row.window, row.sourcePatch, row.cohortId, row.revision].filter(
+      (part): part is string => typeof part === "string" && part !== "",
+    );
+    return (
+      <tr
+        key={`${row.ra ?? ""}:${row.a}|${row.rb ?? ""}:${row.b}`}
+        className={tierClass(tier)}
+        data-pair={`${row.a}|${row.b}`}
+        data-source={row.source ?? "archive"}
+      >
+        <td className="ladder-rank">#{rank}</td>
+        <td className="ladder-champion">
+          <ChampionAvatar id={row.a} size="sm" />
+          <ChampionAvatar id={row.b} size="sm" />
+          <span>{pairDisplayName(row)}</span>
+          <span className="muted-text synergy-source" title={details.join(" · ")}>
+            {t(community ? "evidence.source.community" : "evidence.source.localCommunity")}
+          </span>
+        </td>
+        <td>{row.ra && row.rb ? `${t(`role.${row.ra}`)} · ${t(`role.${row.rb}`)}` : "—"}</td>
+        <td className="ladder-tier">{format.signedPoints(row.delta)}</td>
+        <td>
+          {format.percent(row.winRate)}
+          <span className="muted-text">
+            {fill("meta.rawWinRate", { value: format.percent(row.rawWinRate) })}
+          </span>
+        </td>
+        <td>
+          {format.integer(row.games)}
+          <span className="muted-text">{`${row.wins}W ${row.games - row.wins}L`}</span>
+        </td>
+        <td>
+          <span className="confidence-bar">
+            <span style={{ width: `${confidence.score}%` }} />
+          </span>
+          <span>{t(`meta.confidence.${confidence.level}`)}</span>
+        </td>
+      </tr>
+    );
+  }
+}
