@@ -25,12 +25,12 @@ const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   [/\/src\/data\/gamePatch\.ts$/, "gamePatch"],
   [/\/src\/i18n\/(I18nContext\.tsx|en\.ts|LanguageSelector\.tsx)$/, "I18nContext"],
   [/\/src\/i18n\/(frame|builds|ladders|synergy|account)\/en\.ts$/, "I18nContext"],
-  [/\/src\/buildSets\/runeIds\.ts$/, "runeIds"],
+  [/\/src\/data\/runeIds\.ts$/, "runeIds"],
   [/\/src\/buildSets\/matchupPlan\.ts$/, "matchupPlan"],
   [/\/src\/builds\/learning(Features|Record)\.ts$/, "learningFeatures"],
   [/\/src\/buildSets\//, "buildSets"],
   // The lane, rounding and matchup-table modules the engine is built on load with it.
-  [/\/src\/(draft\/lanes|util\/rounding|evidence\/(matchupTable|sliceReader))\.ts$/, "buildSets"],
+  [/\/src\/(draft\/lanes|util\/rounding|evidence\/(matchupTable|sliceReader|statsMerge))\.ts$/, "buildSets"],
   // The synergy logic is one module whatever page or window loads it first.
   [/\/src\/synergy\/[^/]+\.ts$/, "synergyMeta"],
 ];

@@ -1,6 +1,24 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge";
-import * as client from "./assets";
+import * as fallbacks from "./fallbacks";
+import * as hud from "./hud";
+import * as imports from "./imports";
+import * as leagueClient from "./leagueClient";
+import * as shellCommands from "./shellCommands";
+import * as stores from "./stores";
+import * as views from "./views";
+import * as windows from "./windows";
+
+const client = {
+  ...fallbacks,
+  ...imports,
+  ...leagueClient,
+  ...hud,
+  ...stores,
+  ...shellCommands,
+  ...windows,
+  ...views,
+};
 
 const TICKET = { id: 7, generation: 3 };
 const RUNE_PAGE = {

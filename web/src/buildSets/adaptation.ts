@@ -32,7 +32,7 @@ import {
   styleIdByTree,
   treeNameByStyleId,
   treeOfKeystone,
-} from "./runeIds";
+} from "../data/runeIds";
 import { packageTags, type ItemPath, type LoadoutPackage } from "./packages";
 import type { RunePage } from "./runePages";
 import { clamp, roundHalfUp } from "../util/rounding";

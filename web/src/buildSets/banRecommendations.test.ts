@@ -3,7 +3,7 @@ import { mergeChampionData, resetChampionCatalogue } from "../data/champions/cat
 import { draftOf } from "../../test/buildSets/draftFixture";
 import { banScore, recommendBans } from "./banRecommendations";
 import { EARLY_GANK_JUNGLERS } from "./scoringTables";
-import { laneCandidates, type StatRow } from "./statsMerge";
+import { laneCandidates, type StatRow } from "../evidence/statsMerge";
 
 afterEach(() => resetChampionCatalogue());
 

@@ -16,7 +16,7 @@ import { countersFor, type CounterPick } from "./pickExplanations";
 import { takenChampions } from "./pickHeuristics";
 import { roundHalfUp } from "../util/rounding";
 import { EARLY_GANK_JUNGLERS, junglerStyle } from "./scoringTables";
-import { banRateCounts, isViableInRole, laneCandidates, roleScopedRow, type StatRow } from "./statsMerge";
+import { banRateCounts, isViableInRole, laneCandidates, roleScopedRow, type StatRow } from "../evidence/statsMerge";
 import { traitsOf } from "./traits";
 
 export interface BanEvidence {

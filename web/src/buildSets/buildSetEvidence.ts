@@ -25,7 +25,7 @@ import {
   styleIdByTree,
   treeNameByStyleId,
   treeOfKeystone,
-} from "./runeIds";
+} from "../data/runeIds";
 
 export interface OptionRecord {
   value: number;

@@ -31,7 +31,7 @@ import {
   styleIdByTree,
   treeNameByStyleId,
   treeOfKeystone,
-} from "./runeIds";
+} from "../data/runeIds";
 import type { SkillKey } from "./skills";
 
 export type BuildSetId = "hybrid_core" | "draft_engine" | "pure_archive" | "op_discovery" | "personal_choice";

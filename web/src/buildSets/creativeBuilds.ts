@@ -8,7 +8,7 @@ import type { RuneChoice } from "../loadout/itemSetPayload";
 import { itemTempoNote, personaliseLoadouts, type PersonalisedPackage } from "./adaptation";
 import { findOffPathItems, findOffPathItemsCommunity } from "./buildSetEvidence";
 import { loadoutPackages } from "./packages";
-import { keystoneNameById } from "./runeIds";
+import { keystoneNameById } from "../data/runeIds";
 
 export interface CreativeCommunityFigures {
   games: number;

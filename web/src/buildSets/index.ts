@@ -1,8 +1,8 @@
 // The draft engine: its tables and scorers, what the draft views import.
-export * from "./runeIds";
+export * from "../data/runeIds";
 export * from "./matchupPlan";
 export * from "../draft/lanes";
-export * from "./statsMerge";
+export * from "../evidence/statsMerge";
 export * from "../evidence/matchupTable";
 export * from "../evidence/sliceReader";
 export * from "./timing";

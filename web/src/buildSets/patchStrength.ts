@@ -4,7 +4,7 @@ import type { Role } from "../data/champions/catalogue";
 import { resolveChampionKey } from "../data/champions/championKeys";
 import { clamp, roundHalfUp } from "../util/rounding";
 import { DEFAULT_PATCH_STRENGTHS, tablePatchStrength, winRateToStrength } from "./scoringTables";
-import { roleScopedRow, rowCountsForScoring, type StatRow } from "./statsMerge";
+import { roleScopedRow, rowCountsForScoring, type StatRow } from "../evidence/statsMerge";
 import type { Scale } from "../evidence/matchupTable";
 
 export type StrengthSource = "computed" | "demo";

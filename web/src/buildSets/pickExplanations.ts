@@ -23,7 +23,7 @@ import {
 import { takenChampions } from "./pickHeuristics";
 import { roundHalfUp } from "../util/rounding";
 import type { WeightPreset, Weights } from "./scoringTables";
-import type { StatRow } from "./statsMerge";
+import type { StatRow } from "../evidence/statsMerge";
 
 export interface ExplanationCard {
   label: string;

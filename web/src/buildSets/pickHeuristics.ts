@@ -5,7 +5,7 @@ import { heuristicCounters } from "./counterTable";
 import { measuredDuo, type MeasuredDuoScore } from "./duoSynergy";
 import type { DuoRecords, WinCount } from "./duo";
 import { enemyChampions, scanEnemyDraft, type DraftRecord } from "./enemyScan";
-import { laneCandidates, type StatRow } from "./statsMerge";
+import { laneCandidates, type StatRow } from "../evidence/statsMerge";
 import { matchupOffset, type MatchupTable } from "../evidence/matchupTable";
 import { patchStrengthOf } from "./patchStrength";
 import { clamp, roundHalfUp } from "../util/rounding";

@@ -16,7 +16,7 @@ import {
 import { WEIGHT_KEYS, WEIGHT_PRESETS } from "./scoringTables";
 import { setPatchStrengthOverrides, patchStrengthOf } from "./patchStrength";
 import { recommendBans } from "./banRecommendations";
-import type { StatRow } from "./statsMerge";
+import type { StatRow } from "../evidence/statsMerge";
 
 beforeEach(() => {
   resetChampionCatalogue();

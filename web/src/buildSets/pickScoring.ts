@@ -33,7 +33,7 @@ import {
   type WeightPreset,
   type Weights,
 } from "./scoringTables";
-import { isViableInRole, laneCandidates, type StatRow } from "./statsMerge";
+import { isViableInRole, laneCandidates, type StatRow } from "../evidence/statsMerge";
 import { currentTimingTable, timingValue, type TimingTable } from "./timing";
 
 export interface ScoreBreakdown {

@@ -9,7 +9,7 @@ import {
   type PathName,
 } from "../builds/dynamicBuilds";
 import { laneEnemies, laneThreatProfile, scanEnemyDraft, type DraftRecord } from "./enemyScan";
-import { treeOfKeystone, type RuneTree } from "./runeIds";
+import { treeOfKeystone, type RuneTree } from "../data/runeIds";
 import { ADC_RUNES, ARCHETYPE_RUNES, SENNA_RUNES, TOP_MELEE_TANK_RUNES, type RuneRow } from "./runeTables";
 import { clamp } from "../util/rounding";
 

@@ -1,6 +1,6 @@
 // Base rune pages: one per marksman for the bottom lane, one per archetype for the other roles.
 import type { Archetype } from "../builds/dynamicBuilds";
-import type { RuneTree } from "./runeIds";
+import type { RuneTree } from "../data/runeIds";
 
 export interface RuneRow {
   primaryTree: RuneTree;

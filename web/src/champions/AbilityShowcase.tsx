@@ -3,8 +3,8 @@
 import { useRef, useState } from "react";
 import { useI18n } from "../i18n/I18nContext";
 import { abilityIconUrl } from "../staticData/lookups";
-import type { Ability, ChampionAbilities } from "./abilities";
-import { abilityClip } from "./championQuery";
+import type { Ability, ChampionAbilities } from "../championFacts/abilities";
+import { abilityClip } from "../championFacts/championQuery";
 
 export interface AbilityShowcaseProps {
   champion: string;

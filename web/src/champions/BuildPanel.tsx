@@ -9,9 +9,9 @@ import { championInfo, type Role } from "../data/champions/catalogue";
 import { spellName } from "../data/gameModes";
 import { useI18n } from "../i18n/I18nContext";
 import { itemName, runeIconUrl } from "../staticData/lookups";
-import type { BuildVariant } from "./buildVariants";
+import type { BuildVariant } from "../championFacts/buildVariants";
 import type { CloudState } from "./useChampionStats";
-import { skillLevels } from "./skillLevels";
+import { skillLevels } from "../championFacts/skillLevels";
 
 const percent = (value: number) => `${(value * 100).toFixed(1)}%`;
 const grouped = (value: number) => value.toLocaleString("en-US");

@@ -14,22 +14,16 @@ import { championInfo, championName, ROLE_ORDER } from "../data/champions/catalo
 import { useI18n } from "../i18n/I18nContext";
 import { communityMirrorUrl } from "../config/addresses";
 import { abilityIconUrl, splashArtUrl } from "../staticData/lookups";
-import { loadChampionAbilities, type ChampionAbilities } from "./abilities";
+import { loadChampionAbilities, type ChampionAbilities } from "../championFacts/abilities";
 import { AbilityShowcase } from "./AbilityShowcase";
 import { BuildPanel } from "./BuildPanel";
-import { buildVariantsForDraft, neutralDemoDraft } from "./buildVariants";
-import { duoCombosOf, masteryTipsOf } from "./championContent";
+import { buildVariantsForDraft, neutralDemoDraft } from "../championFacts/buildVariants";
+import { duoCombosOf, masteryTipsOf } from "../championFacts/championContent";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
-import { bestTeammates, duoRecord } from "./synergyPairs";
+import { bestTeammates, duoRecord } from "../championFacts/synergyPairs";
+import type { MetaStatRow } from "../championFacts/championStats";
 import { TrendCharts } from "./TrendCharts";
 import { useChampionCloud, useChampionTrends, type ChampionStatsClient } from "./useChampionStats";
-
-export interface MetaStatRow {
-  championName: string;
-  winRate: number;
-  games: number;
-  confidence?: { sampleSize: number } | null;
-}
 
 export interface ChampionDetailProps {
   champion: string;

@@ -13,8 +13,9 @@ import {
   type Role,
 } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
-import { ChampionDetail, type MetaStatRow } from "./ChampionDetail";
-import { filterChampions } from "./championQuery";
+import type { MetaStatRow } from "../championFacts/championStats";
+import { ChampionDetail } from "./ChampionDetail";
+import { filterChampions } from "../championFacts/championQuery";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import type { ChampionStatsClient } from "./useChampionStats";
 

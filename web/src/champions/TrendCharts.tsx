@@ -8,7 +8,7 @@ import {
   trendSeries,
   type ChampionTrends,
   type TrendChartData,
-} from "./championStats";
+} from "../championFacts/championStats";
 
 const percent = (value: number) => `${(value * 100).toFixed(1)}%`;
 const grouped = (value: number) => value.toLocaleString("en-US");

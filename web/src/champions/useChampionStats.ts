@@ -8,7 +8,7 @@ import {
   parseChampionTrends,
   type ChampionCloudStats,
   type ChampionTrends,
-} from "./championStats";
+} from "../championFacts/championStats";
 
 export interface ChampionStatsClient {
   getChampionCloudStats(name: string, patch: string, mode?: string): Promise<unknown>;

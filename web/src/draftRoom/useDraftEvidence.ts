@@ -1,7 +1,7 @@
 // The lobby's evidence as the draft room sees it: the frame's in the main window, followed by the
 // window itself otherwise, so imports and the auto-push wait until the lobby's advice stops moving.
 import { useMemo } from "react";
-import type { StatRow } from "../buildSets/statsMerge";
+import type { StatRow } from "../evidence/statsMerge";
 import { dataPatchKey } from "../data/gamePatch";
 import { defaultDemoDraft, type DraftState } from "../draft";
 import { useEvidenceFeed } from "../feeds/evidenceFeeds";

@@ -2,7 +2,7 @@
 // embedded room; the draft window asks the service itself with the same feeds.
 import { useMemo } from "react";
 import type { PersonalStat } from "../buildSets/pickScoring";
-import type { StatRow } from "../buildSets/statsMerge";
+import type { StatRow } from "../evidence/statsMerge";
 import { useMergedStats } from "../feeds/draftAdvice";
 import {
   tierRoleOf,

@@ -2,7 +2,7 @@
 // the player's role with its partner and every ally lane, each with the lane's champions first.
 import type { DraftState } from "../draft";
 import { partnerLane } from "../draft/lanes";
-import { laneCandidates, type StatRow } from "../buildSets/statsMerge";
+import { laneCandidates, type StatRow } from "./statsMerge";
 import { compareCodeUnits } from "../stats/canonicalJson";
 import {
   MAX_CHAMPION_LIST,

@@ -3,7 +3,7 @@
 // computes from that one bundle, so the main window and the draft window agree.
 import { useEffect, useMemo, useRef } from "react";
 import type { MatchupTable } from "../evidence/matchupTable";
-import type { StatRow } from "../buildSets/statsMerge";
+import type { StatRow } from "../evidence/statsMerge";
 import type { DraftState } from "../draft";
 import {
   allSettled,

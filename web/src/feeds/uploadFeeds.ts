@@ -1,7 +1,7 @@
 // The anonymous upload rows: a tick every 5 minutes while sharing is on, and a run whenever sharing
 // is on and the archive holds matches, again on every tick, new record list and data patch.
 import { useEffect, useState } from "react";
-import { runUploads, type UploadClient } from "../uploads/uploadService";
+import { runUploads, type UploadClient } from "./uploadService";
 import type { UploadRunResult } from "../uploads/uploadResults";
 
 export const UPLOAD_INTERVAL_MS = 300_000;

@@ -71,7 +71,7 @@ import type { MatchupTable } from "../evidence/matchupTable";
 import type { CommunityMeta, LobbyEvidenceBundle } from "../evidence";
 import { accountsKeyOf } from "../synergy/synergySnapshot";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
-import type { UploadClient } from "../uploads/uploadService";
+import type { UploadClient } from "./uploadService";
 import type { UploadRunResult } from "../uploads/uploadResults";
 import { useEvidenceFeed } from "./evidenceFeeds";
 import { useSynergySnapshotFeed, useSynergyTableFeed } from "./synergyFeeds";

@@ -1,14 +1,14 @@
 // One lazily loaded module per page, fetched on first show.
 import { lazy, type ComponentType, type LazyExoticComponent } from "react";
-import { metaStatRows } from "../champions/championStats";
+import { metaStatRows } from "../championFacts/championStats";
 import type { CommunityMetaFetcher } from "../tierLists/modeTierStats";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
-import type { PageSlotProps } from "./PageSlot";
+import type { PageProps } from "./pageProps";
 import { PAGE_IDS, type PageId } from "../components/navGroups";
 
-type PageComponent = LazyExoticComponent<ComponentType<PageSlotProps>>;
+type PageComponent = LazyExoticComponent<ComponentType<PageProps>>;
 
-const slot = () => import("./PageSlot");
+const slot = () => import("../components/PageSlot");
 
 const communityMeta: CommunityMetaFetcher = (patch, options) => maker_api.getCommunityMeta(patch, options);
 
@@ -16,21 +16,21 @@ const communityMeta: CommunityMetaFetcher = (patch, options) => maker_api.getCom
 const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
   aram: lazy(() =>
     import("../ladders/AramTierView").then((module) => ({
-      default: (props: PageSlotProps) => (
+      default: (props: PageProps) => (
         <module.AramTierView records={props.records ?? []} fetcher={communityMeta} />
       ),
     })),
   ),
   arena: lazy(() =>
     import("../ladders/ArenaTierView").then((module) => ({
-      default: (props: PageSlotProps) => (
+      default: (props: PageProps) => (
         <module.ArenaTierView records={props.records ?? []} fetcher={communityMeta} />
       ),
     })),
   ),
   synergy: lazy(() =>
     import("../ladders/SynergyView").then((module) => ({
-      default: (props: PageSlotProps) => (
+      default: (props: PageProps) => (
         <module.SynergyView
           records={props.records ?? []}
           client={statsServiceConfigured ? maker_api : null}
@@ -40,7 +40,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
   ),
   champions: lazy(() =>
     import("../champions/ChampionsView").then((module) => ({
-      default: (props: PageSlotProps) => (
+      default: (props: PageProps) => (
         <module.ChampionsView
           patchVersion={props.data?.version ?? props.data?.patch ?? ""}
           onOpenGuide={props.onOpenPage ? () => props.onOpenPage?.("guide") : undefined}
@@ -55,7 +55,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
   ),
   guide: lazy(() =>
     import("../guide/GuideView").then((module) => ({
-      default: (props: PageSlotProps) => <module.GuideView playerRole={props.playerRole ?? null} />,
+      default: (props: PageProps) => <module.GuideView playerRole={props.playerRole ?? null} />,
     })),
   ),
   overlay: lazy(() =>
@@ -69,7 +69,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
   profile: lazy(() => import("../profile/ProfilePage")),
   history: lazy(() =>
     import("../history/MatchHistoryView").then((module) => ({
-      default: (props: PageSlotProps) => (
+      default: (props: PageProps) => (
         <module.MatchHistoryView
           variant="full"
           records={props.records ?? []}
@@ -89,7 +89,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
   ),
   collection: lazy(() =>
     import("../collection/CollectionsView").then((module) => ({
-      default: (props: PageSlotProps) => (
+      default: (props: PageProps) => (
         <module.CollectionsView ownerPuuid={props.account?.linked?.puuid ?? null} />
       ),
     })),
@@ -97,13 +97,13 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
   settings: lazy(() => import("../settings/SettingsPage")),
   home: lazy(() =>
     import("../home/HomeDashboard").then((module) => ({
-      default: (props: PageSlotProps) =>
+      default: (props: PageProps) =>
         props.home ? <module.HomeDashboard {...props.home} data={props.data} /> : null,
     })),
   ),
   draft: lazy(() =>
     import("../draftRoom/DraftRoomView").then((module) => ({
-      default: (props: PageSlotProps) => (
+      default: (props: PageProps) => (
         <module.DraftRoomView
           embedded
           liveSnapshot={props.liveSnapshot}

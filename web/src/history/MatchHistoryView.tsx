@@ -2,7 +2,7 @@
 // statistics service and reads it in depth. Drawn as the history page and inside the profile.
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
-import { keystoneNameById } from "../buildSets/runeIds";
+import { keystoneNameById } from "../data/runeIds";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { queueLabelKey } from "../data/queueCatalog";
 import { useI18n } from "../i18n/I18nContext";

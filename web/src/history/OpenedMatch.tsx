@@ -2,7 +2,7 @@
 // lane duel, both teams' boards, the marks this match advanced and the death map.
 import type { ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
-import { keystoneNameById, treeNameByStyleId } from "../buildSets/runeIds";
+import { keystoneNameById, treeNameByStyleId } from "../data/runeIds";
 import { championIdByName } from "../data/champions/catalogue";
 import { profileOfQueue } from "../data/queueCatalog";
 import { useI18n } from "../i18n/I18nContext";

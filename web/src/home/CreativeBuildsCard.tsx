@@ -12,7 +12,7 @@ import {
   creativeRows,
   type CreativeRow,
 } from "../buildSets/creativeBuilds";
-import { keystoneIdByName } from "../buildSets/runeIds";
+import { keystoneIdByName } from "../data/runeIds";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import { annotateWithCommunity } from "../builds/buildDiscoveries";
 import type { CommunityAggregate } from "../builds/communityAggregate";

@@ -3,7 +3,7 @@
 import { useMemo, useState } from "react";
 import { communityChannelOf } from "../archive/channels";
 import type { MatchRecord } from "../archive/recordTypes";
-import { keystoneNameById } from "../buildSets/runeIds";
+import { keystoneNameById } from "../data/runeIds";
 import type { LearnOptions, LearnedBuilds, LearnedChampion } from "../builds/buildLearner";
 import { recommendSlot } from "../builds/buildRecommendations";
 import type { CommunityAggregate } from "../builds/communityAggregate";

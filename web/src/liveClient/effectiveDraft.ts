@@ -1,7 +1,7 @@
 // The draft the pages see: the live one, an empty live one while the client answers, or the
 // first demo draft; always carrying the current data patch and the player's role.
-import { botlaneChampions } from "../data/champions/catalogue";
 import { LANE_ORDER, defaultDemoDraft, type DraftState, type Lane } from "../draft";
+import { emptyLiveDraft } from "./emptyLiveDraft";
 import type { LiveClientState } from "./liveClient";
 
 export const SELECTED_ROLE_KEY = "lumenvault-selected-role";
@@ -13,29 +13,6 @@ export function readSelectedRole(): Lane {
   } catch {
     return "ADC";
   }
-}
-
-export function emptyLiveDraft(patchVersion: string): DraftState {
-  const slots = () => LANE_ORDER.map((lane) => ({ lane, champion: null }));
-  const allyTeam = slots().map((slot) => (slot.lane === "ADC" ? { ...slot, playerLabel: "You" } : slot));
-  return {
-    patchVersion,
-    dataSource: "riot-static",
-    mode: "Live Champ Select",
-    playerRole: "ADC",
-    playerRoleSource: "default",
-    localIntentChampion: null,
-    championPool: botlaneChampions(),
-    allyTeam,
-    enemyTeam: slots(),
-    unassignedAllyChampions: [],
-    unassignedEnemyChampions: [],
-    allyTags: [],
-    enemyTags: [],
-    benchChampions: [],
-    bans: [],
-    isAram: false,
-  };
 }
 
 export interface EffectiveDraftInput {

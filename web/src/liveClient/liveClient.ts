@@ -32,7 +32,7 @@ import {
 import { clearAutoPush, currentLobbyKey } from "../loadout/autoPushStore";
 import { clearImportChecklist } from "../loadout/importChecklist";
 import { clearLoadingScreenSnapshot, saveLoadingScreenSnapshot } from "../sharedRecords/sessionRecords";
-import { emptyLiveDraft } from "./effectiveDraft";
+import { emptyLiveDraft } from "./emptyLiveDraft";
 
 export type LiveClientState = "browser-preview" | "client-closed" | "waiting" | "champ-select" | "in-game";
 

@@ -1,7 +1,7 @@
 // The item set written to the League client for a recommended build, and the fingerprint that
 // names exactly what a push wrote.
 import type { ItemSetBlock, ItemSetPayload, RunePagePayload } from "../api/imports";
-import { buildRunePagePayload } from "../buildSets/runeIds";
+import { buildRunePagePayload } from "../data/runeIds";
 import { championInfo } from "../data/champions/catalogue";
 import { SUMMONER_SPELL_IDS } from "../data/gameModes";
 import { orderSpellsForFlashKey } from "../prefs/userPrefs";

@@ -1,16 +1,24 @@
 // The profile page as the frame's page slot shows it.
-import type { PageSlotProps } from "../frame/PageSlot";
+import type { AccountStatus, LinkedAccount } from "../account/useAccountBook";
+import type { MatchRecord } from "../archive/recordTypes";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import { ProfileView } from "./ProfileView";
 
-const NO_RECORDS: NonNullable<PageSlotProps["records"]> = [];
+export interface ProfilePageProps {
+  records?: readonly MatchRecord[];
+  account?: { linked: LinkedAccount | null; status: AccountStatus };
+  ownPuuid?: string | null;
+  archiveSyncing?: boolean;
+}
+
+const NO_RECORDS: readonly MatchRecord[] = [];
 
 export default function ProfilePage({
   records = NO_RECORDS,
   account,
   ownPuuid,
   archiveSyncing,
-}: PageSlotProps) {
+}: ProfilePageProps) {
   return (
     <ProfileView
       linked={account?.linked ?? null}

@@ -1,6 +1,6 @@
 // A rune page as an editable state: the edit actions of the rune editor and the way back to a page
 // the League client can import.
-import { isValidSecondaryPairForStyle } from "../buildSets/runeIds";
+import { isValidSecondaryPairForStyle } from "../data/runeIds";
 import type { RuneTree } from "../data/ddragonParse";
 
 export interface StatShard {

@@ -1,6 +1,5 @@
 // The settings page in the frame's page slot, with the frame's preferences and client state.
-import type { PageSlotProps } from "../frame/PageSlot";
-import PageSlot from "../frame/PageSlot";
+import PageSlot, { type PageSlotProps } from "../components/PageSlot";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import { SettingsPanel, type SettingsPanelProps } from "./SettingsPanel";
 
@@ -9,7 +8,9 @@ export type SettingsPageInputs = Pick<
   "prefs" | "onChange" | "liveClientState" | "puuid" | "archiveSync" | "learnedFlashKey"
 >;
 
-export default function SettingsPage(props: PageSlotProps) {
+export type SettingsPageProps = PageSlotProps & { settings?: SettingsPageInputs };
+
+export default function SettingsPage(props: SettingsPageProps) {
   if (!props.settings) return <PageSlot {...props} />;
   return <SettingsPanel {...props.settings} service={statsServiceConfigured ? maker_api : null} />;
 }

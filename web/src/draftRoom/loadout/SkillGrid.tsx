@@ -1,5 +1,5 @@
 // The skill order over 18 levels: one row per ability, a mark where it is levelled.
-import { skillLevels, type SkillOrderInput } from "../../champions/skillLevels";
+import { skillLevels, type SkillOrderInput } from "../../championFacts/skillLevels";
 
 const ROWS = ["Q", "W", "E", "R"] as const;
 

@@ -1,6 +1,6 @@
 // The community's trend for the selected champion: its most bought first and second items and its
 // most taken keystone, each with the win rate pulled towards the champion's own and the sample.
-import { keystoneNameById } from "../../buildSets/runeIds";
+import { keystoneNameById } from "../../data/runeIds";
 import type { ServiceOption } from "../../builds/communityAggregate";
 import { shrinkRate } from "../../builds/learningFeatures";
 import { championInfo } from "../../data/champions/catalogue";

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { buildRunePagePayload } from "../../buildSets/runeIds";
+import { buildRunePagePayload } from "../../data/runeIds";
 import { runeSignature } from "../../loadout/itemSetPayload";
 import { addCustomItem, CUSTOM_SET_KEY, droppedItemId, readCustomSet, writeCustomSet } from "./customSets";
 import { itemCatalogue, searchCatalogue, suggestedItemIds } from "./customItems";

@@ -1,17 +1,12 @@
 // A page outside the shell that runs the static-data pipeline against the address in `?cdn=`.
 import { createRoot } from "react-dom/client";
-import {
-  MANIFEST_FILE,
-  bootChampionData,
-  chooseCacheBackend,
-  currentDataVersion,
-  itemGold,
-  itemName,
-  parseStaticData,
-  refreshChampionData,
-  setParseWorkerFactory,
-  subscribeDataSync,
-} from "../../../src/api/assets";
+import { chooseCacheBackend } from "../../../src/staticData/cacheBackends";
+import { bootChampionData, refreshChampionData } from "../../../src/staticData/championSync";
+import { currentDataVersion } from "../../../src/staticData/dataVersion";
+import { MANIFEST_FILE } from "../../../src/staticData/loader";
+import { itemGold, itemName } from "../../../src/staticData/lookups";
+import { parseStaticData, setParseWorkerFactory } from "../../../src/staticData/parseLauncher";
+import { subscribeDataSync } from "../../../src/staticData/syncStatus";
 import { ChampionAvatar } from "../../../src/components/ChampionAvatar";
 import { DataSyncIndicator } from "../../../src/components/DataSyncIndicator";
 import { ItemToken } from "../../../src/components/ItemToken";

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { MatchRecord } from "../archive/recordTypes";
 import type { LearnedChampion } from "../builds/buildLearner";
 import { record } from "../../test/personal/records";
-import { duoSynergy, gamesStillNeeded, listedChampions, memoryModeOptions } from "../dashboard/memoryLogic";
+import { duoSynergy, gamesStillNeeded, listedChampions, memoryModeOptions } from "./memoryLogic";
 
 const games = (count: number, wins: number, allies: string[], change: Partial<MatchRecord> = {}) =>
   Array.from({ length: count }, (_, at) => record(at, { win: at < wins, allies, ...change }));

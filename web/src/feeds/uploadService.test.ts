@@ -4,10 +4,10 @@ import { afterEach, describe, expect, it } from "vitest";
 import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
 import { clearArchive } from "../archive/front";
 import { readArchiveLifecycle } from "../archive/lifecycle";
-import { pageUploadEnv } from "./uploadEnv";
-import { withUploadExclusion } from "./uploadExclusion";
-import { BINDING_KEY, META_PENDING_KEY, RECEIPTS_KEY } from "./uploadKeys";
-import { uploadReceiptSummary } from "./uploadReceipts";
+import { pageUploadEnv } from "../uploads/uploadEnv";
+import { withUploadExclusion } from "../uploads/uploadExclusion";
+import { BINDING_KEY, META_PENDING_KEY, RECEIPTS_KEY } from "../uploads/uploadKeys";
+import { uploadReceiptSummary } from "../uploads/uploadReceipts";
 import { runUploads } from "./uploadService";
 
 let window_: ArchiveWindow | null = null;

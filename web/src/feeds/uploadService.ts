@@ -3,10 +3,10 @@
 import { registerArchiveReset } from "../archive/front";
 import { invalidateGlobalMatchups, invalidateGlobalSynergy, resetCommunityMeta } from "../evidence";
 import type { RiotDataProvider } from "../stats/RiotDataProvider";
-import { onArchiveCleared } from "./archiveCleanup";
-import { clearUploadReceipts, recordUploadReceipt } from "./uploadReceipts";
-import type { UploadRunResult } from "./uploadResults";
-import { runAnonymousUpload, type UploadRunOptions } from "./uploadRun";
+import { onArchiveCleared } from "../uploads/archiveCleanup";
+import { clearUploadReceipts, recordUploadReceipt } from "../uploads/uploadReceipts";
+import type { UploadRunResult } from "../uploads/uploadResults";
+import { runAnonymousUpload, type UploadRunOptions } from "../uploads/uploadRun";
 
 registerArchiveReset(() => onArchiveCleared());
 registerArchiveReset(() => clearUploadReceipts());

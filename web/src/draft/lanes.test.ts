@@ -7,7 +7,7 @@ import {
   isLaneUncertain,
   laneToPosition,
   partnerLane,
-} from "../draft/lanes";
+} from "./lanes";
 
 describe("inferLanes", () => {
   it.each(LANE_CASES)("$name", ({ seats, lanes, confidence, overflow }) => {

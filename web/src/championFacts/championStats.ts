@@ -1,7 +1,13 @@
 // Community statistics and 30-day trends of one champion, read from the statistics service's
 // answers; anything malformed reads as the empty state.
 import { ROLE_ORDER, type Role } from "../data/champions/catalogue";
-import type { MetaStatRow } from "./ChampionDetail";
+
+export interface MetaStatRow {
+  championName: string;
+  winRate: number;
+  games: number;
+  confidence?: { sampleSize: number } | null;
+}
 
 export interface CountRow {
   value: string;

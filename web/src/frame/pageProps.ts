@@ -1,6 +1,4 @@
-// The frame's own place for a page whose view has not been built into this build: the page's
-// title and hint, nothing invented.
-import { useI18n } from "../i18n/I18nContext";
+// What the frame hands every page of its page slot; each page reads the part it needs.
 import type { MatchRecord } from "../archive/recordTypes";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import type { Role } from "../data/champions/catalogue";
@@ -12,14 +10,10 @@ import type { ChampSelectSnapshot } from "../draftRoom/useChampSelectState";
 import type { DraftRoomEvidence, DraftRoomStats } from "../draftRoom/useDraftRoomStats";
 import type { MatchupTable } from "../evidence/matchupTable";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
-import { PageIcon } from "../components/icons";
-import { pageHintKey, pageTitleKey, type PageId } from "../components/navGroups";
-import { dataAttributes } from "../components/dataAttributes";
+import type { PageId } from "../components/navGroups";
+import type { PageSlotProps } from "../components/PageSlot";
 
-export interface PageSlotProps {
-  page: PageId;
-  /** Extra attributes that tell tests what the frame handed the page. */
-  data?: Readonly<Record<string, string>>;
+export interface PageProps extends PageSlotProps {
   /** The archive's match records, for the pages that rank them. */
   records?: readonly MatchRecord[];
   /** Opens another page of the frame. */
@@ -58,16 +52,3 @@ export interface PageSlotProps {
   draftEvidence?: DraftRoomEvidence;
 }
 
-export default function PageSlot({ page, data = {} }: PageSlotProps) {
-  const { t } = useI18n();
-  const attributes = dataAttributes(data);
-  return (
-    <section className="lv-page-slot" data-page={page} {...attributes}>
-      <span className="lv-page-slot-icon">
-        <PageIcon page={page} size={28} />
-      </span>
-      <h1 className="lv-page-slot-title">{t(pageTitleKey(page))}</h1>
-      <p className="lv-page-slot-hint muted-text">{t(pageHintKey(page))}</p>
-    </section>
-  );
-}

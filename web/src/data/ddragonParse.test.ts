@@ -9,7 +9,7 @@ import {
   parseReply,
   parseRunes,
   parseStaticDocument,
-} from "../data/ddragonParse";
+} from "./ddragonParse";
 
 const bytes = (value: unknown) => new TextEncoder().encode(JSON.stringify(value));
 

@@ -1,0 +1,107 @@
+// The web interface's layers (see ARCHITECTURE.md), lowest first, and within each layer its folders
+// lowest first. A folder under src/ imports only from the folders before it in this order: its own
+// layer's lower neighbours and the layers below. Type-only imports count as well; tests may reach
+// anywhere, since nothing imports them.
+const LAYERS = [
+  ["foundations", ["config", "util", "storage", "prefs", "styles", "data", "i18n"]],
+  ["native boundary", ["shell", "api"]],
+  ["data services", ["staticData", "stats"]],
+  [
+    "domain",
+    [
+      "draft",
+      "builds",
+      "archive",
+      "account",
+      "sharedRecords",
+      "telemetry",
+      "presence",
+      "update",
+      "uploads",
+      "synergy",
+      "evidence",
+      "personal",
+      "loadout",
+      "liveClient",
+      "runes",
+      "skins",
+      "marks",
+      "hud",
+      "powers",
+      "buildSets",
+      "tierLists",
+      "championFacts",
+      "champSelect",
+      "coach",
+      "dashboard",
+      "insights",
+      "companion",
+      "releaseSmoke",
+    ],
+  ],
+  ["shared components", ["components"]],
+  ["feeds", ["feeds"]],
+  [
+    "views",
+    [
+      "guide",
+      "collection",
+      "hudSettings",
+      "settings",
+      "history",
+      "ladders",
+      "champions",
+      "ingame",
+      "home",
+      "draftRoom",
+      "profile",
+      "views",
+    ],
+  ],
+  ["app frame", ["frame"]],
+];
+
+const FOLDERS = LAYERS.flatMap(([, folders]) => folders);
+const LAYER_OF = new Map(LAYERS.flatMap(([layer, folders]) => folders.map((folder) => [folder, layer])));
+const TESTS = "\\.test\\.tsx?$";
+const under = (folders) => `^src/(${folders.join("|")})/`;
+
+const upwardRules = FOLDERS.slice(0, -1).map((folder, index) => ({
+  name: `above-${folder}`,
+  comment: `src/${folder} (${LAYER_OF.get(folder)}) imports only from the folders ordered before it in .dependency-cruiser.cjs.`,
+  severity: "error",
+  from: { path: under([folder]), pathNot: TESTS },
+  to: { path: under(FOLDERS.slice(index + 1)) },
+}));
+
+/** @type {import('dependency-cruiser').IConfiguration} */
+module.exports = {
+  forbidden: [
+    {
+      name: "no-circular",
+      comment: "Modules import each other in one direction only; move the shared part down a layer.",
+      severity: "error",
+      from: {},
+      to: { circular: true },
+    },
+    {
+      name: "unlayered-folder",
+      comment: "Every folder under src/ sits in a layer: add it to LAYERS in .dependency-cruiser.cjs.",
+      severity: "error",
+      from: { path: "^src/[^/]+/", pathNot: `${under(FOLDERS)}|${TESTS}` },
+      to: {},
+    },
+    ...upwardRules,
+  ],
+  options: {
+    doNotFollow: { path: "node_modules" },
+    tsPreCompilationDeps: true,
+    tsConfig: { fileName: "tsconfig.json" },
+    enhancedResolveOptions: {
+      exportsFields: ["exports"],
+      conditionNames: ["import", "require", "node", "default", "types"],
+      extensions: [".ts", ".tsx", ".js", ".json"],
+    },
+    reporterOptions: { text: { highlightFocused: true } },
+  },
+};
