@@ -373,4 +373,3 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
 }
 
 /** The name the sync is known by elsewhere in the interface. */
-export const runBackfill = backfillMatches;

@@ -4,7 +4,6 @@ import { LP_FILE } from "./files";
 import { onArchiveReset, readJsonLines, runArchiveBatch } from "./front";
 import { currentArchiveLifecycle } from "./lifecycle";
 import type { LpSample } from "./recordTypes";
-import { loadLedger, type LedgerLoad } from "./ledgerLoad";
 
 export interface RankedEntry {
   queueType?: unknown;
@@ -98,12 +97,4 @@ export function appendLpSamples(owner: string, entries: readonly RankedEntry[], 
     for (const [key, sample] of batch) known.set(key, standing(sample));
     return batch.size;
   }, 0);
-}
-
-export const recordLpSnapshot = appendLpSamples;
-export const readLpLedger = readLpSamples;
-export const readLpLedgerGuarded = readLpSamplesGuarded;
-
-export function loadLpLedger(load: LedgerLoad<LpSample> & { owner: string; queueType?: string }): Promise<void> {
-  return loadLedger(load, "[lp] defter okunamadı:");
 }

@@ -207,7 +207,6 @@ export interface ArchiveExport {
   state: SyncState;
 }
 
-export const MATCH_RECORD_VERSION = 6;
 
 /** Demo matches carry "_MOCK_" in their id, in any letter case. */
 export const isDemoMatchId = (matchId: unknown): boolean =>

@@ -237,6 +237,7 @@ export interface MatchReview {
   championAdvice: string;
 }
 
+/** @public Part of the module's interface, though no page calls it yet. */
 export function demoMatchReview(
   champion: string,
   translate: (key: string, vars?: Record<string, string | number>) => string,

@@ -73,15 +73,6 @@ export interface ScoringOptions {
 
 const round1 = (value: number) => Math.round(value * 10) / 10;
 
-export function presetForSlider(value: number): WeightPreset {
-  if (value < 25) return "personal";
-  return value > 75 ? "meta" : "balanced";
-}
-
-export function sliderForPreset(name: WeightPreset): number {
-  return name === "personal" ? 0 : name === "meta" ? 100 : 50;
-}
-
 function normalised(weights: Weights): Weights {
   const sum = WEIGHT_KEYS.reduce((total, key) => total + weights[key], 0);
   return Object.fromEntries(
@@ -326,5 +317,3 @@ export function rankPickCandidates(
     .map((champion) => scorePickCandidate(champion, draft, context))
     .sort(compareCandidates);
 }
-
-export const rankAdcCandidates = rankPickCandidates;

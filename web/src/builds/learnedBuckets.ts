@@ -128,6 +128,3 @@ export function priorsFrom(bucket: LearnedBucket): OptionPrior {
   return (slot, value) => index.get(`${slot}:${value}`) ?? bucket.winRate;
 }
 
-export function emptyBucket(): LearnedBucket {
-  return finishBucket(new BucketTally(), 0.5, () => 0.5);
-}

@@ -7,14 +7,7 @@ import { anvilGroups, type AnvilPlan } from "../powers/anvilStrip";
 import { pickPower, powerPicks, readPowerPrefs, unpickPower } from "../powers/powerPrefs";
 import type { StatAnvil } from "../powers/statAnvils";
 
-export {
-  RELIC_CONTEXT_KEY,
-  readRelicContext,
-  removeRelicContext,
-  subscribeRelicContext,
-  writeRelicContext,
-  type RelicContext,
-} from "../powers/relicContext";
+export { removeRelicContext, writeRelicContext } from "../powers/relicContext";
 
 export interface StatAnvilStripProps {
   champion: string;

@@ -180,6 +180,7 @@ export const isFinalBuildReady = (
   phase: ChampSelectPhaseState | null | undefined,
 ) => finalBuildReadiness(draft, phase).readyForFinalBuild;
 
+/** @public Part of the module's interface, though no page calls it yet. */
 export const canShowLockedLoadout = (
   _draft: DraftState | null | undefined,
   phase: ChampSelectPhaseState | null | undefined,

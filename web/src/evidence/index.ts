@@ -4,7 +4,6 @@ export * from "./revisionBus";
 export * from "./communityMetaDocument";
 export * from "./communityMetaStore";
 export * from "./globalEvidence";
-export type { GlobalEvidenceState } from "./useGlobalEvidence";
 export * from "./populationGate";
 export * from "./evidenceCodec";
 export * from "./lobbyEvidence";

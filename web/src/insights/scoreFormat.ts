@@ -21,4 +21,5 @@ export function outlierThreshold(values: readonly number[]): number {
   return deviation < 1 ? Number.POSITIVE_INFINITY : mean + 0.75 * deviation;
 }
 
+/** @public Part of the module's interface, though no page calls it yet. */
 export const signedOneDecimal = (value: number): string => `${value >= 0 ? "+" : ""}${value.toFixed(1)}`;

@@ -19,6 +19,7 @@ function placeInSlot(store: MarksStore, index: number, markId: string | null): M
   return { ...store, showcaseIds };
 }
 
+/** @public Part of the module's interface, though no page calls it yet. */
 export function setShowcaseSlot(
   store: MarksStore,
   index: number,

@@ -118,4 +118,5 @@ export function followChampionAggregate(
 }
 
 /** The name the draft room knows the aggregate's state by. */
+/** @public Part of the module's interface, though no page calls it yet. */
 export const championAggregateState = followChampionAggregate;

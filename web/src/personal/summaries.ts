@@ -97,6 +97,7 @@ export function championStats(records: readonly MatchRecord[], limit = 6): Champ
     .slice(0, limit);
 }
 
+/** @public Part of the module's interface, though no page calls it yet. */
 export function championTable(records: readonly MatchRecord[], limit = 12): ChampionSummary[] {
   return championSummaries(records)
     .sort((a, b) => b.games - a.games || b.winRate - a.winRate)
@@ -198,6 +199,7 @@ export function soloEntry<T extends RankedEntryLike>(entries: readonly T[]): T |
   );
 }
 
+/** @public Part of the module's interface, though no page calls it yet. */
 export function winRateOf(entry: RankedEntryLike): number | null {
   const wins = typeof entry.wins === "number" ? entry.wins : 0;
   const losses = typeof entry.losses === "number" ? entry.losses : 0;

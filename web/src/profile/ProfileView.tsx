@@ -35,7 +35,7 @@ import {
   toggleChampionPoolEntry,
   type LaneName,
 } from "../sharedRecords";
-import { SkinGallery } from "../skins";
+import { SkinGallery } from "../components/SkinGallery";
 import { championSquareUrl } from "../staticData/lookups";
 import { poolChampions } from "./championPool";
 import { chartGeometry, lpPoints, lpQueueOf, netChangeText, SOLO_QUEUE, standingText } from "./lpHistory";

@@ -7,7 +7,7 @@ import type { RuneTree } from "../data/ddragonParse";
 import { isSliceFresh, pageStaticDataLoader, type StaticDataLoader } from "../staticData/loader";
 import type { DataSyncPatch } from "../staticData/syncStatus";
 
-export type { RuneEntry, RuneTree } from "../data/ddragonParse";
+export type { RuneTree } from "../data/ddragonParse";
 
 type LeaseRunner = <T>(task: () => Promise<T>, fallback: () => Promise<T>) => Promise<T>;
 
@@ -139,10 +139,7 @@ export function createRuneTreeStore(options: RuneTreeStoreOptions = {}) {
   return { loadRuneTrees, refreshRuneTrees, currentRuneTrees: () => trees };
 }
 
-export type RuneTreeStore = ReturnType<typeof createRuneTreeStore>;
-
 const pageStore = createRuneTreeStore();
 
 export const loadRuneTrees = pageStore.loadRuneTrees;
-export const refreshRuneTrees = pageStore.refreshRuneTrees;
 export const currentRuneTrees = pageStore.currentRuneTrees;

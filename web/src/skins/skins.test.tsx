@@ -9,13 +9,13 @@ import { render } from "../../test/render";
 import {
   COLLECTIONS_STORAGE_KEY,
   SKINS_STORAGE_KEY,
-  SkinGallery,
   collections,
   galleryItems,
   skinCollection,
   summary,
   tier,
 } from ".";
+import { SkinGallery } from "../components/SkinGallery";
 import { resetWardImages } from "./wardImages";
 
 const skin = (

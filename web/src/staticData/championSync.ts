@@ -180,7 +180,6 @@ export function createChampionSync(options: ChampionSyncOptions = {}) {
   return { bootChampionData, refreshChampionData, withRefreshLease, owner };
 }
 
-export type ChampionSync = ReturnType<typeof createChampionSync>;
 
 const pageSync = createChampionSync();
 

@@ -288,14 +288,7 @@ export type StaticDataLoader = ReturnType<typeof createStaticDataLoader>;
 // The loader of this page.
 const pageLoader = createStaticDataLoader();
 
-export const readManifest = pageLoader.readManifest;
-export const writeManifest = pageLoader.writeManifest;
-export const readSlice = pageLoader.readSlice;
-export const writeSlice = pageLoader.writeSlice;
-export const markVersionChecked = pageLoader.markVersionChecked;
-export const refreshItems = pageLoader.refreshItems;
 export const ensureCachedDataVersion = pageLoader.ensureCachedDataVersion;
-export const ensureLatestDataVersion = pageLoader.ensureLatestDataVersion;
 export const loadStaticData = pageLoader.loadStaticData;
 
 export function pageStaticDataLoader(): StaticDataLoader {

@@ -68,7 +68,5 @@ export function createDataSyncChannel(): DataSyncChannel {
 // The one channel of this page.
 export const dataSyncChannel = createDataSyncChannel();
 
-export const getDataSyncStatus = (): DataSyncStatus => dataSyncChannel.get();
-export const publishDataSync = (patch: DataSyncPatch): DataSyncStatus => dataSyncChannel.publish(patch);
 export const subscribeDataSync = (listener: DataSyncListener): (() => void) =>
   dataSyncChannel.subscribe(listener);

@@ -17,4 +17,3 @@ try {
 }
 
 export { installId };
-export const statsServiceBaseUrl = settings.baseUrl;

@@ -173,10 +173,4 @@ export function isMatchDecisionBundle(value: unknown): value is MatchDecisionBun
   return seats.size === 10 && [...seats.values()].every((left) => left === 0);
 }
 
-/** A copy of a row with its keys in the wire order, whatever order the source object had. */
-export function orderedMetaRow(row: AnonMetaRow): AnonMetaRow {
-  const source = row as unknown as Json;
-  const ordered: Json = {};
-  for (const key of META_ROW_KEYS) if (source[key] !== undefined) ordered[key] = source[key];
-  return ordered as unknown as AnonMetaRow;
-}
+

@@ -10,7 +10,6 @@ import { ItemToken } from "../../components/ItemToken";
 import { useTranslate } from "../useTranslate";
 import {
   runePageFor,
-  runeSignature,
   splitBuildSections,
   type RecommendedBuild,
   type RuneChoice,
@@ -418,6 +417,3 @@ export function LoadoutPanel(props: LoadoutPanelProps) {
   );
 }
 
-/** The page the panel shows for a champion's option, for callers that need its signature. */
-export const shownRuneSignature = (champion: string, rune: RuneChoice | null | undefined): string =>
-  runeSignature(runePageFor(champion, rune));

@@ -1,5 +1,6 @@
 // The skins window reads the collection through the skin modules the profile page shares.
-import { SkinGallery, galleryItems, skinCollection, summary } from "../../skins";
+import { SkinGallery } from "../../components/SkinGallery";
+import { galleryItems, skinCollection, summary } from "../../skins";
 import type { SkinWindowSource } from "./SkinWindowView";
 
 export const skinsWindowSource: SkinWindowSource = {

@@ -5,8 +5,8 @@ import type { OwnedSkinDetail } from "../api/leagueClient";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
-import { galleryItems, type GalleryItem } from "./skinTiers";
-import "./skins.css";
+import { galleryItems, type GalleryItem } from "../skins/skinTiers";
+import "../skins/skins.css";
 
 export interface SkinGalleryProps {
   records: readonly OwnedSkinDetail[];
