@@ -7,6 +7,8 @@ const settings = statsServiceSettings();
 
 /** False when no usable service address was built in; pages then show their offline state. */
 export const statsServiceConfigured = isStatsServiceConfigured(settings);
+/** @public Read by the build-settings check of the bundled instance. */
+export const statsServiceBaseUrl = settings.baseUrl;
 
 export const maker_api = new RiotDataProvider(settings.baseUrl, settings.token);
 

@@ -1,0 +1,69 @@
+// The layer rules on a small tree: downward imports pass; an import from a folder ordered above (a
+// type-only one included), an import cycle inside one folder and a folder in no layer each fail.
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { afterAll, describe, expect, it } from "vitest";
+import { cruise, type IForbiddenRuleType, type ICruiseResult } from "dependency-cruiser";
+
+const rules = createRequire(import.meta.url)("../.dependency-cruiser.cjs") as {
+  forbidden: IForbiddenRuleType[];
+};
+
+const root = mkdtempSync(join(tmpdir(), "lv-layers-"));
+afterAll(() => rmSync(root, { recursive: true, force: true }));
+
+async function violations(files: Record<string, string>): Promise<string[]> {
+  const dir = mkdtempSync(join(root, "case-"));
+  for (const [path, text] of Object.entries(files)) {
+    mkdirSync(join(dir, dirname(path)), { recursive: true });
+    writeFileSync(join(dir, path), text);
+  }
+  const { output } = (await cruise(["src"], {
+    baseDir: dir,
+    ruleSet: { forbidden: rules.forbidden },
+    validate: true,
+    tsPreCompilationDeps: true,
+  })) as { output: ICruiseResult };
+  return output.summary.violations.map((v) => `${v.rule.name} ${v.from} -> ${v.to}`).sort();
+}
+
+const BASE = {
+  "src/api/client.ts": "export interface Answer { ok: boolean }\n",
+  "src/components/Badge.tsx": 'import "../draft/state";\n',
+  "src/draft/state.ts": "",
+  "src/ladders/page.tsx": 'import "../components/Badge";\nimport "../draft/state";\n',
+};
+
+describe("layer rules", () => {
+  it.each<[string, Record<string, string>, string[]]>([
+    ["a view reading the domain and the shared components", {}, []],
+    [
+      "a domain folder reading a view",
+      { "src/draft/state.ts": 'import "../ladders/page";\n' },
+      [
+        "above-draft src/draft/state.ts -> src/ladders/page.tsx",
+        "no-circular src/components/Badge.tsx -> src/draft/state.ts",
+        "no-circular src/draft/state.ts -> src/ladders/page.tsx",
+      ],
+    ],
+    [
+      "a foundation reading the native boundary by type only",
+      { "src/data/table.ts": 'import type { Answer } from "../api/client";\nexport type Row = Answer;\n' },
+      ["above-data src/data/table.ts -> src/api/client.ts"],
+    ],
+    [
+      "two modules of one folder reading each other",
+      { "src/util/a.ts": 'import "./b";\n', "src/util/b.ts": 'import "./a";\n' },
+      ["no-circular src/util/a.ts -> src/util/b.ts"],
+    ],
+    [
+      "a folder outside every layer",
+      { "src/stray/loose.ts": 'import "../util/a";\n', "src/util/a.ts": "" },
+      ["unlayered-folder src/stray/loose.ts -> src/util/a.ts"],
+    ],
+  ])("%s", async (_name, extra, expected) => {
+    expect(await violations({ ...BASE, ...extra })).toEqual(expected);
+  });
+});
