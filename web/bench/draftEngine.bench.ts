@@ -3,13 +3,11 @@
 // Run with: npx vitest bench --run --project logic bench/draftEngine.bench.ts
 // The same update in Chromium: node bench/draftEngine.chromium.mjs
 import { bench, describe } from "vitest";
-import {
-  inferLanes,
-  loadoutPackages,
-  mergeChampionStats,
-  rankPickCandidates,
-  recommendBans,
-} from "../src/buildSets";
+import { recommendBans } from "../src/buildSets/banRecommendations";
+import { loadoutPackages } from "../src/buildSets/packages";
+import { rankPickCandidates } from "../src/buildSets/pickScoring";
+import { inferLanes } from "../src/draft/lanes";
+import { mergeChampionStats } from "../src/evidence/statsMerge";
 import {
   BANS_DRAFT,
   DRAFT,

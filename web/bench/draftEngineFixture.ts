@@ -1,19 +1,13 @@
 // One live-like draft for the draft engine benchmarks (Vitest under Node and the Chromium script):
 // three statistics lists of 170 rows, an installed bottom-lane matchup table and a duo scorer.
-import {
-  buildSetsFor,
-  emptyMatchupTable,
-  gamePlanReport,
-  mergeChampionStats,
-  pairKey,
-  rankPickCandidates,
-  recommendBans,
-  setMatchupTable,
-  setMeasuredDuoScore,
-  setSynergyTable,
-  summariseEntry,
-  type StatRow,
-} from "../src/buildSets";
+import { recommendBans } from "../src/buildSets/banRecommendations";
+import { summariseEntry } from "../src/buildSets/buildSetEvidence";
+import { buildSetsFor } from "../src/buildSets/buildSetsFor";
+import { setMeasuredDuoScore, setSynergyTable } from "../src/buildSets/duoSynergy";
+import { gamePlanReport } from "../src/buildSets/gamePlan";
+import { rankPickCandidates } from "../src/buildSets/pickScoring";
+import { emptyMatchupTable, pairKey, setMatchupTable } from "../src/evidence/matchupTable";
+import { mergeChampionStats, type StatRow } from "../src/evidence/statsMerge";
 import { championCatalogue } from "../src/data/champions/catalogue";
 import { aggregateSynergy } from "../src/synergy/synergyMeta";
 import { draftOf } from "../test/buildSets/draftFixture";
