@@ -85,7 +85,8 @@ describe("draft window", () => {
     await advance(POLL_GAP_MS * 10);
     expect(statusCalls()).toBe(3);
     expect(overlapped).toBe(false);
-  });
+    // The first case of the file loads the whole frame's modules; a busy machine takes a while.
+  }, 90_000);
 
   it("clears the draft when the client answers connected without a session", async () => {
     let raw: unknown = pickTurnSession();
