@@ -26,7 +26,7 @@ describe("loadUserPrefs", () => {
   });
 
   it("reads back every field a save stored, each away from its default", () => {
-    const chosen: UserPrefs = {
+    const chosen = {
       region: "kr",
       profile: "meta",
       metaBias: 90,
@@ -42,7 +42,7 @@ describe("loadUserPrefs", () => {
       discordPresence: false,
       autoStartWithSystem: false,
       uiEffects: "reduced",
-    };
+    } satisfies UserPrefs;
     const changed = Object.keys(chosen).filter(
       (key) => chosen[key as keyof UserPrefs] !== DEFAULT_USER_PREFS[key as keyof UserPrefs],
     );
