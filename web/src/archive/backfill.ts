@@ -114,56 +114,86 @@ const needsUpgrade = (record: MatchRecord) =>
 
 type ItemOutcome = { ok: true; value: unknown } | { ok: false; permanent: boolean };
 
-export async function backfillMatches(options: BackfillOptions): Promise<BackfillResult> {
-  const { provider, puuid, signal } = options;
-  const clock = options.clock ?? realClock;
-  const budget = options.requestBudget ?? 1500;
-  const minInterval = options.minIntervalMs ?? 1300;
-  const epoch = epochHandle();
-  const progress: BackfillProgress = {
-    phase: "idle",
-    indexed: 0,
-    withTimeline: 0,
-    withRoster: 0,
-    added: 0,
-    requestsUsed: 0,
-    requestBudget: budget,
-    exhausted: false,
-  };
-  const known = new Map<string, MatchRecord>();
-  const buffer: MatchRecord[] = [];
+/** One sync's working set: what is known, the unsaved records, the skips and the request pacing. */
+class BackfillRun {
+  readonly provider: BackfillProvider;
+  readonly puuid: string;
+  readonly clock: SyncClock;
+  readonly budget: number;
+  readonly progress: BackfillProgress;
+  readonly known = new Map<string, MatchRecord>();
   // Permanent failures are kept in the checkpoint; passing ones only for this run.
-  let skipped = new Set<string>();
-  const skippedThisRun = new Set<string>();
-  let state: SyncState | null = null;
-  let rawLines = 0;
-  let lastRequestAt: number | null = null;
-  let waitedForRateLimit = false;
-  let authStrikes = 0;
-  let probed = false;
+  skipped = new Set<string>();
+  state: SyncState | null = null;
+  rawLines = 0;
+  private readonly signal: AbortSignal | undefined;
+  private readonly minInterval: number;
+  private readonly epoch = epochHandle();
+  private readonly buffer: MatchRecord[] = [];
+  private readonly skippedThisRun = new Set<string>();
+  private lastRequestAt: number | null = null;
+  private waitedForRateLimit = false;
+  private authStrikes = 0;
+  private probed = false;
 
-  const report = (phase?: BackfillPhase) => {
+  constructor(private readonly options: BackfillOptions) {
+    this.provider = options.provider;
+    this.puuid = options.puuid;
+    this.signal = options.signal;
+    this.clock = options.clock ?? realClock;
+    this.budget = options.requestBudget ?? 1500;
+    this.minInterval = options.minIntervalMs ?? 1300;
+    this.progress = {
+      phase: "idle",
+      indexed: 0,
+      withTimeline: 0,
+      withRoster: 0,
+      added: 0,
+      requestsUsed: 0,
+      requestBudget: this.budget,
+      exhausted: false,
+    };
+  }
+
+  report(phase?: BackfillPhase): void {
+    const progress = this.progress;
     if (phase) progress.phase = phase;
-    const records = [...known.values()];
+    const records = [...this.known.values()];
     progress.indexed = records.length;
     progress.withTimeline = records.filter((record) => record.tl !== undefined).length;
     progress.withRoster = records.filter(hasPerks).length;
-    progress.exhausted = state?.exhausted ?? false;
-    options.onProgress?.({ ...progress });
-  };
-  const cancelled = () => new SyncStop("cancelled", "");
-  const isSkipped = (id: string) => skipped.has(id) || skippedThisRun.has(id);
+    progress.exhausted = this.state?.exhausted ?? false;
+    this.options.onProgress?.({ ...progress });
+  }
 
-  async function request(call: () => Promise<unknown>): Promise<unknown> {
-    if (signal?.aborted) throw cancelled();
-    if (progress.requestsUsed >= budget) throw new SyncStop("budget", "");
-    if (lastRequestAt !== null) {
-      const wait = lastRequestAt + minInterval - clock.now();
+  cancelled(): SyncStop {
+    return new SyncStop("cancelled", "");
+  }
+
+  isSkipped(id: string): boolean {
+    return this.skipped.has(id) || this.skippedThisRun.has(id);
+  }
+
+  giveUp(id: string, permanent: boolean): void {
+    (permanent ? this.skipped : this.skippedThisRun).add(id);
+  }
+
+  remaining(): number {
+    return Math.max(0, this.budget - this.progress.requestsUsed);
+  }
+
+  /** One paced request within the budget; a short rate-limit wait is honoured once per run. */
+  async request(call: () => Promise<unknown>): Promise<unknown> {
+    const { signal, clock } = this;
+    if (signal?.aborted) throw this.cancelled();
+    if (this.progress.requestsUsed >= this.budget) throw new SyncStop("budget", "");
+    if (this.lastRequestAt !== null) {
+      const wait = this.lastRequestAt + this.minInterval - clock.now();
       if (wait > 0) await clock.sleep(wait, signal);
-      if (signal?.aborted) throw cancelled();
+      if (signal?.aborted) throw this.cancelled();
     }
-    progress.requestsUsed += 1;
-    lastRequestAt = clock.now();
+    this.progress.requestsUsed += 1;
+    this.lastRequestAt = clock.now();
     try {
       return await call();
     } catch (error) {
@@ -172,16 +202,16 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
       const delay = stop.retryAfter;
       if (
         stop.kind !== "rate-limit" ||
-        waitedForRateLimit ||
+        this.waitedForRateLimit ||
         delay === null ||
         delay > LONGEST_HONOURED_WAIT_S
       ) {
         throw stop;
       }
-      waitedForRateLimit = true;
+      this.waitedForRateLimit = true;
       await clock.sleep(delay * 1000, signal);
-      if (signal?.aborted) throw cancelled();
-      lastRequestAt = clock.now();
+      if (signal?.aborted) throw this.cancelled();
+      this.lastRequestAt = clock.now();
       try {
         return await call();
       } catch (again) {
@@ -190,24 +220,25 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
     }
   }
 
-  async function guarded(call: () => Promise<unknown>): Promise<ItemOutcome> {
+  /** A request for one match: its failure skips the match unless the key itself has gone bad. */
+  async guarded(call: () => Promise<unknown>): Promise<ItemOutcome> {
     try {
-      const value = await request(call);
-      authStrikes = 0;
+      const value = await this.request(call);
+      this.authStrikes = 0;
       return { ok: true, value };
     } catch (error) {
       if (error instanceof SyncStop) {
         if (error.kind !== "auth") throw error;
-        authStrikes += 1;
-        if (authStrikes < AUTH_STRIKES) return { ok: false, permanent: false };
-        if (probed) throw error;
-        probed = true;
+        this.authStrikes += 1;
+        if (this.authStrikes < AUTH_STRIKES) return { ok: false, permanent: false };
+        if (this.probed) throw error;
+        this.probed = true;
         try {
-          await request(() => provider.getRecentMatchIds(puuid, 1, 0));
+          await this.request(() => this.provider.getRecentMatchIds(this.puuid, 1, 0));
         } catch (probeError) {
           throw probeError instanceof SyncStop ? probeError : error;
         }
-        authStrikes = 0;
+        this.authStrikes = 0;
         return { ok: false, permanent: false };
       }
       // Only a match the service does not have is given up for good.
@@ -215,161 +246,198 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
     }
   }
 
-  const giveUp = (id: string, permanent: boolean) => (permanent ? skipped : skippedThisRun).add(id);
-
-  async function flush(): Promise<void> {
-    if (buffer.length === 0) return;
-    const records = buffer.splice(0);
-    if (epoch.stillCurrent()) await appendMatchRecords(records);
+  keep(record: MatchRecord): void {
+    this.known.set(record.matchId, record);
+    this.buffer.push(record);
   }
 
-  function keep(record: MatchRecord): void {
-    known.set(record.matchId, record);
-    buffer.push(record);
+  async flush(): Promise<void> {
+    if (this.buffer.length === 0) return;
+    const records = this.buffer.splice(0);
+    if (this.epoch.stillCurrent()) await appendMatchRecords(records);
   }
 
-  async function fetchMatch(id: string): Promise<void> {
-    const outcome = await guarded(() => provider.getMatch(id));
-    if (!outcome.ok) return void giveUp(id, outcome.permanent);
-    const record = outcome.value ? buildMatchRecord(outcome.value, puuid) : null;
-    if (!record || record.matchId === "") return void giveUp(id, true);
-    keep(record);
-    progress.added += 1;
-    report();
+  async flushEvery(): Promise<void> {
+    if (this.buffer.length >= FLUSH_EVERY) await this.flush();
   }
 
-  async function fetchNew(ids: readonly string[]): Promise<void> {
-    for (const id of ids) if (!known.has(id) && !isSkipped(id)) await fetchMatch(id);
-    await flush();
+  stillCurrent(): boolean {
+    return this.epoch.stillCurrent();
   }
 
-  const candidates = (test: (record: MatchRecord) => boolean) =>
-    newestFirst(known.values()).filter(
-      (record) => test(record) && !isSkipped(record.matchId) && !TIMELINE_LEFT_OUT_QUEUES.has(record.queueId),
+  async fetchMatch(id: string): Promise<void> {
+    const outcome = await this.guarded(() => this.provider.getMatch(id));
+    if (!outcome.ok) return void this.giveUp(id, outcome.permanent);
+    const record = outcome.value ? buildMatchRecord(outcome.value, this.puuid) : null;
+    if (!record || record.matchId === "") return void this.giveUp(id, true);
+    this.keep(record);
+    this.progress.added += 1;
+    this.report();
+  }
+
+  async fetchNew(ids: readonly string[]): Promise<void> {
+    for (const id of ids) if (!this.known.has(id) && !this.isSkipped(id)) await this.fetchMatch(id);
+    await this.flush();
+  }
+
+  /** Known records, newest first, that pass the test and are worth another request. */
+  candidates(test: (record: MatchRecord) => boolean): MatchRecord[] {
+    return newestFirst(this.known.values()).filter(
+      (record) =>
+        test(record) && !this.isSkipped(record.matchId) && !TIMELINE_LEFT_OUT_QUEUES.has(record.queueId),
     );
-  const remaining = () => Math.max(0, budget - progress.requestsUsed);
+  }
+}
 
-  let stop: BackfillStop = "complete";
-  let message = "";
+async function loadCheckpoint(run: BackfillRun): Promise<SyncState> {
+  const snapshot = await loadArchiveSnapshot(run.puuid);
+  if (snapshot === null) throw run.cancelled();
+  for (const record of snapshot.matches) run.known.set(record.matchId, record);
+  const state = snapshot.state;
+  run.state = state;
+  run.rawLines = snapshot.rawLines;
+  run.skipped = new Set(state.skipped);
+  run.report("idle");
+  return state;
+}
+
+/** The client's own recent games cost no requests; a failure there only skips them. */
+async function importClientHistory(run: BackfillRun, fetchLcuHistory: () => Promise<unknown>): Promise<void> {
+  run.report("lcu");
   try {
-    const snapshot = await loadArchiveSnapshot(puuid);
-    if (snapshot === null) throw cancelled();
-    for (const record of snapshot.matches) known.set(record.matchId, record);
-    state = snapshot.state;
-    rawLines = snapshot.rawLines;
-    skipped = new Set(state.skipped);
-    report("idle");
-
-    if (options.fetchLcuHistory) {
-      report("lcu");
-      try {
-        for (const record of recordsFromClientHistory(await options.fetchLcuHistory(), puuid)) {
-          if (known.has(record.matchId) || isSkipped(record.matchId)) continue;
-          keep(record);
-          progress.added += 1;
-        }
-        await flush();
-      } catch (error) {
-        console.warn("[backfill] LCU geçmişi atlandı:", error);
-      }
+    for (const record of recordsFromClientHistory(await fetchLcuHistory(), run.puuid)) {
+      if (run.known.has(record.matchId) || run.isSkipped(record.matchId)) continue;
+      run.keep(record);
+      run.progress.added += 1;
     }
-
-    report("forward");
-    await fetchNew(idsOf(await request(() => provider.getRecentMatchIds(puuid, PAGE_SIZE, 0))));
-
-    report("deep");
-    while (!state.exhausted) {
-      const ids = idsOf(await request(() => provider.getRecentMatchIds(puuid, PAGE_SIZE, state!.deepOffset)));
-      if (ids.length === 0) {
-        state.exhausted = true;
-        break;
-      }
-      await fetchNew(ids);
-      state.deepOffset += ids.length;
-      if (ids.length < PAGE_SIZE) state.exhausted = true;
-      report();
-    }
-
-    report("timeline");
-    const lacking = candidates((record) => record.tl === undefined && record.duration > 300);
-    const timelineLimit = options.timelineBudget ?? Math.max(800, Math.min(remaining(), lacking.length));
-    for (const record of lacking.slice(0, timelineLimit)) {
-      const outcome = await guarded(() => provider.getMatchTimeline(record.matchId));
-      if (!outcome.ok) {
-        giveUp(record.matchId, outcome.permanent);
-        continue;
-      }
-      const tl = timelineForOwner(outcome.value, puuid, record.ownPid, record.laneOpponentPid);
-      if (!tl) {
-        giveUp(record.matchId, true);
-        continue;
-      }
-      keep({
-        ...record,
-        ...(record.roster ? { roster: enrichRoster(record.roster, outcome.value) } : {}),
-        tl,
-      });
-      report();
-      if (buffer.length >= FLUSH_EVERY) await flush();
-    }
-    await flush();
-
-    report("upgrade");
-    const thin = candidates(needsUpgrade);
-    const upgradeLimit = options.upgradeBudget ?? Math.min(remaining(), thin.length);
-    for (const record of thin.slice(0, upgradeLimit)) {
-      const outcome = await guarded(() => provider.getMatch(record.matchId));
-      if (!outcome.ok) {
-        giveUp(record.matchId, outcome.permanent);
-        continue;
-      }
-      const rebuilt = outcome.value ? buildMatchRecord(outcome.value, puuid) : null;
-      if (!rebuilt || ((rebuilt.roster ?? []).length === 0 && record.stats !== undefined)) {
-        giveUp(record.matchId, true);
-        continue;
-      }
-      if (record.tl) rebuilt.tl = record.tl;
-      if (rosterMissing(record)) {
-        const timeline = await guarded(() => provider.getMatchTimeline(record.matchId));
-        if (timeline.ok) {
-          rebuilt.roster = enrichRoster(rebuilt.roster ?? [], timeline.value);
-          const tl =
-            rebuilt.tl ?? timelineForOwner(timeline.value, puuid, rebuilt.ownPid, rebuilt.laneOpponentPid);
-          if (tl) {
-            delete rebuilt.tl;
-            rebuilt.tl = tl;
-          }
-        }
-      }
-      keep(rebuilt);
-      report();
-      if (buffer.length >= FLUSH_EVERY) await flush();
-    }
+    await run.flush();
   } catch (error) {
-    if (error instanceof SyncStop) {
-      stop = error.kind;
-      message = error.message;
-    } else {
-      stop = "error";
-      message = errorText(error) || String(error);
+    console.warn("[backfill] LCU geçmişi atlandı:", error);
+  }
+}
+
+async function fetchNewestPage(run: BackfillRun): Promise<void> {
+  run.report("forward");
+  await run.fetchNew(idsOf(await run.request(() => run.provider.getRecentMatchIds(run.puuid, PAGE_SIZE, 0))));
+}
+
+/** Walks back page by page from the checkpoint's offset until the history runs out. */
+async function walkBackThroughHistory(run: BackfillRun, state: SyncState): Promise<void> {
+  run.report("deep");
+  while (!state.exhausted) {
+    const ids = idsOf(
+      await run.request(() => run.provider.getRecentMatchIds(run.puuid, PAGE_SIZE, state.deepOffset)),
+    );
+    if (ids.length === 0) {
+      state.exhausted = true;
+      break;
+    }
+    await run.fetchNew(ids);
+    state.deepOffset += ids.length;
+    if (ids.length < PAGE_SIZE) state.exhausted = true;
+    run.report();
+  }
+}
+
+async function addTimelines(run: BackfillRun, timelineBudget: number | undefined): Promise<void> {
+  run.report("timeline");
+  const lacking = run.candidates((record) => record.tl === undefined && record.duration > 300);
+  const timelineLimit = timelineBudget ?? Math.max(800, Math.min(run.remaining(), lacking.length));
+  for (const record of lacking.slice(0, timelineLimit)) {
+    const outcome = await run.guarded(() => run.provider.getMatchTimeline(record.matchId));
+    if (!outcome.ok) {
+      run.giveUp(record.matchId, outcome.permanent);
+      continue;
+    }
+    const tl = timelineForOwner(outcome.value, run.puuid, record.ownPid, record.laneOpponentPid);
+    if (!tl) {
+      run.giveUp(record.matchId, true);
+      continue;
+    }
+    run.keep({
+      ...record,
+      ...(record.roster ? { roster: enrichRoster(record.roster, outcome.value) } : {}),
+      tl,
+    });
+    run.report();
+    await run.flushEvery();
+  }
+  await run.flush();
+}
+
+/** Fetches an older record again for the roster, runes, spells and stats it was saved without. */
+async function upgradeRecord(run: BackfillRun, record: MatchRecord): Promise<void> {
+  const outcome = await run.guarded(() => run.provider.getMatch(record.matchId));
+  if (!outcome.ok) return run.giveUp(record.matchId, outcome.permanent);
+  const rebuilt = outcome.value ? buildMatchRecord(outcome.value, run.puuid) : null;
+  if (!rebuilt || ((rebuilt.roster ?? []).length === 0 && record.stats !== undefined)) {
+    return run.giveUp(record.matchId, true);
+  }
+  if (record.tl) rebuilt.tl = record.tl;
+  if (rosterMissing(record)) {
+    const timeline = await run.guarded(() => run.provider.getMatchTimeline(record.matchId));
+    if (timeline.ok) {
+      rebuilt.roster = enrichRoster(rebuilt.roster ?? [], timeline.value);
+      const tl =
+        rebuilt.tl ?? timelineForOwner(timeline.value, run.puuid, rebuilt.ownPid, rebuilt.laneOpponentPid);
+      if (tl) {
+        delete rebuilt.tl;
+        rebuilt.tl = tl;
+      }
     }
   }
+  run.keep(rebuilt);
+  run.report();
+  await run.flushEvery();
+}
 
+async function upgradeThinRecords(run: BackfillRun, upgradeBudget: number | undefined): Promise<void> {
+  run.report("upgrade");
+  const thin = run.candidates(needsUpgrade);
+  const upgradeLimit = upgradeBudget ?? Math.min(run.remaining(), thin.length);
+  for (const record of thin.slice(0, upgradeLimit)) await upgradeRecord(run, record);
+}
+
+/** Saves what is unsaved and the checkpoint; a write that fails only costs this run's progress. */
+async function saveCheckpoint(run: BackfillRun): Promise<void> {
   try {
-    await flush();
+    await run.flush();
+    const state = run.state;
     if (state !== null) {
-      state.skipped = [...skipped].slice(-SKIPPED_KEPT);
-      state.lastSyncAt = clock.now();
-      if (epoch.stillCurrent()) {
+      state.skipped = [...run.skipped].slice(-SKIPPED_KEPT);
+      state.lastSyncAt = run.clock.now();
+      if (run.stillCurrent()) {
         await writeSyncState(state);
-        await compactMatches(newestFirst(known.values()), rawLines + progress.added);
+        await compactMatches(newestFirst(run.known.values()), run.rawLines + run.progress.added);
       }
     }
   } catch (error) {
     console.warn("[backfill] arşiv yazılamadı:", error);
   }
-  report("done");
-  return { ...progress, stop, message };
+}
+
+function stopOf(error: unknown): { stop: BackfillStop; message: string } {
+  if (error instanceof SyncStop) return { stop: error.kind, message: error.message };
+  return { stop: "error", message: errorText(error) || String(error) };
+}
+
+export async function backfillMatches(options: BackfillOptions): Promise<BackfillResult> {
+  const run = new BackfillRun(options);
+  let stop: BackfillStop = "complete";
+  let message = "";
+  try {
+    const state = await loadCheckpoint(run);
+    if (options.fetchLcuHistory) await importClientHistory(run, options.fetchLcuHistory);
+    await fetchNewestPage(run);
+    await walkBackThroughHistory(run, state);
+    await addTimelines(run, options.timelineBudget);
+    await upgradeThinRecords(run, options.upgradeBudget);
+  } catch (error) {
+    ({ stop, message } = stopOf(error));
+  }
+  await saveCheckpoint(run);
+  run.report("done");
+  return { ...run.progress, stop, message };
 }
 
 /** The name the sync is known by elsewhere in the interface. */

@@ -4,14 +4,11 @@ import { spellPairCode } from "../builds/buildLearning";
 import { itemIdNumberByName } from "../staticData/lookups";
 import { draftOf } from "../../test/buildSets/draftFixture";
 import { learnedOf } from "../../test/buildSets/learnedFixture";
-import {
-  adaptItemPath,
-  adaptKeystone,
-  adaptSkillOrder,
-  adaptSummonerSpells,
-  itemTempoNote,
-  personaliseLoadouts,
-} from "./adaptation";
+import { personaliseLoadouts } from "./adaptation";
+import { adaptItemPath, itemTempoNote } from "./adaptItems";
+import { adaptKeystone } from "./adaptRunes";
+import { adaptSkillOrder } from "./adaptSkills";
+import { adaptSummonerSpells } from "./adaptSpells";
 import { loadoutPackages } from "./packages";
 
 beforeEach(() => resetChampionCatalogue());

@@ -5,7 +5,8 @@ import type { CommunityDiscovery, PersonalDiscovery } from "../builds/buildDisco
 import type { CommunityAggregate } from "../builds/communityAggregate";
 import { championIdByName, championInfo } from "../data/champions/catalogue";
 import type { RuneChoice } from "../loadout/itemSetPayload";
-import { itemTempoNote, personaliseLoadouts, type PersonalisedPackage } from "./adaptation";
+import { personaliseLoadouts, type PersonalisedPackage } from "./adaptation";
+import { itemTempoNote } from "./adaptItems";
 import { findOffPathItems, findOffPathItemsCommunity } from "./buildSetEvidence";
 import { loadoutPackages } from "./packages";
 import { keystoneNameById } from "../data/runeIds";

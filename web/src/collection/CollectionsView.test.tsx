@@ -1,7 +1,7 @@
 import { act, Suspense } from "react";
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge";
-import { render, waitFor, type Rendered } from "../../test/render";
+import { render, settle, waitFor, type Rendered } from "../../test/render";
 import type { SkinCollectionEntry, WardSkinEntry } from "../api/leagueClient";
 import { PAGE_COMPONENTS } from "../frame/pages";
 import { COLLECTIONS_STORAGE_KEY, collections } from "../skins";
@@ -158,7 +158,9 @@ describe("collection page", () => {
     shown?.unmount();
     shown = null;
     answer([skin(103001, true, "Dynasty Ahri")]);
-    await new Promise((resolve) => setTimeout(resolve, 20));
+    // The answer reaches the page through promises alone, so a few turns of the event loop (not
+    // a span of time) let it through.
+    await settle();
     expect(localStorage.getItem(COLLECTIONS_STORAGE_KEY)).toBeNull();
   });
 });

@@ -29,15 +29,16 @@ async function showFinal(evidence: DraftRoomEvidence) {
   await waitFor(() => expect(room()?.querySelector("[data-testid=loadout-panel]")).toBeTruthy(), 25_000);
 }
 
+const importButton = () =>
+  room()!.querySelector<HTMLButtonElement>("[data-testid=loadout-runes] .draft-import-button");
+
 describe("imports and the auto-push wait for the lobby's evidence", () => {
   it("keeps the import button off until the evidence settles", async () => {
     bridge = installFakeBridge({ answers: {} });
-    const button = () =>
-      room()!.querySelector<HTMLButtonElement>("[data-testid=loadout-runes] .draft-import-button");
     await showFinal({ settled: false, communityMeta: null });
-    expect(button()?.disabled).toBe(true);
+    expect(importButton()?.disabled).toBe(true);
     await showFinal({ settled: true, communityMeta: null });
-    await waitFor(() => expect(button()?.disabled).toBe(false));
+    await waitFor(() => expect(importButton()?.disabled).toBe(false));
   }, 40_000);
 
   it("pushes once the evidence settles, with the engine's item priorities in the set", async () => {
@@ -50,7 +51,9 @@ describe("imports and the auto-push wait for the lobby's evidence", () => {
       },
     });
     await showFinal({ settled: false, communityMeta: null });
-    await new Promise((resolve) => setTimeout(resolve, 500));
+    // The import's own button says the room has weighed the unsettled evidence, which the push
+    // waits on in the same render.
+    await waitFor(() => expect(importButton()?.disabled).toBe(true));
     expect(calls("import_rune_page")).toHaveLength(0);
 
     await showFinal({ settled: true, communityMeta: null });

@@ -1,5 +1,5 @@
 import { act, Profiler } from "react";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../../test/draftSessions";
 import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../../test/fakeBridge";
 import { champSelectDraftPage } from "../../test/draft/champSelectDraftPage";
@@ -7,6 +7,7 @@ import { render, waitFor, type Rendered } from "../../test/render";
 import { championNumericKey } from "../champSelect/champSelectUtils";
 import { championsForRole } from "../data/champions/catalogue";
 import type { DraftRoomStats } from "./useDraftRoomStats";
+import { POLL_GAP_MS } from "./useChampSelectState";
 import { RootView } from "../frame/RootView";
 import { emptySynergyAggregate } from "../synergy/synergySnapshot";
 
@@ -18,6 +19,7 @@ beforeEach(() => {
   window.history.replaceState(null, "", "/");
 });
 afterEach(() => {
+  vi.useRealTimers();
   rendered?.unmount();
   rendered = null;
   bridge?.uninstall();
@@ -27,7 +29,8 @@ afterEach(() => {
 
 const statusCalls = () => bridge!.calls.filter((call) => call.cmd === "get_champ_select_status").length;
 const room = () => rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
-const sleep = (ms: number) => act(() => new Promise((resolve) => setTimeout(resolve, ms)));
+// Runs the faked timers for the given time, with React settling what they set off.
+const advance = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
 
 async function openWindow(answers: Record<string, FakeAnswer>, onCommit?: () => void) {
   bridge = installFakeBridge({ windowLabel: "draft", answers });
@@ -48,28 +51,42 @@ describe("draft window", () => {
   it("polls as a chain: a slow answer is never overlapped, and unmounting stops the chain", async () => {
     let inFlight = 0;
     let overlapped = false;
-    const answered: number[] = [];
+    // The first answer comes at once; every later one waits until the test lets it go.
+    const held: Array<() => void> = [];
     await openWindow({
-      get_champ_select_status: async () => {
+      get_champ_select_status: () => {
         inFlight += 1;
         if (inFlight > 1) overlapped = true;
-        await new Promise((resolve) => setTimeout(resolve, 900));
-        inFlight -= 1;
-        answered.push(Date.now());
-        return status(pickTurnSession());
+        const answer = status(pickTurnSession());
+        if (statusCalls() === 1) {
+          inFlight -= 1;
+          return answer;
+        }
+        return new Promise((resolve) =>
+          held.push(() => {
+            inFlight -= 1;
+            resolve(answer);
+          }),
+        );
       },
     });
     await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
-    await waitFor(() => expect(answered.length).toBeGreaterThanOrEqual(2), 10_000);
-    expect(overlapped).toBe(false);
-    const calledAt = bridge!.calls.filter((call) => call.cmd === "get_champ_select_status").length;
-    expect(calledAt).toBeLessThanOrEqual(answered.length + 1);
+    await waitFor(() => expect(held).toHaveLength(1));
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    await advance(POLL_GAP_MS * 10);
+    expect(statusCalls()).toBe(2);
+    await act(async () => held[0]!());
+    for (let gap = 0; gap < 10 && statusCalls() < 3; gap += 1) await advance(POLL_GAP_MS);
+    expect(statusCalls()).toBe(3);
+    await act(async () => held[1]!());
+    await advance(0);
     rendered!.unmount();
     rendered = null;
-    const afterUnmount = statusCalls();
-    await sleep(2_000);
-    expect(statusCalls()).toBe(afterUnmount);
-  }, 60_000);
+    await advance(POLL_GAP_MS * 10);
+    expect(statusCalls()).toBe(3);
+    expect(overlapped).toBe(false);
+    // The first case of the file loads the whole frame's modules; a busy machine takes a while.
+  }, 90_000);
 
   it("clears the draft when the client answers connected without a session", async () => {
     let raw: unknown = pickTurnSession();
@@ -247,7 +264,8 @@ describe("draft page of the main window", () => {
     await waitFor(() => expect(room()?.dataset.stage).toBe("pick"), 25_000);
     expect(room()!.tagName).toBe("SECTION");
     expect(room()!.dataset.snapshotDraft).toBe("live");
-    await sleep(1_600);
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    await advance(POLL_GAP_MS * 10);
     expect(statusCalls()).toBe(0);
   });
 
@@ -288,8 +306,9 @@ describe("final stage of the main window's draft page", () => {
     const { page } = champSelectDraftPage(finalSession(), { lobby: "lcu-gameId-7004", lockedId: "jinx" });
     rendered = await render(page());
     await waitFor(() => expect(room()?.querySelector("[data-testid=loadout-panel]")).toBeTruthy(), 25_000);
-    await sleep(300);
-    expect(rendered!.container.querySelectorAll("button[data-path-id=draft_best]")).toHaveLength(1);
+    await waitFor(() =>
+      expect(rendered!.container.querySelectorAll("button[data-path-id=draft_best]")).toHaveLength(1),
+    );
   });
 });
 

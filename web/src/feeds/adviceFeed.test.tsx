@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
-import { render, waitFor, type Rendered } from "../../test/render";
+import { trackedAdviceWrites } from "../../test/archive/adviceWrites";
+import { render, type Rendered } from "../../test/render";
 import { readAdvice } from "../archive/adviceLedger";
 import type { AdviceRecord } from "../archive/recordTypes";
 import { adviceToRecord, useAdviceRecordFeed } from "./adviceFeed";
@@ -65,16 +66,17 @@ describe("advice record feed", () => {
     window_ = openArchiveWindow("indexeddb");
     let stamp = 1;
     const clock = () => stamp;
+    const writes = trackedAdviceWrites();
     function Probe({ round }: { round: number }) {
-      useAdviceRecordFeed(adviceToRecord(READY, { ...entry }), clock);
+      useAdviceRecordFeed(adviceToRecord(READY, { ...entry }), clock, writes.write);
       return <span data-round={round} />;
     }
     rendered = await render(<Probe round={1} />);
-    await waitFor(async () => expect(await readAdvice("me")).toHaveLength(1));
+    expect(await writes.settled()).toEqual([true]);
     rendered.unmount();
     stamp = 2;
     rendered = await render(<Probe round={2} />);
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await writes.settled();
     expect((await readAdvice("me")).map((line) => line.recordedAt)).toEqual([1]);
   });
 });

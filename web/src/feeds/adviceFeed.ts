@@ -25,14 +25,21 @@ export function adviceToRecord(
   return entry;
 }
 
+/** How an advice entry reaches the archive; tests pass one that lets them wait for the write. */
+export type AdviceWriter = typeof recordAdvice;
+
 /** Writes the entry, stamped with the time of the write; a new entry aborts the older write. */
-export function useAdviceRecordFeed(entry: AdviceRecord | null, now: () => number = Date.now): void {
+export function useAdviceRecordFeed(
+  entry: AdviceRecord | null,
+  now: () => number = Date.now,
+  write: AdviceWriter = recordAdvice,
+): void {
   useEffect(() => {
     if (entry === null) return;
     const abort = new AbortController();
-    recordAdvice({ ...entry, recordedAt: now() }, { signal: abort.signal }).catch((error: unknown) =>
+    write({ ...entry, recordedAt: now() }, { signal: abort.signal }).catch((error: unknown) =>
       console.warn("[advice] öneri kaydedilemedi:", error),
     );
     return () => abort.abort();
-  }, [entry, now]);
+  }, [entry, now, write]);
 }

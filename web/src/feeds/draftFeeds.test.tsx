@@ -1,7 +1,8 @@
 import { act, useState } from "react";
 import { afterEach, describe, expect, it } from "vitest";
 import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
-import { render, waitFor, type Rendered } from "../../test/render";
+import { trackedAdviceWrites } from "../../test/archive/adviceWrites";
+import { render, type Rendered } from "../../test/render";
 import { readAdvice } from "../archive/adviceLedger";
 import type { ScoredCandidate } from "../buildSets/pickScoring";
 import { testDraft } from "../../test/draft/drafts";
@@ -24,6 +25,7 @@ describe("advice record", () => {
   it("is written once per lobby even when the final stage is entered again", async () => {
     window_ = openArchiveWindow("indexeddb");
     let setLocked: (locked: boolean) => void = () => {};
+    const writes = trackedAdviceWrites();
     function Probe() {
       const [locked, set] = useState(true);
       setLocked = set;
@@ -50,14 +52,15 @@ describe("advice record", () => {
             merged: null,
             personalGames: null,
           }),
+        writes.write,
       );
       return null;
     }
     rendered = await render(<Probe />);
-    await waitFor(async () => expect(await readAdvice("me")).toHaveLength(1));
+    expect(await writes.settled()).toEqual([true]);
     await act(async () => setLocked(false));
     await act(async () => setLocked(true));
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await writes.settled();
     expect(await readAdvice("me")).toHaveLength(1);
   });
 });

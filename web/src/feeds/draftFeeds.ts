@@ -2,7 +2,7 @@
 import { useEffect, useRef } from "react";
 import { recordAdvice } from "../archive/adviceLedger";
 import type { AdviceRecord } from "../archive/recordTypes";
-import { adviceToRecord, type AdviceRecordConditions } from "./adviceFeed";
+import { adviceToRecord, type AdviceRecordConditions, type AdviceWriter } from "./adviceFeed";
 
 function stamped(make: (now: number) => AdviceRecord | null, now: number): AdviceRecord | null {
   const entry = make(now);
@@ -17,6 +17,7 @@ export function useDraftAdviceFeed(
   conditions: AdviceRecordConditions,
   key: string | null,
   makeEntry: (now: number) => AdviceRecord | null,
+  write: AdviceWriter = recordAdvice,
 ): void {
   const make = useRef(makeEntry);
   useEffect(() => {
@@ -31,9 +32,9 @@ export function useDraftAdviceFeed(
     );
     if (entry === null) return;
     const abort = new AbortController();
-    recordAdvice(entry, { signal: abort.signal }).catch((error: unknown) =>
+    write(entry, { signal: abort.signal }).catch((error: unknown) =>
       console.warn("[advice] öneri kaydedilemedi:", error),
     );
     return () => abort.abort();
-  }, [key, desktop, liveLobby, draftPageHandles, pickLockedWithFinalBuild, activeLoadoutExists]);
+  }, [key, desktop, liveLobby, draftPageHandles, pickLockedWithFinalBuild, activeLoadoutExists, write]);
 }

@@ -32,7 +32,11 @@ export function useHudRouteFeed(desktop: boolean, t: (key: string) => string): v
 }
 
 /** While a game runs, the HUD compares the live creep score with the player's own recent band. */
-export function useHudCsBaselineFeed(inGame: boolean, records: readonly MatchRecord[], mode: BaselineMode): void {
+export function useHudCsBaselineFeed(
+  inGame: boolean,
+  records: readonly MatchRecord[],
+  mode: BaselineMode,
+): void {
   const band = useMemo(() => (inGame ? csBand(records, mode) : null), [inGame, records, mode]);
   const mean = band?.mean ?? null;
   const noise = band?.noise ?? null;

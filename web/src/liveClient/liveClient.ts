@@ -1,6 +1,7 @@
 // The main window's view of the League client and the loop that follows it through lobby,
 // champion select, loading and the match. Outside the desktop shell nothing is polled.
 import { getLiveOverlayData } from "../api/hud";
+import type { ChampSelectStatus } from "../api/fallbacks";
 import {
   getChampSelectStatus,
   getCurrentSummoner,
@@ -122,47 +123,54 @@ export const createLivePollMemory = (): LivePollMemory => ({
   names: {},
 });
 
-/** Starts the loop; the answer stops it. Every await is followed by a stop check. */
-export function startLiveClientPoll(
-  sink: LiveClientSink,
-  options: LivePollOptions = {},
-  memory: LivePollMemory = createLivePollMemory(),
-): () => void {
-  const sleep = options.sleep ?? defaultSleep;
-  const now = options.now ?? (() => Date.now());
-  let stopped = false;
-  const m = memory;
+/** One poll loop's work; every await is followed by a stop check. */
+class LiveClientPoll {
+  stopped = false;
+  private readonly now: () => number;
 
-  const setSessionId = (id: string) => {
-    m.sessionId = id;
-    sink.setSessionId(id);
-  };
-  const setState = (state: LiveClientState) => {
-    if (state !== m.lastState) sink.setClientState(state);
-    m.lastState = state;
-  };
-  const setDraft = (draft: DraftState | null) => {
+  constructor(
+    private readonly sink: LiveClientSink,
+    options: LivePollOptions,
+    private readonly m: LivePollMemory,
+  ) {
+    this.now = options.now ?? (() => Date.now());
+  }
+
+  private setSessionId(id: string): void {
+    this.m.sessionId = id;
+    this.sink.setSessionId(id);
+  }
+
+  private setState(state: LiveClientState): void {
+    if (state !== this.m.lastState) this.sink.setClientState(state);
+    this.m.lastState = state;
+  }
+
+  private setDraft(draft: DraftState | null): void {
+    const { m, sink } = this;
     const signature = draft ? draftSignature(draft) : null;
     if (signature === m.lastDraftSignature) return;
     m.lastDraftSignature = signature;
     m.liveDraft = draft;
     sink.setDraft(draft);
     if (!draft) sink.setSelectedChampion(null);
-  };
-  const setPhaseState = (state: ChampSelectPhaseState | null) => {
+  }
+
+  private setPhaseState(state: ChampSelectPhaseState | null): void {
     const signature = state ? phaseStateSignature(state) : null;
-    if (signature === m.lastPhaseState) return;
-    m.lastPhaseState = signature;
-    sink.setPhaseState(state);
-  };
+    if (signature === this.m.lastPhaseState) return;
+    this.m.lastPhaseState = signature;
+    this.sink.setPhaseState(state);
+  }
 
   // Runs beside the loop; at most one at a time, errors swallowed.
-  async function detectAccount(): Promise<void> {
+  private async detectAccount(): Promise<void> {
+    const { m, sink } = this;
     m.accountCheckRunning = true;
     try {
       const [summoner, locale] = await Promise.all([getCurrentSummoner(), getRegionLocale()]);
       const puuid = typeof summoner?.puuid === "string" ? summoner.puuid.trim() : "";
-      if (stopped || puuid === "") return;
+      if (this.stopped || puuid === "") return;
       let gameName = typeof summoner?.game_name === "string" ? summoner.game_name : "";
       let tagLine = typeof summoner?.tag_line === "string" ? summoner.tag_line : "";
       if ((gameName === "" || tagLine === "") && sink.lookupRiotId) {
@@ -172,7 +180,7 @@ export function startLiveClientPoll(
           tagLine = found.tagLine;
         }
       }
-      if (stopped || gameName === "") return;
+      if (this.stopped || gameName === "") return;
       await sink.onClientAccount?.({ puuid, gameName, tagLine, regionHint: regionFromAlias(locale?.region) });
     } catch {
       // The next attempt comes with the next interval.
@@ -181,20 +189,33 @@ export function startLiveClientPoll(
     }
   }
 
-  async function followLoadingWindow(phase: string | null): Promise<boolean> {
+  private checkAccountNow(connected: boolean): void {
+    const m = this.m;
+    if (!connected) {
+      m.lastAccountCheck = 0;
+      return;
+    }
+    if (!m.accountCheckRunning && this.now() - m.lastAccountCheck >= ACCOUNT_CHECK_INTERVAL_MS) {
+      m.lastAccountCheck = this.now();
+      void this.detectAccount();
+    }
+  }
+
+  private async followLoadingWindow(phase: string | null): Promise<boolean> {
+    const m = this.m;
     const inGame = isInGamePhase(phase);
     if (!inGame) m.loadingClockSeen = false;
     let wanted = false;
-    if (inGame && m.hadChampSelect && !m.loadingClockSeen && (sink.loadingScreenEnabled?.() ?? true)) {
+    if (inGame && m.hadChampSelect && !m.loadingClockSeen && (this.sink.loadingScreenEnabled?.() ?? true)) {
       const overlay = await getLiveOverlayData();
-      if (stopped) return false;
+      if (this.stopped) return false;
       const clock = typeof overlay?.game_time === "number" ? overlay.game_time : null;
       if (clock !== null && clock > 0) m.loadingClockSeen = true;
       wanted = isLoadingPhase(phase, clock);
     }
     if (wanted && !m.loadingWindowOpen) {
       m.loadingWindowOpen = await openLoadingWindow();
-      if (stopped) return false;
+      if (this.stopped) return false;
     } else if (!wanted && m.loadingWindowOpen) {
       m.loadingWindowOpen = false;
       void closeLoadingWindow();
@@ -202,14 +223,20 @@ export function startLiveClientPoll(
     return true;
   }
 
-  async function readRoster(): Promise<void> {
+  private async readRoster(): Promise<void> {
+    const { m, sink } = this;
     const roster = await getLiveGameRoster();
-    if (stopped || roster?.in_game !== true || !Array.isArray(roster.players) || roster.players.length === 0)
+    if (
+      this.stopped ||
+      roster?.in_game !== true ||
+      !Array.isArray(roster.players) ||
+      roster.players.length === 0
+    )
       return;
     const mode = typeof roster.game_mode === "string" ? roster.game_mode.toUpperCase() : "";
     const clock =
       typeof roster.game_time === "number" && Number.isFinite(roster.game_time) ? roster.game_time : 0;
-    const startUnix = Math.floor(now() / 1000 - clock);
+    const startUnix = Math.floor(this.now() / 1000 - clock);
     if (!m.gameSession || m.gameSession.mode !== mode || Math.abs(m.gameSession.startUnix - startUnix) > 5) {
       m.gameSession = { mode, startUnix };
       sink.setGameSession?.(m.gameSession);
@@ -223,124 +250,143 @@ export function startLiveClientPoll(
     const modeKey = modeKeyOfGameMode(mode);
     if (modeKey) draft = { ...draft, modeKey };
     if (rosterComplete(draft)) m.rosterCompleteMark = true;
-    setDraft(draft);
-    setState("in-game");
+    this.setDraft(draft);
+    this.setState("in-game");
   }
 
-  async function round(): Promise<number> {
+  /** A champion select seen: its lobby key, and on its first sight a new session on the draft page. */
+  private enterLobby(raw: unknown): void {
+    const { m, sink } = this;
+    m.idleResetDone = false;
+    const key = currentLobbyKey(champSelectSessionKey(raw), undefined, this.now());
+    if (key !== m.lobbyKey) sink.setLobbySessionId(key);
+    m.lobbyKey = key;
+    if (!m.hadChampSelect) {
+      this.setSessionId(key ?? `lcu-local-${this.now()}`);
+      clearLoadingScreenSnapshot();
+      clearImportChecklist();
+      m.routedIntoGame = false;
+      sink.showPage("draft");
+    }
+    m.hadChampSelect = true;
+  }
+
+  /** Back in the lobby or with the client closed: the last game's traces are cleared once. */
+  private resetWhenIdle(): void {
+    const { m, sink } = this;
+    m.idleResetDone = true;
+    m.hadChampSelect = false;
+    m.routedIntoGame = false;
+    m.loadingWindowOpen = false;
+    void closeLoadingWindow();
+    clearLoadingScreenSnapshot();
+    for (const id of Object.keys(m.names)) delete m.names[Number(id)];
+    clearImportChecklist();
+    clearAutoPush();
+    if (m.lobbyKey !== null) sink.setLobbySessionId(null);
+    m.lobbyKey = null;
+    this.setSessionId(`idle-${this.now()}`);
+  }
+
+  /** The champion select's draft with the summoners' names; the next round comes in two seconds. */
+  private async followChampSelect(raw: unknown, status: ChampSelectStatus): Promise<number> {
+    const { m, sink } = this;
+    m.rosterCompleteMark = false;
+    const wanted = visibleSummonerIds(raw).filter((id) => !(id in m.names));
+    if (wanted.length > 0) {
+      Object.assign(m.names, await resolveSummonerNames(wanted));
+      if (this.stopped) return 0;
+    }
+    const draft = draftFromSession(raw, sink.patchVersion(), {
+      names: m.names,
+      youLabel: sink.youLabel(),
+      queueId: status.queue_id ?? null,
+    });
+    const phaseState = champSelectPhaseState(raw);
+    if (draft && phaseState?.phase === "finalization" && phaseState.localLocked) {
+      saveLoadingScreenSnapshot(draft, m.sessionId, phaseState);
+    }
+    const lockedKey = status.locked_champion_id ?? 0;
+    const locked = lockedKey > 0 ? championIdByKey(lockedKey) : null;
+    if (locked) sink.setSelectedChampion(locked);
+    this.setState(draft ? "champ-select" : "waiting");
+    this.setDraft(draft);
+    this.setPhaseState(phaseState);
+    sink.setPhaseSeconds(phaseSecondsLeft(raw));
+    return 2_000;
+  }
+
+  /** Outside champion select: the game's roster until it is complete, or an empty draft when idle. */
+  private async followOutsideDraft(connected: boolean, inGame: boolean, idle: boolean): Promise<number> {
+    const m = this.m;
+    this.setState(connected && inGame ? "in-game" : connected ? "waiting" : "client-closed");
+    if (inGame && !idle && !m.rosterCompleteMark) {
+      await this.readRoster();
+      if (this.stopped) return 0;
+    }
+    if (idle) {
+      m.rosterCompleteMark = false;
+      this.setDraft(null);
+      this.setPhaseState(null);
+    }
+    this.sink.setPhaseSeconds(null);
+    if (inGame) return m.rosterCompleteMark ? 8_000 : 4_000;
+    return connected ? 4_000 : 6_000;
+  }
+
+  /** One round; the answer is the wait before the next, chosen by what the round saw. */
+  async round(): Promise<number> {
+    const { m, sink } = this;
     const [status, phase] = await Promise.all([getChampSelectStatus(), getGameflowPhase()]);
-    if (stopped) return 0;
+    if (this.stopped) return 0;
     const connected = status?.connected === true || phase !== null;
     if (phase !== m.lastPhase) sink.setPhase(phase);
     m.lastPhase = phase;
     const raw = status?.connected ? (status.raw ?? null) : null;
     const inGame = isInGamePhase(phase);
+    this.checkAccountNow(connected);
+    if (!(await this.followLoadingWindow(phase))) return 0;
 
-    if (connected) {
-      if (!m.accountCheckRunning && now() - m.lastAccountCheck >= ACCOUNT_CHECK_INTERVAL_MS) {
-        m.lastAccountCheck = now();
-        void detectAccount();
-      }
-    } else {
-      m.lastAccountCheck = 0;
-    }
-
-    if (!(await followLoadingWindow(phase))) return 0;
-
-    if (raw) {
-      m.idleResetDone = false;
-      const key = currentLobbyKey(champSelectSessionKey(raw), undefined, now());
-      if (key !== m.lobbyKey) sink.setLobbySessionId(key);
-      m.lobbyKey = key;
-      if (!m.hadChampSelect) {
-        setSessionId(key ?? `lcu-local-${now()}`);
-        clearLoadingScreenSnapshot();
-        clearImportChecklist();
-        m.routedIntoGame = false;
-        sink.showPage("draft");
-      }
-      m.hadChampSelect = true;
-    }
+    if (raw) this.enterLobby(raw);
     if (m.hadChampSelect && inGame && !m.routedIntoGame) {
       m.routedIntoGame = true;
       sink.showPage("draft");
     }
     const idle = !connected || (isIdlePhase(phase) && !raw && !inGame);
-    if (idle && !raw && !m.idleResetDone) {
-      m.idleResetDone = true;
-      m.hadChampSelect = false;
-      m.routedIntoGame = false;
-      m.loadingWindowOpen = false;
-      void closeLoadingWindow();
-      clearLoadingScreenSnapshot();
-      for (const id of Object.keys(m.names)) delete m.names[Number(id)];
-      clearImportChecklist();
-      clearAutoPush();
-      if (m.lobbyKey !== null) sink.setLobbySessionId(null);
-      m.lobbyKey = null;
-      setSessionId(`idle-${now()}`);
-    }
-
-    if (raw) {
-      m.rosterCompleteMark = false;
-      const wanted = visibleSummonerIds(raw).filter((id) => !(id in m.names));
-      if (wanted.length > 0) {
-        Object.assign(m.names, await resolveSummonerNames(wanted));
-        if (stopped) return 0;
-      }
-      const draft = draftFromSession(raw, sink.patchVersion(), {
-        names: m.names,
-        youLabel: sink.youLabel(),
-        queueId: status.queue_id ?? null,
-      });
-      const phaseState = champSelectPhaseState(raw);
-      if (draft && phaseState?.phase === "finalization" && phaseState.localLocked) {
-        saveLoadingScreenSnapshot(draft, m.sessionId, phaseState);
-      }
-      const lockedKey = status.locked_champion_id ?? 0;
-      const locked = lockedKey > 0 ? championIdByKey(lockedKey) : null;
-      if (locked) sink.setSelectedChampion(locked);
-      setState(draft ? "champ-select" : "waiting");
-      setDraft(draft);
-      setPhaseState(phaseState);
-      sink.setPhaseSeconds(phaseSecondsLeft(raw));
-      return 2_000;
-    }
-
-    setState(connected && inGame ? "in-game" : connected ? "waiting" : "client-closed");
-    if (inGame && !idle && !m.rosterCompleteMark) {
-      await readRoster();
-      if (stopped) return 0;
-    }
-    if (idle) {
-      m.rosterCompleteMark = false;
-      setDraft(null);
-      setPhaseState(null);
-    }
-    sink.setPhaseSeconds(null);
-    if (inGame) return m.rosterCompleteMark ? 8_000 : 4_000;
-    return connected ? 4_000 : 6_000;
+    if (idle && !raw && !m.idleResetDone) this.resetWhenIdle();
+    if (raw) return this.followChampSelect(raw, status);
+    return this.followOutsideDraft(connected, inGame, idle);
   }
+}
+
+/** Starts the loop; the answer stops it. Every await is followed by a stop check. */
+export function startLiveClientPoll(
+  sink: LiveClientSink,
+  options: LivePollOptions = {},
+  memory: LivePollMemory = createLivePollMemory(),
+): () => void {
+  const sleep = options.sleep ?? defaultSleep;
+  const poll = new LiveClientPoll(sink, options, memory);
 
   // One failed round must not end the loop: it is logged once per run of failures, and the next
   // round comes at the cadence of the last state that was read.
   let delay = 6_000;
   let failing = false;
   void (async () => {
-    while (!stopped) {
+    while (!poll.stopped) {
       try {
-        delay = await round();
+        delay = await poll.round();
         failing = false;
       } catch (error) {
         if (!failing) console.warn("[App] client poll round failed", error);
         failing = true;
       }
-      if (stopped) break;
+      if (poll.stopped) break;
       await sleep(delay);
     }
   })();
 
   return () => {
-    stopped = true;
+    poll.stopped = true;
   };
 }

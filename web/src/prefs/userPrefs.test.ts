@@ -19,25 +19,41 @@ const stored = () =>
 beforeEach(() => window.localStorage.clear());
 
 describe("loadUserPrefs", () => {
-  it("answers the defaults for empty storage", () => {
-    expect(loadUserPrefs()).toEqual({
-      region: "tr1",
-      profile: "balanced",
-      metaBias: 50,
-      preferMastery: false,
-      onboardingDone: true,
-      autoPushLoadout: false,
-      shareAnonMeta: true,
-      cloudSync: false,
-      shareTelemetry: false,
-      flashKey: "F",
-      theme: "oled",
+  it("reads empty storage as the defaults, and the defaults survive a save", () => {
+    expect(loadUserPrefs()).toEqual(DEFAULT_USER_PREFS);
+    saveUserPrefs({ ...DEFAULT_USER_PREFS });
+    expect(loadUserPrefs()).toEqual(DEFAULT_USER_PREFS);
+  });
+
+  it("reads back every field a save stored, each away from its default", () => {
+    const chosen = {
+      region: "kr",
+      profile: "meta",
+      metaBias: 90,
+      preferMastery: true,
+      onboardingDone: false,
+      autoPushLoadout: true,
+      shareAnonMeta: false,
+      cloudSync: true,
+      shareTelemetry: true,
+      flashKey: "D",
+      theme: "ember",
       themeOledMigrated: true,
-      discordPresence: true,
-      autoStartWithSystem: true,
-      uiEffects: "full",
-    });
-    expect(Object.keys(DEFAULT_USER_PREFS)).toEqual(Object.keys(loadUserPrefs()));
+      discordPresence: false,
+      autoStartWithSystem: false,
+      uiEffects: "reduced",
+    } satisfies UserPrefs;
+    const changed = Object.keys(chosen).filter(
+      (key) => chosen[key as keyof UserPrefs] !== DEFAULT_USER_PREFS[key as keyof UserPrefs],
+    );
+    // The migration marker is the one field whose default is already its only settled value.
+    expect(changed.sort()).toEqual(
+      Object.keys(DEFAULT_USER_PREFS)
+        .filter((key) => key !== "themeOledMigrated")
+        .sort(),
+    );
+    expect(saveUserPrefs(chosen)).toEqual(chosen);
+    expect(loadUserPrefs()).toEqual(chosen);
   });
 
   it.each(["", "not json", "null", "[1,2]", "42", '"text"'])("reads %j as the defaults", (text) => {

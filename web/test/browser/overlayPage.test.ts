@@ -64,8 +64,11 @@ describe("HUD settings page in Chromium", () => {
 
   beforeAll(async () => {
     session = await openChromium();
+    // The pages keep real time until a test pauses it.
+    await session.context.clock.install();
   });
   afterEach(async () => {
+    await session.context.clock.resume();
     await pages[0]?.evaluate(() => localStorage.clear());
     await Promise.all(pages.splice(0).map((page) => page.close()));
   });
@@ -105,37 +108,35 @@ describe("HUD settings page in Chromium", () => {
     );
   const storedPrefs = (page: Page) =>
     page.evaluate(() => JSON.parse(localStorage.getItem("lumenvault-overlay-prefs") ?? "null"));
-  // The log from the given mark on, once nothing has been pending for a moment.
-  async function settledLog(page: Page, from: number): Promise<string[]> {
-    let last = -1;
-    for (;;) {
-      const log = await hudLog(page);
-      if (log.length === last) return log.slice(from);
-      last = log.length;
-      await page.waitForTimeout(200);
-    }
+  // The log from the given mark on, once it reads as expected; a wrong order never does.
+  const logFrom = (page: Page, from: number) =>
+    expect.poll(async () => (await hudLog(page)).slice(from), POLL);
+  // Stops the page's clock a few seconds on (it can only be paused ahead of its own time; the due
+  // timers fire once on the way), so from then on only the time the test lets run fires timers.
+  async function pauseClock(page: Page) {
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 5_000);
   }
 
   it("pushes the stored choices on opening and each command only after the previous one answered", async () => {
     const { page, errors } = await open(READY);
     await page.waitForSelector(".lv-hud-status .badge:text('Native HUD ready')", POLL);
-    const opening = (await settledLog(page, 0)).filter((entry) => entry.startsWith("ask"));
-    expect(opening).toEqual(
-      expect.arrayContaining([
-        "ask native_hud_enabled",
-        "ask set_native_hud_modules",
-        "ask set_native_hud_layout",
-        "ask set_native_hud_fixed:true",
-      ]),
-    );
+    await expect
+      .poll(async () => (await hudLog(page)).filter((entry) => entry.startsWith("ask")), POLL)
+      .toEqual(
+        expect.arrayContaining([
+          "ask native_hud_enabled",
+          "ask set_native_hud_modules",
+          "ask set_native_hud_layout",
+          "ask set_native_hud_fixed:true",
+        ]),
+      );
     // The stored default keeps the layout fixed; free it, then switch a module.
     let mark = (await hudLog(page)).length;
     await page.click(".lv-hud-fixed input");
     await page.waitForSelector(".lv-hud-nudge-row[data-panel=skill] button:not([disabled])", POLL);
     await page.click(".lv-hud-module[data-module=kda] button[role=switch]");
     await page.waitForSelector(".lv-hud-module[data-module=kda][data-on=false] button:not([disabled])", POLL);
-    const applied = await settledLog(page, mark);
-    expect(applied).toEqual([
+    await logFrom(page, mark).toEqual([
       "ask set_native_hud_modules",
       "done set_native_hud_modules",
       "ask set_native_hud_layout",
@@ -160,7 +161,7 @@ describe("HUD settings page in Chromium", () => {
       ".lv-hud-layout .lv-hud-calibrate:text('Done — save layout'):not([disabled])",
       POLL,
     );
-    expect(await settledLog(page, mark)).toEqual([
+    await logFrom(page, mark).toEqual([
       "ask set_native_hud_force:true",
       "done set_native_hud_force:true",
       "ask set_native_hud_calibrate:true",
@@ -172,7 +173,7 @@ describe("HUD settings page in Chromium", () => {
       ".lv-hud-layout .lv-hud-calibrate:text('Show HUD and adjust'):not([disabled])",
       POLL,
     );
-    expect(await settledLog(page, mark)).toEqual([
+    await logFrom(page, mark).toEqual([
       "ask set_native_hud_layout",
       "done set_native_hud_layout",
       "ask set_native_hud_calibrate:false",
@@ -190,6 +191,8 @@ describe("HUD settings page in Chromium", () => {
     await page.click(".lv-hud-hero .lv-hud-calibrate");
     await page.waitForSelector(".lv-hud-hero .lv-hud-calibrate:text('Done — save layout')", POLL);
     const layoutsBefore = (await calls(page, "set_native_hud_layout")).length;
+    // The page reads the layout back on a timer: one second of the page's time is enough.
+    await pauseClock(page);
     await page.evaluate(() => {
       (window as unknown as { __hud: HudFake }).__hud.layout = {
         cs: { dx: 120, dy: -40, scale: 110 },
@@ -197,14 +200,9 @@ describe("HUD settings page in Chromium", () => {
         timers: { dx: 0, dy: 16, scale: 90 },
       };
     });
-    const started = Date.now();
-    await expect
-      .poll(async () => (await storedPrefs(page))?.nudge?.card, { timeout: 700, interval: 25 })
-      .toEqual({
-        x: 120,
-        y: -40,
-      });
-    expect(Date.now() - started).toBeLessThan(1_000);
+    await page.clock.runFor(1_000);
+    await expect.poll(async () => (await storedPrefs(page))?.nudge?.card, POLL).toEqual({ x: 120, y: -40 });
+    await page.clock.resume();
     expect((await storedPrefs(page)).scale).toEqual({ card: 110, skill: 100, timers: 90 });
     await page.waitForSelector(".lv-hud-nudge-row[data-panel=card] .lv-hud-nudge-at:text('120,-40')", POLL);
     expect((await calls(page, "set_native_hud_layout")).length).toBe(layoutsBefore);
@@ -212,10 +210,9 @@ describe("HUD settings page in Chromium", () => {
     const mark = (await hudLog(page)).length;
     await page.click(".lv-rail-item[data-page=home]");
     await page.waitForSelector(".home-dashboard[data-page=home]", POLL);
-    expect((await settledLog(page, mark)).filter((entry) => entry.startsWith("ask"))).toEqual([
-      "ask set_native_hud_calibrate:false",
-      "ask set_native_hud_force:false",
-    ]);
+    await expect
+      .poll(async () => (await hudLog(page)).slice(mark).filter((entry) => entry.startsWith("ask")), POLL)
+      .toEqual(["ask set_native_hud_calibrate:false", "ask set_native_hud_force:false"]);
   });
 
   it("warns about exclusive fullscreen and hides the layout when the native HUD is off", async () => {
@@ -249,13 +246,14 @@ describe("HUD settings page in Chromium", () => {
     const second = await session.context.newPage();
     pages.push(second);
     await second.goto(base);
+    await pauseClock(page);
     await second.evaluate(() => {
       const stored = JSON.parse(localStorage.getItem("lumenvault-overlay-prefs") ?? "{}");
       localStorage.setItem("lumenvault-overlay-prefs", JSON.stringify({ ...stored, corner: "bottom-left" }));
     });
-    await page.waitForSelector(".lv-hud-corner button[data-corner=bottom-left].is-active", {
-      timeout: 1_000,
-    });
+    await page.clock.runFor(1_000);
+    await page.waitForSelector(".lv-hud-corner button[data-corner=bottom-left].is-active", POLL);
+    await page.clock.resume();
   });
 
   it("shows Desktop only and sends nothing without a bridge", async () => {

@@ -1,0 +1,41 @@
+// The static data version in use: the boot's answer (cache or built-in), then each champion update's.
+import { useCallback, useEffect, useRef, useState } from "react";
+import { bootChampionData } from "../staticData/championSync";
+import { subscribeDataSync } from "../staticData/syncStatus";
+
+export const INITIAL_DATA_PATCH = "26.13";
+
+export function useDataPatch() {
+  const [dataPatch, setDataPatch] = useState(INITIAL_DATA_PATCH);
+  const dataPatchRef = useRef(dataPatch);
+  const updateDataPatch = useCallback((version: string) => {
+    dataPatchRef.current = version;
+    setDataPatch(version);
+  }, []);
+
+  // The champion data sync starts with the frame: its boot answers the version in use (cache or
+  // built-in) and starts the download check; each later champion update reports its version.
+  useEffect(() => {
+    let mounted = true;
+    bootChampionData().then(
+      (state) => {
+        if (mounted) updateDataPatch(state.version);
+      },
+      (error: unknown) => console.warn("[App] static data did not start", error),
+    );
+    return () => {
+      mounted = false;
+    };
+  }, [updateDataPatch]);
+
+  useEffect(
+    () =>
+      subscribeDataSync((status) => {
+        if (status.phase === "updated" && status.slice === "champions" && status.version) {
+          updateDataPatch(status.version);
+        }
+      }),
+    [updateDataPatch],
+  );
+  return { dataPatch, dataPatchRef };
+}
