@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "commands/json_member.h"
 #include "diag/debug_log.h"
 #include "lcu/clock.h"
 #include "lcu/http_client.h"

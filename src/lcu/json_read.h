@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "commands/json.h"
+#include "commands/json_member.h"
 
 namespace lv::lcu {
 

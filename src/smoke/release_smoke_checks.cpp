@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "commands/json_member.h"
+
 namespace lv::smoke {
 namespace {
 
