@@ -3,53 +3,19 @@
 #include <sys/stat.h>
 
 #include "config/application_context.h"
-#include "smoke/utf8_check.h"
 #include "util/atomic_file.h"
 #include "util/paths.h"
+#include "util/utf8.h"
 
 namespace lv::app {
 namespace fs = std::filesystem;
 
 namespace {
 
-// Unicode White_Space characters, as UTF-8.
-constexpr std::string_view UNICODE_SPACES[] = {
-    "\u0085", "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
-    "\u2007", "\u2008", "\u2009", "\u200a", "\u2028", "\u2029", "\u202f", "\u205f", "\u3000",
-};
-
-std::string_view trim_white_space(std::string_view text) {
-  const auto ascii_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  bool trimmed = true;
-  while (trimmed && !text.empty()) {
-    trimmed = false;
-    if (ascii_space(text.front())) {
-      text.remove_prefix(1);
-      trimmed = true;
-      continue;
-    }
-    if (ascii_space(text.back())) {
-      text.remove_suffix(1);
-      trimmed = true;
-      continue;
-    }
-    for (std::string_view space : UNICODE_SPACES) {
-      if (text.starts_with(space)) {
-        text.remove_prefix(space.size());
-        trimmed = true;
-      } else if (text.ends_with(space)) {
-        text.remove_suffix(space.size());
-        trimmed = true;
-      }
-    }
-  }
-  return text;
-}
-
 bool marker_matches(const fs::path& marker, std::string_view fingerprint) {
   auto text = read_file(marker);
-  if (!text || !smoke::is_valid_utf8(*text)) return false;
-  return trim_white_space(*text) == fingerprint;
+  if (!text || !utf8::is_valid(*text)) return false;
+  return utf8::trim_white_space(*text) == fingerprint;
 }
 
 }  // namespace

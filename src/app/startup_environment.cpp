@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "smoke/utf8_check.h"
 #include "util/atomic_file.h"
 #include "util/env.h"
+#include "util/utf8.h"
 
 extern char** environ;
 
 namespace lv::app {
 
 bool gpu_switch_on(const std::optional<std::string>& value) {
-  if (!value || !smoke::is_valid_utf8(*value)) return false;
+  if (!value || !utf8::is_valid(*value)) return false;
   if (*value == "1") return true;
   if (value->size() != 4) return false;
   static constexpr std::string_view word = "true";

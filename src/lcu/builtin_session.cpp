@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "lcu/json_read.h"
-#include "lcu/text.h"
+#include "util/utf8.h"
 
 namespace lv::lcu {
 namespace {
@@ -13,14 +13,14 @@ constexpr std::int64_t FALLBACK_QUEUE_ID = 420;
 // The web interface keys a lobby by the first of these that holds a value (String.trim rules).
 bool is_script_trim_space(char32_t code_point) {
   if (code_point == 0x85) return false;
-  return code_point == 0xFEFF || text::is_unicode_whitespace(code_point);
+  return code_point == 0xFEFF || utf8::is_white_space(code_point);
 }
 
 bool non_blank(const std::string& value) {
   std::size_t offset = 0;
   while (offset < value.size()) {
     char32_t code_point = 0;
-    offset += text::next_code_point(value, offset, code_point);
+    offset += utf8::next_code_point(value, offset, code_point);
     if (!is_script_trim_space(code_point)) return true;
   }
   return false;

@@ -2,9 +2,9 @@
 
 #include "lcu/lockfile.h"
 #include "lcu/process_probe.h"
-#include "lcu/text.h"
 #include "platform/wine_paths.h"
 #include "util/atomic_file.h"
+#include "util/utf8.h"
 
 namespace lv::lcu {
 
@@ -30,7 +30,7 @@ std::vector<LcuCredentials> discover_client_credentials() {
   std::vector<LcuCredentials> candidates;
   for (const auto& path : lockfile_paths()) {
     auto content = read_file(path);
-    if (!content || !text::is_valid_utf8(*content)) continue;
+    if (!content || !utf8::is_valid(*content)) continue;
     // A pair whose port can never be sent is no candidate: it must not hold back the process probe.
     auto pair = parse_lockfile(*content);
     if (pair && is_valid_lcu_port(pair->port)) add_credential_candidate(seen, candidates, std::move(*pair));

@@ -5,14 +5,15 @@
 #include <limits>
 #include <string>
 
+#include "commands/json_member.h"
 #include "diag/debug_log.h"
 #include "lcu/clock.h"
 #include "lcu/http_client.h"
 #include "lcu/resolve.h"
 #include "lcu/scoreboard_key.h"
 #include "lcu/testing.h"
-#include "lcu/text.h"
 #include "util/locked.h"
+#include "util/utf8.h"
 
 namespace lv::lcu {
 namespace {
@@ -30,27 +31,21 @@ Locked<HudSettingsCache>& hud_settings_cache() {
   return HUD_SETTINGS_CACHE;
 }
 
-const Json* member(const Json& value, const char* key) {
-  if (!value.is_object()) return nullptr;
-  auto found = value.find(key);
-  return found == value.end() ? nullptr : &*found;
-}
-
 double scale_member(const Json& section, const char* key, double low, double high) {
   double value = 1.0;
-  if (const Json* found = member(section, key); found && found->is_number()) value = found->get<double>();
+  if (const Json* found = find_member(section, key); found && found->is_number()) value = found->get<double>();
   if (!std::isfinite(value)) value = 1.0;
   return std::clamp(value, low, high);
 }
 
 bool bool_member(const Json& section, const char* key) {
-  const Json* found = member(section, key);
+  const Json* found = find_member(section, key);
   return found != nullptr && found->is_boolean() && found->get<bool>();
 }
 
 // The game writes WindowMode as an integer (0, 1, 2) or, in some versions, as a boolean.
 std::int64_t window_mode_member(const Json& section) {
-  const Json* found = member(section, "WindowMode");
+  const Json* found = find_member(section, "WindowMode");
   if (found == nullptr) return 2;
   if (found->is_boolean()) return found->get<bool>() ? 1 : 0;
   if (found->is_number_unsigned()) {
@@ -119,8 +114,8 @@ asio::awaitable<void> refresh_scoreboard_key() {
   auto input = co_await get_settings_document(INPUT_SETTINGS_PATH);
   if (!input) co_return;
   std::string binding;
-  if (const Json* events = member(*input, "HUDEvents")) {
-    if (const Json* hold = member(*events, "evtHoldShowScoreBoard"); hold && hold->is_string()) {
+  if (const Json* events = find_member(*input, "HUDEvents")) {
+    if (const Json* hold = find_member(*events, "evtHoldShowScoreBoard"); hold && hold->is_string()) {
       binding = hold->get<std::string>();
     }
   }
@@ -143,14 +138,14 @@ Json GameHudSettings::to_json() const {
 
 GameHudSettings read_hud_settings(const Json& game_settings) {
   GameHudSettings settings;
-  if (const Json* hud = member(game_settings, "HUD")) {
+  if (const Json* hud = find_member(game_settings, "HUD")) {
     settings.available = true;
     settings.global_scale = scale_member(*hud, "GlobalScale", 0.0, 1.0);
     settings.minimap_scale = scale_member(*hud, "MinimapScale", 0.1, 4.0);
     settings.flip_minimap = bool_member(*hud, "FlipMiniMap");
     settings.mirrored_scoreboard = bool_member(*hud, "MirroredScoreboard");
   }
-  if (const Json* general = member(game_settings, "General")) {
+  if (const Json* general = find_member(game_settings, "General")) {
     settings.relative_team_colors = bool_member(*general, "RelativeTeamColors");
     settings.window_mode = window_mode_member(*general);
   }
@@ -160,9 +155,9 @@ GameHudSettings read_hud_settings(const Json& game_settings) {
 std::optional<std::uint32_t> parse_key_binding(std::string_view binding) {
   // Only the first alternative counts, and only its last bracketed token (modifiers come first).
   std::string_view token = binding.substr(0, binding.find(','));
-  token = strip_trailing_brackets(text::trim_unicode_whitespace(token));
+  token = strip_trailing_brackets(utf8::trim_white_space(token));
   if (const std::size_t open = token.rfind('['); open != std::string_view::npos) token = token.substr(open + 1);
-  token = text::trim_unicode_whitespace(strip_trailing_brackets(token));
+  token = utf8::trim_white_space(strip_trailing_brackets(token));
   if (token.empty()) return std::nullopt;
 
   if (token.size() == 1) {

@@ -1,15 +1,15 @@
 #include "lcu/import_common.h"
 
-#include "lcu/text.h"
+#include "util/utf8.h"
 
 namespace lv::lcu {
 
 std::string client_refusal_start(std::string_view body) {
-  const std::string readable = text::decode_utf8_lossy(body);
+  const std::string readable = utf8::replace_invalid(body);
   std::size_t offset = 0;
   for (int taken = 0; taken < 160 && offset < readable.size(); ++taken) {
     char32_t code_point = 0;
-    offset += text::next_code_point(readable, offset, code_point);
+    offset += utf8::next_code_point(readable, offset, code_point);
   }
   return readable.substr(0, offset);
 }

@@ -1,6 +1,6 @@
 #include "lcu/import_records.h"
 
-#include "lcu/text.h"
+#include "util/utf8.h"
 
 namespace lv::lcu {
 namespace {
@@ -69,7 +69,7 @@ Result<LoadoutMode> validate_item_set_import(const ItemSetPayload& payload) {
   if (payload.uid != expected_uid)
     return fail("Item-set import blocked: invalid mode-specific uid (expected " + expected_uid + ").");
   for (const std::string& name : payload.missing_items) {
-    if (!text::trim_unicode_whitespace(name).empty())
+    if (!utf8::trim_white_space(name).empty())
       return fail("Item-set import blocked: one or more recommended items could not be mapped.");
   }
   bool any_id = false;

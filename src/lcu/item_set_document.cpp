@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
+
+#include "lcu/json_read.h"
 
 namespace lv::lcu {
 namespace {
@@ -10,16 +11,6 @@ namespace {
 constexpr std::string_view IMPORT_UID_PREFIX = "LUMENVAULT_";
 constexpr std::string_view READ_BACK_UID_PREFIX = "LUMENVAULT";
 constexpr std::string_view TITLE_PREFIX = "Lumenvault";
-
-std::optional<std::int64_t> integer_value(const Json& value) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-    return static_cast<std::int64_t>(number);
-  }
-  if (value.is_number_integer()) return value.get<std::int64_t>();
-  return std::nullopt;
-}
 
 // An optional sign and one or more ASCII digits, nothing else, in the signed 64-bit range.
 std::optional<std::int64_t> integer_text(const Json& value) {
@@ -40,17 +31,9 @@ std::optional<std::int64_t> integer_or_integer_text(const Json& value) {
   return integer_text(value);
 }
 
-const std::string* text_member(const Json& entry, const char* key) {
-  if (!entry.is_object()) return nullptr;
-  const auto found = entry.find(key);
-  if (found == entry.end() || !found->is_string()) return nullptr;
-  return &found->get_ref<const std::string&>();
-}
-
 const Json* array_member(const Json& entry, const char* key) {
-  if (!entry.is_object()) return nullptr;
-  const auto found = entry.find(key);
-  return found == entry.end() || !found->is_array() ? nullptr : &*found;
+  const Json* found = find_member(entry, key);
+  return found != nullptr && found->is_array() ? found : nullptr;
 }
 
 bool title_is_product(const Json& entry) {

@@ -14,12 +14,6 @@ std::optional<std::int64_t> integer_value(const Json& value) {
   return std::nullopt;
 }
 
-const Json* find_member(const Json& object, const char* key) {
-  if (!object.is_object()) return nullptr;
-  auto found = object.find(key);
-  return found == object.end() ? nullptr : &*found;
-}
-
 std::optional<std::int64_t> integer_member(const Json& object, const char* key) {
   const Json* member = find_member(object, key);
   return member == nullptr ? std::nullopt : integer_value(*member);

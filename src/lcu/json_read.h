@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "commands/json.h"
+#include "commands/json_member.h"
 
 namespace lv::lcu {
 
@@ -17,8 +17,6 @@ std::optional<std::int64_t> summoner_id_member(const Json& object, const char* k
 // The member as text, or nothing when it is missing or not a text.
 const std::string* text_member(const Json& object, const char* key);
 std::optional<bool> bool_member(const Json& object, const char* key);
-// The member itself, or nothing when `object` is no object or has no such key.
-const Json* find_member(const Json& object, const char* key);
 
 // "ownership": {"owned": true}: how the client marks an owned skin or ward skin.
 bool owned_by_ownership(const Json& element);

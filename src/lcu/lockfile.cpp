@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "lcu/text.h"
 #include "util/percent_decoding.h"
+#include "util/utf8.h"
 
 namespace lv::lcu {
 namespace {
 
 std::string percent_decode_lossy(std::string_view value) {
   const std::string bytes = lv::percent_decode(value);
-  return text::decode_utf8_lossy(bytes);
+  return utf8::replace_invalid(bytes);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ bool is_valid_lcu_port(std::string_view port) {
 }
 
 std::optional<LcuCredentials> parse_lockfile(std::string_view content) {
-  const std::string_view trimmed = text::trim_unicode_whitespace(content);
+  const std::string_view trimmed = utf8::trim_white_space(content);
   std::vector<std::string_view> fields;
   std::size_t start = 0;
   for (;;) {
@@ -58,10 +58,10 @@ std::optional<std::string> command_line_value(std::string_view command_line, std
   } else {
     // The first character belongs to the value whatever it is; the value ends at a blank.
     char32_t cp = 0;
-    std::size_t end = start + text::next_code_point(command_line, start, cp);
+    std::size_t end = start + utf8::next_code_point(command_line, start, cp);
     while (end < command_line.size()) {
-      const std::size_t length = text::next_code_point(command_line, end, cp);
-      if (text::is_unicode_whitespace(cp)) break;
+      const std::size_t length = utf8::next_code_point(command_line, end, cp);
+      if (utf8::is_white_space(cp)) break;
       end += length;
     }
     value = command_line.substr(start, end - start);

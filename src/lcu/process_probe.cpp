@@ -15,11 +15,11 @@
 #include "lcu/clock.h"
 #include "lcu/lockfile.h"
 #include "lcu/testing.h"
-#include "lcu/text.h"
 #include "platform/process_image.h"
 #include "platform/wine_paths.h"
 #include "util/atomic_file.h"
 #include "util/locked.h"
+#include "util/utf8.h"
 
 namespace lv::lcu {
 namespace {
@@ -148,7 +148,7 @@ std::optional<ProcessQueryOutput> query_client_process() {
 
 std::optional<LcuCredentials> credentials_from_process_output(const ProcessQueryOutput& query) {
   if (query.exit_code != 0 && query.output.empty()) return std::nullopt;
-  const std::string decoded = text::decode_utf8_lossy(query.output);
+  const std::string decoded = utf8::replace_invalid(query.output);
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start <= decoded.size()) {
@@ -156,7 +156,7 @@ std::optional<LcuCredentials> credentials_from_process_output(const ProcessQuery
     if (end == std::string::npos) end = decoded.size();
     std::string_view line(decoded.data() + start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    line = text::trim_unicode_whitespace(line);
+    line = utf8::trim_white_space(line);
     if (!line.empty()) lines.emplace_back(line);
     start = end + 1;
   }
@@ -177,7 +177,7 @@ std::optional<LcuCredentials> credentials_from_process_output(const ProcessQuery
 
   if (!owned_by(folder / "lockfile", own_user())) return std::nullopt;
   auto content = read_file(folder / "lockfile");
-  if (!content || !text::is_valid_utf8(*content)) return std::nullopt;
+  if (!content || !utf8::is_valid(*content)) return std::nullopt;
   auto pair = parse_lockfile(*content);
   if (!pair || !is_valid_lcu_port(pair->port)) return std::nullopt;
   return pair;

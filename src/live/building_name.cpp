@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "live/name_text.h"
+#include "util/utf8.h"
 
 namespace lv::live {
 namespace {
@@ -63,7 +64,7 @@ std::optional<Lane> read_lane(std::string_view token, Form form) {
 }  // namespace
 
 std::optional<BuildingName> read_building_name(std::string_view name) {
-  const std::vector<std::string_view> parts = split_underscores(trim_unicode_space(name));
+  const std::vector<std::string_view> parts = split_underscores(utf8::trim_white_space(name));
   BuildingName building;
   if (ascii_equal_ignoring_case(parts[0], "Turret")) building.kind = BuildingKind::tower;
   else if (ascii_equal_ignoring_case(parts[0], "Barracks") || ascii_equal_ignoring_case(parts[0], "Inhib"))

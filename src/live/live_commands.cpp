@@ -16,10 +16,14 @@ using commands::Caller;
 // nobody listens on its port, and the answer is known without a request.
 bool game_may_answer() { return !smoke::release_smoke_enabled() && game_process_running(); }
 
+// GCC 12 false positive (its bug 109224): a coroutine frame's own operator new and delete look mismatched.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 asio::awaitable<LiveGameSnapshot> snapshot_for_command() {
   if (game_may_answer()) co_return co_await fetch_live_game_data();
   co_return not_in_game_snapshot();
 }
+#pragma GCC diagnostic pop
 
 }  // namespace
 

@@ -2,10 +2,11 @@
 
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <climits>
+
+#include "util/utf8.h"
 
 namespace lv::live {
 namespace {
@@ -29,29 +30,6 @@ const UCaseMap* root_case_map() {
 
 }  // namespace
 
-std::string_view trim_unicode_space(std::string_view text) {
-  if (text.size() > static_cast<std::size_t>(INT32_MAX)) return text;
-  const char* bytes = text.data();
-  const auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t start = 0;
-  while (start < length) {
-    std::int32_t next = start;
-    UChar32 c = 0;
-    U8_NEXT(bytes, next, length, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    start = next;
-  }
-  std::int32_t end = length;
-  while (end > start) {
-    std::int32_t previous = end;
-    UChar32 c = 0;
-    U8_PREV(bytes, start, previous, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    end = previous;
-  }
-  return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-}
-
 std::string unicode_lower(std::string_view text) {
   // Plain ASCII lower-cases the same under the full mapping; most names are plain ASCII.
   const UCaseMap* map = root_case_map();
@@ -73,7 +51,7 @@ std::string unicode_lower(std::string_view text) {
   return out;
 }
 
-std::string comparable_name(std::string_view text) { return unicode_lower(trim_unicode_space(text)); }
+std::string comparable_name(std::string_view text) { return unicode_lower(utf8::trim_white_space(text)); }
 
 bool names_equal(std::string_view left, std::string_view right) {
   return comparable_name(left) == comparable_name(right);

@@ -7,8 +7,6 @@
 
 namespace lv::live {
 
-// Without leading and trailing characters of the Unicode White_Space property.
-std::string_view trim_unicode_space(std::string_view text);
 // Full lower-case mapping of the root locale (no Turkish dotless-i rule, final sigma honoured).
 std::string unicode_lower(std::string_view text);
 // The form in which names are compared: trimmed, then lower-cased.

@@ -4,6 +4,7 @@
 
 #include "live/name_text.h"
 #include "live/parse_steps.h"
+#include "util/utf8.h"
 
 namespace lv::live {
 namespace {
@@ -53,7 +54,7 @@ std::vector<std::int64_t> owned_item_ids(const Document* local_element) {
 }
 
 std::optional<std::string> map_terrain(const Document* game_data) {
-  const std::string_view trimmed = trim_unicode_space(text_or_empty(member(game_data, "mapTerrain")));
+  const std::string_view trimmed = utf8::trim_white_space(text_or_empty(member(game_data, "mapTerrain")));
   if (trimmed.empty() || ascii_equal_ignoring_case(trimmed, "default")) return std::nullopt;
   return std::string(trimmed);
 }

@@ -6,14 +6,10 @@
 #include <set>
 #include <string>
 
+#include "commands/json_member.h"
+
 namespace lv::smoke {
 namespace {
-
-const Json* member(const Json& object, std::string_view key) {
-  if (!object.is_object()) return nullptr;
-  const auto found = object.find(std::string(key));
-  return found == object.end() ? nullptr : &*found;
-}
 
 bool is_nonempty_text(const Json* value) {
   return value != nullptr && value->is_string() && !value->get_ref<const std::string&>().empty();
@@ -39,33 +35,33 @@ bool same_text(const Json* left, const Json* right) {
 }
 
 Status check_draft(const Json& draft) {
-  if (!is_nonempty_text(member(draft, "fingerprint"))) return fail("release smoke draft fingerprint is empty");
-  if (!is_nonempty_text(member(draft, "selectedChampion")) || !is_nonempty_text(member(draft, "sessionId")))
+  if (!is_nonempty_text(find_member(draft, "fingerprint"))) return fail("release smoke draft fingerprint is empty");
+  if (!is_nonempty_text(find_member(draft, "selectedChampion")) || !is_nonempty_text(find_member(draft, "sessionId")))
     return fail("release smoke draft selection/session is empty");
   return {};
 }
 
 Status check_synergy(const Json& synergy) {
-  const auto pair_count = whole_number(member(synergy, "rolePairCount"));
+  const auto pair_count = whole_number(find_member(synergy, "rolePairCount"));
   if (!pair_count || *pair_count < 1) return fail("release smoke synergy proof is vacuous (no role pairs)");
-  const Json* rows = member(synergy, "rows");
+  const Json* rows = find_member(synergy, "rows");
   if (rows == nullptr || !rows->is_array()) return fail("release smoke synergy rows are malformed");
   if (rows->size() != *pair_count) return fail("release smoke synergy row count disagrees with rolePairCount");
-  const auto matches = whole_number(member(synergy, "matches"));
-  const auto scanned = whole_number(member(synergy, "scannedMatches"));
+  const auto matches = whole_number(find_member(synergy, "matches"));
+  const auto scanned = whole_number(find_member(synergy, "scannedMatches"));
   if (!matches || !scanned || *matches == 0 || *matches > *scanned)
     return fail("release smoke synergy match evidence is malformed");
-  const Json* win_rate = member(synergy, "poolWinRate");
+  const Json* win_rate = find_member(synergy, "poolWinRate");
   if (!is_finite_number(win_rate) || win_rate->get<double>() < 0 || win_rate->get<double>() > 1)
     return fail("release smoke synergy pool win rate is malformed");
-  const Json* scales = member(synergy, "scales");
+  const Json* scales = find_member(synergy, "scales");
   if (scales == nullptr || !scales->is_array() || scales->empty())
     return fail("release smoke synergy scale evidence is empty");
   return {};
 }
 
 bool is_object_member(const Json& row, std::string_view key) {
-  const Json* value = member(row, key);
+  const Json* value = find_member(row, key);
   return value != nullptr && value->is_object();
 }
 
@@ -74,20 +70,20 @@ Status check_top_n(const Json& top_n) {
   if (top_n.size() != 5) return fail("release smoke topN must contain exactly five rows");
   std::set<std::string, std::less<>> champions;
   for (const auto& row : top_n) {
-    const Json* champion = member(row, "champion");
-    const bool sound = is_nonempty_text(champion) && is_finite_number(member(row, "score")) &&
+    const Json* champion = find_member(row, "champion");
+    const bool sound = is_nonempty_text(champion) && is_finite_number(find_member(row, "score")) &&
                        champions.insert(champion->get<std::string>()).second && is_object_member(row, "breakdown") &&
-                       is_object_member(row, "draftImpact") && is_nonempty_text(member(row, "dataSource"));
+                       is_object_member(row, "draftImpact") && is_nonempty_text(find_member(row, "dataSource"));
     if (!sound) return fail("release smoke topN row is malformed or duplicated");
   }
   return {};
 }
 
 Status check_checklist(const Json& checklist, const Json& draft) {
-  bool sound = checklist.is_object() && same_text(member(checklist, "sessionId"), member(draft, "sessionId")) &&
-               same_text(member(checklist, "champion"), member(draft, "selectedChampion"));
+  bool sound = checklist.is_object() && same_text(find_member(checklist, "sessionId"), find_member(draft, "sessionId")) &&
+               same_text(find_member(checklist, "champion"), find_member(draft, "selectedChampion"));
   for (const auto* flag : {"runes", "items", "spells", "hover", "stale"})
-    sound = sound && is_bool(member(checklist, flag));
+    sound = sound && is_bool(find_member(checklist, flag));
   if (!sound) return fail("release smoke checklist fingerprint is malformed");
   return {};
 }

@@ -13,7 +13,7 @@
 #include "util/atomic_file.h"
 #include "util/env.h"
 #include "util/paths.h"
-#include "smoke/utf8_check.h"
+#include "util/utf8.h"
 
 namespace lv::smoke {
 namespace fs = std::filesystem;
@@ -83,7 +83,7 @@ Result<fs::path> resolve_and_create(const char* sub_folder, const char* failure_
 Status validate_release_smoke_root(const fs::path& candidate, const fs::path& system_temp) {
   if (!candidate.is_absolute()) return fail("release smoke root must be absolute");
   const LexicalSplit split = split_leaf(candidate);
-  if (!split.leaf || !is_valid_utf8(*split.leaf)) return fail("release smoke root has no valid leaf");
+  if (!split.leaf || !utf8::is_valid(*split.leaf)) return fail("release smoke root has no valid leaf");
   const std::string_view prefix = RELEASE_SMOKE_ROOT_PREFIX;
   if (split.leaf->size() <= prefix.size() || split.leaf->compare(0, prefix.size(), prefix) != 0) {
     return fail("release smoke root must be a fresh " + std::string(prefix) + "* temp directory");
@@ -101,7 +101,7 @@ Status validate_release_smoke_root(const fs::path& candidate, const fs::path& sy
 Result<fs::path> release_smoke_root() {
   if (!release_smoke_enabled()) return fail("release smoke is disabled");
   const auto configured = env::get("LUMENVAULT_RELEASE_SMOKE_ROOT");
-  if (!configured || !is_valid_utf8(*configured)) {
+  if (!configured || !utf8::is_valid(*configured)) {
     return fail("LUMENVAULT_RELEASE_SMOKE_ROOT is required when LUMENVAULT_RELEASE_SMOKE=1");
   }
   const fs::path candidate(*configured);

@@ -44,11 +44,4 @@ void apply_overlay_window_style_now(shell::Window& window) {
   apply_click_through_style(*styles, *handle, mode);
 }
 
-asio::awaitable<void> apply_overlay_window_style(shell::Shell& shell, WindowPtr window) {
-  (void)co_await window_op(shell, std::move(window), [](shell::Window& target) -> Status {
-    apply_overlay_window_style_now(target);
-    return {};
-  });
-}
-
 }  // namespace lv::windows

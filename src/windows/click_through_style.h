@@ -1,7 +1,6 @@
 #pragma once
 // The click-through treatment of the overlay and loading windows: never activated, clicks pass to
 // the game below. The mode comes from LUMENVAULT_HUD_CLICKTHROUGH at every call.
-#include <asio/awaitable.hpp>
 #include <cstdint>
 
 #include "platform/window_styles.h"
@@ -23,6 +22,5 @@ void apply_click_through_style(platform::WindowStyleSystem& styles, platform::Na
 
 // Gives `window` the treatment of the current mode; on the main thread, failures ignored.
 void apply_overlay_window_style_now(shell::Window& window);
-asio::awaitable<void> apply_overlay_window_style(shell::Shell& shell, WindowPtr window);
 
 }  // namespace lv::windows

@@ -89,6 +89,9 @@ asio::awaitable<Status> place_and_show(shell::Shell& shell, WindowPtr window, Lo
 
 }  // namespace
 
+// GCC 12 false positive (its bug 109224): a coroutine frame's own operator new and delete look mismatched.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 asio::awaitable<Result<Json>> open_loading_window(shell::Shell& shell) {
   const auto phase = co_await probe_loading_phase();
   const auto live = co_await probe_live_overlay();
@@ -119,6 +122,7 @@ asio::awaitable<Result<Json>> open_loading_window(shell::Shell& shell) {
   }
   co_return Json(nullptr);
 }
+#pragma GCC diagnostic pop
 
 asio::awaitable<Result<Json>> close_loading_window(shell::Shell& shell) {
   WindowPtr window = co_await find_window(shell, LOADING_LABEL);

@@ -10,7 +10,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <thread>
 
 #include "app/isolated_home.h"
 #include "app/private_display.h"
@@ -228,7 +227,15 @@ TEST_F(OverlayRun, PreviewKeepsTheWardShownAfterTheMatch) {
                                                                    << session_.diagnostics();
 
   game_port_->stop_listening();
-  std::this_thread::sleep_for(12s);
+  // Once the program answers that no match runs, the ward's page asks for its window to be hidden,
+  // as it does here; preview keeps it shown. The command answers after the window work is done.
+  const auto match_over = [&] {
+    const Json live = Json::parse(session_.invoke("get_live_overlay_data"), nullptr, false);
+    return live.is_object() && live.value("in_game", true) == false;
+  };
+  ASSERT_TRUE(eventually(match_over, 30s)) << native_answer("get_live_overlay_data");
+  EXPECT_EQ(session_.invoke("set_overlay_shown", {{"shown", false}, {"label", WARD.label}}), "null")
+      << session_.diagnostics();
   EXPECT_FALSE(hidden(WARD)) << describe(windows_.with_role(WARD.label));
 }
 

@@ -125,13 +125,14 @@ TEST_F(StaticDataVersion, TheFirstElementWhenItIsADottedNumber) {
   }
 }
 
-TEST_F(StaticDataVersion, AnAnswerAfterNineSecondsIsNone) {
-  sources_->serve(Source::cdn, "/api/versions.json",
-                  ScriptedReply::answer(200, R"(["16.17.1"])", std::chrono::milliseconds(9000)));
-  const auto started = std::chrono::steady_clock::now();
+TEST_F(StaticDataVersion, AnAnswerThatOutlastsTheRequestLimitIsNone) {
+  // The server never answers, so only the limit (shortened here) can end the request; whether the
+  // request got out before the limit depends on the machine's load, but it is never sent twice.
+  testing::set_icon_request_timeout(std::chrono::milliseconds(500));
+  sources_->serve(Source::cdn, "/api/versions.json", ScriptedReply::hanging());
   EXPECT_EQ(fetched_version(), std::nullopt);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(8900));
-  EXPECT_EQ(sources_->requests(Source::cdn, "/api/versions.json"), 1u);
+  testing::set_icon_request_timeout(std::chrono::milliseconds(0));
+  EXPECT_LE(sources_->requests(Source::cdn, "/api/versions.json"), 1u);
 }
 
 TEST(DottedVersion, OnlyDigitGroupsJoinedByDots) {

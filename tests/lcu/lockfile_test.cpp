@@ -4,7 +4,6 @@
 #include <string>
 
 #include "lcu/lockfile.h"
-#include "lcu/text.h"
 
 namespace lv::lcu {
 namespace {
@@ -92,26 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "a\xEF\xBF\xBD" "b"},
         OptionCase{"QuotedPercentDecoded", "--remoting-auth-token=\"a%20b\"", "remoting-auth-token", "a b"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Utf8Text, ValidityFollowsWellFormedSequences) {
-  EXPECT_TRUE(text::is_valid_utf8("plain \xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"));
-  EXPECT_FALSE(text::is_valid_utf8("\xC3\x28"));
-  EXPECT_FALSE(text::is_valid_utf8("\xED\xA0\x80"));  // a surrogate
-  EXPECT_FALSE(text::is_valid_utf8("\xC0\xAF"));      // overlong
-  EXPECT_FALSE(text::is_valid_utf8("\xE2\x82"));      // cut short
-}
-
-TEST(Utf8Text, LossyDecodingReplacesEachBrokenPart) {
-  EXPECT_EQ(text::decode_utf8_lossy("a\xC3\x28" "b"), "a\xEF\xBF\xBD(b");
-  EXPECT_EQ(text::decode_utf8_lossy("\xE2\x82"), "\xEF\xBF\xBD");
-  EXPECT_EQ(text::decode_utf8_lossy("\xFF\xFE"), "\xEF\xBF\xBD\xEF\xBF\xBD");
-}
-
-TEST(Utf8Text, TrimsUnicodeWhiteSpaceOnly) {
-  EXPECT_EQ(text::trim_unicode_whitespace("\xC2\x85 x y\xE2\x80\x89\n"), "x y");
-  EXPECT_EQ(text::trim_unicode_whitespace("\xE2\x80\x8Bx"), "\xE2\x80\x8Bx");
-  EXPECT_EQ(text::trim_unicode_whitespace(" \t "), "");
-}
 
 }  // namespace
 }  // namespace lv::lcu

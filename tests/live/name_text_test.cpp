@@ -5,23 +5,6 @@
 namespace lv::live {
 namespace {
 
-TEST(NameText, TrimsUnicodeWhiteSpaceOnly) {
-  struct Case {
-    std::string text;
-    std::string trimmed;
-  };
-  const Case cases[] = {
-      {"  Fox\t\n", "Fox"},
-      {"\xC2\xA0" "Fox" "\xE3\x80\x80", "Fox"},           // no-break space, ideographic space
-      {"\xE2\x80\x8A" "Fox Den" "\xC2\x85", "Fox Den"},   // hair space, next line
-      {"\xE2\x80\x8B" "Fox", "\xE2\x80\x8B" "Fox"},       // zero width space is not white space
-      {"\x1F" "Fox", "\x1F" "Fox"},                       // unit separator neither
-      {"   ", ""},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(trim_unicode_space(c.text), c.trimmed) << c.text;
-}
-
 TEST(NameText, LowerCasesFullUnicode) {
   struct Case {
     std::string text;

@@ -81,8 +81,9 @@ TEST(ReplyEnvelope, CarriesTheValueOrTheRawErrorText) {
   EXPECT_EQ(reply_envelope(Json::parse(R"({"a":[1,2]})")), R"({"ok":true,"value":{"a":[1,2]}})");
   EXPECT_EQ(reply_envelope(Json(nullptr)), R"({"ok":true,"value":null})");
   EXPECT_EQ(reply_envelope(fail("Command x not found")), R"({"ok":false,"error":"Command x not found"})");
-  // Bad UTF-8 in an error text is replaced, never thrown.
-  EXPECT_NO_THROW(reply_envelope(fail("bad \xff byte")));
+  // Bad UTF-8 in an error text or a value becomes U+FFFD, and the envelope is still sent.
+  EXPECT_EQ(reply_envelope(fail("bad \xff byte")), "{\"ok\":false,\"error\":\"bad \xEF\xBF\xBD byte\"}");
+  EXPECT_EQ(reply_envelope(Json("torn \xE2\x82")), "{\"ok\":true,\"value\":\"torn \xEF\xBF\xBD\"}");
 }
 
 TEST(PageScript, EmbedsTheLabelAndTheAddressesAsStringLiterals) {

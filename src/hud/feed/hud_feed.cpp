@@ -32,6 +32,9 @@ HudFeedInputs real_hud_feed_inputs() {
 
 HudFeed::HudFeed(HudFeedInputs inputs) : inputs_(std::move(inputs)) {}
 
+// GCC 12 false positive (its bug 109224): a coroutine frame's own operator new and delete look mismatched.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 asio::awaitable<std::chrono::milliseconds> HudFeed::tick() {
   if (!inputs_.enabled()) {
     if (panels_shown_) {
@@ -60,6 +63,7 @@ asio::awaitable<std::chrono::milliseconds> HudFeed::tick() {
   }
   co_return pause;
 }
+#pragma GCC diagnostic pop
 
 asio::awaitable<void> native_hud_feed(HudFeedInputs inputs) {
   HudFeed feed(std::move(inputs));

@@ -11,6 +11,7 @@
 #include "hud/tables/champion_tables.h"
 #include "live/building_name.h"
 #include "live/name_text.h"
+#include "util/utf8.h"
 
 namespace lv::hud {
 namespace {
@@ -161,7 +162,7 @@ void add_dragon_row(const LiveGameSnapshot& snapshot, const std::vector<const Ob
     due = respawn_or_first_spawn(last, ELDER_RESPAWN_SECONDS, FIRST_DRAGON_AT, now, classic);
   } else {
     const std::string terrain =
-        live::ascii_lower(live::trim_unicode_space(snapshot.overlay.map_terrain.value_or(std::string())));
+        live::ascii_lower(utf8::trim_white_space(snapshot.overlay.map_terrain.value_or(std::string())));
     const auto type = std::find_if(std::begin(DRAGON_TYPES), std::end(DRAGON_TYPES), [&terrain](const DragonType& t) {
       return !terrain.empty() && (t.terrains[0] == terrain || t.terrains[1] == terrain);
     });
@@ -328,14 +329,14 @@ std::optional<ObjectiveTimerRow> objective_row(const std::vector<ObjectiveEvent>
 
 bool is_mode_without_objectives(const std::optional<std::string>& game_mode) {
   if (!game_mode) return false;
-  const std::string mode = live::ascii_upper(live::trim_unicode_space(*game_mode));
+  const std::string mode = live::ascii_upper(utf8::trim_white_space(*game_mode));
   if (mode.empty()) return false;
   return mode == "ARAM" || mode == "KIWI" || mode == "ARAMEXT" || mode == "NEXUSBLITZ" ||
          mode.find("MAYHEM") != std::string::npos;
 }
 
 bool is_classic_mode(const std::optional<std::string>& game_mode) {
-  return game_mode && ascii_equal_ignoring_case(live::trim_unicode_space(*game_mode), "classic");
+  return game_mode && ascii_equal_ignoring_case(utf8::trim_white_space(*game_mode), "classic");
 }
 
 bool is_elder_event(const ObjectiveEvent& event) {

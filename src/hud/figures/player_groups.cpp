@@ -2,6 +2,7 @@
 
 #include "hud/tables/item_value.h"
 #include "live/name_text.h"
+#include "util/utf8.h"
 
 namespace lv::hud {
 
@@ -16,7 +17,7 @@ bool is_chaos_team(const live::LivePlayer& player) {
 }
 
 std::optional<std::string> normalized_position(const live::LivePlayer& player) {
-  std::string position = live::ascii_upper(live::trim_unicode_space(player.position));
+  std::string position = live::ascii_upper(utf8::trim_white_space(player.position));
   if (position.empty() || position == "NONE") return std::nullopt;
   return position;
 }

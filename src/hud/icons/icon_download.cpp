@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -36,6 +37,8 @@ size_t collect_body(char* data, size_t size, size_t count, void* context) {
   return length;
 }
 
+std::atomic<long> request_timeout_ms{ICON_REQUEST_TIMEOUT_MS};
+
 bool curl_ready() {
   static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   return ready;
@@ -56,7 +59,7 @@ std::optional<ByteList> http_get_blocking(const std::string& url) {
   curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, ICON_REQUEST_TIMEOUT_MS);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, request_timeout_ms.load());
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!ca_file.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, ca_file.c_str());
@@ -73,5 +76,11 @@ std::optional<ByteList> http_get_blocking(const std::string& url) {
   if (!status_accepted(status)) return std::nullopt;
   return std::move(transfer.body);
 }
+
+namespace testing {
+void set_icon_request_timeout(std::chrono::milliseconds limit) {
+  request_timeout_ms.store(limit.count() > 0 ? static_cast<long>(limit.count()) : ICON_REQUEST_TIMEOUT_MS);
+}
+}  // namespace testing
 
 }  // namespace lv::hud

@@ -2,6 +2,7 @@
 // The icon pipeline's own small HTTPS client for the static-data CDN and the community mirror.
 // One blocking transfer per call, on the icon loader or the version thread only: never on the
 // main thread or a worker of the async runtime.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,5 +22,11 @@ inline constexpr std::size_t ICON_BODY_LIMIT_BYTES = 4 * 1024 * 1024;
 // system's store), redirects followed only to https and at most five times. The whole body of a
 // 2xx answer, or nothing for any failure; the body of another status is not read.
 std::optional<ByteList> http_get_blocking(const std::string& url);
+
+namespace testing {
+// Replaces the whole-request limit, so a test of an answer that comes too late need not wait 8 s;
+// zero restores ICON_REQUEST_TIMEOUT_MS.
+void set_icon_request_timeout(std::chrono::milliseconds limit);
+}  // namespace testing
 
 }  // namespace lv::hud

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "live/name_text.h"
+#include "util/utf8.h"
 
 namespace lv::hud {
 namespace {
@@ -42,7 +43,7 @@ Locked<ItemUpgrades>& HUD_UPGRADES() {
 }
 
 std::string clean_path_label(std::string_view label) {
-  const std::string_view trimmed = live::trim_unicode_space(label);
+  const std::string_view trimmed = utf8::trim_white_space(label);
   std::string out;
   std::size_t kept = 0;
   for (std::size_t at = 0; at < trimmed.size() && kept < PATH_LABEL_MAX_CHARACTERS;) {
@@ -59,7 +60,7 @@ std::string clean_path_label(std::string_view label) {
 
 std::optional<BuildSource> build_source_from_text(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
-  const std::string_view trimmed = live::trim_unicode_space(*text);
+  const std::string_view trimmed = utf8::trim_white_space(*text);
   if (trimmed == "lumenvault") return BuildSource::Lumenvault;
   if (trimmed == "client") return BuildSource::Client;
   return std::nullopt;

@@ -7,11 +7,12 @@
 
 #include "hud/state/hud_state.h"
 #include "live/name_text.h"
+#include "util/utf8.h"
 
 namespace lv::hud {
 namespace {
 
-bool blank(const std::string& text) { return live::trim_unicode_space(text).empty(); }
+bool blank(const std::string& text) { return utf8::trim_white_space(text).empty(); }
 
 template <class T>
 Status replace(Locked<T>& store, T value, const char* what) {

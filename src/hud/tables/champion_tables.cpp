@@ -5,6 +5,7 @@
 
 #include "hud/tables/embedded_tables.h"
 #include "live/name_text.h"
+#include "util/utf8.h"
 
 namespace lv::hud {
 namespace {
@@ -96,7 +97,7 @@ const SkillOrderTable& SKILL_ORDERS() {
 }
 
 std::array<std::string, 3> champion_name_spellings(std::string_view name) {
-  std::string plain = live::ascii_lower(live::trim_unicode_space(name));
+  std::string plain = live::ascii_lower(utf8::trim_white_space(name));
   std::string without_apostrophes = plain;
   erase_all(without_apostrophes, '\'');
   std::string without_blanks = without_apostrophes;

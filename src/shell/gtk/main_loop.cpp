@@ -35,8 +35,6 @@ bool is_main_thread() { return main_thread_id.load() == std::this_thread::get_id
 
 void begin_shutdown() { stopping.store(true); }
 
-bool shutting_down() { return stopping.load(); }
-
 Status post_to_main_thread(std::function<void()> work) {
   if (stopping.load()) return fail("the shell is shutting down");
   // An idle source rather than g_main_context_invoke: invoke runs the work inline on a thread

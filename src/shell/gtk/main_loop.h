@@ -12,7 +12,6 @@ void mark_main_thread();
 bool is_main_thread();
 
 void begin_shutdown();
-bool shutting_down();
 
 // Queues `work` on the default main context; it runs on the main thread on a later iteration,
 // never inline, even when called on the main thread.

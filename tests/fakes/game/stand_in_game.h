@@ -19,20 +19,20 @@ namespace lv::fakes {
 inline constexpr const char* GAME_AS_WINE_SHOWS_IT = "C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe";
 
 struct StandInGameOptions {
-  std::string display;  // the X display name (":12")
+  std::string display{};  // the X display name (":12")
   int x = 0;
   int y = 0;
   int width = 1280;
   int height = 720;
-  std::optional<std::string> title;       // the game's title when unset
-  std::optional<std::string> class_name;  // "RiotWindowClass" when unset
-  bool with_pid = true;                    // _NET_WM_PID set
+  std::optional<std::string> title{};       // the game's title when unset
+  std::optional<std::string> class_name{};  // "RiotWindowClass" when unset
+  bool with_pid = true;                     // _NET_WM_PID set
   bool take_focus = false;
-  bool dialog = false;                     // a transient dialog that takes the focus (with take_focus)
+  bool dialog = false;  // a transient dialog that takes the focus (with take_focus)
   bool minimised = false;
-  std::string argv0;                       // as /proc shows it; the program's path when empty
+  std::string argv0{};  // as /proc shows it; the program's path when empty
   // When set, the program is copied into this folder as "League of Legends.exe" and run from there.
-  std::optional<std::filesystem::path> copy_into;
+  std::optional<std::filesystem::path> copy_into{};
 };
 
 class StandInGame {
