@@ -478,7 +478,11 @@ TEST_F(GameWindows, TheCardMovesByItsGripAndKeepsItsPlaceWhileClicksBesideItReac
   const Json place = {{"x", moved.x}, {"y", moved.y}};
   EXPECT_TRUE(wait_until([&] { return shell::testing::run_js(*card, STORED_CARD_PLACE).value_or(Json()) == place; }))
       << shell::testing::run_js(*card, STORED_CARD_PLACE).value_or(Json()).dump();
-  EXPECT_EQ(desktop->box(card_id)->x, moved.x);
+  // From then on the page places the card where it was left, not at its corner.
+  EXPECT_TRUE(wait_until([&] {
+    const auto box = desktop->box(card_id);
+    return box->x == moved.x && box->y == moved.y;
+  })) << desktop->box(card_id)->x << "," << desktop->box(card_id)->y;
 
   // Beside the grip the card lets clicks through to the game.
   ASSERT_TRUE(wait_until([&] { return desktop->input_rectangles(card_id) == 1; }));
