@@ -460,6 +460,9 @@ TEST_F(GameWindows, TheCardMovesByItsGripAndKeepsItsPlaceWhileClicksBesideItReac
     return true;)"));
   desktop->move_pointer(grip_x, grip_y);
   desktop->press(true);
+  // Let go whatever happens: a button left down would take the next case's clicks.
+  const std::unique_ptr<test::X11Desktop, void (*)(test::X11Desktop*)> held(desktop.get(),
+                                                                             [](test::X11Desktop* d) { d->press(false); });
   ASSERT_TRUE(wait_until([&] { return shell::testing::run_js(*card, "return window.gripPresses;").value_or(Json()) == 1; }))
       << "the press never reached the grip";
   int step = 0;
@@ -467,12 +470,16 @@ TEST_F(GameWindows, TheCardMovesByItsGripAndKeepsItsPlaceWhileClicksBesideItReac
     desktop->move_pointer(grip_x + (++step % 2), grip_y);
     return desktop->box(card_id)->x != start.x;
   })) << "the card never followed the pointer";
-  desktop->move_pointer(grip_x - 300, grip_y + 200);
-  ASSERT_TRUE(wait_until([&] { return desktop->box(card_id)->y == start.y + 200; }));
+  // The page may place its card once more meanwhile: the pointer keeps stepping until the card
+  // stays with it.
+  ASSERT_TRUE(wait_until([&] {
+    desktop->move_pointer(grip_x - 300 + (++step % 2), grip_y + 200);
+    return desktop->box(card_id)->y == start.y + 200;
+  }));
   desktop->press(false);
   const ScreenBox moved = *desktop->box(card_id);
-  // The move started at the press or one pixel beside it.
-  EXPECT_LE(std::abs(moved.x - (start.x - 300)), 1) << moved.x;
+  // The move started at the press or one pixel beside it, and ended one pixel either way.
+  EXPECT_LE(std::abs(moved.x - (start.x - 300)), 2) << moved.x;
 
   // The place is stored in logical pixels once the moves have settled.
   const Json place = {{"x", moved.x}, {"y", moved.y}};
