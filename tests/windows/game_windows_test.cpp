@@ -477,14 +477,17 @@ TEST_F(GameWindows, TheCardMovesByItsGripAndKeepsItsPlaceWhileClicksBesideItReac
     return desktop->box(card_id)->y == start.y + 200;
   }));
   desktop->press(false);
-  const ScreenBox moved = *desktop->box(card_id);
+  // Once the moves have settled the card's place is stored, in logical pixels: where it stands.
+  Json place;
+  EXPECT_TRUE(wait_until([&] {
+    const auto box = desktop->box(card_id);
+    place = Json{{"x", box->x}, {"y", box->y}};
+    return shell::testing::run_js(*card, STORED_CARD_PLACE).value_or(Json()) == place;
+  })) << shell::testing::run_js(*card, STORED_CARD_PLACE).value_or(Json()).dump() << " " << place.dump();
+  const ScreenBox moved{place["x"].get<int>(), place["y"].get<int>(), start.width, start.height, true};
   // The move started at the press or one pixel beside it, and ended one pixel either way.
   EXPECT_LE(std::abs(moved.x - (start.x - 300)), 2) << moved.x;
-
-  // The place is stored in logical pixels once the moves have settled.
-  const Json place = {{"x", moved.x}, {"y", moved.y}};
-  EXPECT_TRUE(wait_until([&] { return shell::testing::run_js(*card, STORED_CARD_PLACE).value_or(Json()) == place; }))
-      << shell::testing::run_js(*card, STORED_CARD_PLACE).value_or(Json()).dump();
+  EXPECT_EQ(moved.y, start.y + 200);
   // From then on the page places the card where it was left, not at its corner.
   EXPECT_TRUE(wait_until([&] {
     const auto box = desktop->box(card_id);
