@@ -443,6 +443,12 @@ TEST_F(GameWindows, TheCardMovesByItsGripAndKeepsItsPlaceWhileClicksBesideItReac
   // While the match runs the page shows its card at its corner; then only the grip takes the pointer.
   ASSERT_TRUE(wait_until([&] { return mapped("overlay") && desktop->input_rectangles(card_id) == 1; }))
       << "input rectangles: " << desktop->input_rectangles(card_id);
+  // The page places its card again when an image of it loads or fails; that placement is done
+  // before the drag starts.
+  ASSERT_TRUE(wait_until([&] {
+    return shell::testing::run_js(*card, "return [...document.images].every((image) => image.complete);")
+               .value_or(Json()) == Json(true);
+  }));
   const auto grip = shell::testing::run_js(
       *card, "const box = document.querySelector('.lv-ov-grip').getBoundingClientRect();"
              "return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];");
