@@ -15,6 +15,14 @@ inline constexpr std::uint32_t LWA_COLORKEY = 1;
 // SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED: re-read the style.
 inline constexpr std::uint32_t SWP_STYLE_REFRESH = 0x37;
 
+// A rectangle in the window's own pixels, from its top-left corner.
+struct WindowRect {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
 class WindowStyleSystem {
  public:
   virtual ~WindowStyleSystem() = default;
@@ -30,6 +38,9 @@ class WindowStyleSystem {
   virtual std::vector<NativeWindow> child_windows(NativeWindow window) = 0;
   // DwmEnableBlurBehindWindow with an empty blur region.
   virtual void enable_blur_behind(NativeWindow window) = 0;
+  // The parts of a click-through window that still take the pointer (a drag grip); none by default.
+  // Kept with the window's style and in force whenever its style lets clicks through.
+  virtual void set_pointer_region(NativeWindow window, std::vector<WindowRect> region) = 0;
 };
 
 // The process's style system, opened on first use; null when no display can be reached.

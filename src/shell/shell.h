@@ -118,6 +118,9 @@ class Window {
   virtual Status navigate(std::string_view url) = 0;
   // Sends an event to this window's page (only pages of the app's own origin receive it).
   virtual Status emit(std::string_view event, const Json& payload) = 0;
+  // Reads a value from this window's page: `expression` is evaluated there and `done` gets its
+  // JSON value later, on the main thread, or an error (also when the page is not the app's own).
+  virtual void read_page(std::string_view expression, std::function<void(Result<Json>)> done) = 0;
 };
 
 enum class RunEventKind {

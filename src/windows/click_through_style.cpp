@@ -1,5 +1,7 @@
 #include "windows/click_through_style.h"
 
+#include "windows/card_grip.h"
+
 namespace lv::windows {
 
 using platform::WS_EX_LAYERED;
@@ -42,6 +44,7 @@ void apply_overlay_window_style_now(shell::Window& window) {
   platform::WindowStyleSystem* styles = platform::window_style_system();
   if (styles == nullptr) return;
   apply_click_through_style(*styles, *handle, mode);
+  follow_card_grip(window, *handle);
 }
 
 }  // namespace lv::windows

@@ -69,6 +69,10 @@ TEST_F(LvInvoke, Failures) {
       {{"open_meta_window"}, {}, "command open_meta_window needs a desktop window; lv-invoke runs without one"},
       {{"release_smoke_report", "{}"}, {}, "command release_smoke_report needs a desktop window"},
       {{"log_hud_metrics", "{not json"}, {}, "lv-invoke: the arguments are not valid JSON"},
+      // A record's field given twice is refused as the page bridge refuses it, not reduced to the last.
+      {{"release_smoke_report", R"({"surface":"main","snapshot":{"main":1,"main":2}})"},
+       {},
+       "invalid args `snapshot` for command `release_smoke_report`: duplicate field `main`"},
       {{"release_smoke_enabled"},
        {{"LUMENVAULT_RELEASE_SMOKE", "1"}, {"LUMENVAULT_RELEASE_SMOKE_ROOT", std::nullopt}},
        "invalid Lumenvault release smoke environment: LUMENVAULT_RELEASE_SMOKE_ROOT is required when "
@@ -159,10 +163,16 @@ TEST_F(LvInvokeScript, KeepsTheArchiveLeaseAcrossLines) {
   EXPECT_EQ(ask(*child, "open_meta_window {}").dump(), R"({"ok":false,"error":"command open_meta_window needs a desktop window; lv-invoke runs without one"})");
   EXPECT_EQ(ask(*child, "log_hud_metrics {not json").dump(),
             R"({"ok":false,"error":"lv-invoke: the arguments are not valid JSON"})");
+  const Json repeated = ask(*child, R"(archive_write {"name":"matches-v1.ndjson","text":"x\n","ticket":{"id":1,"id":2}})");
+  EXPECT_EQ(repeated.value("error", ""), "invalid args `ticket` for command `archive_write`: duplicate field `id`")
+      << repeated.dump();
+  EXPECT_EQ(ask(*child, R"(archive_read_chunk {"name":"matches-v1.ndjson","offset":0,"maxBytes":16})").dump(),
+            R"({"ok":true,"value":{"text":"one\ntwo\n","nextOffset":8,"eof":true}})")
+      << "the refused write wrote nothing";
   child->close_input();
   const auto ended = child->wait(30s);
   EXPECT_EQ(ended.exit_code, 0) << ended.err;
-  EXPECT_EQ(output_lines(ended.out).size(), 6u) << ended.out;
+  EXPECT_EQ(output_lines(ended.out).size(), 8u) << ended.out;
 }
 
 TEST_F(LvInvokeScript, APresenceUpdateReachesDiscordBeforeTheToolEnds) {

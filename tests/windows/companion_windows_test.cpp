@@ -1,5 +1,6 @@
-// The companion windows in the real shell under Xvfb: opened, brought back with their page state,
-// created afresh after the user closed them, and the draft window's two commands.
+// The companion windows in the real shell under Xvfb: opened, the draft window's two commands,
+// creation failures and placement without a monitor. What needs a window manager (minimising, the
+// close box) is in companion_windows_wm_test.cpp.
 #include <gtest/gtest.h>
 
 #include "app/command_registration.h"
@@ -90,6 +91,9 @@ class MonitorlessWindow final : public shell::Window {
   Result<std::string> url() override { return inner_->url(); }
   Status navigate(std::string_view url) override { return inner_->navigate(url); }
   Status emit(std::string_view event, const Json& payload) override { return inner_->emit(event, payload); }
+  void read_page(std::string_view expression, std::function<void(Result<Json>)> done) override {
+    inner_->read_page(expression, std::move(done));
+  }
 
  private:
   std::shared_ptr<shell::Window> inner_;
@@ -155,36 +159,6 @@ TEST_F(CompanionWindows, EachOpensItsViewWithItsTitle) {
     EXPECT_STREQ(gtk_window_get_role(shell::gtk::gtk_window_of(*window)), label.c_str());
     EXPECT_TRUE(*window->is_visible());
   }
-}
-
-TEST_F(CompanionWindows, ReopeningKeepsThePageAndRestoresAHiddenOrMinimisedWindow) {
-  auto meta = opened("open_meta_window", "meta");
-  ASSERT_TRUE(meta);
-  ASSERT_TRUE(run_js(*meta, "window.counter = (window.counter || 0) + 1; return window.counter;"));
-  ASSERT_TRUE(meta->hide());
-  EXPECT_EQ(*invoke(*app_shell, "open_meta_window"), Json(nullptr));
-  EXPECT_EQ(app_shell->get_window("meta"), meta);
-  EXPECT_TRUE(*meta->is_visible());
-
-  gtk_window_iconify(shell::gtk::gtk_window_of(*meta));
-  EXPECT_EQ(*invoke(*app_shell, "open_meta_window"), Json(nullptr));
-  EXPECT_TRUE(*meta->is_visible());
-  EXPECT_EQ(*run_js(*meta, "window.counter = window.counter + 1; return window.counter;"), Json(2));
-}
-
-TEST_F(CompanionWindows, AfterTheUserClosedItAFreshWindowOfTheTableSizeOpens) {
-  auto skins = opened("open_skins_window", "skins");
-  ASSERT_TRUE(skins);
-  ASSERT_TRUE(run_js(*skins, "window.counter = 5; return 5;"));
-  ASSERT_TRUE(skins->set_size({700, 500}));
-  ASSERT_TRUE(skins->close());
-  ASSERT_TRUE(wait_until([&] { return app_shell->get_window("skins") == nullptr; }));
-
-  auto fresh = opened("open_skins_window", "skins");
-  ASSERT_TRUE(fresh);
-  EXPECT_NE(fresh, skins);
-  EXPECT_EQ(*run_js(*fresh, "return window.counter === undefined;"), Json(true));
-  EXPECT_TRUE(wait_until([&] { return fresh->inner_size()->width == 1080 && fresh->inner_size()->height == 760; }));
 }
 
 TEST_F(CompanionWindows, DraftWindowOpenWhileHiddenAndClosedByItsCommand) {

@@ -6,9 +6,12 @@
 #include <atomic>
 #include <cstdlib>
 #include <set>
+#include <tuple>
 
 #include "app/command_registration.h"
 #include "app/private_display.h"
+#include "config/application_context.h"
+#include "config/embedded_assets.h"
 #include "fakes/game/desktop_control.h"
 #include "fakes/game/stand_in_game.h"
 #include "fakes/lcu/client_environment.h"
@@ -29,6 +32,7 @@ namespace {
 using shell::testing::wait_loaded;
 using shell::testing::wait_until;
 using test::invoke;
+using test::ScreenBox;
 using namespace std::chrono_literals;
 
 testing_support::PrivateDisplay* private_display = nullptr;
@@ -123,9 +127,10 @@ class GameWindows : public ::testing::Test {
   void expect_click_reaches_game(const std::string& label) {
     auto box = desktop->box(xid(label));
     ASSERT_TRUE(box && box->mapped) << label;
+    expect_click_reaches_game_at(box->x + box->width / 2, box->y + box->height / 2, label);
+  }
+  void expect_click_reaches_game_at(int x, int y, const std::string& label) {
     game->clicks(0ms);
-    const int x = box->x + box->width / 2;
-    const int y = box->y + box->height / 2;
     desktop->click(x, y);
     const auto clicks = game->clicks(3000ms);
     ASSERT_EQ(clicks.size(), 1u) << label;
@@ -379,6 +384,125 @@ TEST_F(GameWindows, ClicksPassThroughTheOverlayInEveryMode) {
     ASSERT_EQ(*invoke(*app_shell, "close_overlay", Json{{"label", "overlay-tab"}}), Json(nullptr));
     ASSERT_TRUE(wait_until([&] { return app_shell->get_window("overlay-tab") == nullptr; })) << mode;
   }
+}
+
+TEST_F(GameWindows, AHiddenOverlayTakesItsPlaceAndSizeAtOnce) {
+  client->reply_json("/lol-game-settings/v1/game-settings", R"({"HUD":{"GlobalScale":0.0,"MinimapScale":1.65}})");
+  ::setenv("LUMENVAULT_HUD_TEST", "1", 1);
+  struct Case {
+    const char* label;
+    const char* corner;
+    ScreenBox expected;
+  };
+  const std::vector<Case> cases = {
+      {"overlay-skill", "skill-R", {932, 945, 57, 76, false}},
+      {"overlay-map", "minimap-left", {9, 774, 285, 285, false}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(*invoke(*app_shell, "open_overlay", Json{{"label", c.label}}), Json(nullptr)) << c.label;
+    auto window = app_shell->get_window(c.label);
+    ASSERT_TRUE(window) << c.label;
+    ASSERT_FALSE(*window->is_visible()) << c.label;
+    ASSERT_EQ(*invoke(*app_shell, "position_overlay", Json{{"corner", c.corner}, {"label", c.label}}), Json(nullptr));
+    // Read at once, by another X client, while the window is still hidden.
+    const auto box = desktop->box(xid(c.label));
+    ASSERT_TRUE(box) << c.label;
+    EXPECT_EQ(std::tie(box->x, box->y, box->width, box->height, box->mapped),
+              std::tie(c.expected.x, c.expected.y, c.expected.width, c.expected.height, c.expected.mapped))
+        << c.label << " at " << box->x << "," << box->y << " " << box->width << "x" << box->height;
+  }
+}
+
+// The card's page as the user's drag leaves it: its stored place, or null.
+const char* const STORED_CARD_PLACE = R"(
+  const prefs = JSON.parse(localStorage.getItem("lumenvault-overlay-prefs") || "{}");
+  return prefs.cardPosition ?? null;
+)";
+
+TEST_F(GameWindows, TheCardMovesByItsGripAndKeepsItsPlaceWhileClicksBesideItReachTheGame) {
+  // The program's own web interface, whose overlay view draws the card and its grip.
+  app_shell.reset();
+  auto context = config::generate_app_context(config::embedded_assets());
+  ASSERT_TRUE(context) << context.error();
+  app_shell = shell::testing::build_test_shell(std::make_unique<config::ApplicationContext>(std::move(*context)));
+  ::setenv("LUMENVAULT_HUD_TEST", "1", 1);
+  // A whole match document: the card shows the player's figures. The page reads it on the game's
+  // own port, the window commands on the fixture's.
+  const std::string match = fakes::FakeLiveEndpoint::fixture_text("early_game");
+  auto game_port = fakes::FakeLiveEndpoint::start(2999);
+  ASSERT_TRUE(game_port) << "the game's port is taken";
+  game_port->serve_document(match);
+  live->resume_listening();
+  live->serve_document(match);
+  live::testing::reset_snapshot_cache();
+  ASSERT_EQ(*invoke(*app_shell, "open_overlay"), Json(nullptr));
+  auto card = app_shell->get_window("overlay");
+  ASSERT_TRUE(card && wait_loaded(*card));
+  ASSERT_EQ(*shell::testing::run_js(*card, STORED_CARD_PLACE), Json(nullptr));
+  const std::uint64_t card_id = xid("overlay");
+  // While the match runs the page shows its card at its corner; then only the grip takes the pointer.
+  ASSERT_TRUE(wait_until([&] { return mapped("overlay") && desktop->input_rectangles(card_id) == 1; }))
+      << "input rectangles: " << desktop->input_rectangles(card_id);
+  // The page places its card again when an image of it loads or fails; that placement is done
+  // before the drag starts.
+  ASSERT_TRUE(wait_until([&] {
+    return shell::testing::run_js(*card, "return [...document.images].every((image) => image.complete);")
+               .value_or(Json()) == Json(true);
+  }));
+  const auto grip = shell::testing::run_js(
+      *card, "const box = document.querySelector('.lv-ov-grip').getBoundingClientRect();"
+             "return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];");
+  ASSERT_TRUE(grip && grip->is_array()) << (grip ? grip->dump() : grip.error());
+  const ScreenBox start = *desktop->box(card_id);
+  const int grip_x = start.x + (*grip)[0].get<int>();
+  const int grip_y = start.y + (*grip)[1].get<int>();
+
+  // The press on the grip reaches the page, which then starts the move; until the move has begun
+  // the pointer's moves are the page's. So the pointer waits for the press to arrive, then steps one
+  // pixel to and fro until the window follows it.
+  ASSERT_TRUE(shell::testing::run_js(*card, R"(
+    window.gripPresses = 0;
+    document.querySelector(".lv-ov-grip").addEventListener("mousedown", () => ++window.gripPresses);
+    return true;)"));
+  desktop->move_pointer(grip_x, grip_y);
+  desktop->press(true);
+  // Let go whatever happens: a button left down would take the next case's clicks.
+  const std::unique_ptr<test::X11Desktop, void (*)(test::X11Desktop*)> held(desktop.get(),
+                                                                             [](test::X11Desktop* d) { d->press(false); });
+  ASSERT_TRUE(wait_until([&] { return shell::testing::run_js(*card, "return window.gripPresses;").value_or(Json()) == 1; }))
+      << "the press never reached the grip";
+  int step = 0;
+  ASSERT_TRUE(wait_until([&] {
+    desktop->move_pointer(grip_x + (++step % 2), grip_y);
+    return desktop->box(card_id)->x != start.x;
+  })) << "the card never followed the pointer";
+  // The page may place its card once more meanwhile: the pointer keeps stepping until the card
+  // stays with it.
+  ASSERT_TRUE(wait_until([&] {
+    desktop->move_pointer(grip_x - 300 + (++step % 2), grip_y + 200);
+    return desktop->box(card_id)->y == start.y + 200;
+  }));
+  desktop->press(false);
+  // Once the moves have settled the card's place is stored, in logical pixels: where it stands.
+  Json place;
+  EXPECT_TRUE(wait_until([&] {
+    const auto box = desktop->box(card_id);
+    place = Json{{"x", box->x}, {"y", box->y}};
+    return shell::testing::run_js(*card, STORED_CARD_PLACE).value_or(Json()) == place;
+  })) << shell::testing::run_js(*card, STORED_CARD_PLACE).value_or(Json()).dump() << " " << place.dump();
+  const ScreenBox moved{place["x"].get<int>(), place["y"].get<int>(), start.width, start.height, true};
+  // The move started at the press or one pixel beside it, and ended one pixel either way.
+  EXPECT_LE(std::abs(moved.x - (start.x - 300)), 2) << moved.x;
+  EXPECT_EQ(moved.y, start.y + 200);
+  // From then on the page places the card where it was left, not at its corner.
+  EXPECT_TRUE(wait_until([&] {
+    const auto box = desktop->box(card_id);
+    return box->x == moved.x && box->y == moved.y;
+  })) << desktop->box(card_id)->x << "," << desktop->box(card_id)->y;
+
+  // Beside the grip the card lets clicks through to the game.
+  ASSERT_TRUE(wait_until([&] { return desktop->input_rectangles(card_id) == 1; }));
+  expect_click_reaches_game_at(moved.x + 4, moved.y + moved.height - 4, "overlay");
 }
 
 }  // namespace

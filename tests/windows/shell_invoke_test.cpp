@@ -2,9 +2,12 @@
 // game, the fake client and live runners as separate processes, on an X server of the test's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include "app/child_process.h"
 #include "app/private_display.h"
@@ -62,6 +65,17 @@ class ShellInvoke : public ::testing::Test {
     EXPECT_TRUE(eventually([&] { return child->so_far().out.find("ready") != std::string::npos; }, 10s))
         << program << ": " << child->so_far().err;
     return child;
+  }
+
+  // The tool's environment on this display, with the test's own data folders.
+  std::vector<std::string> tool_environment(std::map<std::string, std::optional<std::string>> changes = {}) {
+    changes.emplace("DISPLAY", display.name());
+    changes.emplace("WINEPREFIX", (root / "wine").string());
+    changes.emplace("LOCALAPPDATA", (root / "appdata").string());
+    changes.emplace("LUMENVAULT_RELEASE_SMOKE", std::nullopt);
+    changes.emplace("WEBKIT_DISABLE_DMABUF_RENDERER", "1");
+    changes.emplace("LIBGL_ALWAYS_SOFTWARE", "1");
+    return testing_support::environment_with(changes);
   }
 
   testing_support::PrivateDisplay display{"1920x1080x24"};
@@ -149,6 +163,120 @@ TEST_F(ShellInvoke, WindowsOpenPlaceCloseLetClicksThroughAndTheWatcherEndsTheLoa
 
   tool.close_input();
   EXPECT_EQ(tool.wait(20s).exit_code, 0) << tool.so_far().err;
+}
+
+// The requests the fake client logged, by target.
+std::vector<std::string> logged_targets(const fs::path& log) {
+  std::vector<std::string> targets;
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    const Json request = Json::parse(line, nullptr, false);
+    if (request.is_object()) targets.push_back(request.value("target", ""));
+  }
+  return targets;
+}
+
+TEST_F(ShellInvoke, TheMainWindowRunsTheWebInterfaceOnlyWhenAskedTo) {
+  write_file(root / "control.json", R"({"phase":"ChampSelect"})");
+  for (const bool app_page : {true, false}) {
+    SCOPED_TRACE(app_page ? "--app-page" : "blank");
+    const fs::path log = root / (app_page ? "app.log" : "blank.log");
+    auto client = start_runner(LV_FAKE_CLIENT_RUNNER, {"--wine-prefix", (root / "wine").string(), "--control",
+                                                       (root / "control.json").string(), "--log", log.string()});
+    Child tool(LV_SHELL_INVOKE, app_page ? std::vector<std::string>{"--app-page"} : std::vector<std::string>{},
+               tool_environment(), true);
+    tool.send("get_gameflow_phase\n");
+    ASSERT_EQ(line_after(tool, 0).value_or(tool.so_far().err), R"({"ok":true,"value":"ChampSelect"})");
+    const auto only_the_command = [&] {
+      const auto targets = logged_targets(log);
+      return std::all_of(targets.begin(), targets.end(),
+                         [](const std::string& target) { return target == "/lol-gameflow/v1/gameflow-phase"; });
+    };
+    if (app_page) {
+      // The web interface asks the client for more than the phase on its own.
+      EXPECT_TRUE(eventually([&] { return !only_the_command(); }, 60s));
+    }
+    tool.send("get_gameflow_phase\n");
+    ASSERT_TRUE(line_after(tool, 1));
+    tool.close_input();
+    EXPECT_EQ(tool.wait(20s).exit_code, 0) << tool.so_far().err;
+    if (!app_page) {
+      EXPECT_TRUE(only_the_command()) << testing::PrintToString(logged_targets(log));
+    }
+  }
+}
+
+TEST_F(ShellInvoke, ARecordsFieldGivenTwiceIsRefusedAsThePageBridgeRefusesIt) {
+  Child tool(LV_SHELL_INVOKE, {}, tool_environment(), true);
+  tool.send(R"(release_smoke_report {"surface":"main","snapshot":{"schema":1,"schema":2}})"
+            "\n");
+  const auto answer = line_after(tool, 0);
+  ASSERT_TRUE(answer) << tool.so_far().err;
+  EXPECT_EQ(Json::parse(*answer, nullptr, false).value("error", ""),
+            "invalid args `snapshot` for command `release_smoke_report`: duplicate field `schema`");
+  tool.close_input();
+  EXPECT_EQ(tool.wait(20s).exit_code, 0) << tool.so_far().err;
+}
+
+// A self-test report the verdict accepts, for one of the main window's two surfaces.
+std::string passing_report(const char* surface) {
+  Json top_n = Json::array();
+  for (const char* champion : {"jinx", "kaisa", "ashe", "ezreal", "varus"}) {
+    top_n.push_back({{"champion", champion},
+                     {"score", 71.5},
+                     {"breakdown", {{"meta", 3}}},
+                     {"draftImpact", Json::object()},
+                     {"dataSource", "community"}});
+  }
+  const Json snapshot = {
+      {"schema", 1},
+      {"draft", {{"fingerprint", "26.13|jinx"}, {"selectedChampion", "jinx"}, {"sessionId", "id:f1ab"}}},
+      {"synergy",
+       {{"rolePairCount", 2},
+        {"rows", Json::array({{{"key", "ADC|Support"}}, {{"key", "Jungle|Mid"}}})},
+        {"matches", 3},
+        {"scannedMatches", 4},
+        {"poolWinRate", 0.5},
+        {"scales", Json::array({{{"key", "ADC|Support"}, {"mean", 0.5}, {"std", 0.1}}})}}},
+      {"topN", top_n},
+      {"loadout", "runes:8005|items:3031"},
+      {"checklist",
+       {{"sessionId", "id:f1ab"},
+        {"champion", "jinx"},
+        {"runes", true},
+        {"items", false},
+        {"spells", false},
+        {"hover", true},
+        {"stale", false},
+        {"sourceFingerprint", nullptr}}},
+  };
+  return "release_smoke_report " + Json{{"surface", surface}, {"snapshot", snapshot}}.dump() + "\n";
+}
+
+TEST_F(ShellInvoke, TheToolEndsWithTheShellAfterTheSelfTestVerdict) {
+  std::string pattern = (fs::temp_directory_path() / "lumenvault-release-smoke-XXXXXX").string();
+  const fs::path smoke_root = ::mkdtemp(pattern.data());
+  Child tool(LV_SHELL_INVOKE, {},
+             tool_environment({{"LUMENVAULT_RELEASE_SMOKE", "1"}, {"LUMENVAULT_RELEASE_SMOKE_ROOT", smoke_root.string()}}),
+             true);
+  // Both surfaces report the same state round after round until the verdict passes (it needs some
+  // seconds of agreement) and the shell ends; the tool's input stays open all along.
+  std::size_t sent = 0;
+  const bool ended = eventually(
+      [&] {
+        if (!tool.running()) return true;
+        if (sent == 0 || line_after(tool, sent - 1, 0ms)) {
+          tool.send(passing_report(sent % 2 == 0 ? "main" : "draft"));
+          ++sent;
+        }
+        return false;
+      },
+      90s);
+  ASSERT_TRUE(ended) << "still running after " << sent << " reports; stderr: " << tool.so_far().err;
+  EXPECT_EQ(tool.wait(5s).exit_code, 0) << tool.so_far().err;
+  EXPECT_TRUE(fs::exists(smoke_root / "webview-result.json"));
+  std::error_code ignored;
+  fs::remove_all(smoke_root, ignored);
 }
 
 }  // namespace

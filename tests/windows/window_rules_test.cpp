@@ -10,6 +10,7 @@
 
 #include "config/settings.h"
 #include "platform/window_styles.h"
+#include "windows/card_grip.h"
 #include "windows/click_through_style.h"
 #include "windows/loading_window.h"
 #include "windows/overlay_placement.h"
@@ -314,6 +315,9 @@ class RecordingStyles final : public platform::WindowStyleSystem {
   }
   std::vector<platform::NativeWindow> child_windows(platform::NativeWindow window) override { return children[window]; }
   void enable_blur_behind(platform::NativeWindow window) override { calls.push_back("blur " + std::to_string(window)); }
+  void set_pointer_region(platform::NativeWindow window, std::vector<platform::WindowRect> region) override {
+    calls.push_back("region " + std::to_string(window) + " " + std::to_string(region.size()));
+  }
 };
 
 constexpr std::uint32_t NOACTIVATE = platform::WS_EX_NOACTIVATE;
@@ -410,6 +414,32 @@ TEST(PatchNotes, Titles) {
       {"  Patch 25.1  ", "  Patch 25.1  "},
   };
   for (const auto& [title, chosen] : cases) EXPECT_EQ(patch_notes_title(title), chosen) << title.value_or("<none>");
+}
+
+TEST(CardGrip, OnlyAWholeBoxOfThePageTakesThePointer) {
+  struct Case {
+    const char* name;
+    Result<Json> answer;
+    std::optional<std::vector<int>> rect;
+  };
+  const std::vector<Case> cases = {
+      {"the grip's box", Json::array({150, 4, 18, 20}), std::vector<int>{150, 4, 18, 20}},
+      {"no grip on the page", Json(nullptr), std::nullopt},
+      {"the page could not be asked", fail("window `overlay` is closed"), std::nullopt},
+      {"an empty box", Json::array({150, 4, 0, 20}), std::nullopt},
+      {"three numbers", Json::array({150, 4, 18}), std::nullopt},
+      {"a text among them", Json::array({150, "4", 18, 20}), std::nullopt},
+      {"beyond any window", Json::array({1e9, 4, 18, 20}), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto region = grip_region(c.answer);
+    if (!c.rect) {
+      EXPECT_TRUE(region.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(region.size(), 1u) << c.name;
+    EXPECT_EQ((std::vector<int>{region[0].x, region[0].y, region[0].width, region[0].height}), *c.rect) << c.name;
+  }
 }
 
 }  // namespace

@@ -115,4 +115,62 @@ void X11Desktop::click(int x, int y) {
   XSync(display, False);
 }
 
+void X11Desktop::press(bool down) {
+  Display* display = as_display(display_);
+  XTestFakeButtonEvent(display, 1, down ? True : False, CurrentTime);
+  XSync(display, False);
+}
+
+void X11Desktop::move_pointer(int x, int y) {
+  Display* display = as_display(display_);
+  XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+  XSync(display, False);
+}
+
+long X11Desktop::wm_state(std::uint64_t window) {
+  Display* display = as_display(display_);
+  XSync(display, False);
+  const Atom wm_state = XInternAtom(display, "WM_STATE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  long state = 0;
+  if (XGetWindowProperty(display, static_cast<::Window>(window), wm_state, 0, 2, False, wm_state, &type, &format,
+                         &count, &left, &data) == Success &&
+      data != nullptr && format == 32 && count >= 1)
+    state = reinterpret_cast<const long*>(data)[0];
+  if (data != nullptr) XFree(data);
+  return state;
+}
+
+void X11Desktop::close_through_window_manager(std::uint64_t window) {
+  Display* display = as_display(display_);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = static_cast<::Window>(window);
+  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;  // a request from a pager or the user's own tools
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display, False);
+}
+
+bool X11Desktop::window_manager_running() {
+  Display* display = as_display(display_);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(display, DefaultRootWindow(display),
+                                        XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                                        XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
+                     data != nullptr && count == 1;
+  if (data != nullptr) XFree(data);
+  return found;
+}
+
 }  // namespace lv::windows::test

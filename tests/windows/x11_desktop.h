@@ -35,6 +35,17 @@ class X11Desktop {
   std::set<std::string> wm_states(std::uint64_t window);
   // Moves the pointer there and presses and releases the first button.
   void click(int x, int y);
+  // The first button, pressed or released where the pointer is; the pointer moved without a button
+  // change (a drag is press, moves, release).
+  void press(bool down);
+  void move_pointer(int x, int y);
+  // The ICCCM state the window manager keeps in WM_STATE: 1 normal, 3 iconic, 0 none (withdrawn or
+  // no window manager).
+  long wm_state(std::uint64_t window);
+  // Asks the window manager to close the window, as its close box does (_NET_CLOSE_WINDOW).
+  void close_through_window_manager(std::uint64_t window);
+  // Whether a window manager that follows the EWMH runs on the display.
+  bool window_manager_running();
 
  private:
   void* display_;

@@ -18,6 +18,7 @@
 
 #include "app/command_registration.h"
 #include "app/saved_state_loaders.h"
+#include "commands/command_line.h"
 #include "commands/command_table.h"
 #include "commands/dispatcher.h"
 #include "commands/registry.h"
@@ -32,6 +33,7 @@ using namespace std::chrono_literals;
 
 constexpr auto ANSWER_LIMIT = 60s;
 constexpr auto BACKGROUND_LIMIT = 5s;
+constexpr std::string_view TOOL = "lv-invoke";
 constexpr std::string_view USAGE = "usage: lv-invoke <command> ['<json args>'] | lv-invoke --script";
 
 // Ends without running static destructors: runtime workers may still hold process-wide state.
@@ -68,12 +70,6 @@ void prepare() {
   }
 }
 
-lv::Result<lv::Json> parse_arguments(std::string_view text) {
-  auto payload = lv::Json::parse(text, nullptr, false);
-  if (payload.is_discarded()) return lv::fail("lv-invoke: the arguments are not valid JSON");
-  return payload;
-}
-
 lv::Result<lv::Json> run_command(const std::string& name, lv::Json payload) {
   if (lv::commands::registry().find(name) == nullptr) return lv::fail(lv::commands::command_not_found(name));
   if (const auto* entry = lv::commands::find_command(name); entry != nullptr && needs_window(*entry)) {
@@ -92,18 +88,9 @@ lv::Result<lv::Json> run_command(const std::string& name, lv::Json payload) {
 }
 
 lv::Result<lv::Json> run_script_line(std::string_view line) {
-  const std::size_t gap = line.find(' ');
-  const std::string name(line.substr(0, gap));
-  lv::Json payload = lv::Json::object();
-  if (gap != std::string_view::npos) {
-    const std::string_view rest = line.substr(gap + 1);
-    if (rest.find_first_not_of(' ') != std::string_view::npos) {
-      auto parsed = parse_arguments(rest);
-      if (!parsed) return parsed;
-      payload = std::move(*parsed);
-    }
-  }
-  return run_command(name, std::move(payload));
+  auto read = lv::commands::read_command_line(line, TOOL);
+  if (!read) return std::move(read).take_error();
+  return run_command(read->name, std::move(read->args));
 }
 
 [[noreturn]] void run_script() {
@@ -131,7 +118,7 @@ int main(int argc, char** argv) {
   const std::string name = argv[1];
   lv::Json payload = lv::Json::object();
   if (argc == 3) {
-    auto parsed = parse_arguments(argv[2]);
+    auto parsed = lv::commands::read_command_arguments(name, argv[2], TOOL);
     if (!parsed) finish(1, "", parsed.error());
     payload = std::move(*parsed);
   }

@@ -1,10 +1,14 @@
-// lv-shell-invoke [--watcher] [--label <label>]: runs the real desktop shell with the program's
-// dispatcher and web interface (its main window hidden), reads lines "<command> [<json args>]"
-// from standard input and runs them one after another as if sent by the window <label> (default
-// main). Each answer is one flushed line on stdout, {"ok":true,"value":<answer>} or
-// {"ok":false,"error":"<text>"}, as lv-invoke --script writes them. --watcher also starts the
-// window watcher. The tool ends at the end of input with exit 0. For development and for the
-// end-to-end checks of the window commands under Xvfb; never installed.
+// lv-shell-invoke [--watcher] [--app-page] [--label <label>]: runs the real desktop shell with the
+// program's dispatcher (its main window hidden), reads lines "<command> [<json args>]" from
+// standard input and runs them one after another as if sent by the window <label> (default main).
+// Each answer is one flushed line on stdout, {"ok":true,"value":<answer>} or
+// {"ok":false,"error":"<text>"}, as lv-invoke --script writes them; a record's field given twice is
+// refused as the page bridge refuses it. The main window shows a blank page, so that the only
+// requests to the League client and the game are those of the commands and the watcher;
+// --app-page loads the web interface there instead. --watcher also starts the window watcher. The
+// tool ends at the end of input with exit 0, or when the shell ends (a command such as the
+// self-test verdict ends it) with the shell's exit code. For development and for the end-to-end
+// checks of the window commands under Xvfb; never installed.
 #include <cstdio>
 #include <future>
 #include <iostream>
@@ -14,6 +18,7 @@
 #include <thread>
 
 #include "app/command_registration.h"
+#include "commands/command_line.h"
 #include "commands/dispatcher.h"
 #include "config/application_context.h"
 #include "config/embedded_assets.h"
@@ -21,15 +26,23 @@
 #include "shell/shell.h"
 #include "windows/window_watcher.h"
 
+// After our headers: the encoder's macros stay out of them.
+#include <brotli/encode.h>
+
 namespace {
+
+constexpr std::string_view TOOL = "lv-shell-invoke";
+// An empty document of the app's own origin: the bridge is there, the web interface is not.
+constexpr std::string_view BLANK_PAGE = "lv-shell-invoke-blank.html";
 
 struct Options {
   bool watcher = false;
+  bool app_page = false;
   std::string label = "main";
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr, "usage: lv-shell-invoke [--watcher] [--label <label>]\n");
+  std::fprintf(stderr, "usage: lv-shell-invoke [--watcher] [--app-page] [--label <label>]\n");
   std::_Exit(2);
 }
 
@@ -39,6 +52,8 @@ Options read_options(int argc, char** argv) {
     const std::string_view flag = argv[i];
     if (flag == "--watcher")
       options.watcher = true;
+    else if (flag == "--app-page")
+      options.app_page = true;
     else if (flag == "--label" && i + 1 < argc)
       options.label = argv[++i];
     else
@@ -54,25 +69,28 @@ void print_answer(const lv::Result<lv::Json>& result) {
   std::fflush(stdout);
 }
 
-lv::Result<lv::Json> parse_line(std::string_view line, std::string& name) {
-  const std::size_t gap = line.find(' ');
-  name = std::string(line.substr(0, gap));
-  if (gap == std::string_view::npos || line.substr(gap + 1).find_first_not_of(' ') == std::string_view::npos) {
-    return lv::Json::object();
+// The blank page joins the embedded web interface as one more file of the app's origin.
+void add_blank_page(lv::config::AssetTable& assets) {
+  const std::string_view html = "<!doctype html><html><head><title>lv-shell-invoke</title></head><body></body></html>";
+  std::string compressed(BrotliEncoderMaxCompressedSize(html.size()), '\0');
+  std::size_t size = compressed.size();
+  if (!BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_TEXT, html.size(),
+                             reinterpret_cast<const std::uint8_t*>(html.data()), &size,
+                             reinterpret_cast<std::uint8_t*>(compressed.data()))) {
+    std::fprintf(stderr, "cannot compress the blank page\n");
+    std::_Exit(1);
   }
-  auto payload = lv::Json::parse(line.substr(gap + 1), nullptr, false);
-  if (payload.is_discarded()) return lv::fail("lv-shell-invoke: the arguments are not valid JSON");
-  return payload;
+  compressed.resize(size);
+  assets.entries.push_back(lv::config::AssetEntry{"/" + std::string(BLANK_PAGE), std::move(compressed)});
 }
 
 // Runs one command as the page of window `label` would send it and waits for its answer.
 lv::Result<lv::Json> run_command(lv::shell::Shell& shell, const std::string& label, std::string_view line) {
-  std::string name;
-  auto payload = parse_line(line, name);
-  if (!payload) return payload;
+  auto read = lv::commands::read_command_line(line, TOOL);
+  if (!read) return std::move(read).take_error();
   auto answer = std::make_shared<std::promise<lv::Result<lv::Json>>>();
   auto answered = answer->get_future();
-  auto send = [&shell, label, name, payload = std::move(*payload), answer]() mutable {
+  auto send = [&shell, label, name = read->name, payload = std::move(read->args), answer]() mutable {
     lv::commands::CommandRequest request{
         name, std::move(payload), lv::commands::Caller{label, &shell},
         [answer](lv::Result<lv::Json> result) { answer->set_value(std::move(result)); }};
@@ -94,6 +112,11 @@ int main(int argc, char** argv) {
   if (!generated) {
     std::fprintf(stderr, "%s\n", generated.error().c_str());
     return 1;
+  }
+  if (!options.app_page) {
+    add_blank_page(generated->assets);
+    for (auto& window : generated->config.windows)
+      if (window.label == "main") window.url = BLANK_PAGE;
   }
   lv::shell::Builder builder;
   builder.command_handler([](lv::commands::CommandRequest& request) { return lv::commands::dispatch_command(request); })

@@ -7,12 +7,17 @@ namespace lv::platform {
 
 void set_x11_click_through(Display* display, Window window, bool click_through) {
   if (click_through) {
-    const XserverRegion empty = XFixesCreateRegion(display, nullptr, 0);
-    XFixesSetWindowShapeRegion(display, window, ShapeInput, 0, 0, empty);
-    XFixesDestroyRegion(display, empty);
+    set_x11_input_rectangles(display, window, {});
   } else {
     XFixesSetWindowShapeRegion(display, window, ShapeInput, 0, 0, 0);
   }
+}
+
+void set_x11_input_rectangles(Display* display, Window window, std::vector<XRectangle> rectangles) {
+  const XserverRegion region =
+      XFixesCreateRegion(display, rectangles.empty() ? nullptr : rectangles.data(), static_cast<int>(rectangles.size()));
+  XFixesSetWindowShapeRegion(display, window, ShapeInput, 0, 0, region);
+  XFixesDestroyRegion(display, region);
 }
 
 }  // namespace lv::platform

@@ -1,6 +1,7 @@
 // The style word on X11. What each bit does there:
-//   WS_EX_TRANSPARENT, or WS_EX_LAYERED with a colour key: an empty input shape (X has no
-//   colour-keyed input, so a keyed window lets every click through, as a transparent one does);
+//   WS_EX_TRANSPARENT, or WS_EX_LAYERED with a colour key: an input shape of only the window's
+//   pointer region, empty unless one was given (X has no colour-keyed input, so a keyed window lets
+//   every click through, as a transparent one does);
 //   WS_EX_NOACTIVATE: the window asks never to be focused (WM input hint off, user time 0).
 // There are no child windows to walk (the web view draws into its toplevel) and no blur-behind.
 #include <atomic>
@@ -28,6 +29,16 @@ XErrorHandler next_error_handler = nullptr;
 int drop_style_error(Display* display, XErrorEvent* event) {
   if (display == style_display.load()) return 0;
   return next_error_handler != nullptr ? next_error_handler(display, event) : 0;
+}
+
+std::vector<XRectangle> x11_rectangles(const std::vector<WindowRect>& region) {
+  std::vector<XRectangle> rectangles;
+  for (const WindowRect& rect : region) {
+    if (rect.width <= 0 || rect.height <= 0) continue;
+    rectangles.push_back(XRectangle{static_cast<short>(rect.x), static_cast<short>(rect.y),
+                                    static_cast<unsigned short>(rect.width), static_cast<unsigned short>(rect.height)});
+  }
+  return rectangles;
 }
 
 class X11WindowStyles final : public WindowStyleSystem {
@@ -63,16 +74,27 @@ class X11WindowStyles final : public WindowStyleSystem {
 
   void enable_blur_behind(NativeWindow) override {}
 
+  void set_pointer_region(NativeWindow window, std::vector<WindowRect> region) override {
+    Record& record = records_[window];
+    record.pointer_region = std::move(region);
+    apply(window, record);
+  }
+
  private:
   struct Record {
     std::uint32_t style = 0;
     std::optional<std::uint32_t> color_key;
+    std::vector<WindowRect> pointer_region;
   };
 
   void apply(NativeWindow handle, const Record& record) {
     const auto window = static_cast<Window>(handle);
     const bool keyed = (record.style & WS_EX_LAYERED) != 0 && record.color_key.has_value();
-    set_x11_click_through(display_, window, (record.style & WS_EX_TRANSPARENT) != 0 || keyed);
+    if ((record.style & WS_EX_TRANSPARENT) != 0 || keyed) {
+      set_x11_input_rectangles(display_, window, x11_rectangles(record.pointer_region));
+    } else {
+      set_x11_click_through(display_, window, false);
+    }
     if ((record.style & WS_EX_NOACTIVATE) != 0) {
       XWMHints* hints = XGetWMHints(display_, window);
       XWMHints replaced = hints != nullptr ? *hints : XWMHints{};

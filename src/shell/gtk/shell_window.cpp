@@ -181,6 +181,7 @@ Status ShellWindow::set_position(LogicalPosition position) {
     last_position_ = std::pair<int, int>{x, y};
   }
   gtk_window_move(GTK_WINDOW(window_), whole(position.x), whole(position.y));
+  place_hidden_now();
   return {};
 }
 
@@ -189,7 +190,25 @@ Status ShellWindow::set_size(LogicalSize size) {
   if (!(size.width >= 1) || !(size.height >= 1)) return fail("a window size must be at least 1 x 1");
   if (!resizable_) gtk_widget_set_size_request(window_, whole(size.width), whole(size.height));
   gtk_window_resize(GTK_WINDOW(window_), whole(size.width), whole(size.height));
+  place_hidden_now();
   return {};
+}
+
+// GTK keeps the move and resize of an unmapped window until it is shown, so its X window would
+// keep the old place and size. Whoever reads that geometry first (another program, the style
+// layer) must see the new one: a realized hidden window takes it at once.
+void ShellWindow::place_hidden_now() {
+  GdkWindow* native = gtk_widget_get_window(window_);
+  if (native == nullptr || gtk_widget_get_mapped(window_)) return;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  // For an unmapped window both answer the pending request, not the X window's state.
+  gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
+  gtk_window_get_size(GTK_WINDOW(window_), &width, &height);
+  gdk_window_move_resize(native, x, y, std::max(1, width), std::max(1, height));
+  gdk_display_sync(gtk_widget_get_display(window_));
 }
 
 Result<double> ShellWindow::whole_scale() const {
@@ -342,6 +361,41 @@ Status ShellWindow::emit(std::string_view event, const Json& payload) {
   webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
                                       nullptr, nullptr, nullptr);
   return {};
+}
+
+namespace {
+
+struct PageRead {
+  std::shared_ptr<ShellWindow> window;
+  std::function<void(Result<Json>)> done;
+};
+
+void finish_page_read(GObject* view, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<PageRead> read(static_cast<PageRead*>(data));
+  GError* error = nullptr;
+  JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  if (value == nullptr) {
+    read->done(fail(std::string("the page gave no value: ") + (error != nullptr ? error->message : "unknown")));
+    if (error != nullptr) g_error_free(error);
+    return;
+  }
+  GCharPtr json(jsc_value_to_json(value, 0));
+  g_object_unref(value);
+  Json parsed = json ? Json::parse(json.get(), nullptr, false) : Json();
+  if (parsed.is_discarded()) parsed = Json();
+  read->done(std::move(parsed));
+}
+
+}  // namespace
+
+// Only the app's own pages are asked: an outside page's answer means nothing to the program.
+void ShellWindow::read_page(std::string_view expression, std::function<void(Result<Json>)> done) {
+  if (auto ok = usable(); !ok) return done(std::move(ok).take_error());
+  if (!shows_app_page()) return done(fail("window `" + label_ + "` does not show an app page"));
+  const std::string script(expression);
+  auto* read = new PageRead{shared_from_this(), std::move(done)};
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                      nullptr, finish_page_read, read);
 }
 
 void ShellWindow::destroy_now() {

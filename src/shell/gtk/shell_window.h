@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   Result<std::string> url() override;
   Status navigate(std::string_view url) override;
   Status emit(std::string_view event, const Json& payload) override;
+  void read_page(std::string_view expression, std::function<void(Result<Json>)> done) override;
 
   WebKitWebView* web_view() const { return view_; }
   GtkWindow* gtk_window() const { return window_ == nullptr ? nullptr : GTK_WINDOW(window_); }
@@ -64,6 +66,7 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   ShellWindow(GtkShell& shell, std::string label) : shell_(shell), label_(std::move(label)) {}
   Status usable() const;
   void apply_input_shape();
+  void place_hidden_now();
   void raise_if_on_top();
   Result<double> whole_scale() const;
   void forget_widgets();

@@ -189,13 +189,13 @@ describe("in-game companion view", () => {
     expect(items(root, "Full build").map((item) => item.name)).toEqual(expected);
   });
 
-  it("names the gold still needed for the next purchase and the skill priority", async () => {
-    const root = await show({
-      guidance: { ...GUIDANCE, nextPurchase: { name: "Death's Dance", affordable: false, goldNeeded: 350 } },
-    });
-    expect(root.querySelector(".lv-ingame-next")?.textContent).toBe(
-      "Next purchase: Death's Dance · 350 gold needed",
-    );
+  it.each([
+    [{ affordable: false, goldNeeded: 350 }, "Next purchase: Death's Dance · 350 gold needed"],
+    [{ affordable: true, goldNeeded: null }, "Next purchase: Death's Dance · You can buy it now"],
+    [{ affordable: null, goldNeeded: null }, "Next purchase: Death's Dance"],
+  ])("writes the next purchase %j as %s", async (state, text) => {
+    const root = await show({ guidance: { ...GUIDANCE, nextPurchase: { name: "Death's Dance", ...state } } });
+    expect(root.querySelector(".lv-ingame-next")?.textContent).toBe(text);
     expect(root.querySelector(".lv-ingame-priority")?.textContent).toBe("Q › E › W");
   });
 

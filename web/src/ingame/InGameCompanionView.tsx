@@ -84,7 +84,8 @@ function LaneRoster({ draft, allies, t }: { draft: DraftState; allies: readonly 
         return (
           <div key={lane} className="lv-ingame-lane" data-lane={lane}>
             <span className="lv-ingame-lane-label">{t(`loading.role.${lane.toLowerCase()}`)}</span>
-            {own ? <span className="lv-ingame-you">{t("bar.you")}</span> : null}
+            {/* The cell stays on every row so that the cards and "VS" keep their columns. */}
+            <span className="lv-ingame-you">{own ? t("bar.you") : null}</span>
             <PlayerCard slot={allies.find((slot) => slot.lane === lane)} own={own} t={t} />
             <span className="lv-ingame-vs">VS</span>
             <PlayerCard slot={draft.enemyTeam.find((slot) => slot.lane === lane)} own={false} t={t} />
@@ -152,6 +153,13 @@ function ItemGroup({
   );
 }
 
+function nextPurchaseNote(next: NonNullable<LiveGuidance["nextPurchase"]>, t: Translate): string | null {
+  if (next.affordable) return t("finalBuild.affordable");
+  if (next.goldNeeded !== null)
+    return fillTemplate(t("finalBuild.goldNeeded"), { gold: next.goldNeeded }, "empty");
+  return null;
+}
+
 function LoadoutCard({ props, t }: { props: InGameCompanionViewProps; t: Translate }) {
   const chosen = selectedPackage(props.paths, props.selectedPathId);
   if (!chosen?.option) {
@@ -174,6 +182,7 @@ function LoadoutCard({ props, t }: { props: InGameCompanionViewProps; t: Transla
       ]
     : [];
   const next = guidance?.nextPurchase ?? null;
+  const nextNote = next ? nextPurchaseNote(next, t) : null;
   return (
     <section className="lv-ingame-card lv-ingame-loadout" data-selected-path={chosen.pathId}>
       <h3>{t("ingame.loadout")}</h3>
@@ -257,12 +266,8 @@ function LoadoutCard({ props, t }: { props: InGameCompanionViewProps; t: Transla
       />
       {next ? (
         <p className="lv-ingame-next">
-          {t("finalBuild.nextPurchase")}: {next.name} ·{" "}
-          {next.affordable
-            ? t("finalBuild.affordable")
-            : next.goldNeeded !== null
-              ? fillTemplate(t("finalBuild.goldNeeded"), { gold: next.goldNeeded }, "empty")
-              : null}
+          {t("finalBuild.nextPurchase")}: {next.name}
+          {nextNote === null ? null : ` · ${nextNote}`}
         </p>
       ) : null}
       <div className="lv-ingame-kit">

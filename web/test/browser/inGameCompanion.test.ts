@@ -1,3 +1,4 @@
+import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
 import { installFakeBridge, type FakeCall } from "../fakeBridge";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
@@ -26,7 +27,7 @@ describe("in-game companion in the frame", () => {
     await session?.close();
   });
 
-  it("shows the companion with the live build guidance once the match is in progress", async () => {
+  async function openCompanion(): Promise<{ page: Page; errors: string[] }> {
     const page = await session.context.newPage();
     const errors: string[] = [];
     page.on("pageerror", (error) => errors.push(error.message));
@@ -59,8 +60,13 @@ describe("in-game companion in the frame", () => {
       });
     });
     await page.click(".lv-rail-item[data-page=draft]");
+    await page.locator(".lv-ingame[data-view=in-game-companion]").waitFor(POLL);
+    return { page, errors };
+  }
+
+  it("shows the companion with the live build guidance once the match is in progress", async () => {
+    const { page, errors } = await openCompanion();
     const companion = page.locator(".lv-ingame[data-view=in-game-companion]");
-    await companion.waitFor(POLL);
     expect(await page.getAttribute(".lv-shell", "data-client-state")).toBe("in-game");
     expect(await companion.getAttribute("data-mode-group")).toBe("lanes");
     expect(
@@ -81,6 +87,61 @@ describe("in-game companion in the frame", () => {
         ).__LUMENVAULT_FAKE__.calls.filter((call) => call.cmd === "set_native_hud_build").length,
     );
     expect(builds).toBeGreaterThan(0);
+    expect(errors).toEqual([]);
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  });
+
+  it("keeps the lane roster in columns and no two texts touching", async () => {
+    const { page, errors } = await openCompanion();
+    await page.waitForSelector(".lv-ingame-loadout[data-selected-path=draft_best]", POLL);
+    const lanes = await page.$$eval(".lv-ingame-lane", (rows) =>
+      rows.map((row) => {
+        const box = (selector: string) => row.querySelector(selector)!.getBoundingClientRect();
+        const [ally, enemy] = Array.from(row.querySelectorAll(".lv-ingame-player"), (card) =>
+          card.getBoundingClientRect(),
+        );
+        const vs = box(".lv-ingame-vs");
+        return {
+          vs: vs.left,
+          allyEnd: ally!.right,
+          vsStart: vs.left,
+          vsEnd: vs.right,
+          enemyStart: enemy!.left,
+        };
+      }),
+    );
+    expect(lanes).toHaveLength(5);
+    // "VS" stands in one column on every row, the player's and the others, between the two cards.
+    for (const lane of lanes) {
+      expect(lane.vs).toBeCloseTo(lanes[0]!.vs, 1);
+      expect(lane.allyEnd).toBeLessThanOrEqual(lane.vsStart);
+      expect(lane.enemyStart).toBeGreaterThanOrEqual(lane.vsEnd);
+    }
+    // Neighbouring texts on one line keep a visible gap: package buttons, team lines, summoner spells.
+    const touching = await page.$$eval(
+      ".lv-ingame-packages button, .lv-ingame-damage-side, .lv-ingame-kit > div",
+      (groups) =>
+        groups.flatMap((group) => {
+          const boxes = Array.from(group.querySelectorAll("span, img"))
+            .filter(
+              (element) => element.parentElement === group || element.parentElement?.parentElement === group,
+            )
+            .map((element) => ({ text: element.textContent ?? "", box: element.getBoundingClientRect() }))
+            .filter(({ box }) => box.width > 0)
+            .sort((a, b) => a.box.left - b.box.left);
+          const found: string[] = [];
+          boxes.forEach((a, i) =>
+            boxes.slice(i + 1).forEach((b) => {
+              const sameLine = a.box.top < b.box.bottom && b.box.top < a.box.bottom;
+              const nested = a.box.left <= b.box.left && b.box.right <= a.box.right;
+              if (sameLine && !nested && b.box.left - a.box.right < 2) found.push(`${a.text}|${b.text}`);
+            }),
+          );
+          return found;
+        }),
+    );
+    expect(touching).toEqual([]);
     expect(errors).toEqual([]);
     await page.evaluate(() => localStorage.clear());
     await page.close();
