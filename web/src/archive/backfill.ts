@@ -18,11 +18,14 @@ import { TIMELINE_LEFT_OUT_QUEUES } from "./recordTypes";
 import { SKIPPED_KEPT } from "./syncState";
 import { enrichRoster, timelineForOwner } from "./timeline";
 
+/** `sent` is called when the request leaves, after the provider's own work before it. */
 export interface BackfillProvider {
-  getRecentMatchIds(puuid: string, count: number, start?: number): Promise<unknown>;
-  getMatch(matchId: string): Promise<unknown>;
-  getMatchTimeline(matchId: string): Promise<unknown>;
+  getRecentMatchIds(puuid: string, count: number, start?: number, sent?: () => void): Promise<unknown>;
+  getMatch(matchId: string, sent?: () => void): Promise<unknown>;
+  getMatchTimeline(matchId: string, sent?: () => void): Promise<unknown>;
 }
+
+type ProviderCall = (sent: () => void) => Promise<unknown>;
 
 export interface SyncClock {
   now(): number;
@@ -154,7 +157,12 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
   const cancelled = () => new SyncStop("cancelled", "");
   const isSkipped = (id: string) => skipped.has(id) || skippedThisRun.has(id);
 
-  async function request(call: () => Promise<unknown>): Promise<unknown> {
+  // The pause between requests counts from the moment each one is sent.
+  const markSent = () => {
+    lastRequestAt = clock.now();
+  };
+
+  async function request(call: ProviderCall): Promise<unknown> {
     if (signal?.aborted) throw cancelled();
     if (progress.requestsUsed >= budget) throw new SyncStop("budget", "");
     if (lastRequestAt !== null) {
@@ -165,7 +173,7 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
     progress.requestsUsed += 1;
     lastRequestAt = clock.now();
     try {
-      return await call();
+      return await call(markSent);
     } catch (error) {
       const stop = mapFailure(error);
       if (stop === null) throw error;
@@ -183,14 +191,14 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
       if (signal?.aborted) throw cancelled();
       lastRequestAt = clock.now();
       try {
-        return await call();
+        return await call(markSent);
       } catch (again) {
         throw mapFailure(again) ?? again;
       }
     }
   }
 
-  async function guarded(call: () => Promise<unknown>): Promise<ItemOutcome> {
+  async function guarded(call: ProviderCall): Promise<ItemOutcome> {
     try {
       const value = await request(call);
       authStrikes = 0;
@@ -203,7 +211,7 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
         if (probed) throw error;
         probed = true;
         try {
-          await request(() => provider.getRecentMatchIds(puuid, 1, 0));
+          await request((sent) => provider.getRecentMatchIds(puuid, 1, 0, sent));
         } catch (probeError) {
           throw probeError instanceof SyncStop ? probeError : error;
         }
@@ -229,7 +237,7 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
   }
 
   async function fetchMatch(id: string): Promise<void> {
-    const outcome = await guarded(() => provider.getMatch(id));
+    const outcome = await guarded((sent) => provider.getMatch(id, sent));
     if (!outcome.ok) return void giveUp(id, outcome.permanent);
     const record = outcome.value ? buildMatchRecord(outcome.value, puuid) : null;
     if (!record || record.matchId === "") return void giveUp(id, true);
@@ -275,18 +283,28 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
     }
 
     report("forward");
-    await fetchNew(idsOf(await request(() => provider.getRecentMatchIds(puuid, PAGE_SIZE, 0))));
+    await fetchNew(idsOf(await request((sent) => provider.getRecentMatchIds(puuid, PAGE_SIZE, 0, sent))));
 
     report("deep");
+    // A page with a match that failed in passing is walked again by the next sync: the checkpoint
+    // stops before it and is not exhausted while it lies behind, since later syncs only walk the
+    // newest page otherwise.
+    let cursor = state.deepOffset;
+    let heldAt: number | null = null;
     while (!state.exhausted) {
-      const ids = idsOf(await request(() => provider.getRecentMatchIds(puuid, PAGE_SIZE, state!.deepOffset)));
-      if (ids.length === 0) {
-        state.exhausted = true;
+      const from = cursor;
+      const ids = idsOf(await request((sent) => provider.getRecentMatchIds(puuid, PAGE_SIZE, from, sent)));
+      if (ids.length > 0) {
+        await fetchNew(ids);
+        if (heldAt === null && ids.some((id) => skippedThisRun.has(id))) heldAt = cursor;
+        cursor += ids.length;
+        state.deepOffset = heldAt ?? cursor;
+      }
+      if (ids.length < PAGE_SIZE) {
+        state.exhausted = heldAt === null;
+        report();
         break;
       }
-      await fetchNew(ids);
-      state.deepOffset += ids.length;
-      if (ids.length < PAGE_SIZE) state.exhausted = true;
       report();
     }
 
@@ -294,7 +312,7 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
     const lacking = candidates((record) => record.tl === undefined && record.duration > 300);
     const timelineLimit = options.timelineBudget ?? Math.max(800, Math.min(remaining(), lacking.length));
     for (const record of lacking.slice(0, timelineLimit)) {
-      const outcome = await guarded(() => provider.getMatchTimeline(record.matchId));
+      const outcome = await guarded((sent) => provider.getMatchTimeline(record.matchId, sent));
       if (!outcome.ok) {
         giveUp(record.matchId, outcome.permanent);
         continue;
@@ -318,7 +336,7 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
     const thin = candidates(needsUpgrade);
     const upgradeLimit = options.upgradeBudget ?? Math.min(remaining(), thin.length);
     for (const record of thin.slice(0, upgradeLimit)) {
-      const outcome = await guarded(() => provider.getMatch(record.matchId));
+      const outcome = await guarded((sent) => provider.getMatch(record.matchId, sent));
       if (!outcome.ok) {
         giveUp(record.matchId, outcome.permanent);
         continue;
@@ -330,7 +348,7 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
       }
       if (record.tl) rebuilt.tl = record.tl;
       if (rosterMissing(record)) {
-        const timeline = await guarded(() => provider.getMatchTimeline(record.matchId));
+        const timeline = await guarded((sent) => provider.getMatchTimeline(record.matchId, sent));
         if (timeline.ok) {
           rebuilt.roster = enrichRoster(rebuilt.roster ?? [], timeline.value);
           const tl =
