@@ -156,7 +156,10 @@ describe("match sync", () => {
         return provider.getMatchTimeline(matchId, sent);
       },
     };
-    expect(await run({ provider: slow, minIntervalMs: undefined })).toMatchObject({ stop: "complete", added: 4 });
+    expect(await run({ provider: slow, minIntervalMs: undefined })).toMatchObject({
+      stop: "complete",
+      added: 4,
+    });
     const arrivals = fake.calls().map((call) => call.at);
     expect(arrivals.length).toBeGreaterThan(5);
     const gaps = arrivals.slice(1).map((at, index) => at - arrivals[index]!);

@@ -104,6 +104,8 @@ export const recordLpSnapshot = appendLpSamples;
 export const readLpLedger = readLpSamples;
 export const readLpLedgerGuarded = readLpSamplesGuarded;
 
-export function loadLpLedger(load: LedgerLoad<LpSample> & { owner: string; queueType?: string }): Promise<void> {
+export function loadLpLedger(
+  load: LedgerLoad<LpSample> & { owner: string; queueType?: string },
+): Promise<void> {
   return loadLedger(load, "[lp] defter okunamadı:");
 }

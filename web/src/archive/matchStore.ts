@@ -143,7 +143,12 @@ export async function loadArchiveBundle(owner: string, signal?: AbortSignal): Pr
   const allMatches = newestFirst(all.values());
   const matches = owner === "" ? allMatches : newestFirst(own.values());
   return {
-    snapshot: { matches, state: parseSyncState(stateText, owner), rawLines: scan.lines, skipped: scan.skipped },
+    snapshot: {
+      matches,
+      state: parseSyncState(stateText, owner),
+      rawLines: scan.lines,
+      skipped: scan.skipped,
+    },
     allMatches,
     info: await infoOf(backend, matches, scan.skipped),
     ownerCounts,

@@ -90,7 +90,9 @@ const MATCH_RECORD: Shape = [
   ["laneOpponent", orNull(isText), "a text or null"],
   ["laneOpponentPid", orNull(isNumber), "a number or null"],
   ["ownPid", orNull(isNumber), "a number or null"],
-  ...(["bans", "augments", "items", "spells"] as const).map((field) => [field, listOf(isNumber), NUMBERS] as const),
+  ...(["bans", "augments", "items", "spells"] as const).map(
+    (field) => [field, listOf(isNumber), NUMBERS] as const,
+  ),
   ...(["allies", "enemies"] as const).map((field) => [field, listOf(isText), "a list of texts"] as const),
   ...(["stats", "ch", "damage"] as const).map((field) => [field, numberMap, "a table of numbers"] as const),
   ["perks", fitsShape(PERKS), "a rune choice"],

@@ -25,7 +25,10 @@ afterEach(() => {
 
 /** A whole record as the sync keeps it: stats, roster with runes and spells, and a timeline. */
 function realRecord(matchId: string, index: number): MatchRecord {
-  const record = buildMatchRecord(matchDocument(matchId, { creation: 1_760_000_000_000 - index * 60_000 }), "me");
+  const record = buildMatchRecord(
+    matchDocument(matchId, { creation: 1_760_000_000_000 - index * 60_000 }),
+    "me",
+  );
   if (record === null) throw new Error("no record built");
   const timeline = timelineDocument(matchId, [purchase(1, 3153, 12), skill(1, 1), kill(3, 1)]);
   const tl = timelineForOwner(timeline, "me", record.ownPid, record.laneOpponentPid);
@@ -82,7 +85,8 @@ function otherKind(value: unknown): unknown {
   return [1];
 }
 
-type Mutation = "none" | "wrong-type" | "wrong-roster-entry" | "missing-field" | "missing-id" | "extra-field" | "cut";
+type Mutation =
+  "none" | "wrong-type" | "wrong-roster-entry" | "missing-field" | "missing-id" | "extra-field" | "cut";
 const MUTATIONS: Mutation[] = [
   "none",
   "wrong-type",
@@ -154,9 +158,10 @@ describe("the match loader under random damage", () => {
       expect(kept(bundle.snapshot.matches), `seed ${seed}`).toEqual([...readable].sort());
       expect(kept(snapshot?.matches ?? []), `seed ${seed}`).toEqual([...readable].sort());
       expect([bundle.info.skipped, snapshot?.skipped], `seed ${seed}`).toEqual([unreadable, unreadable]);
-      expect(warnings.filter((warning) => warning.startsWith("[archive]")), `seed ${seed}`).toHaveLength(
-        2 * unreadable,
-      );
+      expect(
+        warnings.filter((warning) => warning.startsWith("[archive]")),
+        `seed ${seed}`,
+      ).toHaveLength(2 * unreadable);
       warnings.length = 0;
     }
   });
