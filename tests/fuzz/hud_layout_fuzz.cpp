@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "hud/layout_file_record.h"
+#include "hud/state/layout_file_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto file = lv::hud::parse_layout_file(std::string_view(reinterpret_cast<const char*>(data), size));

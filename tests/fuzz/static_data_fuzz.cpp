@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "hud/data_version.h"
-#include "hud/icon_sources.h"
+#include "hud/icons/data_version.h"
+#include "hud/icons/icon_sources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view body(reinterpret_cast<const char*>(data), size);
