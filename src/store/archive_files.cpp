@@ -107,7 +107,9 @@ Result<std::string> archive_read(std::string_view name) {
     if (bytes.status.not_found()) return std::string();
     return fail("archive read failed: " + bytes.status.text());
   }
-  if (auto bad = first_invalid_utf8(bytes.value)) return fail("archive read failed: " + invalid_utf8_cause(*bad));
+  // A crash mid-append can leave a character cut short, and the next append puts it mid-file.
+  // It reads as U+FFFD, as the chunked reader reads it, so no whole-file reader fails on it.
+  if (first_invalid_utf8(bytes.value)) return replace_invalid_utf8(bytes.value);
   return std::move(bytes.value);
 }
 

@@ -13,6 +13,7 @@
 
 namespace lv::store {
 
+// Bytes that are not UTF-8 read as U+FFFD, the same text `archive_read_chunk` gives piece by piece.
 Result<std::string> archive_read(std::string_view name);
 Result<ArchiveFileStat> archive_stat(std::string_view name);
 Status archive_write(std::string_view name, std::string_view text, const std::optional<ArchiveTicket>& ticket);

@@ -175,6 +175,40 @@ TEST_F(LvInvokeScript, KeepsTheArchiveLeaseAcrossLines) {
   EXPECT_EQ(output_lines(ended.out).size(), 8u) << ended.out;
 }
 
+// A crash mid-append leaves the match file ending inside a character; the next append puts that
+// cut line mid-file. Whole-file and chunked reads give the same text at both moments.
+TEST_F(LvInvokeScript, WholeAndChunkedReadsAgreeOnATornCharacter) {
+  const fs::path matches = local_.path() / "Lumenvault" / "archive" / "matches-v1.ndjson";
+  fs::create_directories(matches.parent_path());
+  ASSERT_TRUE(write_file_atomic(matches, "{\"n\":1}\n{\"n\":\"\xE2\x82"));
+  auto child = start();
+  const auto read_both = [&](const std::string& expected) {
+    const Json whole = ask(*child, R"(archive_read {"name":"matches-v1.ndjson"})");
+    EXPECT_EQ(whole, (Json{{"ok", true}, {"value", expected}})) << whole.dump();
+    std::string pieces;
+    for (std::uint64_t offset = 0;;) {
+      const Json chunk = ask(*child, "archive_read_chunk " +
+                                         Json{{"name", "matches-v1.ndjson"}, {"offset", offset}, {"maxBytes", 4}}.dump());
+      if (!chunk.value("ok", false)) {
+        ADD_FAILURE() << chunk.dump();
+        return;
+      }
+      pieces += chunk["value"]["text"].get<std::string>();
+      offset = chunk["value"]["nextOffset"].get<std::uint64_t>();
+      if (chunk["value"]["eof"].get<bool>()) break;
+    }
+    EXPECT_EQ(pieces, expected);
+  };
+  read_both("{\"n\":1}\n{\"n\":\"\xEF\xBF\xBD");
+
+  const Json begun = ask(*child, "archive_begin");
+  const Json append = {{"name", "matches-v1.ndjson"}, {"text", "\n{\"n\":3}\n"}, {"ticket", begun["value"]}};
+  EXPECT_EQ(ask(*child, "archive_append " + append.dump()).dump(), R"({"ok":true,"value":null})");
+  read_both("{\"n\":1}\n{\"n\":\"\xEF\xBF\xBD\n{\"n\":3}\n");
+  child->close_input();
+  EXPECT_EQ(child->wait(30s).exit_code, 0);
+}
+
 TEST_F(LvInvokeScript, APresenceUpdateReachesDiscordBeforeTheToolEnds) {
   auto child = start();
   auto discord = fakes::FakeDiscord::start(temp_.path() / "run" / "discord-ipc-0");

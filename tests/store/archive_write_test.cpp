@@ -41,12 +41,12 @@ TEST_F(ArchiveWriteTest, WriteReplacesTheWholeFileAndReadGivesItBack) {
   EXPECT_EQ(folder_names(), std::vector<std::string>{"state-v1.json"});
 }
 
-TEST_F(ArchiveWriteTest, ReadOfAMissingFileIsEmptyAndOfInvalidUtf8IsAnError) {
+TEST_F(ArchiveWriteTest, ReadOfAMissingFileIsEmptyAndInvalidUtf8ReadsAsReplacementCharacters) {
   EXPECT_EQ(*call("archive_read", Json{{"name", "matches-v1.ndjson"}}), Json(""));
-  write_bytes(archive_folder() / "lp-v1.ndjson", "ok\n\xC3(\n");
+  write_bytes(archive_folder() / "lp-v1.ndjson", "ok\n\xC3(\n\xE2\x82");
   auto answer = call("archive_read", Json{{"name", "lp-v1.ndjson"}});
-  ASSERT_FALSE(answer);
-  EXPECT_EQ(answer.error().rfind("archive read failed: ", 0), 0u);
+  ASSERT_TRUE(answer) << answer.error();
+  EXPECT_EQ(*answer, Json("ok\n\xEF\xBF\xBD(\n\xEF\xBF\xBD"));
 }
 
 TEST_F(ArchiveWriteTest, ReadersAcceptAnySafeNameButNoOtherName) {

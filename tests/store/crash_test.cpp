@@ -1,64 +1,17 @@
 // The store under a process that dies mid-operation: a child helper SIGKILLs itself at a chosen
 // file call, and the files it leaves are checked byte for byte.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
 
+#include "store/crash_child.h"
 #include "store/store_clock.h"
 #include "store/store_test_support.h"
 
 namespace lv::store::testing {
 namespace {
-
-struct ChildResult {
-  bool killed = false;
-  int exit_code = -1;
-  std::string output;
-};
-
-ChildResult run_helper(const std::vector<std::string>& faults, const std::string& command, const Json& payload) {
-  std::vector<std::string> args = {STORE_CRASH_HELPER};
-  for (const auto& fault : faults) {
-    args.push_back("--fault");
-    args.push_back(fault);
-  }
-  args.push_back(command);
-  args.push_back(payload.dump());
-  std::vector<char*> argv;
-  for (auto& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-
-  int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(pipe_fds[1], STDOUT_FILENO);
-    ::close(pipe_fds[0]);
-    ::close(pipe_fds[1]);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(pipe_fds[1]);
-  ChildResult result;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(pipe_fds[0], buffer, sizeof buffer)) != 0;) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) break;
-    result.output.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(pipe_fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
-  return result;
-}
 
 class CrashTest : public StoreTest {
  protected:

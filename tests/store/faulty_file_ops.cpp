@@ -11,7 +11,7 @@ class FaultyWritable final : public WritableFile {
   FaultyWritable(FaultyFileOps& owner, std::unique_ptr<WritableFile> inner) : owner_(owner), inner_(std::move(inner)) {}
 
   IoStatus append(std::string_view bytes) override {
-    if (auto fault = owner_.count(Op::write)) {
+    if (auto fault = owner_.count(Op::write, bytes.size())) {
       const std::size_t through = std::min(bytes.size(), fault->at_byte.value_or(0));
       if (through > 0) {
         if (auto written = inner_->append(bytes.substr(0, through)); !written.ok()) return written;
@@ -44,18 +44,33 @@ void FaultyFileOps::plant(Fault fault) {
   faults_.push_back(fault);
 }
 
+void FaultyFileOps::kill_at_call(int call, std::uint64_t tear) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  kill_call_ = call;
+  tear_ = tear;
+}
+
 int FaultyFileOps::calls(Op op) {
   std::lock_guard<std::mutex> lock(mutex_);
   return counts_[op];
 }
 
-std::optional<Fault> FaultyFileOps::count(Op op) {
+int FaultyFileOps::total_calls() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return total_;
+}
+
+std::optional<Fault> FaultyFileOps::count(Op op, std::size_t write_length) {
   std::optional<Fault> hit;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     const int n = ++counts_[op];
     for (const auto& fault : faults_) {
       if (fault.op == op && fault.nth == n) hit = fault;
+    }
+    if (++total_ == kill_call_) {
+      hit = Fault(op, n, Action::kill);
+      if (op == Op::write) hit->at_byte = static_cast<std::size_t>(tear_ % (write_length + 1));
     }
   }
   if (hit && hit->action == Action::kill && !(op == Op::write && hit->at_byte)) fire(*hit);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -39,7 +40,11 @@ class FaultyFileOps final : public FileOps {
   explicit FaultyFileOps(FileOps& inner = posix_file_ops()) : inner_(inner) {}
 
   void plant(Fault fault);
+  // Kills the process at the `call`-th file call of any kind. When that call is a write, the
+  // first `tear % (length + 1)` bytes of it reach the file first.
+  void kill_at_call(int call, std::uint64_t tear);
   int calls(Op op);
+  int total_calls();
   // True once a call has reached a stall fault.
   bool stalled();
   void release();
@@ -56,7 +61,7 @@ class FaultyFileOps final : public FileOps {
   Io<std::vector<DirEntry>> list(const std::filesystem::path& folder) override { return inner_.list(folder); }
 
   // Counts the call; answers the fault planted for it, if any (a kill fault never returns).
-  std::optional<Fault> count(Op op);
+  std::optional<Fault> count(Op op, std::size_t write_length = 0);
   // Fires a fault: kills the process or answers its errno.
   static IoStatus fire(const Fault& fault);
 
@@ -64,6 +69,9 @@ class FaultyFileOps final : public FileOps {
   FileOps& inner_;
   std::mutex mutex_;
   std::map<Op, int> counts_;
+  int total_ = 0;
+  int kill_call_ = 0;
+  std::uint64_t tear_ = 0;
   std::vector<Fault> faults_;
   std::condition_variable released_changed_;
   bool stalled_ = false;

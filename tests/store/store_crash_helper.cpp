@@ -1,7 +1,9 @@
 // Child process of the crash tests: takes the archive lease, plants the faults named on the
 // command line (a "kill" fault SIGKILLs this process at that call) and runs one store command.
-// Usage: store_crash_helper [--fault op:nth:kill|eio[:at_byte]]... <command> <json payload>
+// Usage: store_crash_helper [--fault op:nth:kill|eio[:at_byte]]... [--kill-at call:tear] <command> <json payload>
 // Prints the answer (or "error: " and the text) and exits 0; archive_begin prints its ticket.
+// Two commands of the kill-point run: "steps" runs a list of writes (see crash_steps.h) and
+// "check" reads the archive back as a fresh process.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "store/crash_steps.h"
 #include "store/faulty_file_ops.h"
 #include "store/store_commands.h"
 #include "store/store_test_support.h"
@@ -51,8 +54,14 @@ int main(int argc, char** argv) {
     if (parts.size() > 3) fault.at_byte = std::stoul(parts[3]);
     faulty.plant(fault);
   }
+  if (at + 1 < argc && std::string(argv[at]) == "--kill-at") {
+    const auto parts = split(argv[at + 1], ':');
+    faulty.kill_at_call(std::stoi(parts.at(0)), std::stoull(parts.at(1)));
+    at += 2;
+  }
   if (argc - at != 2) {
-    std::cerr << "usage: store_crash_helper [--fault op:nth:kill|eio[:at_byte]]... <command> <json payload>\n";
+    std::cerr << "usage: store_crash_helper [--fault op:nth:kill|eio[:at_byte]]... [--kill-at call:tear] <command> "
+                 "<json payload>\n";
     return 2;
   }
   if (!register_commands()) return 2;
@@ -63,6 +72,8 @@ int main(int argc, char** argv) {
     std::cout << ticket.to_json().dump() << std::endl;
     return 0;
   }
+  if (command == "steps") return run_steps(payload, ticket, faulty);
+  if (command == "check") return check_archive(payload, ticket);
   payload["ticket"] = ticket.to_json();
   set_file_ops(&faulty);
   auto answer = call(command, payload);

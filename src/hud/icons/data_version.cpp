@@ -14,15 +14,6 @@ std::atomic<bool> fetch_running{false};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The first element of the versions list, when it is an acceptable version.
-std::optional<std::string> first_version(const ByteList& body) {
-  const nlohmann::json list = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
-  if (!list.is_array() || list.empty() || !list.front().is_string()) return std::nullopt;
-  std::string version = list.front().get<std::string>();
-  if (!is_dotted_version(version)) return std::nullopt;
-  return version;
-}
-
 void run_version_thread() {
   try {
     fetch_data_version();
@@ -33,6 +24,14 @@ void run_version_thread() {
 }
 
 }  // namespace
+
+std::optional<std::string> first_listed_version(std::string_view body) {
+  const nlohmann::json list = nlohmann::json::parse(body, nullptr, false);
+  if (!list.is_array() || list.empty() || !list.front().is_string()) return std::nullopt;
+  std::string version = list.front().get<std::string>();
+  if (!is_dotted_version(version)) return std::nullopt;
+  return version;
+}
 
 Locked<std::optional<std::string>>& DATA_VERSION() {
   static Locked<std::optional<std::string>> version;
@@ -74,7 +73,7 @@ std::optional<std::string> data_version() {
 void fetch_data_version() {
   const auto body = http_get_blocking(versions_list_url());
   if (!body) return;
-  auto version = first_version(*body);
+  auto version = first_listed_version(std::string_view(reinterpret_cast<const char*>(body->data()), body->size()));
   if (!version) return;
   if (auto stored = DATA_VERSION().lock()) **stored = std::move(version);
 }

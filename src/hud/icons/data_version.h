@@ -18,6 +18,8 @@ inline std::atomic<bool> DATA_VERSION_REQUESTED{false};
 // A dotted number such as "16.17.1", the only form a version may take in addresses and folders
 // (the same rule as the web interface's loader).
 bool is_dotted_version(std::string_view text);
+// The first element of the versions list document, when it is such a version.
+std::optional<std::string> first_listed_version(std::string_view body);
 
 // The stored version; none until the version thread has stored one. The first call that finds no
 // version starts that thread. Never touches the network itself.

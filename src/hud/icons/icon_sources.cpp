@@ -59,7 +59,11 @@ std::optional<std::string> spell_icon_file(const nlohmann::json& spells, std::si
 std::optional<SpellIconKeys> fetch_champion_spell_names(std::string_view version, std::string_view champion) {
   const auto body = http_get_blocking(champion_document_url(version, champion));
   if (!body) return std::nullopt;
-  const nlohmann::json document = nlohmann::json::parse(body->begin(), body->end(), nullptr, false);
+  return champion_spell_keys(std::string_view(reinterpret_cast<const char*>(body->data()), body->size()));
+}
+
+std::optional<SpellIconKeys> champion_spell_keys(std::string_view body) {
+  const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
   if (!document.is_object()) return std::nullopt;
   const auto data = document.find("data");
   // Members are held in name order, so the first is the one with the smallest name.

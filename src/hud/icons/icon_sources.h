@@ -27,5 +27,7 @@ std::optional<std::string> spell_icon_file(const nlohmann::json& spells, std::si
 // The four spell icon keys of the champion's data document (first member of "data" by name);
 // nothing for any failure or a list of fewer than four spells. Blocks: loader thread only.
 std::optional<SpellIconKeys> fetch_champion_spell_names(std::string_view version, std::string_view champion);
+// The same four keys read from the champion document's text.
+std::optional<SpellIconKeys> champion_spell_keys(std::string_view body);
 
 }  // namespace lv::hud

@@ -68,7 +68,10 @@ export async function readAdviceGuarded(owner?: string): Promise<AdviceRecord[] 
 }
 
 export function loadAdvice(
-  load: Omit<LedgerLoad<AdviceRecord>, "read"> & { owner: string | null; read: () => Promise<AdviceRecord[] | null> },
+  load: Omit<LedgerLoad<AdviceRecord>, "read"> & {
+    owner: string | null;
+    read: () => Promise<AdviceRecord[] | null>;
+  },
 ): Promise<void> {
   if (!load.owner) {
     load.drop();

@@ -14,7 +14,8 @@ import { loadArchiveSnapshot } from "./matchStore";
 let fake: FakeStatsService;
 let window_: ArchiveWindow;
 let provider: RiotDataProvider;
-let clock: SyncClock & { sleeps: number[] };
+/** `advance` moves the clock without a sleep: work of the provider's own before it sends. */
+let clock: SyncClock & { sleeps: number[]; advance(ms: number): void };
 
 beforeAll(async () => {
   // Arrival times on the test's clock, so the pacing between requests can be read off the service.
@@ -34,6 +35,9 @@ beforeEach(() => {
     now: () => now,
     sleep: async (ms: number) => {
       sleeps.push(ms);
+      now += ms;
+    },
+    advance: (ms: number) => {
       now += ms;
     },
   };
@@ -132,6 +136,36 @@ describe("match sync", () => {
     expect(snapshot?.state.skipped).toEqual([]);
   });
 
+  it("keeps 1,300 ms between the requests' arrivals when the provider works before it sends", async () => {
+    fake.setHistory("me", ids(4));
+    serveMatches(ids(4));
+    const work = [90, 7, 120, 14, 60];
+    let calls = 0;
+    const busy = () => clock.advance(work[calls++ % work.length]!);
+    const slow: BackfillProvider = {
+      getRecentMatchIds(puuid, count, start, sent) {
+        busy();
+        return provider.getRecentMatchIds(puuid, count, start, sent);
+      },
+      getMatch(matchId, sent) {
+        busy();
+        return provider.getMatch(matchId, sent);
+      },
+      getMatchTimeline(matchId, sent) {
+        busy();
+        return provider.getMatchTimeline(matchId, sent);
+      },
+    };
+    expect(await run({ provider: slow, minIntervalMs: undefined })).toMatchObject({
+      stop: "complete",
+      added: 4,
+    });
+    const arrivals = fake.calls().map((call) => call.at);
+    expect(arrivals.length).toBeGreaterThan(5);
+    const gaps = arrivals.slice(1).map((at, index) => at - arrivals[index]!);
+    expect(gaps.filter((gap) => gap < 1300)).toEqual([]);
+  });
+
   it("stops at once on a 429 that asks for more than 30 s", async () => {
     fake.setHistory("me", ids(1));
     fake.scriptOnce("/riot/matches/me", { status: 429, headers: { "Retry-After": "45" } });
@@ -175,6 +209,21 @@ describe("match sync", () => {
     expect(pageRequests().map((call) => new URL(call.url, fake.base).searchParams.get("start"))).toEqual([
       "0",
     ]);
+  });
+
+  it("walks a deep page again when one of its matches failed in passing", async () => {
+    const history = Array.from({ length: 150 }, (_, index) => `EUW1_${1000 - index}`);
+    fake.setHistory("me", history);
+    serveMatches(history);
+    fake.scriptOnce("/riot/match/EUW1_880", { status: 503 });
+    expect(await run()).toMatchObject({ stop: "complete", added: 149, exhausted: false });
+    expect(await storedState()).toMatchObject({ deepOffset: 100, exhausted: false, skipped: [] });
+
+    expect(await run()).toMatchObject({ stop: "complete", added: 1, exhausted: true });
+    const snapshot = await loadArchiveSnapshot("me");
+    expect(snapshot?.matches.map((record) => record.matchId)).toContain("EUW1_880");
+    expect(snapshot?.matches).toHaveLength(150);
+    expect(snapshot?.state).toMatchObject({ deepOffset: 150, exhausted: true, skipped: [] });
   });
 
   it("skips a match for good only when the service does not have it or no record can be built", async () => {

@@ -18,11 +18,14 @@ import { TIMELINE_LEFT_OUT_QUEUES } from "./recordTypes";
 import { SKIPPED_KEPT } from "./syncState";
 import { enrichRoster, timelineForOwner } from "./timeline";
 
+/** `sent` is called when the request leaves, after the provider's own work before it. */
 export interface BackfillProvider {
-  getRecentMatchIds(puuid: string, count: number, start?: number): Promise<unknown>;
-  getMatch(matchId: string): Promise<unknown>;
-  getMatchTimeline(matchId: string): Promise<unknown>;
+  getRecentMatchIds(puuid: string, count: number, start?: number, sent?: () => void): Promise<unknown>;
+  getMatch(matchId: string, sent?: () => void): Promise<unknown>;
+  getMatchTimeline(matchId: string, sent?: () => void): Promise<unknown>;
 }
+
+type ProviderCall = (sent: () => void) => Promise<unknown>;
 
 export interface SyncClock {
   now(): number;
@@ -174,6 +177,11 @@ class BackfillRun {
     return this.skipped.has(id) || this.skippedThisRun.has(id);
   }
 
+  /** Whether a match failed in passing this run, so its page is to be walked again. */
+  failedInPassing(id: string): boolean {
+    return this.skippedThisRun.has(id);
+  }
+
   giveUp(id: string, permanent: boolean): void {
     (permanent ? this.skipped : this.skippedThisRun).add(id);
   }
@@ -183,8 +191,12 @@ class BackfillRun {
   }
 
   /** One paced request within the budget; a short rate-limit wait is honoured once per run. */
-  async request(call: () => Promise<unknown>): Promise<unknown> {
+  async request(call: ProviderCall): Promise<unknown> {
     const { signal, clock } = this;
+    // The pause between requests counts from the moment each one is sent.
+    const markSent = () => {
+      this.lastRequestAt = clock.now();
+    };
     if (signal?.aborted) throw this.cancelled();
     if (this.progress.requestsUsed >= this.budget) throw new SyncStop("budget", "");
     if (this.lastRequestAt !== null) {
@@ -195,7 +207,7 @@ class BackfillRun {
     this.progress.requestsUsed += 1;
     this.lastRequestAt = clock.now();
     try {
-      return await call();
+      return await call(markSent);
     } catch (error) {
       const stop = mapFailure(error);
       if (stop === null) throw error;
@@ -213,7 +225,7 @@ class BackfillRun {
       if (signal?.aborted) throw this.cancelled();
       this.lastRequestAt = clock.now();
       try {
-        return await call();
+        return await call(markSent);
       } catch (again) {
         throw mapFailure(again) ?? again;
       }
@@ -221,7 +233,7 @@ class BackfillRun {
   }
 
   /** A request for one match: its failure skips the match unless the key itself has gone bad. */
-  async guarded(call: () => Promise<unknown>): Promise<ItemOutcome> {
+  async guarded(call: ProviderCall): Promise<ItemOutcome> {
     try {
       const value = await this.request(call);
       this.authStrikes = 0;
@@ -234,7 +246,7 @@ class BackfillRun {
         if (this.probed) throw error;
         this.probed = true;
         try {
-          await this.request(() => this.provider.getRecentMatchIds(this.puuid, 1, 0));
+          await this.request((sent) => this.provider.getRecentMatchIds(this.puuid, 1, 0, sent));
         } catch (probeError) {
           throw probeError instanceof SyncStop ? probeError : error;
         }
@@ -266,7 +278,7 @@ class BackfillRun {
   }
 
   async fetchMatch(id: string): Promise<void> {
-    const outcome = await this.guarded(() => this.provider.getMatch(id));
+    const outcome = await this.guarded((sent) => this.provider.getMatch(id, sent));
     if (!outcome.ok) return void this.giveUp(id, outcome.permanent);
     const record = outcome.value ? buildMatchRecord(outcome.value, this.puuid) : null;
     if (!record || record.matchId === "") return void this.giveUp(id, true);
@@ -318,23 +330,34 @@ async function importClientHistory(run: BackfillRun, fetchLcuHistory: () => Prom
 
 async function fetchNewestPage(run: BackfillRun): Promise<void> {
   run.report("forward");
-  await run.fetchNew(idsOf(await run.request(() => run.provider.getRecentMatchIds(run.puuid, PAGE_SIZE, 0))));
+  await run.fetchNew(idsOf(await run.request((sent) => run.provider.getRecentMatchIds(run.puuid, PAGE_SIZE, 0, sent))));
 }
 
-/** Walks back page by page from the checkpoint's offset until the history runs out. */
+/**
+ * Walks back page by page from the checkpoint's offset until the history runs out. A page with a
+ * match that failed in passing is walked again by the next sync: the checkpoint stops before it and
+ * is not exhausted while it lies behind, since later syncs only walk the newest page otherwise.
+ */
 async function walkBackThroughHistory(run: BackfillRun, state: SyncState): Promise<void> {
   run.report("deep");
+  let cursor = state.deepOffset;
+  let heldAt: number | null = null;
   while (!state.exhausted) {
+    const from = cursor;
     const ids = idsOf(
-      await run.request(() => run.provider.getRecentMatchIds(run.puuid, PAGE_SIZE, state.deepOffset)),
+      await run.request((sent) => run.provider.getRecentMatchIds(run.puuid, PAGE_SIZE, from, sent)),
     );
-    if (ids.length === 0) {
-      state.exhausted = true;
+    if (ids.length > 0) {
+      await run.fetchNew(ids);
+      if (heldAt === null && ids.some((id) => run.failedInPassing(id))) heldAt = cursor;
+      cursor += ids.length;
+      state.deepOffset = heldAt ?? cursor;
+    }
+    if (ids.length < PAGE_SIZE) {
+      state.exhausted = heldAt === null;
+      run.report();
       break;
     }
-    await run.fetchNew(ids);
-    state.deepOffset += ids.length;
-    if (ids.length < PAGE_SIZE) state.exhausted = true;
     run.report();
   }
 }
@@ -344,7 +367,7 @@ async function addTimelines(run: BackfillRun, timelineBudget: number | undefined
   const lacking = run.candidates((record) => record.tl === undefined && record.duration > 300);
   const timelineLimit = timelineBudget ?? Math.max(800, Math.min(run.remaining(), lacking.length));
   for (const record of lacking.slice(0, timelineLimit)) {
-    const outcome = await run.guarded(() => run.provider.getMatchTimeline(record.matchId));
+    const outcome = await run.guarded((sent) => run.provider.getMatchTimeline(record.matchId, sent));
     if (!outcome.ok) {
       run.giveUp(record.matchId, outcome.permanent);
       continue;
@@ -367,7 +390,7 @@ async function addTimelines(run: BackfillRun, timelineBudget: number | undefined
 
 /** Fetches an older record again for the roster, runes, spells and stats it was saved without. */
 async function upgradeRecord(run: BackfillRun, record: MatchRecord): Promise<void> {
-  const outcome = await run.guarded(() => run.provider.getMatch(record.matchId));
+  const outcome = await run.guarded((sent) => run.provider.getMatch(record.matchId, sent));
   if (!outcome.ok) return run.giveUp(record.matchId, outcome.permanent);
   const rebuilt = outcome.value ? buildMatchRecord(outcome.value, run.puuid) : null;
   if (!rebuilt || ((rebuilt.roster ?? []).length === 0 && record.stats !== undefined)) {
@@ -375,7 +398,7 @@ async function upgradeRecord(run: BackfillRun, record: MatchRecord): Promise<voi
   }
   if (record.tl) rebuilt.tl = record.tl;
   if (rosterMissing(record)) {
-    const timeline = await run.guarded(() => run.provider.getMatchTimeline(record.matchId));
+    const timeline = await run.guarded((sent) => run.provider.getMatchTimeline(record.matchId, sent));
     if (timeline.ok) {
       rebuilt.roster = enrichRoster(rebuilt.roster ?? [], timeline.value);
       const tl =

@@ -4,6 +4,7 @@ import { isStaleGenerationError } from "../api/stores";
 import { archiveBackend, type ArchiveBackend, type Ticket } from "./backends";
 import { ArchiveLockUnavailable, SnapshotLockUnavailable, hasWebLocks } from "./errors";
 import { ARCHIVE_FILES, ARCHIVE_WRITE_LOCK, CLEAR_FLOW_LOCK, MATCHES_FILE } from "./files";
+import { matchRecordProblem } from "./recordCheck";
 import {
   abortArchiveClear,
   advanceArchiveEpoch,
@@ -127,28 +128,37 @@ function checkAbort(signal?: AbortSignal): void {
   if (signal?.aborted) throw signal.reason ?? abortError();
 }
 
-/** Every non-blank line of the match file; parsed objects with a match id go to `onRecord`. */
+/**
+ * Every non-blank line of the match file: records that pass the shape check go to `onRecord`; any
+ * other line is skipped, named in the log with its line number and reason, and counted.
+ */
 export async function scanMatchLines(
   backend: ArchiveBackend,
   onRecord: (record: Record<string, unknown>) => void,
   signal?: AbortSignal,
   name: string = MATCHES_FILE,
-): Promise<{ records: number; lines: number }> {
+): Promise<{ records: number; lines: number; skipped: number }> {
   let records = 0;
   let lines = 0;
+  let skipped = 0;
+  let lineNumber = 0;
+  const skip = (reason: string) => {
+    skipped += 1;
+    console.warn(`[archive] ${name} line ${lineNumber} skipped: ${reason}`);
+  };
   const take = (line: string) => {
     checkAbort(signal);
+    lineNumber += 1;
     if (line.trim() === "") return;
     lines += 1;
     let parsed: unknown;
     try {
       parsed = JSON.parse(line);
     } catch {
-      return;
+      return skip("not JSON (a cut or damaged line)");
     }
-    if (typeof parsed !== "object" || parsed === null || Array.isArray(parsed)) return;
-    const matchId = (parsed as { matchId?: unknown }).matchId;
-    if (typeof matchId !== "string" || matchId === "") return;
+    const problem = matchRecordProblem(parsed);
+    if (problem !== null) return skip(problem);
     records += 1;
     onRecord(parsed as Record<string, unknown>);
   };
@@ -160,8 +170,8 @@ export async function scanMatchLines(
     carry = pieces.pop() ?? "";
     for (const piece of pieces) take(piece);
   }
-  take(carry);
-  return { records, lines };
+  if (carry !== "") take(carry);
+  return { records, lines, skipped };
 }
 
 /** Every line of a ledger file that parses to an object. */

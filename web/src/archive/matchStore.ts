@@ -6,6 +6,7 @@ import { archiveBackend, type ArchiveBackend, type Ticket } from "./backends";
 import { EXPORT_FILE, MATCHES_FILE, STATE_FILE } from "./files";
 import { queueArchiveWrite, runArchiveBatch, scanMatchLines, withArchiveTicket } from "./front";
 import { currentArchiveLifecycle, type CurrentLifecycle } from "./lifecycle";
+import { matchRecordProblem } from "./recordCheck";
 import type { ArchiveExport, MatchRecord, SyncState } from "./recordTypes";
 import { isDemoMatchId } from "./recordTypes";
 import { checkpointsOf, defaultSyncState, parseSyncState, stateFileText } from "./syncState";
@@ -14,6 +15,8 @@ export interface ArchiveSnapshot {
   matches: MatchRecord[];
   state: SyncState;
   rawLines: number;
+  /** Lines of the match file that could not be read as records. */
+  skipped: number;
 }
 
 export interface ArchiveInfo {
@@ -23,6 +26,8 @@ export interface ArchiveInfo {
   withTimeline: number;
   withRoster: number;
   effective: number;
+  /** Lines of the match file that could not be read as records. */
+  skipped: number;
 }
 
 export interface ArchiveBundle {
@@ -71,7 +76,11 @@ function lastPerKey(
   return [...kept.values()];
 }
 
-async function infoOf(backend: ArchiveBackend, matches: readonly MatchRecord[]): Promise<ArchiveInfo> {
+async function infoOf(
+  backend: ArchiveBackend,
+  matches: readonly MatchRecord[],
+  skipped: number,
+): Promise<ArchiveInfo> {
   const file = await backend.info(MATCHES_FILE);
   const current = matches[0]?.patch;
   const effective =
@@ -84,6 +93,7 @@ async function infoOf(backend: ArchiveBackend, matches: readonly MatchRecord[]):
     withRoster: matches.filter((record) => (record.roster ?? []).some((entry) => entry.pk !== undefined))
       .length,
     effective: Math.round(effective),
+    skipped,
   };
 }
 
@@ -95,14 +105,14 @@ export async function loadArchiveSnapshot(owner: string): Promise<ArchiveSnapsho
   if (lifecycle === null) return null;
   const backend = archiveBackend();
   const byId = new Map<string, MatchRecord>();
-  const { lines } = await scanMatchLines(backend, (line) => {
+  const { lines, skipped } = await scanMatchLines(backend, (line) => {
     const record = line as unknown as MatchRecord;
     const recordOwner = ownerOf(record);
     if (recordOwner === "" || recordOwner === owner) byId.set(record.matchId, record);
   });
   const state = parseSyncState(await backend.read(STATE_FILE), owner);
   if (!lifecycle.stillCurrent()) return null;
-  return { matches: newestFirst(byId.values()), state, rawLines: lines };
+  return { matches: newestFirst(byId.values()), state, rawLines: lines, skipped };
 }
 
 export async function loadArchiveBundle(owner: string, signal?: AbortSignal): Promise<ArchiveBundle> {
@@ -133,9 +143,14 @@ export async function loadArchiveBundle(owner: string, signal?: AbortSignal): Pr
   const allMatches = newestFirst(all.values());
   const matches = owner === "" ? allMatches : newestFirst(own.values());
   return {
-    snapshot: { matches, state: parseSyncState(stateText, owner), rawLines: scan.lines },
+    snapshot: {
+      matches,
+      state: parseSyncState(stateText, owner),
+      rawLines: scan.lines,
+      skipped: scan.skipped,
+    },
     allMatches,
-    info: await infoOf(backend, matches),
+    info: await infoOf(backend, matches, scan.skipped),
     ownerCounts,
     syntheticCount,
   };
@@ -143,7 +158,7 @@ export async function loadArchiveBundle(owner: string, signal?: AbortSignal): Pr
 
 export async function archiveInfo(owner: string): Promise<ArchiveInfo | null> {
   const snapshot = await loadArchiveSnapshot(owner);
-  return snapshot === null ? null : infoOf(archiveBackend(), snapshot.matches);
+  return snapshot === null ? null : infoOf(archiveBackend(), snapshot.matches, snapshot.skipped);
 }
 
 // ---- writers ----
@@ -288,15 +303,8 @@ function parseLines(text: string): MatchRecord[] {
   for (const line of text.split("\n")) {
     if (line.trim() === "") continue;
     try {
-      const parsed = JSON.parse(line) as MatchRecord;
-      if (
-        typeof parsed === "object" &&
-        parsed !== null &&
-        typeof parsed.matchId === "string" &&
-        parsed.matchId !== ""
-      ) {
-        records.push(parsed);
-      }
+      const parsed: unknown = JSON.parse(line);
+      if (matchRecordProblem(parsed) === null) records.push(parsed as MatchRecord);
     } catch {
       // Torn lines are skipped as every reader does.
     }

@@ -44,6 +44,9 @@ export function createRevisionBus(
     storageKey,
     parseRecord: parseRevisionRecord,
     publishRevision(key, revision, force = false) {
+      // Every reader drops a revision of another form: storing it would only repeat the write and
+      // the storage event on each publish.
+      if (revision !== null && !isRevision(revision)) return;
       const record: RevisionRecord = { key, revision, nonce: nextNonce() };
       for (const listener of [...listeners]) {
         try {

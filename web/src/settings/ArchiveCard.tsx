@@ -117,6 +117,7 @@ export function ArchiveCard({
   // Without an own account id the archive shows as empty.
   const shown = puuid ? stats : null;
   const matches = shown?.matches ?? 0;
+  const skipped = shown?.skipped ?? 0;
 
   const runExport = async () => {
     setBusy(true);
@@ -176,6 +177,7 @@ export function ArchiveCard({
         ["archive.withTimeline", String(shown.withTimeline)],
         ["archive.withRoster", String(shown.withRoster)],
         ["archive.size", formatByteSize(shown.bytes)],
+        ...(skipped > 0 ? [["archive.skipped", String(skipped)] as [string, string]] : []),
       ]
     : [];
 
@@ -183,7 +185,7 @@ export function ArchiveCard({
     <section className="settings-card settings-archive" data-group="archive">
       <h2 className="settings-card-title">{t("archive.title")}</h2>
       <p className="muted-text">{t("archive.hint")}</p>
-      {matches === 0 ? (
+      {matches === 0 && skipped === 0 ? (
         <p className="settings-archive-empty">{t("archive.empty")}</p>
       ) : (
         <dl className="settings-archive-counters">

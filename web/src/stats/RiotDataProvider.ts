@@ -105,15 +105,15 @@ export class RiotDataProvider extends StatsRequestCore {
   getClashTournaments() {
     return this.json("/riot/clash-tournaments");
   }
-  getRecentMatchIds(puuid: string, count: number, start = 0) {
+  getRecentMatchIds(puuid: string, count: number, start = 0, onSent?: () => void) {
     const from = Number.isFinite(start) && start > 0 ? Math.trunc(start) : 0;
-    return this.json(`/riot/matches/${segment(puuid)}?count=${segment(String(count))}&start=${from}`);
+    return this.json(`/riot/matches/${segment(puuid)}?count=${segment(String(count))}&start=${from}`, {}, { onSent });
   }
-  getMatch(matchId: string) {
-    return this.json(`/riot/match/${segment(matchId)}`);
+  getMatch(matchId: string, onSent?: () => void) {
+    return this.json(`/riot/match/${segment(matchId)}`, {}, { onSent });
   }
-  getMatchTimeline(matchId: string) {
-    return this.json(`/riot/timeline/${segment(matchId)}`);
+  getMatchTimeline(matchId: string, onSent?: () => void) {
+    return this.json(`/riot/timeline/${segment(matchId)}`, {}, { onSent });
   }
   getChampionStats(tierRole: TierRole, patch: string) {
     return this.json(`/stats/champions/${segment(tierRole)}?patch=${segment(patch)}`);

@@ -11,6 +11,8 @@ export interface RequestOptions {
   includeRegion?: boolean;
   /** Sends the install id with the page's credentials and referrer (default true). */
   includeUserIdentity?: boolean;
+  /** Called just before the request is handed to the network. */
+  onSent?: () => void;
 }
 
 export class RiotDataProviderRequestError extends Error {
@@ -116,6 +118,7 @@ export class StatsRequestCore {
       controller.abort();
     }, REQUEST_TIMEOUT_MS);
     try {
+      options.onSent?.();
       const response = await fetch(url, {
         ...init,
         ...(includeIdentity ? {} : { credentials: "omit" as const, referrerPolicy: "no-referrer" as const }),

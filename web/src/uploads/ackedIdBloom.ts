@@ -46,10 +46,49 @@ export function markFailClosed(
   }
 }
 
+const CLOSED_UNTIL_CLEARED_SUFFIX = ":closed-until-cleared-v1";
+
+/**
+ * Closes a ledger while an archive clear is unfinished; the clean-up of the clear that finishes
+ * lifts it. A marker that cannot be written closes the ledger for good instead.
+ */
+export function closeUntilCleared(
+  prefix: string,
+  storage: EnumerableStorage | null = browserEnumerableStorage(),
+): void {
+  try {
+    storage?.setItem(prefix + CLOSED_UNTIL_CLEARED_SUFFIX, LEDGER_FAIL_CLOSED);
+    if (storage?.getItem(prefix + CLOSED_UNTIL_CLEARED_SUFFIX) !== null) return;
+  } catch {
+    // Falls through to the lasting mark.
+  }
+  markFailClosed(prefix, storage);
+}
+
+export function reopenAfterClear(
+  prefix: string,
+  storage: EnumerableStorage | null = browserEnumerableStorage(),
+): void {
+  try {
+    storage?.removeItem(prefix + CLOSED_UNTIL_CLEARED_SUFFIX);
+  } catch {
+    // A marker that stays keeps the ledger closed, the safe side.
+  }
+}
+
+function closedUntilCleared(prefix: string, storage: EnumerableStorage | null): boolean {
+  try {
+    return storage !== null && storage.getItem(prefix + CLOSED_UNTIL_CLEARED_SUFFIX) !== null;
+  } catch {
+    return true;
+  }
+}
+
 export function isMarkedFailClosed(
   prefix: string,
   storage: EnumerableStorage | null = browserEnumerableStorage(),
 ): boolean {
+  if (closedUntilCleared(prefix, storage)) return true;
   const memo = memoFor(storage);
   if (memo.has(prefix)) return true;
   try {

@@ -1,8 +1,15 @@
 // The upload clean-up after an archive clear, in the page that cleared: nothing that was pending
 // is ever sent (its matches count as acknowledged), quarantine and leases start empty, and the
-// binding moves to the new archive generation. It never throws; damage fails ledgers closed.
+// binding moves to the new archive generation. It never throws; damage fails ledgers closed for
+// good, an unfinished clear only until a clear finishes.
 import { readText, removeKey, writeText } from "../storage/storageLike";
-import { AckedIdBloom, markFailClosed, readExactIdList } from "./ackedIdBloom";
+import {
+  AckedIdBloom,
+  closeUntilCleared,
+  markFailClosed,
+  readExactIdList,
+  reopenAfterClear,
+} from "./ackedIdBloom";
 import { readDecisionList, readPendingList } from "./pendingBatches";
 import { hasControlChar } from "./rowRules";
 import { removeLedgerKeys } from "./rowChannel";
@@ -47,6 +54,9 @@ function cleanUp(env: UploadEnv): void {
   const storage = env.storage;
   const lifecycle = env.lifecycle();
   const marker = archiveMarker(lifecycle);
+  // A readable lifecycle means the clear is finished: ledgers an unfinished one closed reopen.
+  if (marker !== null)
+    for (const prefix of [META_ACKED_PREFIX, SYNERGY_ACKED_PREFIX]) reopenAfterClear(prefix, storage);
   const oldValue = readText(storage, BINDING_KEY);
   const generationChanged = marker !== null && marker !== oldValue;
   bumpClearCount();
@@ -112,6 +122,11 @@ function cleanUp(env: UploadEnv): void {
   if (clearingWritten && marker !== null && lifecycleNow !== null && lifecycle?.stillCurrent()) {
     writeText(storage, BINDING_KEY, marker);
     if (readText(storage, BINDING_KEY) !== marker || !lifecycle.stillCurrent()) failBothClosed(env);
+  } else if (clearingWritten) {
+    // The clear is unfinished (its delete failed, or another began): uploads wait for the clear
+    // that finishes it, and no longer.
+    closeUntilCleared(META_ACKED_PREFIX, storage);
+    closeUntilCleared(SYNERGY_ACKED_PREFIX, storage);
   } else {
     failBothClosed(env);
   }

@@ -124,4 +124,43 @@ describe("archive front in Chromium", () => {
       await pageA.evaluate(() => localStorage.getItem("lumenvault-archive-clear-pending-v1")),
     ).toBeNull();
   });
+
+  it("a clear whose IndexedDB delete fails closes the upload ledgers until a clear finishes", async () => {
+    const clearWith = (failing: boolean) =>
+      pageA.evaluate(async (failing) => {
+        const archive = window.LvArchive as Archive;
+        const remove = IDBObjectStore.prototype.delete;
+        if (failing) {
+          IDBObjectStore.prototype.delete = function (this: IDBObjectStore) {
+            this.transaction.abort();
+            return undefined as unknown as IDBRequest;
+          };
+        }
+        const offReset = archive.onArchiveReset(() => archive.onArchiveCleared());
+        try {
+          await archive.clearArchive();
+          return "cleared";
+        } catch (error) {
+          return String(error);
+        } finally {
+          IDBObjectStore.prototype.delete = remove;
+          offReset();
+        }
+      }, failing);
+    const closed = () =>
+      pageA.evaluate(() => {
+        const archive = window.LvArchive as Archive;
+        return [archive.META_ACKED_PREFIX, archive.SYNERGY_ACKED_PREFIX].map((prefix) =>
+          archive.isMarkedFailClosed(prefix),
+        );
+      });
+    await pageA.evaluate(() =>
+      window.LvArchive?.appendMatchRecords([{ v: 6, matchId: "TR1_2", owner: "me", ts: 2 } as never]),
+    );
+    expect(await closed()).toEqual([false, false]);
+    expect(await clearWith(true)).not.toBe("cleared");
+    expect(await closed()).toEqual([true, true]);
+    expect(await clearWith(false)).toBe("cleared");
+    expect(await closed()).toEqual([false, false]);
+  });
 });

@@ -112,4 +112,20 @@ describe("community revisions between two pages", () => {
     await first.close();
     await second.close();
   });
+
+  it("refuses to publish a revision that is not 32 hex digits", async () => {
+    const page = await openPage();
+    await expect.poll(async () => (await probe(page)).status, POLL).toBe("ready");
+    const held = (await probe(page)).revision as string;
+    const stored = () => page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+    await page.evaluate((revision) => window.LvEvidence?.publish("16.16::sr", revision), held);
+    const [before, heardBefore] = [await stored(), (await probe(page)).heard];
+    // Publishing runs at once in the page: what it wrote and who heard is known when it returns.
+    for (const wrong of [held.toUpperCase(), `${held}0`, "", "revision"]) {
+      await page.evaluate((revision) => window.LvEvidence?.publish("16.16::sr", revision), wrong);
+    }
+    expect(await stored()).toBe(before);
+    expect((await probe(page)).heard).toBe(heardBefore);
+    await page.close();
+  });
 });

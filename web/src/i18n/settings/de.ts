@@ -102,6 +102,7 @@ const settingsDe: Record<keyof typeof settingsEn, string> = {
   "archive.matches": "Matches",
   "archive.withTimeline": "Mit Zeitleiste",
   "archive.withRoster": "Mit Aufstellung",
+  "archive.skipped": "Übersprungene Zeilen",
   "archive.size": "Größe",
   "archive.effectiveHint": "Gezählte Matches enthalten genug Details für deine Statistik.",
   "archive.syncing": "Match-Verlauf wird synchronisiert…",

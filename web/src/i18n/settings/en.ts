@@ -102,6 +102,7 @@ const settingsEn = {
   "archive.matches": "Matches",
   "archive.withTimeline": "With timeline",
   "archive.withRoster": "With roster",
+  "archive.skipped": "Skipped lines",
   "archive.size": "Size",
   "archive.effectiveHint": "Counted matches carry enough detail for your statistics.",
   "archive.syncing": "Syncing match history…",

@@ -103,6 +103,7 @@ const settingsEs: Record<keyof typeof settingsEn, string> = {
   "archive.matches": "Partidas",
   "archive.withTimeline": "Con cronología",
   "archive.withRoster": "Con alineación",
+  "archive.skipped": "Líneas omitidas",
   "archive.size": "Tamaño",
   "archive.effectiveHint": "Las partidas contadas tienen detalle suficiente para tus estadísticas.",
   "archive.syncing": "Sincronizando el historial…",

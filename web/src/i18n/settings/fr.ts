@@ -103,6 +103,7 @@ const settingsFr: Record<keyof typeof settingsEn, string> = {
   "archive.matches": "Parties",
   "archive.withTimeline": "Avec chronologie",
   "archive.withRoster": "Avec composition",
+  "archive.skipped": "Lignes ignorées",
   "archive.size": "Taille",
   "archive.effectiveHint": "Les parties comptées ont assez de détails pour vos statistiques.",
   "archive.syncing": "Synchronisation de l'historique…",

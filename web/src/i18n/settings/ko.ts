@@ -101,6 +101,7 @@ const settingsKo: Record<keyof typeof settingsEn, string> = {
   "archive.matches": "경기",
   "archive.withTimeline": "타임라인 포함",
   "archive.withRoster": "명단 포함",
+  "archive.skipped": "건너뛴 줄",
   "archive.size": "크기",
   "archive.effectiveHint": "집계된 경기는 통계에 충분한 정보를 담고 있습니다.",
   "archive.syncing": "경기 기록 동기화 중…",

@@ -102,6 +102,7 @@ const settingsPt: Record<keyof typeof settingsEn, string> = {
   "archive.matches": "Partidas",
   "archive.withTimeline": "Com linha do tempo",
   "archive.withRoster": "Com escalação",
+  "archive.skipped": "Linhas ignoradas",
   "archive.size": "Tamanho",
   "archive.effectiveHint": "Partidas contadas têm detalhes suficientes para suas estatísticas.",
   "archive.syncing": "Sincronizando o histórico…",

@@ -101,6 +101,7 @@ const settingsRu: Record<keyof typeof settingsEn, string> = {
   "archive.matches": "Матчи",
   "archive.withTimeline": "С хронологией",
   "archive.withRoster": "С составом",
+  "archive.skipped": "Пропущенные строки",
   "archive.size": "Размер",
   "archive.effectiveHint": "В учтённых матчах достаточно подробностей для статистики.",
   "archive.syncing": "Синхронизация истории матчей…",

@@ -102,6 +102,7 @@ const settingsTr: Record<keyof typeof settingsEn, string> = {
   "archive.matches": "Maçlar",
   "archive.withTimeline": "Zaman çizelgeli",
   "archive.withRoster": "Kadrolu",
+  "archive.skipped": "Atlanan satırlar",
   "archive.size": "Boyut",
   "archive.effectiveHint": "Sayılan maçlar istatistiklerin için yeterli ayrıntı taşır.",
   "archive.syncing": "Maç geçmişi eşitleniyor…",
