@@ -117,7 +117,8 @@ describe("community revisions between two pages", () => {
     const page = await openPage();
     await expect.poll(async () => (await probe(page)).status, POLL).toBe("ready");
     const held = (await probe(page)).revision as string;
-    const stored = () => page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+    // Only the revision record: other keys (the population gate) follow the page's own loads.
+    const stored = () => page.evaluate(() => localStorage.getItem("lumenvault-community-meta-revision-v1"));
     await page.evaluate((revision) => window.LvEvidence?.publish("16.16::sr", revision), held);
     const [before, heardBefore] = [await stored(), (await probe(page)).heard];
     // Publishing runs at once in the page: what it wrote and who heard is known when it returns.
