@@ -185,7 +185,8 @@ std::optional<LcuCredentials> credentials_from_process_output(const ProcessQuery
 
 namespace {
 
-// Outside the probe's lock: a query that throws costs this probe, never the ones after it.
+// The throw is caught here, inside the probe's lock, so the lock is never left poisoned: a query that
+// throws costs this probe, never the ones after it.
 std::optional<LcuCredentials> query_credentials() {
   try {
     if (auto output = run_query()) return credentials_from_process_output(*output);
