@@ -98,22 +98,6 @@ std::string executable_path(long process_id, const std::string& argv0) {
   return *image;
 }
 
-// Processes come and go while the folder is read: an error ends the listing with what was read
-// instead of throwing, and a name that is not a process number is passed over.
-std::vector<long> process_ids() {
-  std::vector<long> ids;
-  std::error_code error;
-  std::filesystem::directory_iterator entry("/proc", error);
-  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    long id = 0;
-    const auto [end, parsed] = std::from_chars(name.data(), name.data() + name.size(), id);
-    if (parsed != std::errc() || end != name.data() + name.size() || name.front() == '-') continue;
-    ids.push_back(id);
-  }
-  std::sort(ids.begin(), ids.end());
-  return ids;
-}
 
 std::string_view trim_line_end(std::string_view text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
@@ -126,7 +110,7 @@ std::optional<ProcessQueryOutput> query_client_process() {
   std::error_code error;
   if (!std::filesystem::is_directory("/proc", error)) return std::nullopt;
   const uid_t user = own_user();
-  for (const long id : process_ids()) {
+  for (const long id : platform::process_ids()) {
     const std::filesystem::path folder = std::filesystem::path("/proc") / std::to_string(id);
     // A process's /proc folder belongs to the user it runs as.
     if (!owned_by(folder, user)) continue;

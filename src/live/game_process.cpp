@@ -1,8 +1,6 @@
 #include "live/game_process.h"
 
-#include <charconv>
 #include <chrono>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -38,29 +36,18 @@ GameProcessProbe& game_process_probe() {
   return instance;
 }
 
-std::optional<long> process_number(std::string_view name) {
-  long id = 0;
-  const auto [end, parsed] = std::from_chars(name.data(), name.data() + name.size(), id);
-  if (parsed != std::errc() || end != name.data() + name.size() || id <= 0) return std::nullopt;
-  return id;
-}
-
 // Reads only the processes that are new or still young, so a scan at rest costs one listing of
-// /proc. Processes come and go while the folder is read: an error ends the scan with what was seen.
+// /proc.
 bool scan_process_table(GameProcessProbe& probe, Clock::time_point now) {
   std::unordered_map<long, Clock::time_point> seen;
-  std::error_code error;
-  std::filesystem::directory_iterator entry("/proc", error);
-  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    const auto id = process_number(entry->path().filename().string());
-    if (!id) continue;
-    const auto known = probe.others.find(*id);
+  for (const long id : platform::process_ids()) {
+    const auto known = probe.others.find(id);
     const Clock::time_point first_seen = known == probe.others.end() ? now : known->second;
     if (now - first_seen <= NAME_SETTLES) {
-      const auto arguments = platform::process_arguments(*id);
+      const auto arguments = platform::process_arguments(id);
       if (arguments && !arguments->empty() && game_window::is_game_exe_name(arguments->front())) return true;
     }
-    seen.emplace(*id, first_seen);
+    seen.emplace(id, first_seen);
   }
   probe.others = std::move(seen);
   return false;

@@ -6,6 +6,10 @@
 
 namespace lv::platform {
 
+// The numbers of the running processes, in ascending order. Processes come and go while the table
+// is read: an error ends the listing with what was read.
+std::vector<long> process_ids();
+
 // The process's arguments, argv[0] first; nothing when the process is gone or its entry cannot
 // be read.
 std::optional<std::vector<std::string>> process_arguments(long process_id);

@@ -1,5 +1,7 @@
 // /proc stands in for the process queries: cmdline holds the arguments separated by NUL bytes,
 // exe links to the executed file.
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +15,21 @@ namespace {
 std::filesystem::path process_folder(long process_id) { return std::filesystem::path("/proc") / std::to_string(process_id); }
 
 }  // namespace
+
+std::vector<long> process_ids() {
+  std::vector<long> ids;
+  std::error_code error;
+  std::filesystem::directory_iterator entry("/proc", error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    long id = 0;
+    const auto [end, parsed] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (parsed != std::errc() || end != name.data() + name.size() || id <= 0) continue;
+    ids.push_back(id);
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
 
 std::optional<std::vector<std::string>> process_arguments(long process_id) {
   if (process_id <= 0) return std::nullopt;
