@@ -14,6 +14,7 @@
 #include "smoke/scratch.h"
 #include "smoke/smoke_commands.h"
 #include "support/dispatch_call.h"
+#include "support/release_smoke_snapshot.h"
 #include "util/atomic_file.h"
 
 namespace lv::smoke {
@@ -23,38 +24,7 @@ using namespace std::chrono_literals;
 using testing_support::EnvOverride;
 using testing_support::ScratchFolder;
 
-Json valid_snapshot() {
-  Json top_n = Json::array();
-  for (const char* champion : {"jinx", "kaisa", "ashe", "ezreal", "varus"}) {
-    top_n.push_back({{"champion", champion},
-                     {"score", 71.5},
-                     {"breakdown", {{"meta", 3}}},
-                     {"draftImpact", Json::object()},
-                     {"dataSource", "community"}});
-  }
-  return {
-      {"schema", 1},
-      {"draft", {{"fingerprint", "26.13|jinx"}, {"selectedChampion", "jinx"}, {"sessionId", "id:f1ab"}}},
-      {"synergy",
-       {{"rolePairCount", 2},
-        {"rows", Json::array({{{"key", "ADC|Support"}}, {{"key", "Jungle|Mid"}}})},
-        {"matches", 3},
-        {"scannedMatches", 4},
-        {"poolWinRate", 0.5},
-        {"scales", Json::array({{{"key", "ADC|Support"}, {"mean", 0.5}, {"std", 0.1}}})}}},
-      {"topN", top_n},
-      {"loadout", "runes:8005|items:3031"},
-      {"checklist",
-       {{"sessionId", "id:f1ab"},
-        {"champion", "jinx"},
-        {"runes", true},
-        {"items", false},
-        {"spells", false},
-        {"hover", true},
-        {"stale", false},
-        {"sourceFingerprint", nullptr}}},
-  };
-}
+Json valid_snapshot() { return testing_support::valid_release_smoke_snapshot(); }
 
 ReleaseSmokeSnapshot read_snapshot(const Json& value) {
   auto snapshot = SnapshotKind::read(value);

@@ -13,6 +13,7 @@
 #include "app/private_display.h"
 #include "commands/json.h"
 #include "fakes/game/stand_in_game.h"
+#include "support/release_smoke_snapshot.h"
 #include "x11_desktop.h"
 
 namespace lv::windows {
@@ -220,37 +221,8 @@ TEST_F(ShellInvoke, ARecordsFieldGivenTwiceIsRefusedAsThePageBridgeRefusesIt) {
 
 // A self-test report the verdict accepts, for one of the main window's two surfaces.
 std::string passing_report(const char* surface) {
-  Json top_n = Json::array();
-  for (const char* champion : {"jinx", "kaisa", "ashe", "ezreal", "varus"}) {
-    top_n.push_back({{"champion", champion},
-                     {"score", 71.5},
-                     {"breakdown", {{"meta", 3}}},
-                     {"draftImpact", Json::object()},
-                     {"dataSource", "community"}});
-  }
-  const Json snapshot = {
-      {"schema", 1},
-      {"draft", {{"fingerprint", "26.13|jinx"}, {"selectedChampion", "jinx"}, {"sessionId", "id:f1ab"}}},
-      {"synergy",
-       {{"rolePairCount", 2},
-        {"rows", Json::array({{{"key", "ADC|Support"}}, {{"key", "Jungle|Mid"}}})},
-        {"matches", 3},
-        {"scannedMatches", 4},
-        {"poolWinRate", 0.5},
-        {"scales", Json::array({{{"key", "ADC|Support"}, {"mean", 0.5}, {"std", 0.1}}})}}},
-      {"topN", top_n},
-      {"loadout", "runes:8005|items:3031"},
-      {"checklist",
-       {{"sessionId", "id:f1ab"},
-        {"champion", "jinx"},
-        {"runes", true},
-        {"items", false},
-        {"spells", false},
-        {"hover", true},
-        {"stale", false},
-        {"sourceFingerprint", nullptr}}},
-  };
-  return "release_smoke_report " + Json{{"surface", surface}, {"snapshot", snapshot}}.dump() + "\n";
+  return "release_smoke_report " +
+         Json{{"surface", surface}, {"snapshot", testing_support::valid_release_smoke_snapshot()}}.dump() + "\n";
 }
 
 TEST_F(ShellInvoke, TheToolEndsWithTheShellAfterTheSelfTestVerdict) {
