@@ -6,6 +6,7 @@ import { applyStoredAppearance, followStoredAppearance } from "./components/them
 import { registerMarksImportCounter } from "./marks/registerImportCounter";
 import "@fontsource-variable/inter/index.css";
 import "./styles/index.css";
+import "./styles/controls.css";
 
 export function renderRootView(): void {
   const modeClass = isOverlayView() ? "overlay-mode" : isLoadingView() ? "loading-mode" : null;

@@ -8,7 +8,7 @@ import {
   type MatchupEntry,
   type MatchupTable,
 } from "../evidence/matchupTable";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championInfo, championName, ROLE_ORDER } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
@@ -86,7 +86,7 @@ function MatchupList({ title, rows }: { title: string; rows: readonly MatchupEnt
       <ul>
         {rows.map((row) => (
           <li key={row.champion}>
-            <ChampionAvatar id={row.champion} size="sm" /> {championName(row.champion)}{" "}
+            <ChampionPortrait id={row.champion} size="sm" /> {championName(row.champion)}{" "}
             <span className={`rate-${rateTone(row.winRate)}`}>{percent(row.winRate)}</span> ·{" "}
             {grouped(row.games)}
           </li>
@@ -227,7 +227,7 @@ export function ChampionDetail(props: ChampionDetailProps) {
                 <ul>
                   {teammates.map((pair) => (
                     <li key={pair.b}>
-                      <ChampionAvatar id={pair.b} size="sm" /> {championName(pair.b)} {percent(pair.winRate)}{" "}
+                      <ChampionPortrait id={pair.b} size="sm" /> {championName(pair.b)} {percent(pair.winRate)}{" "}
                       · {grouped(pair.games)}
                     </li>
                   ))}
@@ -272,8 +272,8 @@ export function ChampionDetail(props: ChampionDetailProps) {
                 return (
                   <details key={combo.partner} className="duo-combo" open={index === 0}>
                     <summary>
-                      <ChampionAvatar id={champion} size="sm" />
-                      <ChampionAvatar id={combo.partner} size="sm" /> {championName(combo.partner)} ·{" "}
+                      <ChampionPortrait id={champion} size="sm" />
+                      <ChampionPortrait id={combo.partner} size="sm" /> {championName(combo.partner)} ·{" "}
                       {t(`role.${combo.partnerRole}`)}
                       {record ? (
                         <>

@@ -3,7 +3,7 @@
 import { useMemo, useState, useSyncExternalStore } from "react";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import type { MatchupTable } from "../evidence/matchupTable";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import {
   championCatalogue,
@@ -101,7 +101,7 @@ export function ChampionsView(props: ChampionsViewProps) {
                 data-champion={champion.id}
                 onClick={() => setOpen(champion.id)}
               >
-                <ChampionAvatar id={champion.id} size="md" />
+                <ChampionPortrait id={champion.id} size="md" />
                 <span>{champion.name}</span>
               </button>
             </li>

@@ -11,6 +11,7 @@ import {
 import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import { numberLocale } from "../tierLists/ladderFormatters";
+import { LockIcon } from "../components/icons";
 import { collections, type WardImageMap } from "../skins";
 import {
   OWNERSHIP_FILTERS,
@@ -34,7 +35,7 @@ type Tab = "skins" | "wards";
 function LockBadge() {
   return (
     <span className="lv-collection-lock" aria-hidden="true">
-      🔒
+      <LockIcon size={14} />
     </span>
   );
 }

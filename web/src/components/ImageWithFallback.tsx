@@ -1,4 +1,5 @@
 import { useState, type CSSProperties, type ReactNode } from "react";
+import styles from "./ImageWithFallback.module.css";
 
 export interface ImageWithFallbackProps {
   src: string | null | undefined;
@@ -15,8 +16,8 @@ export function ImageWithFallback({ src, alt, fallback, className, style }: Imag
   if (!src || failedSource === src) return <>{fallback}</>;
   const loaded = loadedSource === src;
   return (
-    <span className={className ? `image-frame ${className}` : "image-frame"} style={style}>
-      {loaded ? null : <span className="image-shimmer" data-testid="image-shimmer" aria-hidden="true" />}
+    <span className={`image-frame ${styles.frame}${className ? ` ${className}` : ""}`} style={style}>
+      {loaded ? null : <span className={styles.shimmer} data-testid="image-shimmer" aria-hidden="true" />}
       <img
         src={src}
         alt={alt}

@@ -4,11 +4,9 @@ import { render, type Rendered } from "../../test/render";
 import { setStaticDataAddresses } from "../config/addresses";
 import en from "../i18n/en";
 import { setCurrentDataVersion } from "../staticData/dataVersion";
-import { Badge } from "./Badge";
-import { ChampionAvatar } from "./ChampionAvatar";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { ImageWithFallback } from "./ImageWithFallback";
-import { ItemToken, itemInitials } from "./ItemToken";
+import { ChampionPortrait, ItemToken, itemInitials } from "./ui";
 import { TrustStrip } from "./TrustStrip";
 
 const CDN = "http://127.0.0.1:9";
@@ -45,13 +43,6 @@ describe("fillTemplate", () => {
 });
 
 describe("display pieces", () => {
-  it("shows a badge with its tone", async () => {
-    shown = await render(<Badge tone="good">S+</Badge>);
-    const badge = shown.container.querySelector(".badge");
-    expect(badge?.textContent).toBe("S+");
-    expect(badge?.getAttribute("data-tone")).toBe("good");
-  });
-
   it("shows a shimmer until the image loads and the fallback once it fails", async () => {
     shown = await render(
       <ImageWithFallback src="http://127.0.0.1:9/a.png" alt="A" fallback={<b>fallback</b>} />,
@@ -72,15 +63,25 @@ describe("display pieces", () => {
   });
 
   it("shows a champion's square icon and, when it fails, initials with the role for large sizes", async () => {
-    shown = await render(<ChampionAvatar id="miss-fortune" size="lg" />);
+    shown = await render(<ChampionPortrait id="miss-fortune" size="lg" />);
     const image = shown.container.querySelector("img");
     expect(image?.getAttribute("src")).toBe(`${CDN}/cdn/16.17.1/img/champion/MissFortune.png`);
     await fire(image, "error");
-    expect(shown.container.textContent).toBe("MIBOT");
+    expect(shown.container.textContent).toBe("MFBOT");
+  });
+
+  it("names a champion by its display name, not its key, with the name cut only visually", async () => {
+    shown = await render(<ChampionPortrait id="MissFortune" size="sm" showName="side" detail="Bottom" />);
+    const name = shown.container.querySelector("[title='Miss Fortune']");
+    expect(name?.textContent).toBe("Miss Fortune");
+    // The visible name speaks for the picture; the image adds no second reading of it.
+    expect(shown.container.querySelector("img")?.getAttribute("alt")).toBe("");
+    await fire(shown.container.querySelector("img"), "error");
+    expect(shown.container.querySelector("[data-testid=portrait-fallback]")?.textContent).toBe("MF");
   });
 
   it("leaves the role out of a medium avatar", async () => {
-    shown = await render(<ChampionAvatar id="thresh" />);
+    shown = await render(<ChampionPortrait id="thresh" />);
     await fire(shown.container.querySelector("img"), "error");
     expect(shown.container.textContent).toBe("TH");
   });
@@ -99,7 +100,7 @@ describe("display pieces", () => {
     expect(shown.container.querySelector("img")?.getAttribute("src")).toBe(
       `${CDN}/cdn/16.17.1/img/item/3031.png`,
     );
-    expect(shown.container.querySelector(".item-token-name")?.textContent).toBe("Infinity Edge");
+    expect(shown.container.querySelector("[data-testid=item-token-name]")?.textContent).toBe("Infinity Edge");
   });
 
   it.each([

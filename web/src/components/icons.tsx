@@ -2,7 +2,9 @@
 import type { PageId } from "./navGroups";
 import { navPage } from "./navGroups";
 
-const PATHS: Readonly<Record<PageId | "search" | "arrow" | "close" | "spark" | "info" | "warn", string>> = {
+const PATHS: Readonly<
+  Record<PageId | "search" | "arrow" | "close" | "spark" | "info" | "warn" | "lock", string>
+> = {
   home: "M3 11l9-7 9 7v9a1 1 0 0 1-1 1h-5v-6h-6v6H4a1 1 0 0 1-1-1z",
   draft: "M4 4h7v7H4zM13 4h7v7h-7zM4 13h7v7H4zM13 13h7v7h-7z",
   champions: "M12 3l2.6 5.6 6.1.7-4.5 4.2 1.2 6L12 16.6 6.6 19.5l1.2-6-4.5-4.2 6.1-.7z",
@@ -22,6 +24,7 @@ const PATHS: Readonly<Record<PageId | "search" | "arrow" | "close" | "spark" | "
   close: "M6 6l12 12M18 6L6 18",
   info: "M12 21a9 9 0 1 0 0-18 9 9 0 0 0 0 18zM12 11v6M12 7.5v.5",
   warn: "M12 3l10 18H2zM12 10v5M12 18v.5",
+  lock: "M6 11h12v9H6zM8.5 11V8a3.5 3.5 0 0 1 7 0v3M12 15v2",
   spark: "M12 3v4M12 17v4M3 12h4M17 12h4M6 6l2.5 2.5M15.5 15.5L18 18M6 18l2.5-2.5M15.5 8.5L18 6",
 };
 
@@ -49,4 +52,14 @@ export function Icon({ name, size = 18 }: { name: IconName; size?: number }) {
 
 export function PageIcon({ page, size }: { page: string; size?: number }) {
   return <Icon name={navPage(page)} size={size} />;
+}
+
+/** A padlock for locked things; named when it stands for a state no text beside it tells. */
+export function LockIcon({ size = 14, label }: { size?: number; label?: string }) {
+  if (!label) return <Icon name="lock" size={size} />;
+  return (
+    <span role="img" aria-label={label} title={label} style={{ display: "inline-flex" }}>
+      <Icon name="lock" size={size} />
+    </span>
+  );
 }

@@ -1,7 +1,7 @@
 // The ban-phase card of the draft room: a searchable ban tier list, measured counters to the
 // intended pick, the player's own threats and the engine's suggested bans, each one click away.
 import { useMemo, useState, type ReactNode } from "react";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName, type Role } from "../data/champions/catalogue";
 import type { MatchupTable } from "../evidence/matchupTable";
@@ -53,7 +53,7 @@ function MatchupStrip({ label, rows }: { label: string; rows: readonly MatchupRo
           className="ban-strip-entry"
           title={`${championName(row.champion)} · ${percent(row.winRate)} · ${row.games}`}
         >
-          <ChampionAvatar id={row.champion} size="sm" />
+          <ChampionPortrait id={row.champion} size="sm" />
           {percent(row.winRate)}
         </span>
       ))}
@@ -120,7 +120,7 @@ export function BanPanel(props: BanPanelProps) {
         <div className="ban-live-strip" aria-label={t("ban.actual")}>
           <span>{t("ban.actual")}</span>
           {bans.map((champion, index) => (
-            <ChampionAvatar key={`${champion}-${index}`} id={champion} size="sm" />
+            <ChampionPortrait key={`${champion}-${index}`} id={champion} size="sm" />
           ))}
         </div>
       ) : null}
@@ -150,7 +150,7 @@ export function BanPanel(props: BanPanelProps) {
               {banButton(
                 entry.champion,
                 <>
-                  <ChampionAvatar id={entry.champion} size="sm" />
+                  <ChampionPortrait id={entry.champion} size="sm" />
                   <span className="ban-tier-name">{championName(entry.champion)}</span>
                   <span className="ban-tier-sub muted-text">
                     {figures.sample !== null ? sample(figures.sample) : roleLabel(entry)}
@@ -196,7 +196,7 @@ export function BanPanel(props: BanPanelProps) {
             banButton(
               row.champion,
               <>
-                <ChampionAvatar id={row.champion} size="sm" />
+                <ChampionPortrait id={row.champion} size="sm" />
                 <span>{championName(row.champion)}</span>
                 <span>{sample(row.games)}</span>
                 <span>
@@ -212,7 +212,7 @@ export function BanPanel(props: BanPanelProps) {
           {threats.map((row) =>
             banButton(
               row.champion,
-              <ChampionAvatar id={row.champion} size="sm" />,
+              <ChampionPortrait id={row.champion} size="sm" />,
               `${row.name} · ${sample(row.games)}`,
             ),
           )}

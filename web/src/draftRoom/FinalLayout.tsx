@@ -2,7 +2,7 @@
 import type { ReactNode } from "react";
 import { lanePlan } from "../buildSets/matchupPlan";
 import { partnerLane } from "../draft/lanes";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { championName } from "../data/champions/catalogue";
 import type { ChampSelectPhaseState, DraftSlot, DraftState } from "../draft";
 import { finalBuildReadiness } from "../draft";
@@ -46,7 +46,7 @@ function Side({ slots, side }: { slots: readonly DraftSlot[]; side: string }) {
     <ol className={`draft-final-side is-${side}`}>
       {slots.map((slot) => (
         <li key={slot.lane} data-lane={slot.lane}>
-          {slot.champion ? <ChampionAvatar id={slot.champion} size="md" /> : null}
+          {slot.champion ? <ChampionPortrait id={slot.champion} size="md" /> : null}
           <span>{slot.champion ? championName(slot.champion) : slot.lane}</span>
         </li>
       ))}
@@ -87,13 +87,13 @@ export function FinalLayout(props: FinalLayoutProps) {
       <div className="draft-final-strip">
         <span className="draft-bans">
           {(meta?.allyBans ?? []).slice(0, 5).map((id) => (
-            <ChampionAvatar key={id} id={id} size="sm" />
+            <ChampionPortrait key={id} id={id} size="sm" />
           ))}
         </span>
         <WinMeter estimate={props.estimate} />
         <span className="draft-bans">
           {(meta?.enemyBans ?? []).slice(0, 5).map((id) => (
-            <ChampionAvatar key={id} id={id} size="sm" />
+            <ChampionPortrait key={id} id={id} size="sm" />
           ))}
         </span>
       </div>

@@ -1,6 +1,6 @@
 // The lane board: the player's lane first, the other lanes folded behind a row of faces.
 import { useState } from "react";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { championName } from "../data/champions/catalogue";
 import { evidenceLabel } from "./readouts/evidenceLabel";
 import type { LaneBoardRow } from "./readouts/laneBoard";
@@ -25,11 +25,11 @@ function Row({ row, onPin }: { row: LaneBoardRow; onPin?: (champion: string) => 
           {row.counters.map((id) =>
             row.isPlayerLane && onPin ? (
               <button key={id} type="button" title={championName(id)} onClick={() => onPin(id)}>
-                <ChampionAvatar id={id} size="sm" />
+                <ChampionPortrait id={id} size="sm" />
               </button>
             ) : (
               <span key={id} title={championName(id)}>
-                <ChampionAvatar id={id} size="sm" />
+                <ChampionPortrait id={id} size="sm" />
               </span>
             ),
           )}
@@ -89,8 +89,8 @@ export function LaneBoard({
       >
         {others.map((row) => (
           <span key={row.lane} className="draft-lane-faces">
-            {row.ally ? <ChampionAvatar id={row.ally} size="sm" /> : null}
-            {row.enemy ? <ChampionAvatar id={row.enemy} size="sm" /> : null}
+            {row.ally ? <ChampionPortrait id={row.ally} size="sm" /> : null}
+            {row.enemy ? <ChampionPortrait id={row.enemy} size="sm" /> : null}
           </span>
         ))}
         <span className="muted-text">{t("lane.otherLanes")}</span>

@@ -2,7 +2,7 @@
 // decision and the loadout where the mode has one.
 import { useState, type ReactNode } from "react";
 import { openRelicWindow } from "../api/windows";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import type { AnvilPlan } from "../powers/anvilStrip";
 import { AugmentReference } from "../components/AugmentReference";
 import { StatAnvilStrip } from "../components/StatAnvilStrip";
@@ -70,7 +70,7 @@ function AramDecision({
     <div className="draft-aram" data-testid="aram-panel">
       {current && fit ? (
         <p className="draft-aram-current">
-          <ChampionAvatar id={current} size="md" /> {championName(current)} · {fit.score} ·{" "}
+          <ChampionPortrait id={current} size="md" /> {championName(current)} · {fit.score} ·{" "}
           {t(`aram.tier.${fit.tier}`)}
         </p>
       ) : null}
@@ -86,7 +86,7 @@ function AramDecision({
         {rows.map((row) => (
           <li key={row.champion} data-ahead={row.ahead}>
             <button type="button" onClick={() => onPin(row.champion)}>
-              <ChampionAvatar id={row.champion} size="sm" />
+              <ChampionPortrait id={row.champion} size="sm" />
               <span>{championName(row.champion)}</span>
               <span>{row.fit.score}</span>
               {row.personal ? (
@@ -150,7 +150,7 @@ export function ModePanel(props: ModePanelProps) {
         </ul>
         {!aram && props.selected ? (
           <span className="draft-mode-champion">
-            <ChampionAvatar id={props.selected} size="sm" /> {championName(props.selected)}
+            <ChampionPortrait id={props.selected} size="sm" /> {championName(props.selected)}
           </span>
         ) : null}
         {powers.statAnvil || powers.augment ? <RelicWindowButton /> : null}

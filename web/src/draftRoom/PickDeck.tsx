@@ -4,7 +4,7 @@ import { useMemo, useState } from "react";
 import { draftSynergyThreat } from "../buildSets/duoSynergy";
 import type { MatchupTable } from "../evidence/matchupTable";
 import type { ScoreBreakdown, ScoredCandidate } from "../buildSets/pickScoring";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { scoreLabel, starScoreText } from "../insights/scoreFormat";
 import { championName } from "../data/champions/catalogue";
 import type { DraftSlot, DraftState } from "../draft";
@@ -68,7 +68,7 @@ function Roster(props: { slots: readonly DraftSlot[]; side: string; preview: str
         const champion = slot.champion ?? (preview && slot.lane === lane ? preview : null);
         return (
           <li key={slot.lane} data-lane={slot.lane} data-champion={champion ?? ""}>
-            {champion ? <ChampionAvatar id={champion} size="sm" /> : <span className="draft-roster-empty" />}
+            {champion ? <ChampionPortrait id={champion} size="sm" /> : <span className="draft-roster-empty" />}
             <span>{champion ? championName(champion) : slot.lane}</span>
             {slot.playerLabel ? <small className="muted-text">{slot.playerLabel}</small> : null}
           </li>
@@ -107,7 +107,7 @@ export function SeatSynergyList({
     <ul className="draft-seat-synergy" data-testid="seat-synergy">
       {rows.map((row) => (
         <li key={row.id} className={row.botPair ? "is-bot-pair" : undefined}>
-          <ChampionAvatar id={row.id} size="sm" />
+          <ChampionPortrait id={row.id} size="sm" />
           <span>{championName(row.id)}</span>
           <span>{rate.format(row.winRate * 100)}%</span>
           <small className="muted-text">{t("pick.games", { n: format.format(row.games) })}</small>
@@ -134,7 +134,7 @@ export function CounterRailList({
         <li key={row.id}>
           <button type="button" onClick={() => onPick(row.id)}>
             <span>#{index + 1}</span>
-            <ChampionAvatar id={row.id} size="sm" />
+            <ChampionPortrait id={row.id} size="sm" />
             <span>{championName(row.id)}</span>
             <span>{rate.format(row.winRate * 100)}%</span>
             <small>{format.format(row.games)}</small>
@@ -166,7 +166,7 @@ function EnemyCounters(props: { rows: readonly EnemyCounterRow[]; onPin(champion
                 title={championName(entry.id)}
                 onClick={() => props.onPin(entry.id)}
               >
-                <ChampionAvatar id={entry.id} size="sm" />
+                <ChampionPortrait id={entry.id} size="sm" />
               </button>
             ))}
             {count < row.counters.length ? (
@@ -263,7 +263,7 @@ export function PickDeck(props: PickDeckProps) {
                         title={championName(id)}
                         onClick={() => props.onCard(id)}
                       >
-                        <ChampionAvatar id={id} size="sm" />
+                        <ChampionPortrait id={id} size="sm" />
                       </button>
                     ))}
                   </div>
@@ -273,7 +273,7 @@ export function PickDeck(props: PickDeckProps) {
                     <small className="muted-text">{t("pick.learnedBans")}</small>
                     {props.learnedBans.map((id) => (
                       <span key={id} data-champion={id} title={championName(id)}>
-                        <ChampionAvatar id={id} size="sm" />
+                        <ChampionPortrait id={id} size="sm" />
                       </span>
                     ))}
                   </div>
@@ -289,7 +289,7 @@ export function PickDeck(props: PickDeckProps) {
                       onClick={() => props.onCard(candidate.adc)}
                     >
                       <span className="draft-pick-rank">#{index + 1}</span>
-                      <ChampionAvatar id={candidate.adc} size="md" />
+                      <ChampionPortrait id={candidate.adc} size="md" />
                       <span>{championName(candidate.adc)}</span>
                       <span className="draft-pick-score">{starScoreText(candidate.score)}</span>
                       {marks.lane !== null && candidate.breakdown.laneMatchup >= marks.lane ? (
@@ -326,7 +326,7 @@ export function PickDeck(props: PickDeckProps) {
                 >
                   {props.focus.counters.map((id) => (
                     <button key={id} type="button" title={championName(id)} onClick={() => props.onCard(id)}>
-                      <ChampionAvatar id={id} size="sm" />
+                      <ChampionPortrait id={id} size="sm" />
                       <span>{championName(id)}</span>
                     </button>
                   ))}

@@ -5,7 +5,7 @@ import { useMemo } from "react";
 import { lanePlan } from "../buildSets/matchupPlan";
 import { likelyLaneOpponents } from "../buildSets/pickHeuristics";
 import type { ScoreBreakdown, ScoredCandidate } from "../buildSets/pickScoring";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { starScoreText } from "../insights/scoreFormat";
 import { championName } from "../data/champions/catalogue";
 import type { DraftState } from "../draft";
@@ -116,7 +116,7 @@ export function PickDetailExtras(props: {
           <small className="muted-text">{t("pick.likelyOpponents")}</small>
           {opponents.map((id) => (
             <span key={id} data-champion={id} title={championName(id)}>
-              <ChampionAvatar id={id} size="sm" />
+              <ChampionPortrait id={id} size="sm" />
             </span>
           ))}
         </div>

@@ -4,7 +4,7 @@
 import { oneDecimalFormat } from "./numberFormats";
 import { useMemo, useState } from "react";
 import type { ScoredCandidate } from "../buildSets/pickScoring";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { starScoreText } from "../insights/scoreFormat";
 import { championName } from "../data/champions/catalogue";
 import { META_FIRST_SHOWN, META_SHOW_MORE, type AnchorRow, type MetaRow } from "./readouts/pickDeckRows";
@@ -32,7 +32,7 @@ function Face(props: { id: string; onPin(champion: string): void; children?: Rea
   return (
     <li data-champion={props.id}>
       <button type="button" onClick={() => props.onPin(props.id)}>
-        <ChampionAvatar id={props.id} size="sm" />
+        <ChampionPortrait id={props.id} size="sm" />
         <span>{championName(props.id)}</span>
         {props.children}
       </button>

@@ -1,6 +1,6 @@
 // The academy on top of the guide: the role quiz, its result and the learning path dashboard.
 import { useState } from "react";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName, ROLE_ORDER, type Role } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
@@ -165,7 +165,7 @@ export function Academy({ onOpenModule }: AcademyProps) {
         <div className="academy-starters">
           {STARTER_CHAMPIONS[role].map((champion) => (
             <span key={champion}>
-              <ChampionAvatar id={champion} size="sm" /> {championName(champion)}
+              <ChampionPortrait id={champion} size="sm" /> {championName(champion)}
             </span>
           ))}
         </div>

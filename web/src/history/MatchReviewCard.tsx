@@ -5,7 +5,7 @@ import { Group } from "@visx/group";
 import { scaleLinear } from "@visx/scale";
 import { Line, LinePath } from "@visx/shape";
 import { useState } from "react";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championIdByName } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
@@ -142,7 +142,7 @@ export function MatchReviewCard({
   return (
     <section className="match-review-card" data-testid="match-review" data-source={dataSource}>
       <header>
-        <ChampionAvatar id={id} size="lg" />
+        <ChampionPortrait id={id} size="lg" />
         <span className="home-kicker">{t("review.eyebrow")}</span>
         <span className="lv-pill">
           {t(dataSource === "live-match" ? "review.source.live" : "review.source.demo")}

@@ -9,7 +9,7 @@ import { recommendSlot } from "../builds/buildRecommendations";
 import type { CommunityAggregate } from "../builds/communityAggregate";
 import { itemChangesById } from "../builds/itemPatchDiff";
 import { learnBuilds } from "../builds/learnBuilds";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championIdByName, championInfo } from "../data/champions/catalogue";
 import type { GameModeKey } from "../data/gameModes";
@@ -64,7 +64,7 @@ function MemoryRow({
   const id = idOf(entry.champion);
   return (
     <li className="memory-row" data-champion={id}>
-      <ChampionAvatar id={id} size="sm" />
+      <ChampionPortrait id={id} size="sm" />
       <strong>{championInfo(id).name}</strong>
       <span>{`${entry.games} ${t("memory.games")} · %${Math.round(entry.winRate * 100)}`}</span>
       {entry.games < MEMORY_SETTLED_GAMES ? (
@@ -179,7 +179,7 @@ function DuoRow({ entry }: { entry: DuoEntry }) {
   return (
     <li className="duo-row">
       {id ? (
-        <ChampionAvatar id={id} size="sm" />
+        <ChampionPortrait id={id} size="sm" />
       ) : (
         <span className="duo-initials">{entry.champion.slice(0, 2)}</span>
       )}

@@ -1,10 +1,8 @@
 // The home page's patch-notes card: who was nerfed, buffed or adjusted, new champions and items,
 // and a button to the publisher's full notes.
 import { useState } from "react";
-import { Badge } from "../components/Badge";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { Badge, ChampionPortrait, ItemToken } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
-import { ItemToken } from "../components/ItemToken";
 import { useI18n } from "../i18n/I18nContext";
 import { BAKED_ITEM_NAMES } from "../staticData/bakedItems";
 import { usePatchNotesOpener } from "./usePatchNotesOpener";
@@ -33,7 +31,7 @@ function PortraitRow({ label, champions, limit }: { label: string; champions: st
     <div className="patch-notes-row">
       <span className="patch-notes-row-label">{label}</span>
       {champions.slice(0, limit).map((champion) => (
-        <ChampionAvatar key={champion} id={champion} size="sm" />
+        <ChampionPortrait key={champion} id={champion} size="sm" />
       ))}
       {hidden > 0 ? <span className="patch-notes-more">+{hidden}</span> : null}
     </div>

@@ -1,8 +1,7 @@
 // The home page's patch pulse bar: which patch the data is on, whether the built-in tables
 // match it, and on request the item changes and the short changelog.
 import { useState } from "react";
-import { Badge } from "../components/Badge";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { Badge, ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
@@ -84,7 +83,7 @@ function ChangelogDetails({ changelog }: { changelog: PatchChangelog }) {
         <div className="patch-meta-chips">
           {changelog.metaTop.map((entry) => (
             <span key={entry.champion} className="patch-meta-chip" data-tier={entry.tier}>
-              <ChampionAvatar id={entry.champion} size="sm" />
+              <ChampionPortrait id={entry.champion} size="sm" />
               <span>{championName(entry.champion)}</span>
               <span className="patch-meta-tier">{entry.tier}</span>
             </span>
@@ -97,7 +96,7 @@ function ChangelogDetails({ changelog }: { changelog: PatchChangelog }) {
       <div className="patch-watch">
         {changelog.botlaneWatch.map((entry) => (
           <span key={entry.champion} className="patch-watch-chip">
-            <ChampionAvatar id={entry.champion} size="sm" />
+            <ChampionPortrait id={entry.champion} size="sm" />
             <span>{entry.name}</span>
             <span className="muted-text">{t(archetypeLabelKey(entry.archetype))}</span>
           </span>

@@ -2,7 +2,7 @@
 // damage, champions, rank and recent matches.
 import { useMemo, useState, type ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { Sparkline, TrendBadge } from "../components/personal/TrendGraphics";
 import { championIdByKey, championIdByName, championInfo } from "../data/champions/catalogue";
@@ -217,7 +217,7 @@ export function MetaCard({
                 className={index === 0 ? "dash-meta-first" : undefined}
               >
                 <span className="dash-meta-rank">{row.rank}</span>
-                <ChampionAvatar id={id} size="sm" />
+                <ChampionPortrait id={id} size="sm" />
                 <span className="dash-meta-name">{championInfo(id).name}</span>
                 <span className="dash-meta-pick">{`%${row.pickPercent} ${t("dash.metaPick")}`}</span>
                 <span className="dash-meta-bar" style={{ width: `${Math.round(row.bar * 100)}%` }} />
@@ -280,7 +280,7 @@ export function ChampionGrid({ records }: { records: readonly MatchRecord[] }) {
       <ul>
         {champions.map((entry) => (
           <li key={entry.champion}>
-            <ChampionAvatar id={idOf(entry.champion)} size="sm" />
+            <ChampionPortrait id={idOf(entry.champion)} size="sm" />
             <span>{championInfo(idOf(entry.champion)).name}</span>
             <strong>{Math.round(entry.winRate * 100)}%</strong>
             <span>{`${entry.games} ${t("memory.games")} · ${entry.kda.toFixed(1)} KDA`}</span>
@@ -358,7 +358,7 @@ export function RecentMatches({
                       : undefined
                   }
                 >
-                  <ChampionAvatar id={id} size="sm" />
+                  <ChampionPortrait id={id} size="sm" />
                   <span className="dash-match-champion">{championInfo(id).name}</span>
                   <span className="dash-match-queue">{t(row.queueKey)}</span>
                   {row.lpDelta !== null ? (

@@ -44,14 +44,14 @@ describe("patch-notes card", () => {
   it("shows eight portraits collapsed and the items when expanded", async () => {
     view = await render(<PatchNotesCard summary={SUMMARY} inSync={false} />);
     const card = view.container.querySelector("[data-testid=patch-notes-card]")!;
-    expect(card.querySelectorAll(".patch-notes-row")[0]?.querySelectorAll(".champion-avatar").length).toBe(8);
+    expect(card.querySelectorAll(".patch-notes-row")[0]?.querySelectorAll("[data-testid=champion-portrait]").length).toBe(8);
     expect(card.textContent).toContain("+2");
     expect(card.textContent).toContain("14 item and system changes");
     expect(card.textContent).toContain("New: Yunara");
-    expect(card.querySelector(".badge")?.getAttribute("data-tone")).toBe("warn");
+    expect(card.querySelector("[data-tone]")?.getAttribute("data-tone")).toBe("warn");
     expect(card.querySelectorAll("[data-testid=item-token]").length).toBe(0);
     await click(card.querySelector(".patch-notes-expand"));
-    expect(card.querySelectorAll(".patch-notes-row")[0]?.querySelectorAll(".champion-avatar").length).toBe(
+    expect(card.querySelectorAll(".patch-notes-row")[0]?.querySelectorAll("[data-testid=champion-portrait]").length).toBe(
       10,
     );
     expect(card.querySelectorAll("[data-testid=item-token]").length).toBe(12);

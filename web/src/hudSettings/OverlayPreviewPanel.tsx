@@ -1,7 +1,7 @@
 // The `overlay` page: which native HUD modules are drawn, where the bench card sits, the panels'
 // offsets and sizes, calibration over the game, and a warning when the game cannot be drawn over.
 import type { ReactNode } from "react";
-import { Badge } from "../components/Badge";
+import { Badge } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import type { OverlayCorner, OverlayPrefs } from "../sharedRecords/overlayPrefs";
 import {

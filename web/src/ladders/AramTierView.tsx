@@ -1,6 +1,6 @@
 // The ARAM ladder: community rates where the service has them, the player's own matches otherwise.
 import { useMemo, useState } from "react";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
@@ -89,7 +89,7 @@ export function AramTierView({ records, fetcher = null, loadVersion }: ModeLadde
               >
                 <td className="ladder-rank">#{index + 1}</td>
                 <td className="ladder-champion">
-                  <ChampionAvatar id={row.champion} size="sm" />
+                  <ChampionPortrait id={row.champion} size="sm" />
                   <span>{championName(row.champion)}</span>
                   <span className="muted-text">{t(`aram.source.${row.source}`)}</span>
                 </td>

@@ -1,6 +1,6 @@
 // The Arena ladder: the player's own placements per champion, and the augment reference tab.
 import { useMemo, useState } from "react";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName } from "../data/champions/catalogue";
 import { Icon, PageIcon } from "../components/icons";
@@ -92,7 +92,7 @@ export function ArenaTierView({ records, fetcher = null, loadVersion }: ModeLadd
                     className={`arena-card ${tierClass(tier)}`}
                     data-champion={row.champion}
                   >
-                    <ChampionAvatar id={row.champion} size="md" />
+                    <ChampionPortrait id={row.champion} size="md" />
                     <h3>{championName(row.champion)}</h3>
                     <span className="ladder-tier">{tier}</span>
                     <span>{fill("arena.placementScore", { score: format.percent(row.score) })}</span>

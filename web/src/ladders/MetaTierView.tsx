@@ -1,6 +1,6 @@
 // The meta tier list: the page `meta` of the main window and the whole `meta` window.
 import { useCallback, useMemo, useState } from "react";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championIdByKey, championIdByName } from "../data/champions/catalogue";
 import { dataPatchKey, gamePatchLabel } from "../data/gamePatch";
@@ -115,7 +115,7 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
     return (
       <td className="meta-champion">
         {id ? (
-          <ChampionAvatar id={id} size="sm" />
+          <ChampionPortrait id={id} size="sm" />
         ) : (
           <span className="meta-initials">{initials(row.championName)}</span>
         )}

@@ -1,7 +1,7 @@
 // The synergy page: duo ladders from the player's archive, overlaid with the verified community
 // slices of the statistics service when they cover the chosen role.
 import { useEffect, useMemo, useState } from "react";
-import { ChampionAvatar } from "../components/ChampionAvatar";
+import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championCatalogueRevision, subscribeChampionCatalogue } from "../data/champions/catalogue";
 import { patchMajorMinor } from "../data/gamePatch";
@@ -196,8 +196,8 @@ export function SynergyView({ records, client = null, loadVersion = loadStaticDa
       >
         <td className="ladder-rank">#{rank}</td>
         <td className="ladder-champion">
-          <ChampionAvatar id={row.a} size="sm" />
-          <ChampionAvatar id={row.b} size="sm" />
+          <ChampionPortrait id={row.a} size="sm" />
+          <ChampionPortrait id={row.b} size="sm" />
           <span>{pairDisplayName(row)}</span>
           <span className="muted-text synergy-source" title={details.join(" · ")}>
             {t(community ? "evidence.source.community" : "evidence.source.localCommunity")}

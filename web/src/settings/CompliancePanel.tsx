@@ -1,5 +1,5 @@
 // The fair-play and privacy panel at the foot of the settings page.
-import { Badge } from "../components/Badge";
+import { Badge } from "../components/ui";
 import { TrustStrip } from "../components/TrustStrip";
 import { useI18n } from "../i18n/I18nContext";
 

@@ -1,6 +1,6 @@
 // The two cards that talk to the statistics service: the preferences backup and the health check.
 import { useCallback, useEffect, useState } from "react";
-import { Badge } from "../components/Badge";
+import { Badge, type BadgeTone } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { applyPrefsBackup, buildPrefsBackup } from "./prefsBackup";
 import { checkMakerServiceHealth, type HealthVerdict } from "./serviceHealth";
@@ -89,7 +89,7 @@ export function CloudCard({
 
 type HealthState = "idle" | "checking" | "ok" | "fail";
 
-const HEALTH_BADGE: Record<HealthState, [string, string]> = {
+const HEALTH_BADGE: Record<HealthState, [string, BadgeTone]> = {
   ok: ["settings.health.ok", "good"],
   fail: ["settings.health.fail", "danger"],
   checking: ["settings.health.checking", "info"],

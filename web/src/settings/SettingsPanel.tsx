@@ -3,7 +3,7 @@
 import { useState, type ReactNode } from "react";
 import { setNativeHudModules } from "../api/hud";
 import type { FlashKey as LearnedFlashKey } from "../builds/buildLearner";
-import { Badge } from "../components/Badge";
+import { Badge } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import type { LiveClientState } from "../liveClient/liveClient";
 import { applyEffects, applyTheme } from "../components/theme";

@@ -1,7 +1,7 @@
 // Installed version, the manual update check and the install with its progress. Installing is
 // held back while a champion select or a game runs.
 import { useEffect, useState } from "react";
-import { Badge } from "../components/Badge";
+import { Badge } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import type { LiveClientState } from "../liveClient/liveClient";
 import { useI18n } from "../i18n/I18nContext";

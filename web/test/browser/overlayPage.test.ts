@@ -119,7 +119,7 @@ describe("HUD settings page in Chromium", () => {
 
   it("pushes the stored choices on opening and each command only after the previous one answered", async () => {
     const { page, errors } = await open(READY);
-    await page.waitForSelector(".lv-hud-status .badge:text('Native HUD ready')", POLL);
+    await page.waitForSelector(".lv-hud-status [data-tone]:text('Native HUD ready')", POLL);
     await expect
       .poll(async () => (await hudLog(page)).filter((entry) => entry.startsWith("ask")), POLL)
       .toEqual(
@@ -221,14 +221,14 @@ describe("HUD settings page in Chromium", () => {
       compat: { presentMode: "exclusive", exclusiveFullscreen: true, modeDetectionFailed: false },
     });
     await exclusive.page.waitForSelector(
-      ".lv-hud-status .badge[data-tone=warn]:text('Borderless required')",
+      ".lv-hud-status [data-tone=warn]:text('Borderless required')",
       POLL,
     );
     await exclusive.page.waitForSelector(".lv-hud-exclusive", POLL);
 
     const off = await open({ ...READY, enabled: false });
     await off.page.waitForSelector(".lv-hud-disabled", POLL);
-    expect(await off.page.textContent(".lv-hud-status .badge")).toBe("Native HUD off");
+    expect(await off.page.textContent(".lv-hud-status [data-tone]")).toBe("Native HUD off");
     expect(await off.page.locator(".lv-hud-layout").count()).toBe(0);
     expect(await off.page.locator(".lv-hud-calibrate").count()).toBe(0);
     expect(
@@ -258,7 +258,7 @@ describe("HUD settings page in Chromium", () => {
 
   it("shows Desktop only and sends nothing without a bridge", async () => {
     const { page, errors } = await open(null);
-    expect(await page.textContent(".lv-hud-status .badge")).toBe("Desktop only");
+    expect(await page.textContent(".lv-hud-status [data-tone]")).toBe("Desktop only");
     expect(await page.locator(".lv-hud-layout").count()).toBe(0);
     expect(await page.evaluate(() => "__LUMENVAULT__" in window)).toBe(false);
     expect(errors).toEqual([]);

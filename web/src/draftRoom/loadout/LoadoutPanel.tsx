@@ -6,7 +6,7 @@ import type { CommunityBuild } from "./communityTrend";
 import type { RunePagePayload } from "../../api/imports";
 import { chooseFinalBuildPath, type EvidenceKind } from "../../builds/finalBuildPaths";
 import { isBootsItem } from "../../builds/itemRules";
-import { ItemToken } from "../../components/ItemToken";
+import { ItemToken } from "../../components/ui";
 import { useTranslate } from "../useTranslate";
 import {
   runePageFor,

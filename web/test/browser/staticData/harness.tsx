@@ -7,9 +7,8 @@ import { MANIFEST_FILE } from "../../../src/staticData/loader";
 import { itemGold, itemName } from "../../../src/staticData/lookups";
 import { parseStaticData, setParseWorkerFactory } from "../../../src/staticData/parseLauncher";
 import { subscribeDataSync } from "../../../src/staticData/syncStatus";
-import { ChampionAvatar } from "../../../src/components/ChampionAvatar";
+import { ChampionPortrait, ItemToken } from "../../../src/components/ui";
 import { DataSyncIndicator } from "../../../src/components/DataSyncIndicator";
-import { ItemToken } from "../../../src/components/ItemToken";
 import { setStaticDataAddresses } from "../../../src/config/addresses";
 import { championInfo } from "../../../src/data/champions/catalogue";
 import { I18nProvider } from "../../../src/i18n/I18nContext";
@@ -52,7 +51,7 @@ const harness = {
     document.body.append(host);
     createRoot(host).render(
       <>
-        <ChampionAvatar id="jinx" size="lg" />
+        <ChampionPortrait id="jinx" size="lg" />
         <ItemToken name="Infinity Edge" />
       </>,
     );
