@@ -4,6 +4,7 @@ import { useMemo, useState, type ReactNode } from "react";
 import { ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName, type Role } from "../data/champions/catalogue";
+import { gamePatchLabel } from "../data/gamePatch";
 import type { MatchupTable } from "../evidence/matchupTable";
 import { useI18n } from "../i18n/I18nContext";
 import { splashArtUrl } from "../staticData/lookups";
@@ -114,7 +115,7 @@ export function BanPanel(props: BanPanelProps) {
         <h2>{yourTurn ? t("ban.panel.live") : t("ban.panel.title")}</h2>
         {intendedChampion ? <span className="ban-intent">{championName(intendedChampion)}</span> : null}
         <span className="ban-role-chip">{t(`role.${playerRole}`)}</span>
-        {props.currentPatch ? <span className="ban-patch">{props.currentPatch}</span> : null}
+        {props.currentPatch ? <span className="ban-patch">{gamePatchLabel(props.currentPatch)}</span> : null}
       </header>
       {bans.length > 0 ? (
         <div className="ban-live-strip" aria-label={t("ban.actual")}>

@@ -1,6 +1,8 @@
 import { act, useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { render, settle, type Rendered } from "../../test/render";
+import { render, settle, waitFor, type Rendered } from "../../test/render";
+import en from "../i18n/en";
+import { I18nProvider, LOCALES, LOCALE_STORAGE_KEY } from "../i18n/I18nContext";
 import { emptyMatchupTable, pairKey, type MatchupTable } from "../evidence/matchupTable";
 import { BanPanel, type BanPanelProps } from "./BanPanel";
 import type { BanSuggestion } from "../champSelect/banLists";
@@ -135,6 +137,54 @@ describe("ban panel lists", () => {
     );
     expect(champions('[data-testid="ban-counters"]')).toEqual(["caitlyn", "draven"]);
     expect(view.container.querySelector('[data-testid="ban-grid"]')?.textContent).toContain("No ban");
+  });
+});
+
+// Every reason the recommendation can give; the grid shows two to a card on its six cards.
+const REASONS = [
+  "countersPick",
+  "personal",
+  "countersAlly",
+  "dive",
+  "assassin",
+  "pokeImmobile",
+  "engageScaling",
+  "laneThreat",
+  "earlyGank",
+  "supportThreat",
+  "noPeel",
+  "meta",
+  "default",
+].map((reason) => `ban.reason.${reason}`);
+const REASONED = ["caitlyn", "ashe", "draven", "lux", "thresh", "zed"].map((champion, index) => ({
+  ...suggestion(champion, 80 - index, 60),
+  reasons: REASONS.slice(index * 2, index * 2 + 2),
+}));
+
+describe("ban panel texts", () => {
+  afterEach(() => window.localStorage.removeItem(LOCALE_STORAGE_KEY));
+
+  it("heads the panel with the patch its data version stands for", async () => {
+    view = await render(<BanPanel {...baseProps({ currentPatch: "16.16.1" })} />);
+    expect(view.container.querySelector(".ban-patch")?.textContent).toBe("26.16");
+  });
+
+  it("has an English sentence for each reason, which every language pack then has too", () => {
+    const english = en as Record<string, string>;
+    for (const reason of REASONS) expect(english[reason], reason).toMatch(/^[A-Z][a-z']* [a-z]/);
+  });
+
+  it.each(LOCALES)("shows no reason key in %s", async (locale) => {
+    window.localStorage.setItem(LOCALE_STORAGE_KEY, locale);
+    view = await render(
+      <I18nProvider>
+        <BanPanel {...baseProps({ suggestions: REASONED })} />
+      </I18nProvider>,
+    );
+    await waitFor(() => expect(view?.container.querySelector('[data-testid="ban-grid"]')).not.toBeNull());
+    const grid = view.container.querySelector('[data-testid="ban-grid"]')?.textContent ?? "";
+    expect(grid).not.toMatch(/ban\.reason/);
+    expect(view.container.querySelectorAll(".ban-card-reasons")).toHaveLength(6);
   });
 });
 

@@ -31,7 +31,8 @@ const LOOPBACK_SOURCES = "http://127.0.0.1:* https://127.0.0.1:* http://localhos
 
 // The same policy the desktop shell sends: scripts only from our own files and the page's one
 // hashed inline script, so a bundle that needs eval or an unlisted inline script fails here too.
-export function pagePolicy(html: string, moduleSources: string[]): string {
+// Images come from the same hosts the shell allows, so a test page shows every picture the app does.
+export function pagePolicy(html: string, moduleSources: string[], imageSources: string[] = []): string {
   const inline = /<script>([\s\S]*?)<\/script>/.exec(html);
   const sources = ["'self'", ...moduleSources];
   if (inline?.[1] !== undefined) sources.push(sha256Source(inline[1]));
@@ -39,7 +40,8 @@ export function pagePolicy(html: string, moduleSources: string[]): string {
     "default-src 'self' data: blob:",
     `script-src ${sources.join(" ")}`,
     "style-src 'self' 'unsafe-inline'",
-    `media-src 'self' ${TEST_MEDIA_BASE}`,
+    `img-src ${["'self'", "data:", TEST_CDN_BASE, TEST_MIRROR_BASE, TEST_MEDIA_BASE, ...imageSources].join(" ")}`,
+    `media-src 'self' data: blob: ${TEST_MEDIA_BASE}`,
     `connect-src 'self' ${TEST_CDN_BASE} ${TEST_MIRROR_BASE} ${TEST_MEDIA_BASE} ${LOOPBACK_SOURCES}`,
     "frame-src 'none'",
     "object-src 'none'",

@@ -39,11 +39,9 @@ function servePage(root: string, requests: string[], imageOrigin: () => string):
     const headers: Record<string, string> = {
       "Content-Type": TYPES[extname(path)] ?? "application/octet-stream",
     };
-    // Images from the static-data CDN, as the app's own policy allows them.
-    if (path.endsWith(".html")) {
-      headers["Content-Security-Policy"] =
-        `${pagePolicy(body.toString("utf8"), [])} img-src 'self' data: ${imageOrigin()};`;
-    }
+    // Images from this test's own static-data CDN as well.
+    if (path.endsWith(".html"))
+      headers["Content-Security-Policy"] = pagePolicy(body.toString("utf8"), [], [imageOrigin()]);
     response.writeHead(200, headers).end(body);
   });
   return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
@@ -146,7 +144,7 @@ describe("static data in a page outside the shell", () => {
           ),
         POLL,
       )
-      .toEqual(["/cdn/16.17.1/img/champion/Jinx.png:1", "/cdn/16.17.1/img/item/3031.png:1"]);
+      .toEqual(["/cdn/16.17.1/img/champion/Jinx.png:48", "/cdn/16.17.1/img/item/3031.png:48"]);
 
     // A reload within 30 s reads everything from the browser database.
     cdn.requests.length = 0;

@@ -3,7 +3,7 @@
 // icons. Counts every request and can be told to fail a path.
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
-import { CDN_VERSIONS, ICON_PNG, championDocument, itemDocument, runesDocument } from "./documents";
+import { ART_JPEG, CDN_VERSIONS, ICON_PNG, championDocument, itemDocument, runesDocument } from "./documents";
 import { CLIP_PATH, championAbilityDocument, clipWebm } from "./championDocuments";
 import { WARD_SKINS_PATH, arenaAugmentDocument, wardSkinsDocument } from "./mirrorDocuments";
 
@@ -41,6 +41,16 @@ function documentFor(path: string, versions: unknown, options: FakeCdnOptions): 
   return options.runes ?? runesDocument();
 }
 
+// Every picture a page asks the CDN or the mirror for: champion squares, items, runes, spells,
+// profile icons and position icons as PNG, splash and loading art as JPEG.
+function imageAt(path: string): { type: string; bytes: Buffer } | undefined {
+  if (!(path.startsWith("/cdn/") || path.startsWith("/latest/game/") || path.startsWith("/latest/plugins/")))
+    return undefined;
+  if (path.endsWith(".png")) return { type: "image/png", bytes: ICON_PNG };
+  if (path.endsWith(".jpg")) return { type: "image/jpeg", bytes: ART_JPEG };
+  return undefined;
+}
+
 export async function startFakeCdn(options: FakeCdnOptions = {}): Promise<FakeCdn> {
   const requests: string[] = [];
   const failures = new Map<string, number>();
@@ -55,11 +65,9 @@ export async function startFakeCdn(options: FakeCdnOptions = {}): Promise<FakeCd
       response.writeHead(failure, headers).end();
       return;
     }
-    if (
-      (path.startsWith("/cdn/") || path.startsWith("/latest/game/") || path.startsWith("/latest/plugins/")) &&
-      path.endsWith(".png")
-    ) {
-      response.writeHead(200, { ...headers, "Content-Type": "image/png" }).end(ICON_PNG);
+    const image = imageAt(path);
+    if (image) {
+      response.writeHead(200, { ...headers, "Content-Type": image.type }).end(image.bytes);
       return;
     }
     if (path.startsWith("/champion-abilities/")) {

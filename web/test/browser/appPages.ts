@@ -1,0 +1,103 @@
+// Opens one main-window page in Chromium at a window size and language, for an account with
+// nothing yet (client closed, empty archive) or a filled one, behind the fake native bridge.
+import type { Page } from "playwright-core";
+import { inject } from "vitest";
+import { PAGE_IDS, isPageId, type PageId } from "../../src/components/navGroups";
+import { LAST_SEEN_VERSION_KEY } from "../../src/frame/WhatsNewDialog";
+import { LOCALE_STORAGE_KEY, isLocale, type Locale } from "../../src/i18n/I18nContext";
+import { APP_VERSION } from "../../src/update/updateClient";
+import { installFakeBridge, type FakeBridgeOptions } from "../fakeBridge";
+import { POLL, type ChromiumSession } from "./chromium";
+import { installPageArchive } from "./pageArchive";
+
+export type AccountFill = "empty" | "filled";
+
+export interface PageCase {
+  page: PageId;
+  width: number;
+  height: number;
+  locale: Locale;
+  account: AccountFill;
+}
+
+export const WINDOW_SIZES = [
+  { width: 1100, height: 720 },
+  { width: 1440, height: 900 },
+  { width: 1920, height: 1080 },
+] as const;
+export const AUDIT_LOCALES: readonly Locale[] = ["en", "de", "tr"];
+export const ACCOUNT_FILLS: readonly AccountFill[] = ["empty", "filled"];
+export { PAGE_IDS };
+
+// The pages that pass the audit, the accessibility check and have goldens; each page joins once
+// its layout is finished.
+export const AUDITED_PAGES: readonly PageId[] = [];
+
+/** What a page needs to show an account: the bridge's answers, the archive files, stored settings. */
+export interface AccountFixture {
+  bridge: FakeBridgeOptions;
+  archive: Record<string, string>;
+  storage: Record<string, string>;
+}
+
+// The player has the app but the League client is closed and nothing is archived yet.
+const EMPTY_ACCOUNT: AccountFixture = {
+  bridge: { answers: { "plugin:app|version": { value: APP_VERSION }, get_gameflow_phase: { value: null } } },
+  archive: {},
+  storage: {},
+};
+
+function accountFixture(fill: AccountFill): AccountFixture {
+  if (fill === "empty") return EMPTY_ACCOUNT;
+  throw new Error("no filled account fixture in this tree yet");
+}
+
+export const caseLabel = (pageCase: PageCase) =>
+  `${pageCase.page} ${pageCase.width}x${pageCase.height} ${pageCase.locale} ${pageCase.account}`;
+
+/** The case AUDIT_PAGE, AUDIT_SIZE, AUDIT_LOCALE and AUDIT_ACCOUNT name; none without AUDIT_PAGE. */
+export function pageCaseFromEnvironment(
+  env: Record<string, string | undefined>,
+): (PageCase & { label: string }) | null {
+  const page = env.AUDIT_PAGE;
+  if (!page) return null;
+  if (!isPageId(page)) throw new Error(`AUDIT_PAGE is one of ${PAGE_IDS.join(", ")}`);
+  const [width, height] = (env.AUDIT_SIZE ?? "1440x900").split("x").map(Number);
+  const locale = env.AUDIT_LOCALE ?? "en";
+  if (!isLocale(locale)) throw new Error(`unknown AUDIT_LOCALE ${locale}`);
+  const account = env.AUDIT_ACCOUNT === "filled" ? "filled" : "empty";
+  const found = { page, width: width || 1440, height: height || 900, locale, account } as const;
+  return { ...found, label: caseLabel(found) };
+}
+
+// Same pixels on every run: one instant for every clock read, no motion, fonts in place.
+const STILL_PAGE = `*, *::before, *::after {
+  animation: none !important; transition: none !important; caret-color: transparent !important;
+}`;
+export const FIXED_TIME = Date.UTC(2026, 6, 15, 12, 0, 0);
+
+/** A new page of the session showing the case's page, settled: pictures loaded, fonts ready. */
+export async function openAppPage(session: ChromiumSession, pageCase: PageCase): Promise<Page> {
+  const account = accountFixture(pageCase.account);
+  const page = await session.context.newPage();
+  await page.setViewportSize({ width: pageCase.width, height: pageCase.height });
+  await page.emulateMedia({ reducedMotion: "reduce" });
+  await page.clock.setFixedTime(FIXED_TIME);
+  await page.addInitScript(
+    (entries) => {
+      for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+    },
+    { ...account.storage, [LAST_SEEN_VERSION_KEY]: APP_VERSION, [LOCALE_STORAGE_KEY]: pageCase.locale },
+  );
+  await page.addInitScript(installFakeBridge, account.bridge);
+  await page.addInitScript(installPageArchive, account.archive);
+  await page.goto(inject("pageBase"));
+  await page.addStyleTag({ content: STILL_PAGE });
+  const railItem = `.lv-rail-item[data-page=${pageCase.page}]`;
+  await page.waitForSelector(railItem, POLL);
+  if (pageCase.page !== "home") await page.click(railItem);
+  await page.waitForSelector(`.lv-workspace-body [data-page=${pageCase.page}]`, POLL);
+  await page.waitForLoadState("networkidle");
+  await page.evaluate(() => document.fonts.ready.then(() => undefined));
+  return page;
+}
