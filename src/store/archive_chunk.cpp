@@ -94,7 +94,17 @@ Result<ArchiveChunk> archive_read_chunk_impl(const std::filesystem::path& path, 
     return fail("archive read offset " + std::to_string(offset) + " is past file length " +
                 std::to_string(file_length));
   }
-  if (auto sought = file.value->seek(offset); !sought.ok()) return fail("archive seek failed: " + sought.text());
+  // The byte before the offset tells a line start from a place inside a character: a damaged
+  // line may begin with a stray continuation byte, and that one is repaired, not refused.
+  bool line_start = offset == 0;
+  if (auto sought = file.value->seek(line_start ? offset : offset - 1); !sought.ok())
+    return fail("archive seek failed: " + sought.text());
+  if (!line_start) {
+    char before = 0;
+    auto got = file.value->read(&before, 1);
+    if (!got.ok()) return fail("archive chunk read failed: " + got.status.text());
+    line_start = got.value == 1 && before == '\n';
+  }
   const std::uint64_t limit = max_bytes == 0 ? 1 : std::min(max_bytes, ARCHIVE_CHUNK_MAX_BYTES);
 
   ArchiveChunk chunk;
@@ -111,8 +121,7 @@ Result<ArchiveChunk> archive_read_chunk_impl(const std::filesystem::path& path, 
       builder.finish();
       break;
     }
-    // Line-aligned offsets never start on a continuation byte; one inside a character does.
-    if (first_read && offset > 0 && is_utf8_continuation(static_cast<unsigned char>(into[0])))
+    if (first_read && !line_start && is_utf8_continuation(static_cast<unsigned char>(into[0])))
       return fail("archive chunk read failed: " + invalid_utf8_cause(0));
     first_read = false;
     builder.take_lines();

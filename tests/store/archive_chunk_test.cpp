@@ -43,6 +43,7 @@ TEST_F(ArchiveChunkTest, BoundaryTable) {
        "b\xEF\xBF\xBD(d\n\xEF\xBF\xBDz\n", 11, true},
       {"character split across two reads", std::string(8'191, 'a') + "\xE2\x82\xAC\nb\n", 0, 1,
        std::string(8'191, 'a') + "\xE2\x82\xAC\n", 8'195, false},
+      {"a line that starts with a stray continuation byte", "ok\n\x80z\n", 3, 100, "\xEF\xBF\xBDz\n", 6, true},
       {"torn character at the end", "ok\n{\"a\":\"\xE2\x82", 3, 100, "{\"a\":\"\xEF\xBF\xBD", 11, true},
   };
   for (const auto& c : cases) {
