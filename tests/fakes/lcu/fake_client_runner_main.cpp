@@ -1,7 +1,13 @@
 // A fake League client to run by hand or from scripts:
 //   lv-fake-client-runner --wine-prefix <folder> --control <file> --log <file>
+//                         [--account empty|filled] [--seed-archive]
 // writes the client's lockfile into the Wine prefix, prints "ready <port>" and serves until it is
-// ended. The control file, re-read on every request, is a JSON object:
+// ended. "--account filled" signs in the played account of web/test/fixtures/filledAccount.json
+// (Riot ID, ranked standing, mastery, owned champions, skins, ward skins, recent history);
+// "empty" (the default) is a fresh account with nothing played. "--seed-archive" first writes
+// the filled account's 200 matches, sync state and LP ledger into the app's archive folder under
+// the per-user data folder the app uses (LOCALAPPDATA, else XDG_DATA_HOME, else ~/.local/share)
+// and refuses to replace an archive that holds other matches; start the app after "ready". The control file, re-read on every request, is a JSON object:
 //   "phase": the game-flow phase (text or null);
 //   "gameSettings": the game-settings document;
 //   "champSelectStep": a step of the scripted draft ("ban", "pick", "final"; null or missing: no
@@ -23,12 +29,17 @@
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "fakes/lcu/draft_scenario.h"
 #include "fakes/lcu/fake_league_client.h"
 #include "fakes/lcu/fake_loadouts.h"
+#include "fakes/lcu/filled_account.h"
+#ifdef LV_RUNNER_SEEDS_ARCHIVE
+#include "fakes/lcu/filled_archive.h"
+#endif
 
 namespace {
 
@@ -42,7 +53,62 @@ struct Options {
   std::string wine_prefix;
   std::string control;
   std::string log;
+  std::string account = "empty";
+  bool seed_archive = false;
 };
+
+// Nothing when an argument is unknown or lacks its value.
+std::optional<Options> read_options(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (flag == "--seed-archive") {
+      options.seed_archive = true;
+      continue;
+    }
+    if (i + 1 >= argc) return std::nullopt;
+    const std::string value = argv[++i];
+    if (flag == "--wine-prefix")
+      options.wine_prefix = value;
+    else if (flag == "--control")
+      options.control = value;
+    else if (flag == "--log")
+      options.log = value;
+    else if (flag == "--account")
+      options.account = value;
+    else
+      return std::nullopt;
+  }
+  const bool known_account = options.account == "empty" || options.account == "filled";
+  if (options.wine_prefix.empty() || options.control.empty() || options.log.empty() || !known_account) return std::nullopt;
+  if (options.seed_archive && options.account != "filled") return std::nullopt;
+  return options;
+}
+
+// The filled account's answers, its loadouts, and its archive when asked; false after saying
+// what failed.
+bool sign_in_filled_account(lv::fakes::FakeLeagueClient& client, bool seed_archive) {
+  const auto account = lv::fakes::read_filled_account();
+  if (!account) {
+    std::fprintf(stderr, "cannot read %s\n", lv::fakes::filled_account_path().c_str());
+    return false;
+  }
+  lv::fakes::FakeLoadouts::install(client, account->at("account").at("summonerId").get<std::int64_t>());
+  lv::fakes::serve_filled_account(client, *account);
+  if (!seed_archive) return true;
+#ifdef LV_RUNNER_SEEDS_ARCHIVE
+  auto seeded = lv::fakes::seed_filled_archive(*account);
+  if (!seeded) {
+    std::fprintf(stderr, "archive not seeded: %s\n", seeded.error().c_str());
+    return false;
+  }
+  std::printf("seeded %zu matches\n", *seeded);
+  return true;
+#else
+  std::fprintf(stderr, "this build has no archive store to seed\n");
+  return false;
+#endif
+}
 
 nlohmann::json read_control(const std::string& path) {
   std::ifstream file(path);
@@ -100,23 +166,21 @@ class DraftSteps {
 
 int main(int argc, char** argv) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
-  Options options;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string flag = argv[i];
-    if (flag == "--wine-prefix")
-      options.wine_prefix = argv[i + 1];
-    else if (flag == "--control")
-      options.control = argv[i + 1];
-    else if (flag == "--log")
-      options.log = argv[i + 1];
-  }
-  if (options.wine_prefix.empty() || options.control.empty() || options.log.empty()) {
-    std::fprintf(stderr, "usage: lv-fake-client-runner --wine-prefix <folder> --control <file> --log <file>\n");
+  const auto parsed = read_options(argc, argv);
+  if (!parsed) {
+    std::fprintf(stderr,
+                 "usage: lv-fake-client-runner --wine-prefix <folder> --control <file> --log <file>"
+                 " [--account empty|filled] [--seed-archive (with filled)]\n");
     return 2;
   }
+  const Options& options = *parsed;
   auto client = lv::fakes::FakeLeagueClient::start();
   if (!client) return 1;
-  lv::fakes::FakeLoadouts::install(*client);
+  if (options.account == "filled") {
+    if (!sign_in_filled_account(*client, options.seed_archive)) return 1;
+  } else {
+    lv::fakes::FakeLoadouts::install(*client);
+  }
   DraftSteps steps(*client);
   const auto started = std::chrono::steady_clock::now();
 

@@ -21,8 +21,9 @@ std::optional<std::int64_t> page_id_of(const std::string& target) {
 
 }  // namespace
 
-std::shared_ptr<FakeLoadouts> FakeLoadouts::install(FakeLeagueClient& client) {
+std::shared_ptr<FakeLoadouts> FakeLoadouts::install(FakeLeagueClient& client, std::int64_t summoner_id) {
   auto state = std::make_shared<FakeLoadouts>();
+  state->summoner_id_ = summoner_id;
   client.set_handler("GET", CURRENT_SUMMONER, [](const SeenRequest& request) -> std::optional<ScriptedReply> {
     if (request.target != CURRENT_SUMMONER) return std::nullopt;
     const Json summoner = {{"accountId", 13572468},   {"displayName", ""},
@@ -82,7 +83,7 @@ std::optional<FakeLoadouts::Json> FakeLoadouts::selection() const {
 }
 
 std::optional<ScriptedReply> FakeLoadouts::item_sets(const SeenRequest& request) {
-  const std::string expected = std::string(ITEM_SETS_PREFIX) + std::to_string(SUMMONER_ID) + "/sets";
+  const std::string expected = std::string(ITEM_SETS_PREFIX) + std::to_string(summoner_id_) + "/sets";
   if (request.target != expected) return reply_with(404, client_error_body(404, "Summoner not found"));
   std::lock_guard<std::mutex> lock(mutex_);
   if (request.method == "GET") return ScriptedReply::answer(200, item_sets_text_, item_sets_read_delay_);

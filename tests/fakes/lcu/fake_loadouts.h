@@ -21,7 +21,8 @@ class FakeLoadouts {
 
   static constexpr std::int64_t SUMMONER_ID = 24681357;
 
-  static std::shared_ptr<FakeLoadouts> install(FakeLeagueClient& client);
+  // The item sets belong to the summoner `summoner_id`.
+  static std::shared_ptr<FakeLoadouts> install(FakeLeagueClient& client, std::int64_t summoner_id = SUMMONER_ID);
 
   // The item-set document as text; "{"itemSets":[],"timestamp":0}" to begin with.
   void set_item_sets_text(std::string text);
@@ -43,6 +44,7 @@ class FakeLoadouts {
   std::optional<ScriptedReply> current_page(const SeenRequest& request);
   std::optional<ScriptedReply> my_selection(const SeenRequest& request, FakeLeagueClient& client);
 
+  std::int64_t summoner_id_ = SUMMONER_ID;
   mutable std::mutex mutex_;
   std::string item_sets_text_ = R"({"itemSets":[],"timestamp":0})";
   std::chrono::milliseconds item_sets_read_delay_{0};
