@@ -4,7 +4,7 @@ import { useEffect, useRef, useState } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import { isDesktopShell } from "../shell/presence";
-import { LvButton } from "../components/atoms";
+import { Button } from "../components/ui";
 import type { LiveClientState } from "../liveClient/liveClient";
 import { checkForUpdate, installPendingUpdate, progressTracker, type UpdateSummary } from "../update/updateClient";
 
@@ -93,12 +93,17 @@ export function UpdateBanner({ clientState }: { clientState: LiveClientState }) 
         ) : null}
       </div>
       <div className="lv-update-actions">
-        <LvButton variant="primary" disabled={blocked || installing} onClick={() => void install()}>
+        <Button
+          variant="primary"
+          className="lv-update-install"
+          disabled={blocked || installing}
+          onClick={() => void install()}
+        >
           {t("update.banner.install")}
-        </LvButton>
-        <LvButton disabled={installing} onClick={later}>
+        </Button>
+        <Button variant="quiet" disabled={installing} onClick={later}>
           {t("update.banner.later")}
-        </LvButton>
+        </Button>
       </div>
     </div>
   );
