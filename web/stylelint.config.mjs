@@ -7,6 +7,7 @@ export default {
     "rule-empty-line-before": null,
     "at-rule-empty-line-before": null,
     "declaration-empty-line-before": null,
+    "comment-empty-line-before": null,
     // Colours are built from channel tokens (rgba(var(--accent-rgb), 0.4)), which only the comma
     // notation can take; alpha stays a number to match.
     "color-function-notation": "legacy",

@@ -10,7 +10,14 @@ import {
 } from "react";
 import { useI18n } from "../i18n/I18nContext";
 import { Icon, PageIcon } from "../components/icons";
-import { filterNavGroups, groupTitleKey, navPage, pageHintKey, pageTitleKey, type PageId } from "../components/navGroups";
+import {
+  filterNavGroups,
+  groupTitleKey,
+  navPage,
+  pageHintKey,
+  pageTitleKey,
+  type PageId,
+} from "../components/navGroups";
 import { Button, Dialog, EmptyState, Kbd } from "../components/ui";
 
 export interface CommandPaletteProps {
@@ -123,7 +130,10 @@ export function CommandPalette({ activePage, onChange, openSignal }: CommandPale
         </label>
         <div className="lv-command-results">
           {groups.length === 0 ? (
-            <EmptyState icon="search" title={<span className="lv-command-empty">{t("nav.command.empty")}</span>} />
+            <EmptyState
+              icon="search"
+              title={<span className="lv-command-empty">{t("nav.command.empty")}</span>}
+            />
           ) : (
             groups.map((group) => (
               <section key={group.id} className="lv-command-group" data-group={group.id}>

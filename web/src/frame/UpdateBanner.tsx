@@ -6,7 +6,12 @@ import { useI18n } from "../i18n/I18nContext";
 import { isDesktopShell } from "../shell/presence";
 import { Button } from "../components/ui";
 import type { LiveClientState } from "../liveClient/liveClient";
-import { checkForUpdate, installPendingUpdate, progressTracker, type UpdateSummary } from "../update/updateClient";
+import {
+  checkForUpdate,
+  installPendingUpdate,
+  progressTracker,
+  type UpdateSummary,
+} from "../update/updateClient";
 
 export const UPDATE_DISMISSED_KEY = "lumenvault-update-dismissed";
 export const UPDATE_CHECK_DELAY_MS = 2_500;
@@ -78,7 +83,11 @@ export function UpdateBanner({ clientState }: { clientState: LiveClientState }) 
           {fillTemplate(t("update.banner.title"), { version: offer.version }, "empty")}
         </strong>
         <p>
-          {fillTemplate(t("update.banner.body"), { version: offer.version, current: offer.currentVersion }, "empty")}
+          {fillTemplate(
+            t("update.banner.body"),
+            { version: offer.version, current: offer.currentVersion },
+            "empty",
+          )}
         </p>
         {offer.body !== "" ? <p className="lv-update-notes">{offer.body}</p> : null}
         {blocked ? <p className="lv-update-blocked">{t("update.banner.blocked")}</p> : null}

@@ -50,7 +50,9 @@ describe("frame dialogs in Chromium", () => {
     await page.click(".lv-account-welcome button");
     await page.waitForSelector(".lv-account-form", POLL);
     expect(await runPageAudit(page, { root: ".lv-account-card" }), "account form").toEqual([]);
-    await page.locator(".lv-account-card").screenshot(shots ? { path: join(shots, `account-${label}.png`) } : {});
+    await page
+      .locator(".lv-account-card")
+      .screenshot(shots ? { path: join(shots, `account-${label}.png`) } : {});
 
     // Runs after the page's own start script, which marks the current version as seen.
     await page.addInitScript((key) => localStorage.setItem(key, "0.0.1"), LAST_SEEN_VERSION_KEY);
