@@ -8,6 +8,9 @@ import { REGIONS, type RegionId } from "../prefs/userPrefs";
 import { REGION_TABLE } from "../stats/regions";
 import { parseRiotId, type AccountEntry } from "../account/accountBook";
 import type { AccountBookState } from "../account/useAccountBook";
+import { Icon } from "../components/icons";
+import { Badge, Button, Card, Chip, ChipRow, Field, IconButton, Input, Select } from "../components/ui";
+import styles from "./AccountLinkForm.module.css";
 
 export interface AccountLinkFormProps {
   account: AccountBookState;
@@ -41,88 +44,100 @@ export function AccountLinkForm({ account, defaultRegion, matchCounts = {} }: Ac
 
   const count = (entry: AccountEntry) =>
     matchCounts[entry.puuid] === undefined ? null : (
-      <span className="lv-account-count">
+      <span className={`lv-account-count ${styles.muted}`}>
         {text("account.matchCount", { count: matchCounts[entry.puuid]! })}
       </span>
     );
 
+  const regionOptions = REGIONS.map((id) => (
+    <option key={id} value={id}>
+      {regionLabel(id)}
+    </option>
+  ));
+  const removeButton = (entry: AccountEntry) => (
+    <IconButton
+      size="sm"
+      icon={<Icon name="close" size={14} />}
+      aria-label={t("account.remove")}
+      title={t("account.remove.hint")}
+      onClick={() => account.remove(entry.puuid)}
+    />
+  );
+
   return (
-    <section className="lv-account-card" data-account-status={status}>
+    <Card as="section" className={`lv-account-card ${styles.card}`} data-account-status={status}>
       {welcome && (
-        <div className="lv-account-welcome">
+        <div className={`lv-account-welcome ${styles.welcome}`}>
           <span className="lumenvault-mark lv-rail-logo" role="img" aria-label="Lumenvault">
             LV
           </span>
-          <h2>{t("account.lcuAutoTitle")}</h2>
-          <p>{t("account.lcuAutoDesc")}</p>
-          <span className="lv-pill">{t("account.lcuStatusConnected")}</span>
-          <button type="button" aria-expanded={manual} onClick={() => setManual((open) => !open)}>
+          <div className={styles.welcomeText}>
+            <h2 className={styles.welcomeTitle}>{t("account.lcuAutoTitle")}</h2>
+            <p className={styles.muted}>{t("account.lcuAutoDesc")}</p>
+            <ChipRow>
+              <Chip tone="good">{t("account.lcuStatusConnected")}</Chip>
+            </ChipRow>
+          </div>
+          <Button variant="quiet" size="sm" aria-expanded={manual} onClick={() => setManual((open) => !open)}>
             {t("account.manualToggle")}
-          </button>
+          </Button>
         </div>
       )}
-      <p className="lv-account-status" aria-live="polite">
+      <p className={`lv-account-status ${styles.status}`} aria-live="polite">
         {linked ? (
           <>
-            <span className="lv-account-name">{`${linked.gameName}#${linked.tagLine}`}</span>
-            <span className="lv-chip">
+            <span className={`lv-account-name ${styles.name}`}>{`${linked.gameName}#${linked.tagLine}`}</span>
+            <Badge tone="accent">
               {regionLabel(book.accounts.find((entry) => entry.puuid === linked.puuid)?.region ?? "")}
-            </span>
+            </Badge>
           </>
         ) : (
           t(status === "demo" ? "account.demo" : loading ? "account.linking" : "account.unlinked")
         )}
       </p>
-      {account.autoSwitchHint && linked && <p className="lv-account-hint">{t("account.autoLcu")}</p>}
+      {account.autoSwitchHint && linked && <p className={styles.muted}>{t("account.autoLcu")}</p>}
       {visible.some((entry) => entry.puuid !== linked?.puuid) && (
         <div className="lv-account-saved">
-          <h3>{t("account.saved")}</h3>
-          <ul>
+          <h3 className={styles.groupTitle}>{t("account.saved")}</h3>
+          <ul className={styles.list}>
             {visible.map((entry) => {
               const active = entry.puuid === book.activePuuid;
               return (
-                <li key={entry.puuid} data-puuid={entry.puuid}>
-                  <button
-                    type="button"
+                <li key={entry.puuid} data-puuid={entry.puuid} className={styles.row}>
+                  <Button
+                    variant="quiet"
+                    size="sm"
+                    className={styles.rowName}
                     disabled={active || loading}
                     onClick={() => account.select(entry.puuid)}
                   >
                     {`${entry.gameName}#${entry.tagLine}`}
-                  </button>
-                  <span title={t(entry.regionVerified ? "account.regionVerified" : "account.regionGuess")}>
+                  </Button>
+                  <Badge title={t(entry.regionVerified ? "account.regionVerified" : "account.regionGuess")}>
                     {regionLabel(entry.region) + (entry.regionVerified ? "" : " ?")}
-                  </span>
+                  </Badge>
                   {count(entry)}
-                  {active && <span className="lv-tag">{t("account.active")}</span>}
-                  <select
+                  {active && <Badge tone="good">{t("account.active")}</Badge>}
+                  <Select
+                    className={styles.rowSelect}
                     aria-label={t("account.region")}
                     value={entry.region}
                     disabled={loading}
                     onChange={(event) => account.setRegion(entry.puuid, event.target.value as RegionId)}
                   >
-                    {REGIONS.map((id) => (
-                      <option key={id} value={id}>
-                        {regionLabel(id)}
-                      </option>
-                    ))}
-                  </select>
+                    {regionOptions}
+                  </Select>
                   {!active && (
                     <>
-                      <button
-                        type="button"
+                      <Button
+                        variant="quiet"
+                        size="sm"
                         title={t("account.hide.hint")}
                         onClick={() => account.hide(entry.puuid)}
                       >
                         {t("account.hide")}
-                      </button>
-                      <button
-                        type="button"
-                        aria-label={t("account.remove")}
-                        title={t("account.remove.hint")}
-                        onClick={() => account.remove(entry.puuid)}
-                      >
-                        ×
-                      </button>
+                      </Button>
+                      {removeButton(entry)}
                     </>
                   )}
                 </li>
@@ -132,75 +147,70 @@ export function AccountLinkForm({ account, defaultRegion, matchCounts = {} }: Ac
         </div>
       )}
       {hidden.length > 0 && (
-        <details className="lv-account-hidden">
+        <details className={`lv-account-hidden ${styles.hidden}`}>
           <summary>{text("account.hiddenGroup", { count: hidden.length })}</summary>
-          <ul>
+          <ul className={styles.list}>
             {hidden.map((entry) => (
-              <li key={entry.puuid}>
-                <span>{`${entry.gameName}#${entry.tagLine}`}</span>
-                <span>{regionLabel(entry.region)}</span>
+              <li key={entry.puuid} className={styles.row}>
+                <span className={styles.rowName}>{`${entry.gameName}#${entry.tagLine}`}</span>
+                <Badge>{regionLabel(entry.region)}</Badge>
                 {count(entry)}
-                <button type="button" onClick={() => account.unhide(entry.puuid)}>
+                <Button variant="quiet" size="sm" onClick={() => account.unhide(entry.puuid)}>
                   {t("account.unhide")}
-                </button>
-                <button
-                  type="button"
-                  aria-label={t("account.remove")}
-                  title={t("account.remove.hint")}
-                  onClick={() => account.remove(entry.puuid)}
-                >
-                  ×
-                </button>
+                </Button>
+                {removeButton(entry)}
               </li>
             ))}
           </ul>
-          <p>{t("account.hiddenNote")}</p>
+          <p className={styles.muted}>{t("account.hiddenNote")}</p>
         </details>
       )}
       {showInputs && (
-        <form className="lv-account-form" onSubmit={(event) => void submit(event)}>
-          <label>
-            {t("account.riotId")}
-            <input
-              name="riotId"
-              value={riotId}
-              placeholder="GameName#TAG"
-              autoComplete="off"
-              spellCheck={false}
-              aria-invalid={status === "error"}
-              aria-describedby={status === "error" ? "lv-account-error" : undefined}
-              onChange={(event) => setRiotId(event.target.value)}
-            />
-          </label>
-          <label>
-            {t("account.region")}
-            <select
-              value={region}
-              disabled={loading}
-              onChange={(event) => setRegion(event.target.value as RegionId)}
-            >
-              {REGIONS.map((id) => (
-                <option key={id} value={id}>
-                  {regionLabel(id)}
-                </option>
-              ))}
-            </select>
-          </label>
-          <button type="submit" disabled={loading || !parsed}>
+        <form className={`lv-account-form ${styles.form}`} onSubmit={(event) => void submit(event)}>
+          <Field label={t("account.riotId")} className={styles.riotId}>
+            {({ id }) => (
+              <Input
+                id={id}
+                name="riotId"
+                value={riotId}
+                placeholder="GameName#TAG"
+                autoComplete="off"
+                spellCheck={false}
+                aria-invalid={status === "error"}
+                aria-describedby={status === "error" ? "lv-account-error" : undefined}
+                onChange={(event) => setRiotId(event.target.value)}
+              />
+            )}
+          </Field>
+          <Field label={t("account.region")} className={styles.region}>
+            {({ id }) => (
+              <Select
+                id={id}
+                value={region}
+                disabled={loading}
+                onChange={(event) => setRegion(event.target.value as RegionId)}
+              >
+                {regionOptions}
+              </Select>
+            )}
+          </Field>
+          <Button type="submit" variant="primary" busy={loading} disabled={!parsed}>
             {loading ? t("account.linking") : t(visible.length > 0 ? "account.add" : "account.link")}
-          </button>
+          </Button>
         </form>
       )}
       {linked && status === "linked" && (
-        <button type="button" className="lv-account-unlink" onClick={account.unlinkAll}>
-          {t("account.unlinkAll")}
-        </button>
+        <div className={styles.foot}>
+          <Button variant="danger" size="sm" className="lv-account-unlink" onClick={account.unlinkAll}>
+            {t("account.unlinkAll")}
+          </Button>
+        </div>
       )}
       {status === "error" && account.errorKey && (
-        <p id="lv-account-error" className="lv-account-error" role="alert">
+        <p id="lv-account-error" className={`lv-account-error ${styles.error}`} role="alert">
           {t(account.errorKey as MessageKey)}
         </p>
       )}
-    </section>
+    </Card>
   );
 }

@@ -9,10 +9,16 @@ import {
   type KeyboardEvent as ReactKeyboardEvent,
 } from "react";
 import { useI18n } from "../i18n/I18nContext";
-import { LvButton, LvKbd, LvSurface } from "../components/atoms";
 import { Icon, PageIcon } from "../components/icons";
-import { filterNavGroups, groupTitleKey, navPage, pageHintKey, pageTitleKey, type PageId } from "../components/navGroups";
-import { useFocusTrap } from "../components/useFocusTrap";
+import {
+  filterNavGroups,
+  groupTitleKey,
+  navPage,
+  pageHintKey,
+  pageTitleKey,
+  type PageId,
+} from "../components/navGroups";
+import { Button, Dialog, EmptyState, Kbd } from "../components/ui";
 
 export interface CommandPaletteProps {
   activePage: string;
@@ -24,7 +30,6 @@ export function CommandPalette({ activePage, onChange, openSignal }: CommandPale
   const { t } = useI18n();
   const [open, setOpen] = useState(false);
   const [query, setQuery] = useState("");
-  const panel = useRef<HTMLDivElement>(null);
   const search = useRef<HTMLInputElement>(null);
   const page = navPage(activePage);
 
@@ -57,8 +62,6 @@ export function CommandPalette({ activePage, onChange, openSignal }: CommandPale
     }
   }
 
-  useFocusTrap(open, panel, close, search);
-
   const groups = useMemo(() => filterNavGroups(query, t), [query, t]);
 
   const choose = (id: PageId) => {
@@ -86,92 +89,81 @@ export function CommandPalette({ activePage, onChange, openSignal }: CommandPale
             <p className="lv-workspace-hint">{t(pageHintKey(page))}</p>
           </div>
         </div>
-        <LvButton
+        <Button
           variant="secondary"
           className="lv-command-trigger"
           aria-haspopup="dialog"
           aria-expanded={open}
+          icon={<Icon name="search" size={16} />}
           onClick={show}
         >
-          <Icon name="search" size={16} />
-          <span>{t("nav.command")}</span>
-          <LvKbd>Ctrl K</LvKbd>
-        </LvButton>
+          <span className="lv-command-trigger-text">
+            <span>{t("nav.command")}</span>
+            <Kbd>Ctrl K</Kbd>
+          </span>
+        </Button>
       </header>
-      {open ? (
-        <div
-          className="lv-command-backdrop"
-          onMouseDown={(event) => event.target === event.currentTarget && close()}
-        >
-          <LvSurface
-            tone="raised"
-            className="lv-command-panel"
-            role="dialog"
-            aria-modal="true"
-            aria-label={t("nav.command")}
-          >
-            <div ref={panel} className="lv-command-inner">
-              <div className="lv-command-head">
-                <div>
-                  <p className="lv-eyebrow">{t("nav.workspace.eyebrow")}</p>
-                  <h2 className="lv-command-title">{t("nav.command")}</h2>
-                  <p className="lv-command-hint">{t("nav.command.hint")}</p>
-                </div>
-                <LvButton
-                  size="sm"
-                  aria-label={t("nav.command.close")}
-                  title={t("nav.command.close")}
-                  onClick={close}
-                >
-                  <Icon name="close" size={16} />
-                </LvButton>
-              </div>
-              <label className="lv-command-search">
-                <Icon name="search" size={16} />
-                <input
-                  ref={search}
-                  type="text"
-                  value={query}
-                  placeholder={t("nav.command.placeholder")}
-                  aria-label={t("nav.command.placeholder")}
-                  autoComplete="off"
-                  onChange={(event) => setQuery(event.target.value)}
-                  onKeyDown={onSearchKey}
-                />
-                <LvKbd>Esc</LvKbd>
-              </label>
-              <div className="lv-command-results">
-                {groups.length === 0 ? (
-                  <p className="lv-command-empty">{t("nav.command.empty")}</p>
-                ) : (
-                  groups.map((group) => (
-                    <section key={group.id} className="lv-command-group" data-group={group.id}>
-                      <h3>{t(groupTitleKey(group.id))}</h3>
-                      {group.pages.map((id) => (
-                        <LvButton
-                          key={id}
-                          size="lg"
-                          className={id === page ? "lv-command-item is-active" : "lv-command-item"}
-                          aria-current={id === page ? "page" : undefined}
-                          data-page={id}
-                          onClick={() => choose(id)}
-                        >
-                          <PageIcon page={id} />
-                          <span className="lv-command-item-text">
-                            <strong>{t(pageTitleKey(id))}</strong>
-                            <small>{t(pageHintKey(id))}</small>
-                          </span>
-                          <Icon name="arrow" size={16} />
-                        </LvButton>
-                      ))}
-                    </section>
-                  ))
-                )}
-              </div>
-            </div>
-          </LvSurface>
+      <Dialog
+        open={open}
+        onClose={close}
+        title={t("nav.command")}
+        eyebrow={t("nav.workspace.eyebrow")}
+        description={t("nav.command.hint")}
+        closeLabel={t("nav.command.close")}
+        placement="top"
+        initialFocus={search}
+        className="lv-command-panel"
+      >
+        <label className="lv-command-search">
+          <Icon name="search" size={16} />
+          <input
+            ref={search}
+            type="text"
+            value={query}
+            placeholder={t("nav.command.placeholder")}
+            aria-label={t("nav.command.placeholder")}
+            autoComplete="off"
+            onChange={(event) => setQuery(event.target.value)}
+            onKeyDown={onSearchKey}
+          />
+          <Kbd>Esc</Kbd>
+        </label>
+        <div className="lv-command-results">
+          {groups.length === 0 ? (
+            <EmptyState
+              icon="search"
+              title={<span className="lv-command-empty">{t("nav.command.empty")}</span>}
+            />
+          ) : (
+            groups.map((group) => (
+              <section key={group.id} className="lv-command-group" data-group={group.id}>
+                <h3>{t(groupTitleKey(group.id))}</h3>
+                {group.pages.map((id) => (
+                  <Button
+                    key={id}
+                    variant="quiet"
+                    size="lg"
+                    block
+                    className={id === page ? "lv-command-item is-active" : "lv-command-item"}
+                    aria-current={id === page ? "page" : undefined}
+                    data-page={id}
+                    onClick={() => choose(id)}
+                  >
+                    <span className="lv-command-item-body">
+                      <PageIcon page={id} />
+                      <span className="lv-command-item-text">
+                        <strong>{t(pageTitleKey(id))}</strong>
+                        <small>{t(pageHintKey(id))}</small>
+                      </span>
+                      <Icon name="arrow" size={16} />
+                    </span>
+                  </Button>
+                ))}
+              </section>
+            ))
+          )}
         </div>
-      ) : null}
+      </Dialog>
     </>
   );
 }

@@ -64,8 +64,8 @@ describe("update banner", () => {
       },
     });
     const container = await mount();
-    await waitFor(() => expect(container.querySelector(".lv-button-primary")).not.toBeNull());
-    const install = container.querySelector<HTMLButtonElement>(".lv-button-primary");
+    await waitFor(() => expect(container.querySelector(".lv-update-install")).not.toBeNull());
+    const install = container.querySelector<HTMLButtonElement>(".lv-update-install");
     await act(async () => install?.click());
     await settle();
     expect(container.querySelector(".lv-update-error")?.textContent).toBe(

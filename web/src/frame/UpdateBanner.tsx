@@ -4,9 +4,14 @@ import { useEffect, useRef, useState } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import { isDesktopShell } from "../shell/presence";
-import { LvButton } from "../components/atoms";
+import { Button } from "../components/ui";
 import type { LiveClientState } from "../liveClient/liveClient";
-import { checkForUpdate, installPendingUpdate, progressTracker, type UpdateSummary } from "../update/updateClient";
+import {
+  checkForUpdate,
+  installPendingUpdate,
+  progressTracker,
+  type UpdateSummary,
+} from "../update/updateClient";
 
 export const UPDATE_DISMISSED_KEY = "lumenvault-update-dismissed";
 export const UPDATE_CHECK_DELAY_MS = 2_500;
@@ -78,7 +83,11 @@ export function UpdateBanner({ clientState }: { clientState: LiveClientState }) 
           {fillTemplate(t("update.banner.title"), { version: offer.version }, "empty")}
         </strong>
         <p>
-          {fillTemplate(t("update.banner.body"), { version: offer.version, current: offer.currentVersion }, "empty")}
+          {fillTemplate(
+            t("update.banner.body"),
+            { version: offer.version, current: offer.currentVersion },
+            "empty",
+          )}
         </p>
         {offer.body !== "" ? <p className="lv-update-notes">{offer.body}</p> : null}
         {blocked ? <p className="lv-update-blocked">{t("update.banner.blocked")}</p> : null}
@@ -93,12 +102,17 @@ export function UpdateBanner({ clientState }: { clientState: LiveClientState }) 
         ) : null}
       </div>
       <div className="lv-update-actions">
-        <LvButton variant="primary" disabled={blocked || installing} onClick={() => void install()}>
+        <Button
+          variant="primary"
+          className="lv-update-install"
+          disabled={blocked || installing}
+          onClick={() => void install()}
+        >
           {t("update.banner.install")}
-        </LvButton>
-        <LvButton disabled={installing} onClick={later}>
+        </Button>
+        <Button variant="quiet" disabled={installing} onClick={later}>
           {t("update.banner.later")}
-        </LvButton>
+        </Button>
       </div>
     </div>
   );

@@ -1,10 +1,9 @@
 // Shows the release highlights once, on the first start after the program was updated.
-import { useCallback, useRef, useState } from "react";
+import { useCallback, useState } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
-import { LvButton, LvSurface } from "../components/atoms";
 import { Icon } from "../components/icons";
-import { useFocusTrap } from "../components/useFocusTrap";
+import { Button, Dialog } from "../components/ui";
 import { APP_VERSION, isNewerVersion } from "../update/updateClient";
 
 export const LAST_SEEN_VERSION_KEY = "lumenvault-last-seen-version";
@@ -36,40 +35,37 @@ export function shouldShowWhatsNew(appVersion: string = APP_VERSION): boolean {
 export function WhatsNewDialog() {
   const { t } = useI18n();
   const [open, setOpen] = useState(() => shouldShowWhatsNew());
-  const panel = useRef<HTMLDivElement>(null);
   const close = useCallback(() => {
     storeSeen(APP_VERSION);
     setOpen(false);
   }, []);
-  useFocusTrap(open, panel, close);
-  if (!open) return null;
   return (
-    <div className="lv-dialog-backdrop" onClick={(event) => event.target === event.currentTarget && close()}>
-      <LvSurface
-        tone="raised"
-        className="lv-whatsnew"
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby="lv-whatsnew-title"
-      >
-        <div ref={panel}>
-          <p className="lv-eyebrow">
-            <Icon name="spark" size={14} /> {t("whatsnew.eyebrow")}
-          </p>
-          <h2 id="lv-whatsnew-title">{fillTemplate(t("whatsnew.title"), { version: APP_VERSION }, "empty")}</h2>
-          <ul className="lv-whatsnew-list">
-            {WHATS_NEW_ITEMS.map((item) => (
-              <li key={item}>
-                <strong>{t(`whatsnew.${item}.title`)}</strong>
-                <span>{t(`whatsnew.${item}.body`)}</span>
-              </li>
-            ))}
-          </ul>
-          <LvButton variant="primary" onClick={close}>
-            {t("whatsnew.gotIt")}
-          </LvButton>
-        </div>
-      </LvSurface>
-    </div>
+    <Dialog
+      open={open}
+      onClose={close}
+      className="lv-whatsnew"
+      eyebrow={
+        <>
+          <Icon name="spark" size={14} />
+          <span>{t("whatsnew.eyebrow")}</span>
+        </>
+      }
+      title={fillTemplate(t("whatsnew.title"), { version: APP_VERSION }, "empty")}
+      closeLabel={t("nav.command.close")}
+      actions={
+        <Button variant="primary" onClick={close}>
+          {t("whatsnew.gotIt")}
+        </Button>
+      }
+    >
+      <ul className="lv-whatsnew-list">
+        {WHATS_NEW_ITEMS.map((item) => (
+          <li key={item}>
+            <strong>{t(`whatsnew.${item}.title`)}</strong>
+            <span>{t(`whatsnew.${item}.body`)}</span>
+          </li>
+        ))}
+      </ul>
+    </Dialog>
   );
 }

@@ -143,7 +143,7 @@ describe("rune editor in the draft window", () => {
     await runes.locator("header > button:not(.draft-import-button)").click();
 
     const editor = page.locator(".draft-rune-editor");
-    const apply = editor.locator("footer button").first();
+    const apply = editor.locator(".draft-rune-apply");
     await editor.locator("[data-testid=rune-tree-view]").waitFor(POLL);
     // The page shown is complete to begin with.
     expect(await apply.isEnabled()).toBe(true);

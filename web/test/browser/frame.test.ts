@@ -198,7 +198,7 @@ describe("app frame in Chromium", () => {
     // Closing gives the focus back to the trigger that opened it.
     await page.click(".lv-command-trigger");
     await dialog.waitFor(POLL);
-    await page.click(".lv-command-head .lv-button");
+    await page.click("[role=dialog] button[aria-label=Close]");
     expect(await page.evaluate(() => document.activeElement?.classList.contains("lv-command-trigger"))).toBe(
       true,
     );

@@ -3,6 +3,9 @@ import type { CSSProperties, HTMLAttributes, ReactNode } from "react";
 import { cx } from "./cx";
 import styles from "./Card.module.css";
 
+const PADDING = { sm: "padSm", md: "padMd", lg: "padLg" } as const;
+const GAP = { sm: "gapSm", md: "gapMd", lg: "gapLg" } as const;
+
 export interface CardProps extends Omit<HTMLAttributes<HTMLElement>, "title"> {
   title?: ReactNode;
   subtitle?: ReactNode;
@@ -28,7 +31,7 @@ export function Card({
   ...rest
 }: CardProps) {
   return (
-    <Element className={cx(styles.card, styles[tone], styles[`pad-${padding}`], className)} {...rest}>
+    <Element className={cx(styles.card, styles[tone], styles[PADDING[padding]], className)} {...rest}>
       {title || actions ? (
         <div className={styles.head}>
           <div className={styles.headText}>
@@ -60,5 +63,5 @@ export function CardGrid({
   ...rest
 }: CardGridProps) {
   const withMin = { ...style, "--card-min": minCardWidth } as CSSProperties;
-  return <Element className={cx(styles.grid, styles[`gap-${gap}`], className)} style={withMin} {...rest} />;
+  return <Element className={cx(styles.grid, styles[GAP[gap]], className)} style={withMin} {...rest} />;
 }

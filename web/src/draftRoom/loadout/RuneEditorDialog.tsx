@@ -9,6 +9,7 @@ import {
   type RuneEditState,
 } from "../../runes/runeEdit";
 import { RuneTreeView } from "../../components/RuneTreeView";
+import { Button, Dialog, LoadingState } from "../../components/ui";
 import { currentRuneTrees, loadRuneTrees, type RuneTree } from "../../runes/runeTrees";
 
 export interface RuneEditorDialogProps {
@@ -54,13 +55,35 @@ export function RuneEditorDialog({ page, onApply, onClose }: RuneEditorDialogPro
   const order = trees?.map((tree) => tree.id);
 
   return (
-    <div className="draft-rune-editor" role="dialog" aria-modal="true" aria-label={t("runeEditor.title")}>
-      <header>
-        <h3>{t("runeEditor.title")}</h3>
-        <span className="muted-text">{page.name}</span>
-      </header>
+    <Dialog
+      open
+      onClose={onClose}
+      title={t("runeEditor.title")}
+      description={page.name}
+      closeLabel={t("runeEditor.cancel")}
+      size="lg"
+      className="draft-rune-editor"
+      actions={
+        <>
+          <Button variant="quiet" onClick={() => setState(null)}>
+            {t("runeEditor.reset")}
+          </Button>
+          <Button variant="secondary" onClick={onClose}>
+            {t("runeEditor.cancel")}
+          </Button>
+          <Button
+            variant="primary"
+            className="draft-rune-apply"
+            disabled={!complete}
+            onClick={() => complete && onApply(complete)}
+          >
+            {t("runeEditor.apply")}
+          </Button>
+        </>
+      }
+    >
       {!trees || !current ? (
-        <p className="muted-text">{t("runeEditor.loading")}</p>
+        <LoadingState title={t("runeEditor.loading")} />
       ) : (
         <>
           <p className="muted-text">{t("runeEditor.pickTwo")}</p>
@@ -71,17 +94,6 @@ export function RuneEditorDialog({ page, onApply, onClose }: RuneEditorDialogPro
           />
         </>
       )}
-      <footer>
-        <button type="button" disabled={!complete} onClick={() => complete && onApply(complete)}>
-          {t("runeEditor.apply")}
-        </button>
-        <button type="button" onClick={() => setState(null)}>
-          {t("runeEditor.reset")}
-        </button>
-        <button type="button" onClick={onClose}>
-          {t("runeEditor.cancel")}
-        </button>
-      </footer>
-    </div>
+    </Dialog>
   );
 }
