@@ -93,11 +93,16 @@ export async function openAppPage(session: ChromiumSession, pageCase: PageCase):
   await page.addInitScript(installPageArchive, account.archive);
   await page.goto(inject("pageBase"));
   await page.addStyleTag({ content: STILL_PAGE });
-  const railItem = `.lv-rail-item[data-page=${pageCase.page}]`;
+  await showAppPage(page, pageCase.page);
+  return page;
+}
+
+/** Moves an open main window to another page through the rail and waits for it to settle. */
+export async function showAppPage(page: Page, id: PageId): Promise<void> {
+  const railItem = `.lv-rail-item[data-page=${id}]`;
   await page.waitForSelector(railItem, POLL);
-  if (pageCase.page !== "home") await page.click(railItem);
-  await page.waitForSelector(`.lv-workspace-body [data-page=${pageCase.page}]`, POLL);
+  if ((await page.getAttribute(".lv-shell", "data-section")) !== id) await page.click(railItem);
+  await page.waitForSelector(`.lv-workspace-body [data-page=${id}]`, POLL);
   await page.waitForLoadState("networkidle");
   await page.evaluate(() => document.fonts.ready.then(() => undefined));
-  return page;
 }
