@@ -4,8 +4,15 @@
 import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { ACCOUNT_FILLS, AUDITED_PAGES, PAGE_IDS, openAppPage, type PageCase } from "./appPages";
-import { openChromium, type ChromiumSession } from "./chromium";
+import {
+  ACCOUNT_FILLS,
+  AUDITED_PAGES,
+  PAGE_IDS,
+  openAppPage,
+  openPageSession,
+  type PageCase,
+  type PageSession,
+} from "./appPages";
 
 const pages = process.env.AUDIT_ALL === "1" ? PAGE_IDS : AUDITED_PAGES;
 const cases: Array<PageCase & { label: string }> = pages.flatMap((page) =>
@@ -49,10 +56,10 @@ async function tabThrough(page: Page, presses: number): Promise<FocusStop[]> {
 }
 
 describe.runIf(cases.length > 0)("audited pages for assistive technology and the keyboard", () => {
-  let session: ChromiumSession;
+  let session: PageSession;
 
   beforeAll(async () => {
-    session = await openChromium();
+    session = await openPageSession();
   });
   afterAll(async () => {
     await session?.close();

@@ -2,7 +2,7 @@
 // the audit of one app page (see pageAudit.ts for the variables).
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { openAppPage, pageCaseFromEnvironment } from "./appPages";
+import { openAppPage, openPageSession, pageCaseFromEnvironment } from "./appPages";
 import { openChromium, type ChromiumSession } from "./chromium";
 import { runPageAudit, type FindingKind } from "./pageAudit";
 
@@ -152,7 +152,7 @@ const single = pageCaseFromEnvironment(process.env);
 
 describe.runIf(single)("audit of one page", () => {
   it(`finds nothing on ${single?.label ?? ""}`, async () => {
-    const session = await openChromium();
+    const session = await openPageSession();
     try {
       const page = await openAppPage(session, single!);
       const findings = await runPageAudit(page);

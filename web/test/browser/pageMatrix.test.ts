@@ -10,8 +10,9 @@ import {
   caseLabel,
   openAppPage,
   type PageCase,
+  openPageSession,
+  type PageSession,
 } from "./appPages";
-import { openChromium, type ChromiumSession } from "./chromium";
 import { countByKind, runPageAudit } from "./pageAudit";
 
 const pages = process.env.AUDIT_ALL === "1" ? PAGE_IDS : AUDITED_PAGES;
@@ -22,10 +23,10 @@ const cases: PageCase[] = pages.flatMap((page) =>
 );
 
 describe.runIf(cases.length > 0)("every audited page in Chromium", () => {
-  let session: ChromiumSession;
+  let session: PageSession;
 
   beforeAll(async () => {
-    session = await openChromium();
+    session = await openPageSession();
   });
   afterAll(async () => {
     await session?.close();

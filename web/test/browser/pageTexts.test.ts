@@ -2,29 +2,37 @@
 // a key missing from a language pack shows as the key itself.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { LOCALES } from "../../src/i18n/I18nContext";
-import { PAGE_IDS, openAppPage, showAppPage } from "./appPages";
-import { openChromium, type ChromiumSession } from "./chromium";
+import {
+  ACCOUNT_FILLS,
+  PAGE_IDS,
+  openAppPage,
+  openPageSession,
+  showAppPage,
+  type PageSession,
+} from "./appPages";
 import { runPageAudit, type Finding } from "./pageAudit";
 
 describe("page texts in every language", () => {
-  let session: ChromiumSession;
+  let session: PageSession;
 
   beforeAll(async () => {
-    session = await openChromium();
+    session = await openPageSession();
   });
   afterAll(async () => {
     await session?.close();
   });
 
-  it.each(LOCALES)(
-    "no page shows a key in %s",
-    async (locale) => {
+  const cases = LOCALES.flatMap((locale) => ACCOUNT_FILLS.map((account) => ({ locale, account })));
+
+  it.each(cases)(
+    "no page shows a key in $locale, $account",
+    async ({ locale, account }) => {
       const page = await openAppPage(session, {
         page: "home",
         width: 1440,
         height: 900,
         locale,
-        account: "empty",
+        account,
       });
       try {
         const keys: Array<Finding & { page: string }> = [];
