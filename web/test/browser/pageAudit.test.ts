@@ -116,6 +116,15 @@ const CASES: AuditCase[] = [
     },
     fixed: `<div style="width:160px;overflow:hidden;white-space:nowrap;text-overflow:ellipsis">Miss Fortune</div>`,
   },
+  {
+    name: "a row of texts squeezed into a clipped line",
+    kind: "cut-text",
+    fault: {
+      html: `<div style="display:flex;gap:6px;width:160px;overflow:hidden"><span>Twelve</span><span>summary</span><span>of the module</span></div>`,
+      text: "of the module",
+    },
+    fixed: `<div style="display:flex;flex-wrap:wrap;gap:6px;width:160px;overflow:hidden"><span>Twelve</span><span>summary</span><span>of the module</span></div><div style="width:80px;overflow-x:auto;white-space:nowrap">A list that scrolls sideways</div>`,
+  },
 ];
 
 describe("page audit", () => {
