@@ -106,4 +106,30 @@ export async function showAppPage(page: Page, id: PageId): Promise<void> {
   await page.waitForSelector(`.lv-workspace-body [data-page=${id}]`, POLL);
   await page.waitForLoadState("networkidle");
   await page.evaluate(() => document.fonts.ready.then(() => undefined));
+  await page.evaluate(waitForStillDom, { quietMs: 400, limitMs: 15_000 });
+}
+
+// Pages fill in over several answers (archive, statistics, static data): the page is settled once
+// nothing in it has changed for a while, or at the limit, whichever comes first.
+function waitForStillDom({ quietMs, limitMs }: { quietMs: number; limitMs: number }): Promise<void> {
+  return new Promise((resolve) => {
+    let quiet = setTimeout(done, quietMs);
+    const limit = setTimeout(done, limitMs);
+    const observer = new MutationObserver(() => {
+      clearTimeout(quiet);
+      quiet = setTimeout(done, quietMs);
+    });
+    observer.observe(document.body, {
+      subtree: true,
+      childList: true,
+      characterData: true,
+      attributes: true,
+    });
+    function done() {
+      observer.disconnect();
+      clearTimeout(quiet);
+      clearTimeout(limit);
+      resolve();
+    }
+  });
 }
