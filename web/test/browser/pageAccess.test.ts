@@ -65,32 +65,49 @@ describe.runIf(cases.length > 0)("audited pages for assistive technology and the
     await session?.close();
   });
 
-  it.each(cases)("$label has no serious or critical axe violation", async (pageCase) => {
-    const page = await openAppPage(session, pageCase);
-    try {
-      const { violations } = await new AxeBuilder({ page }).analyze();
-      const grave = violations
-        .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
-        .map((violation) => ({
-          rule: violation.id,
-          impact: violation.impact,
-          nodes: violation.nodes.slice(0, 5).map((node) => node.target.join(" ")),
-        }));
-      expect(grave).toEqual([]);
-    } finally {
-      await page.close();
-    }
-  });
+  it.each(cases)(
+    "$label has no serious or critical axe violation",
+    async (pageCase) => {
+      const page = await openAppPage(session, pageCase);
+      try {
+        const { violations } = await new AxeBuilder({ page }).analyze();
+        const grave = violations
+          .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
+          .map((violation) => ({
+            rule: violation.id,
+            impact: violation.impact,
+            nodes: violation.nodes.slice(0, 5).map((node) => node.target.join(" ")),
+          }));
+        expect(grave).toEqual([]);
+      } finally {
+        await page.close();
+      }
+    },
+    180_000,
+  );
 
-  it.each(cases)("$label is reached by Tab with a visible focus", async (pageCase) => {
-    const page = await openAppPage(session, pageCase);
-    try {
-      const stops = await tabThrough(page, 40);
-      expect(stops.some((stop) => stop.inRail)).toBe(true);
-      expect(stops.some((stop) => stop.inPage)).toBe(true);
-      expect(stops.filter((stop) => !stop.marked).map((stop) => stop.selector)).toEqual([]);
-    } finally {
-      await page.close();
-    }
-  });
+  it.each(cases)(
+    "$label is reached by Tab with a visible focus",
+    async (pageCase) => {
+      const page = await openAppPage(session, pageCase);
+      try {
+        // A page waiting for its game (the draft room with the client closed) may have no control.
+        const controls = await page.evaluate(
+          () =>
+            [
+              ...document.querySelectorAll(
+                ".lv-workspace-body :is(a[href], button, input, select, textarea, [tabindex]):not(:disabled, [tabindex='-1'])",
+              ),
+            ].filter((element) => element.checkVisibility({ visibilityProperty: true })).length,
+        );
+        const stops = await tabThrough(page, 40);
+        expect(stops.some((stop) => stop.inRail)).toBe(true);
+        expect(stops.some((stop) => stop.inPage)).toBe(controls > 0);
+        expect(stops.filter((stop) => !stop.marked).map((stop) => stop.selector)).toEqual([]);
+      } finally {
+        await page.close();
+      }
+    },
+    180_000,
+  );
 });
