@@ -1,14 +1,18 @@
 // Opens one main-window page in Chromium at a window size and language, for an account with
-// nothing yet (client closed, empty archive) or a filled one, behind the fake native bridge.
+// nothing yet (client closed, empty archive) or the filled account, behind the fake native bridge
+// and the fake statistics service.
 import type { Page } from "playwright-core";
 import { inject } from "vitest";
 import { PAGE_IDS, isPageId, type PageId } from "../../src/components/navGroups";
-import { LAST_SEEN_VERSION_KEY } from "../../src/frame/WhatsNewDialog";
 import { LOCALE_STORAGE_KEY, isLocale, type Locale } from "../../src/i18n/I18nContext";
-import { APP_VERSION } from "../../src/update/updateClient";
-import { installFakeBridge, type FakeBridgeOptions } from "../fakeBridge";
-import { POLL, type ChromiumSession } from "./chromium";
-import { installPageArchive } from "./pageArchive";
+import {
+  FILLED_ACCOUNT,
+  installEmptyAccount,
+  installFilledAccount,
+  scriptFilledStatsService,
+} from "../fixtures/filledAccount";
+import { startFakeStatsService, type FakeStatsService } from "../stats/fakeStatsService";
+import { POLL, openChromium, type ChromiumSession } from "./chromium";
 
 export type AccountFill = "empty" | "filled";
 
@@ -33,23 +37,22 @@ export { PAGE_IDS };
 // its layout is finished.
 export const AUDITED_PAGES: readonly PageId[] = [];
 
-/** What a page needs to show an account: the bridge's answers, the archive files, stored settings. */
-export interface AccountFixture {
-  bridge: FakeBridgeOptions;
-  archive: Record<string, string>;
-  storage: Record<string, string>;
+/** A Chromium window with the statistics service the pages talk to, the filled account scripted in. */
+export interface PageSession extends ChromiumSession {
+  service: FakeStatsService;
 }
 
-// The player has the app but the League client is closed and nothing is archived yet.
-const EMPTY_ACCOUNT: AccountFixture = {
-  bridge: { answers: { "plugin:app|version": { value: APP_VERSION }, get_gameflow_phase: { value: null } } },
-  archive: {},
-  storage: {},
-};
-
-function accountFixture(fill: AccountFill): AccountFixture {
-  if (fill === "empty") return EMPTY_ACCOUNT;
-  throw new Error("no filled account fixture in this tree yet");
+export async function openPageSession(): Promise<PageSession> {
+  const [chromium, service] = await Promise.all([openChromium(), startFakeStatsService()]);
+  scriptFilledStatsService(service);
+  return {
+    ...chromium,
+    service,
+    async close() {
+      await chromium.close();
+      await service.close();
+    },
+  };
 }
 
 export const caseLabel = (pageCase: PageCase) =>
@@ -74,30 +77,59 @@ export function pageCaseFromEnvironment(
 const STILL_PAGE = `*, *::before, *::after {
   animation: none !important; transition: none !important; caret-color: transparent !important;
 }`;
-export const FIXED_TIME = Date.UTC(2026, 6, 15, 12, 0, 0);
 
 /** A new page of the session showing the case's page, settled: pictures loaded, fonts ready. */
-export async function openAppPage(session: ChromiumSession, pageCase: PageCase): Promise<Page> {
-  const account = accountFixture(pageCase.account);
+export async function openAppPage(session: PageSession, pageCase: PageCase): Promise<Page> {
   const page = await session.context.newPage();
   await page.setViewportSize({ width: pageCase.width, height: pageCase.height });
   await page.emulateMedia({ reducedMotion: "reduce" });
-  await page.clock.setFixedTime(FIXED_TIME);
+  await page.clock.setFixedTime(FILLED_ACCOUNT.now);
+  const install = pageCase.account === "filled" ? installFilledAccount : installEmptyAccount;
+  await install(page, { statsServiceUrl: session.service.base });
   await page.addInitScript(
     (entries) => {
       for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
     },
-    { ...account.storage, [LAST_SEEN_VERSION_KEY]: APP_VERSION, [LOCALE_STORAGE_KEY]: pageCase.locale },
+    { [LOCALE_STORAGE_KEY]: pageCase.locale },
   );
-  await page.addInitScript(installFakeBridge, account.bridge);
-  await page.addInitScript(installPageArchive, account.archive);
   await page.goto(inject("pageBase"));
   await page.addStyleTag({ content: STILL_PAGE });
-  const railItem = `.lv-rail-item[data-page=${pageCase.page}]`;
+  await showAppPage(page, pageCase.page);
+  return page;
+}
+
+/** Moves an open main window to another page through the rail and waits for it to settle. */
+export async function showAppPage(page: Page, id: PageId): Promise<void> {
+  const railItem = `.lv-rail-item[data-page=${id}]`;
   await page.waitForSelector(railItem, POLL);
-  if (pageCase.page !== "home") await page.click(railItem);
-  await page.waitForSelector(`.lv-workspace-body [data-page=${pageCase.page}]`, POLL);
+  if ((await page.getAttribute(".lv-shell", "data-section")) !== id) await page.click(railItem);
+  await page.waitForSelector(`.lv-workspace-body [data-page=${id}]`, POLL);
   await page.waitForLoadState("networkidle");
   await page.evaluate(() => document.fonts.ready.then(() => undefined));
-  return page;
+  await page.evaluate(waitForStillDom, { quietMs: 400, limitMs: 15_000 });
+}
+
+// Pages fill in over several answers (archive, statistics, static data): the page is settled once
+// nothing in it has changed for a while, or at the limit, whichever comes first.
+function waitForStillDom({ quietMs, limitMs }: { quietMs: number; limitMs: number }): Promise<void> {
+  return new Promise((resolve) => {
+    let quiet = setTimeout(done, quietMs);
+    const limit = setTimeout(done, limitMs);
+    const observer = new MutationObserver(() => {
+      clearTimeout(quiet);
+      quiet = setTimeout(done, quietMs);
+    });
+    observer.observe(document.body, {
+      subtree: true,
+      childList: true,
+      characterData: true,
+      attributes: true,
+    });
+    function done() {
+      observer.disconnect();
+      clearTimeout(quiet);
+      clearTimeout(limit);
+      resolve();
+    }
+  });
 }

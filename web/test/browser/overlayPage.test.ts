@@ -220,10 +220,7 @@ describe("HUD settings page in Chromium", () => {
       ...READY,
       compat: { presentMode: "exclusive", exclusiveFullscreen: true, modeDetectionFailed: false },
     });
-    await exclusive.page.waitForSelector(
-      ".lv-hud-status [data-tone=warn]:text('Borderless required')",
-      POLL,
-    );
+    await exclusive.page.waitForSelector(".lv-hud-status [data-tone=warn]:text('Borderless required')", POLL);
     await exclusive.page.waitForSelector(".lv-hud-exclusive", POLL);
 
     const off = await open({ ...READY, enabled: false });

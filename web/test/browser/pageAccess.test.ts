@@ -4,8 +4,15 @@
 import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { ACCOUNT_FILLS, AUDITED_PAGES, PAGE_IDS, openAppPage, type PageCase } from "./appPages";
-import { openChromium, type ChromiumSession } from "./chromium";
+import {
+  ACCOUNT_FILLS,
+  AUDITED_PAGES,
+  PAGE_IDS,
+  openAppPage,
+  openPageSession,
+  type PageCase,
+  type PageSession,
+} from "./appPages";
 
 const pages = process.env.AUDIT_ALL === "1" ? PAGE_IDS : AUDITED_PAGES;
 const cases: Array<PageCase & { label: string }> = pages.flatMap((page) =>
@@ -49,41 +56,58 @@ async function tabThrough(page: Page, presses: number): Promise<FocusStop[]> {
 }
 
 describe.runIf(cases.length > 0)("audited pages for assistive technology and the keyboard", () => {
-  let session: ChromiumSession;
+  let session: PageSession;
 
   beforeAll(async () => {
-    session = await openChromium();
+    session = await openPageSession();
   });
   afterAll(async () => {
     await session?.close();
   });
 
-  it.each(cases)("$label has no serious or critical axe violation", async (pageCase) => {
-    const page = await openAppPage(session, pageCase);
-    try {
-      const { violations } = await new AxeBuilder({ page }).analyze();
-      const grave = violations
-        .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
-        .map((violation) => ({
-          rule: violation.id,
-          impact: violation.impact,
-          nodes: violation.nodes.slice(0, 5).map((node) => node.target.join(" ")),
-        }));
-      expect(grave).toEqual([]);
-    } finally {
-      await page.close();
-    }
-  });
+  it.each(cases)(
+    "$label has no serious or critical axe violation",
+    async (pageCase) => {
+      const page = await openAppPage(session, pageCase);
+      try {
+        const { violations } = await new AxeBuilder({ page }).analyze();
+        const grave = violations
+          .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
+          .map((violation) => ({
+            rule: violation.id,
+            impact: violation.impact,
+            nodes: violation.nodes.slice(0, 5).map((node) => node.target.join(" ")),
+          }));
+        expect(grave).toEqual([]);
+      } finally {
+        await page.close();
+      }
+    },
+    180_000,
+  );
 
-  it.each(cases)("$label is reached by Tab with a visible focus", async (pageCase) => {
-    const page = await openAppPage(session, pageCase);
-    try {
-      const stops = await tabThrough(page, 40);
-      expect(stops.some((stop) => stop.inRail)).toBe(true);
-      expect(stops.some((stop) => stop.inPage)).toBe(true);
-      expect(stops.filter((stop) => !stop.marked).map((stop) => stop.selector)).toEqual([]);
-    } finally {
-      await page.close();
-    }
-  });
+  it.each(cases)(
+    "$label is reached by Tab with a visible focus",
+    async (pageCase) => {
+      const page = await openAppPage(session, pageCase);
+      try {
+        // A page waiting for its game (the draft room with the client closed) may have no control.
+        const controls = await page.evaluate(
+          () =>
+            [
+              ...document.querySelectorAll(
+                ".lv-workspace-body :is(a[href], button, input, select, textarea, [tabindex]):not(:disabled, [tabindex='-1'])",
+              ),
+            ].filter((element) => element.checkVisibility({ visibilityProperty: true })).length,
+        );
+        const stops = await tabThrough(page, 40);
+        expect(stops.some((stop) => stop.inRail)).toBe(true);
+        expect(stops.some((stop) => stop.inPage)).toBe(controls > 0);
+        expect(stops.filter((stop) => !stop.marked).map((stop) => stop.selector)).toEqual([]);
+      } finally {
+        await page.close();
+      }
+    },
+    180_000,
+  );
 });

@@ -2,7 +2,7 @@
 // the audit of one app page (see pageAudit.ts for the variables).
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { openAppPage, pageCaseFromEnvironment } from "./appPages";
+import { openAppPage, openPageSession, pageCaseFromEnvironment } from "./appPages";
 import { openChromium, type ChromiumSession } from "./chromium";
 import { runPageAudit, type FindingKind } from "./pageAudit";
 
@@ -116,6 +116,15 @@ const CASES: AuditCase[] = [
     },
     fixed: `<div style="width:160px;overflow:hidden;white-space:nowrap;text-overflow:ellipsis">Miss Fortune</div>`,
   },
+  {
+    name: "a row of texts squeezed into a clipped line",
+    kind: "cut-text",
+    fault: {
+      html: `<div style="display:flex;gap:6px;width:160px;overflow:hidden"><span>Twelve</span><span>summary</span><span>of the module</span></div>`,
+      text: "of the module",
+    },
+    fixed: `<div style="display:flex;flex-wrap:wrap;gap:6px;width:160px;overflow:hidden"><span>Twelve</span><span>summary</span><span>of the module</span></div><div style="width:80px;overflow-x:auto;white-space:nowrap">A list that scrolls sideways</div>`,
+  },
 ];
 
 describe("page audit", () => {
@@ -152,7 +161,7 @@ const single = pageCaseFromEnvironment(process.env);
 
 describe.runIf(single)("audit of one page", () => {
   it(`finds nothing on ${single?.label ?? ""}`, async () => {
-    const session = await openChromium();
+    const session = await openPageSession();
     try {
       const page = await openAppPage(session, single!);
       const findings = await runPageAudit(page);

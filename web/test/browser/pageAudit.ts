@@ -80,8 +80,8 @@ export function auditDocument(options: AuditOptions = {}): Finding[] {
     return true;
   }
 
-  function textNodes(): Text[] {
-    const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  function textNodes(under: Element = root): Text[] {
+    const walker = document.createTreeWalker(under, NodeFilter.SHOW_TEXT);
     const nodes: Text[] = [];
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
       const parent = node.parentElement;
@@ -238,21 +238,32 @@ export function auditDocument(options: AuditOptions = {}): Finding[] {
     }
   }
 
-  // Text cut by its box: more text than room, hidden overflow, and no ellipsis with a title that
-  // tells the whole text.
+  // Text cut by a box that hides its overflow: glyphs past the box's edge, unless the box ends the
+  // line with an ellipsis (or clamps its lines) and a title tells the whole text. A box that scrolls
+  // shows the rest on scrolling and is left alone.
   function cutText(): void {
+    const hides = (overflow: string) => overflow === "hidden" || overflow === "clip";
+    const reported = new Set<Text>();
     for (const element of root.querySelectorAll("*")) {
-      if (
-        ![...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent?.trim())
-      )
-        continue;
       const style = getComputedStyle(element);
-      const wide = style.overflowX !== "visible" && element.scrollWidth > element.clientWidth + 1;
-      const tall = style.overflowY !== "visible" && element.scrollHeight > element.clientHeight + 2;
+      const wide = hides(style.overflowX) && element.scrollWidth > element.clientWidth + 1;
+      const tall = hides(style.overflowY) && element.scrollHeight > element.clientHeight + 2;
       if (!(wide || tall) || !shown(element)) continue;
+      const box = element.getBoundingClientRect();
       const marked = wide ? style.textOverflow === "ellipsis" : style.webkitLineClamp !== "none";
-      const titled = Boolean(element.closest("[title]")?.getAttribute("title")?.trim());
-      if (!(marked && titled)) add("cut-text", element, element.textContent ?? "");
+      for (const node of textNodes(element)) {
+        if (reported.has(node)) continue;
+        const past = glyphRects(node).some(
+          (rect) =>
+            (wide && (rect.right > box.right + 1 || rect.left < box.left - 1)) ||
+            (tall && rect.bottom > box.bottom + 2),
+        );
+        if (!past) continue;
+        const titled = Boolean(node.parentElement?.closest("[title]")?.getAttribute("title")?.trim());
+        if (marked && titled) continue;
+        reported.add(node);
+        add("cut-text", node.parentElement ?? element, node.data);
+      }
     }
   }
 

@@ -2,8 +2,7 @@
 // and the comparison itself on two small pages.
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { AUDITED_PAGES, openAppPage, type PageCase } from "./appPages";
-import { openChromium, type ChromiumSession } from "./chromium";
+import { AUDITED_PAGES, openAppPage, openPageSession, type PageCase, type PageSession } from "./appPages";
 import { comparePngs, matchGolden } from "./goldens";
 
 const SIZES = [
@@ -21,11 +20,11 @@ const cases: Array<PageCase & { name: string }> = AUDITED_PAGES.flatMap((page) =
 );
 
 describe("page pictures", () => {
-  let session: ChromiumSession;
+  let session: PageSession;
   let comparer: Page;
 
   beforeAll(async () => {
-    session = await openChromium();
+    session = await openPageSession();
     comparer = await session.context.newPage();
   });
   afterAll(async () => {

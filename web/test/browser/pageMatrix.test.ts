@@ -1,5 +1,6 @@
 // Every audited page at every window size, in English, German and Turkish, empty and filled: no
-// finding of the page audit. AUDIT_ALL=1 runs every page, audited or not, to see where the rest stand.
+// finding of the page audit. One window per size, language and account visits the pages through
+// the rail, as a player does. AUDIT_ALL=1 runs every page, audited or not, to see where the rest stand.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import {
   ACCOUNT_FILLS,
@@ -7,41 +8,52 @@ import {
   AUDIT_LOCALES,
   PAGE_IDS,
   WINDOW_SIZES,
-  caseLabel,
   openAppPage,
-  type PageCase,
+  openPageSession,
+  showAppPage,
+  type PageSession,
 } from "./appPages";
-import { openChromium, type ChromiumSession } from "./chromium";
-import { countByKind, runPageAudit } from "./pageAudit";
+import { countByKind, runPageAudit, type Finding } from "./pageAudit";
 
 const pages = process.env.AUDIT_ALL === "1" ? PAGE_IDS : AUDITED_PAGES;
-const cases: PageCase[] = pages.flatMap((page) =>
-  ACCOUNT_FILLS.flatMap((account) =>
-    AUDIT_LOCALES.flatMap((locale) => WINDOW_SIZES.map((size) => ({ page, locale, account, ...size }))),
+const windows = ACCOUNT_FILLS.flatMap((account) =>
+  AUDIT_LOCALES.flatMap((locale) =>
+    WINDOW_SIZES.map((size) => ({
+      account,
+      locale,
+      ...size,
+      label: `${size.width}x${size.height} ${locale} ${account}`,
+    })),
   ),
 );
 
-describe.runIf(cases.length > 0)("every audited page in Chromium", () => {
-  let session: ChromiumSession;
+describe.runIf(pages.length > 0)("every audited page in Chromium", () => {
+  let session: PageSession;
 
   beforeAll(async () => {
-    session = await openChromium();
+    session = await openPageSession();
   });
   afterAll(async () => {
     await session?.close();
   });
 
-  it.each(cases.map((pageCase) => ({ ...pageCase, label: caseLabel(pageCase) })))(
-    "$label has no finding",
-    async (pageCase) => {
-      const page = await openAppPage(session, pageCase);
+  it.each(windows)(
+    "$label: no finding on any audited page",
+    async (window) => {
+      const page = await openAppPage(session, { ...window, page: pages[0] ?? "home" });
       try {
-        const findings = await runPageAudit(page);
-        if (findings.length > 0) console.log(`${pageCase.label}\t${JSON.stringify(countByKind(findings))}`);
+        const findings: Array<Finding & { page: string }> = [];
+        for (const id of pages) {
+          await showAppPage(page, id);
+          const found = await runPageAudit(page);
+          if (found.length > 0) console.log(`${id} ${window.label}\t${JSON.stringify(countByKind(found))}`);
+          findings.push(...found.map((finding) => ({ page: id, ...finding })));
+        }
         expect(findings).toEqual([]);
       } finally {
         await page.close();
       }
     },
+    600_000,
   );
 });
