@@ -5,8 +5,8 @@ import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { LAST_SEEN_VERSION_KEY } from "../../src/frame/WhatsNewDialog";
-import { AUDIT_LOCALES, openAppPage } from "./appPages";
-import { POLL, openChromium, type ChromiumSession } from "./chromium";
+import { AUDIT_LOCALES, openAppPage, openPageSession, type PageSession } from "./appPages";
+import { POLL } from "./chromium";
 import { runPageAudit } from "./pageAudit";
 
 const SIZES = [
@@ -26,10 +26,10 @@ async function picture(page: Page, name: string): Promise<void> {
 const CASES = AUDIT_LOCALES.flatMap((locale) => SIZES.map((size) => ({ locale, ...size })));
 
 describe("frame dialogs in Chromium", () => {
-  let session: ChromiumSession;
+  let session: PageSession;
 
   beforeAll(async () => {
-    session = await openChromium();
+    session = await openPageSession();
   });
   afterAll(async () => {
     await session?.close();
