@@ -61,8 +61,12 @@ TEST(HeldKeys, PressShowsDownAndReleaseShowsUp) {
   FakeInput user;
   ASSERT_TRUE(user.ok()) << "needs the X display CTest runs under";
   const KeyCase cases[] = {
-      {"letter", 0x41, XK_a},        {"tab", 0x09, XK_Tab},           {"either shift, left", 0x10, XK_Shift_L},
-      {"either shift, right", 0x10, XK_Shift_R}, {"right shift only", 0xA1, XK_Shift_R}, {"alt", 0x12, XK_Alt_L},
+      {"letter", 0x41, XK_a},
+      {"tab", 0x09, XK_Tab},
+      {"either shift, left", 0x10, XK_Shift_L},
+      {"either shift, right", 0x10, XK_Shift_R},
+      {"right shift only", 0xA1, XK_Shift_R},
+      {"alt", 0x12, XK_Alt_L},
       {"function key", 0x70, XK_F1},
   };
   for (const KeyCase& key : cases) {
