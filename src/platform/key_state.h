@@ -11,6 +11,8 @@ bool is_virtual_key_down(std::uint32_t virtual_key);
 namespace testing {
 // Answers key questions with `keys` in place of the display until called with an empty function.
 void set_key_state(std::function<bool(std::uint32_t)> keys);
+// The requests the key watch has sent to the X server so far.
+std::uint64_t key_state_requests_sent();
 }  // namespace testing
 
 }  // namespace lv::platform

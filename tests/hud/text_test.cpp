@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <array>
 #include <thread>
 #include <vector>
@@ -194,6 +195,46 @@ TEST_F(Text, IsCutAtTheBufferEdges) {
               << "box at " << x << "," << y;
     for (std::size_t i = small_w * small_h * 4; i < storage.size(); ++i) ASSERT_EQ(storage[i], 0);
   }
+}
+
+// Runs drawn again come from what was laid the first time: each drawing must match one laid
+// afresh on a thread of its own, whose kept runs start empty, for the same text, box, place,
+// colour and font.
+TEST_F(Text, RunsDrawnAgainMatchRunsLaidAfresh) {
+  struct Drawing {
+    const char* text;
+    std::int32_t x, y, w, h;
+    std::uint8_t red;
+    const char* font;
+  };
+  const Drawing drawings[] = {
+      {"12:34", 2, 1, 60, 20, 255, PINNED_FONT},
+      {"12:34", 2, 1, 60, 20, 255, PINNED_FONT},  // laid before
+      {"12:35", 2, 1, 60, 20, 255, PINNED_FONT},  // another text, same box
+      {"12:34", 9, 4, 60, 20, 90, PINNED_FONT},   // another place and colour
+      {"12:34", -7, 1, 60, 20, 255, PINNED_FONT}, // partly off the panel
+      {"12:34", 2, 1, 60, 20, 255, "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"},
+  };
+  const auto draw = [](const Drawing& drawing) {
+    pin_hud_font_file(std::filesystem::path(drawing.font));
+    auto buffer = PanelBuffer::make(70, 26);
+    auto request = request_for(buffer, drawing.text, drawing.x, drawing.y, drawing.w, drawing.h);
+    request.red = drawing.red;
+    hud_font_cache(request);
+    return buffer.bytes;
+  };
+  std::vector<std::vector<std::uint8_t>> again;
+  std::thread([&] {
+    for (const Drawing& drawing : drawings) again.push_back(draw(drawing));
+  }).join();
+  for (std::size_t at = 0; at < std::size(drawings); ++at) {
+    SCOPED_TRACE(at);
+    std::vector<std::uint8_t> afresh;
+    std::thread([&] { afresh = draw(drawings[at]); }).join();
+    EXPECT_EQ(again[at], afresh);
+  }
+  EXPECT_NE(again[0], again[2]);
+  EXPECT_NE(again[0], again[5]);
 }
 
 // A box of two billion pixels a side over a 50 x 20 panel: the scratch image holds the 50 x 20 that

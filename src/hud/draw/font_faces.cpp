@@ -166,6 +166,8 @@ ThreadFonts& thread_fonts() {
 
 }  // namespace
 
+std::uint64_t faces_generation() { return pin_generation.load(); }
+
 FontFace* face_for(std::int32_t size, std::int32_t weight) {
   ThreadFonts& fonts = thread_fonts();
   if (fonts.library.library == nullptr) return nullptr;

@@ -27,6 +27,9 @@ class FontFace {
 };
 
 // This thread's face for the size and weight, made on first use; null when no font loads.
+// Moves on whenever the faces face_for answers with are dropped (a font file is pinned): what is
+// kept from one of them must be dropped too, as a new face may take the old one's address.
+std::uint64_t faces_generation();
 FontFace* face_for(std::int32_t size, std::int32_t weight);
 
 // Decodes UTF-8; malformed bytes become U+FFFD.

@@ -99,10 +99,14 @@ void fill_row_runs(Pixels buffer, std::int32_t buffer_width, std::int64_t row, s
 
 PanelBuffer PanelBuffer::make(std::int32_t width, std::int32_t height) {
   PanelBuffer buffer;
-  buffer.width = std::clamp(width, 0, MAX_PANEL_SIDE);
-  buffer.height = std::clamp(height, 0, MAX_PANEL_SIDE);
-  buffer.bytes.assign(static_cast<std::size_t>(buffer.width) * static_cast<std::size_t>(buffer.height) * 4, 0);
+  buffer.reset(width, height);
   return buffer;
+}
+
+void PanelBuffer::reset(std::int32_t new_width, std::int32_t new_height) {
+  width = std::clamp(new_width, 0, MAX_PANEL_SIDE);
+  height = std::clamp(new_height, 0, MAX_PANEL_SIDE);
+  bytes.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
 }
 
 std::int64_t rows_available(std::span<const std::uint8_t> buffer, std::int32_t buffer_width) {

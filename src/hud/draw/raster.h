@@ -20,6 +20,9 @@ struct PanelBuffer {
 
   // All zero (fully transparent); sides are held to 0..MAX_PANEL_SIDE.
   static PanelBuffer make(std::int32_t width, std::int32_t height);
+  // The same, in the storage this buffer already holds: a buffer kept across passes is not
+  // allocated again, nor are its pages faulted in again.
+  void reset(std::int32_t new_width, std::int32_t new_height);
   std::span<std::uint8_t> span() { return bytes; }
 };
 

@@ -1,6 +1,8 @@
 #include "hud/draw/text.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "hud/draw/font_faces.h"
@@ -97,33 +99,89 @@ thread_local HudTextSink text_sink;
 
 void set_hud_text_sink(HudTextSink sink) { text_sink = std::move(sink); }
 
-void hud_font_cache(const TextRequest& request) {
-  if (text_sink) return text_sink(request);
-  if (request.box_width <= 0 || request.box_height <= 0 || request.target_width <= 0) return;
-  const Region region = visible_region(request);
-  if (region.empty()) return;
-  detail::FontFace* face = detail::face_for(request.font_size, request.font_weight);
-  if (face == nullptr) return;
+namespace {
 
+// Laid-out runs kept between passes: a repainted panel mostly shows the texts it showed before,
+// at the same places, so their glyphs are laid once and only composited afterwards. The key holds
+// everything the layout depends on; the colour and place in the target are applied on compositing.
+constexpr std::size_t KEPT_RUNS = 256;
+constexpr std::size_t LARGEST_KEPT_RUN_BYTES = 64 * 1024;
+
+struct LaidRuns {
+  std::unordered_map<std::string, std::vector<std::uint8_t>> runs;
+  std::uint64_t generation = 0;
+  std::string key;
+};
+
+LaidRuns& thread_laid_runs() {
+  thread_local LaidRuns laid;
+  return laid;
+}
+
+template <class Value>
+void append_bytes(std::string& key, const Value& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+void run_key(std::string& key, const detail::FontFace* face, const TextRequest& request, const Region& region) {
+  key.clear();
+  append_bytes(key, face);
+  for (const std::int64_t side : {region.left, region.top, region.right, region.bottom}) append_bytes(key, side);
+  append_bytes(key, request.box_width);
+  append_bytes(key, request.box_height);
+  append_bytes(key, request.right_align);
+  key.append(request.text);
+}
+
+// The run's scratch image, laid into this thread's scratch.
+std::span<const std::uint8_t> lay_run(detail::FontFace& face, const TextRequest& request, const Region& region) {
   std::vector<std::uint8_t>& scratch = thread_scratch();
   const std::size_t needed = static_cast<std::size_t>(region.width()) * region.height() * 4;
   if (scratch.size() < needed) scratch.resize(needed);
   std::fill_n(scratch.begin(), needed, std::uint8_t{0});
 
   const std::vector<char32_t> code_points = detail::decode_utf8(request.text);
-  std::int64_t pen = request.right_align != 0 ? request.box_width - advance_of(*face, code_points) : 0;
+  std::int64_t pen = request.right_align != 0 ? request.box_width - advance_of(face, code_points) : 0;
   // Centred as a single line: the font's line box in the middle of the text box.
-  const std::int64_t baseline = (request.box_height - face->line_height()) / 2 + face->ascent();
+  const std::int64_t baseline = (request.box_height - face.line_height()) / 2 + face.ascent();
   for (char32_t code_point : code_points) {
     if (pen >= region.right) break;
-    const auto* glyph = glyph_of(*face, code_point);
+    const auto* glyph = glyph_of(face, code_point);
     if (glyph == nullptr) continue;
     lay_glyph(*glyph, pen + glyph->left, baseline - glyph->top, region, scratch);
     pen += glyph->advance;
   }
-  composite_text_scratch(std::span<const std::uint8_t>(scratch.data(), needed), region.width(), region.width(),
-                         region.height(), request.red, request.green, request.blue, request.target,
-                         request.target_width, static_cast<std::int32_t>(request.x + region.left),
+  return {scratch.data(), needed};
+}
+
+std::span<const std::uint8_t> laid_run(detail::FontFace& face, const TextRequest& request, const Region& region) {
+  LaidRuns& laid = thread_laid_runs();
+  if (const std::uint64_t generation = detail::faces_generation(); generation != laid.generation) {
+    laid.runs.clear();
+    laid.generation = generation;
+  }
+  run_key(laid.key, &face, request, region);
+  if (const auto found = laid.runs.find(laid.key); found != laid.runs.end()) return found->second;
+  const std::span<const std::uint8_t> run = lay_run(face, request, region);
+  if (run.size() > LARGEST_KEPT_RUN_BYTES) return run;
+  if (laid.runs.size() >= KEPT_RUNS) laid.runs.clear();
+  return laid.runs.emplace(laid.key, std::vector<std::uint8_t>(run.begin(), run.end())).first->second;
+}
+
+}  // namespace
+
+void hud_font_cache(const TextRequest& request) {
+  if (text_sink) return text_sink(request);
+  if (request.box_width <= 0 || request.box_height <= 0 || request.target_width <= 0) return;
+  const Region region = visible_region(request);
+  if (region.empty()) return;
+  // The faces' generation is read by face_for first, so the kept runs are checked against it after.
+  detail::FontFace* face = detail::face_for(request.font_size, request.font_weight);
+  if (face == nullptr) return;
+  const std::span<const std::uint8_t> run = laid_run(*face, request, region);
+  composite_text_scratch(run, region.width(), region.width(), region.height(), request.red, request.green,
+                         request.blue, request.target, request.target_width,
+                         static_cast<std::int32_t>(request.x + region.left),
                          static_cast<std::int32_t>(request.y + region.top));
 }
 

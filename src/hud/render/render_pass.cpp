@@ -93,6 +93,12 @@ void hide_panel(PanelSlot slot) {
   clear_panel_signature(PANEL_TABLE[slot].key);
 }
 
+// One buffer per panel, kept from pass to pass: the passes run on the main thread only.
+PanelBuffer& kept_buffer(PanelSlot slot) {
+  static std::array<PanelBuffer, 7> buffers;
+  return buffers[slot];
+}
+
 // Paints and presents one changed panel; false when it could not be shown.
 bool paint_and_present(const PassEntry& entry, const HudFrame& frame, const HudLayout& layout,
                        const HudModules& modules) {
@@ -101,7 +107,8 @@ bool paint_and_present(const PassEntry& entry, const HudFrame& frame, const HudL
   if (nothing_to_paint(slot, frame)) return false;
   const std::optional<PanelSize> size = panel_size(slot, frame, layout);
   if (!size) return false;
-  PanelBuffer buffer = PanelBuffer::make(size->width, size->height);
+  PanelBuffer& buffer = kept_buffer(slot);
+  buffer.reset(size->width, size->height);
   paint_panel(slot, buffer, frame, modules, panel_scale(slot, frame, layout));
   if (!window) return false;
   const PanelPoint at = panel_position(slot, frame, layout, *size);
