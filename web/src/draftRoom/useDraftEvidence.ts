@@ -1,6 +1,7 @@
 // The lobby's evidence as the draft room sees it: the frame's in the main window, followed by the
 // window itself otherwise, so imports and the auto-push wait until the lobby's advice stops moving.
 import { useMemo } from "react";
+import type { MatchupTable } from "../evidence/matchupTable";
 import type { StatRow } from "../evidence/statsMerge";
 import { dataPatchKey } from "../data/gamePatch";
 import { defaultDemoDraft, type DraftState } from "../draft";
@@ -12,6 +13,8 @@ import type { DraftRoomEvidence } from "./useDraftRoomStats";
 export interface DraftEvidence extends DraftRoomEvidence {
   /** The community's global synergy tallies the window follows itself; null in the main window. */
   globalSynergy: SynergyAggregate | null;
+  /** The community's validated matchup slices the window follows itself; null in the main window. */
+  matchupMeta: MatchupTable | null;
 }
 
 const NO_ROWS: readonly StatRow[] = [];
@@ -32,9 +35,12 @@ export function useDraftEvidence(
     liveStats: liveStats ?? NO_ROWS,
     sessionId: given || !draft ? null : lobbySessionId,
   });
-  const { settled, communityMeta, globalSynergy } = own;
+  const { settled, communityMeta, globalSynergy, matchupMeta } = own;
   return useMemo(
-    () => (given ? { ...given, globalSynergy: null } : { settled, communityMeta, globalSynergy }),
-    [given, settled, communityMeta, globalSynergy],
+    () =>
+      given
+        ? { ...given, globalSynergy: null, matchupMeta: null }
+        : { settled, communityMeta, globalSynergy, matchupMeta },
+    [given, settled, communityMeta, globalSynergy, matchupMeta],
   );
 }

@@ -4,7 +4,10 @@ import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { readLinkedAccount, LINKED_ACCOUNT_KEY } from "../account/accountBook";
 import type { MatchRecord } from "../archive/recordTypes";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
-import { currentMatchupTable } from "../evidence/matchupTable";
+import type { StatRow } from "../evidence/statsMerge";
+import { dataPatchKey } from "../data/gamePatch";
+import { useArchiveEvidence, useDraftEngineData } from "../feeds/draftEngineData";
+import { useMergedStats } from "../feeds/draftAdvice";
 import { resolvePoolMode } from "../data/gameModes";
 import { buildDuoRecords, type DuoRecords } from "../buildSets/duo";
 import { useDeferredDerivation } from "../feeds/useDeferredDerivation";
@@ -16,7 +19,12 @@ import { useI18n } from "../i18n/I18nContext";
 import { loadUserPrefs, USER_PREFS_KEY } from "../prefs/userPrefs";
 import { useChampionDataVersion } from "./useChampionDataVersion";
 import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectState";
-import { useDraftRoomStats, type DraftRoomEvidence, type DraftRoomStats } from "./useDraftRoomStats";
+import {
+  useDraftRoomStats,
+  type DraftRoomEvidence,
+  type DraftRoomStats,
+  type PoolStatsInputs,
+} from "./useDraftRoomStats";
 import { useDraftEvidence } from "./useDraftEvidence";
 import { useDraftSynergy } from "./useDraftSynergy";
 import { bannedChampions, isAramDraft, modePanelOf } from "./viewState";
@@ -69,7 +77,7 @@ export function useDraftInputs({
   const prefs = useMemo(() => (void prefsRevision, loadUserPrefs()), [prefsRevision]);
   const linked = useMemo(() => (void prefsRevision, readLinkedAccount()), [prefsRevision]);
   const region = linked?.region ?? prefs.region;
-  const poolStats = useDraftRoomStats(stats, draft?.playerRole ?? null, linked?.puuid ?? null, region);
+  const serviceStats = useDraftRoomStats(stats, draft?.playerRole ?? null, linked?.puuid ?? null, region);
 
   const [aramToggle, setAramToggle] = useState<boolean | null>(null);
   const aram = useMemo(() => isAramDraft(draft, aramToggle), [draft, aramToggle]);
@@ -101,11 +109,39 @@ export function useDraftInputs({
     ARCHIVE_DELAY_MS,
   );
   const playerStats = useMemo(
-    () => withServiceRows(archiveFigures.champions, poolStats.personalRows),
-    [archiveFigures, poolStats.personalRows],
+    () => withServiceRows(archiveFigures.champions, serviceStats.personalRows),
+    [archiveFigures, serviceStats.personalRows],
   );
-  const matchups = currentMatchupTable();
-  const evidence = useDraftEvidence(frameEvidence, draft, poolMode, lobbySessionId, poolStats.merged);
+  const liveRows = serviceStats.liveRows as unknown as readonly StatRow[];
+  const evidence = useDraftEvidence(frameEvidence, draft, poolMode, lobbySessionId, liveRows);
+  // Alone in its window the room owns the engine's tables and its statistics merge; in the main
+  // window the frame does both and the room reads them.
+  const framed = stats !== undefined;
+  const patchKey = dataPatchKey(draft?.patchVersion ?? "");
+  const archiveEvidence = useArchiveEvidence(framed ? null : records, poolMode, patchKey);
+  const tables = useDraftEngineData(
+    framed
+      ? null
+      : {
+          archive: archiveEvidence,
+          communityMatchups: evidence.matchupMeta,
+          strengths: serviceStats.strengths,
+        },
+  );
+  const ownMerged = useMergedStats({
+    live: serviceStats.liveRows,
+    archiveMeta: archiveEvidence?.meta ?? null,
+    communityMeta: framed ? null : evidence.communityMeta,
+    role,
+    patch: patchKey,
+  });
+  const merged = serviceStats.merged !== undefined ? serviceStats.merged : ownMerged;
+  const { mastery, personal, personalRows, threats } = serviceStats;
+  const poolStats: PoolStatsInputs = useMemo(
+    () => ({ merged, mastery, personal, personalRows, threats }),
+    [merged, mastery, personal, personalRows, threats],
+  );
+  const matchups = tables.matchups;
   const synergy = useDraftSynergy(
     synergyMeta,
     records,
@@ -134,6 +170,7 @@ export function useDraftInputs({
     archiveFigures,
     playerStats,
     matchups,
+    tables,
     evidence,
     synergy,
   };

@@ -3,11 +3,11 @@
 import { useMemo } from "react";
 import type { PersonalStat } from "../buildSets/pickScoring";
 import type { StatRow } from "../evidence/statsMerge";
-import { useMergedStats } from "../feeds/draftAdvice";
 import {
   tierRoleOf,
   useChampionStatsFeed,
   useMasteryFeed,
+  usePatchStrengthFeed,
   usePersonalStatsFeed,
   type MasteryMap,
 } from "../feeds/statsFeeds";
@@ -20,6 +20,8 @@ import type { CommunityMeta } from "../evidence";
 /** What the frame already holds from the service, for the embedded room. */
 export interface DraftRoomStats {
   statsRows: ReadonlyArray<Record<string, unknown>>;
+  /** The frame's merge of the community, live and archive statistics; the room merges its own without it. */
+  merged?: StatRow[] | null;
   mastery: MasteryMap | null;
   personalChampions: ReadonlyArray<Record<string, unknown>> | null;
   /** The frame's merged personal threats (service and archive), as its ban suggestions use them. */
@@ -35,6 +37,14 @@ export interface PoolStatsInputs {
   threats: readonly ThreatEntry[] | null;
 }
 
+/** The service's figures before the merge: the live rows and, from the frame, its merge of them. */
+export interface ServiceStats extends Omit<PoolStatsInputs, "merged"> {
+  liveRows: ReadonlyArray<Record<string, unknown>>;
+  merged: StatRow[] | null | undefined;
+  /** The service's patch strengths the window asked itself; null in the main window, whose frame asks. */
+  strengths: Readonly<Record<string, number>> | null;
+}
+
 /** The frame's lobby evidence, for the embedded room: whether it settled and the community meta. */
 export interface DraftRoomEvidence {
   settled: boolean;
@@ -48,7 +58,7 @@ export function useDraftRoomStats(
   role: Role | null,
   puuid: string | null,
   region: string,
-): PoolStatsInputs {
+): ServiceStats {
   // Only the window asks, only once a role is known; the embedded room never asks twice.
   const service = !given && role && statsServiceConfigured ? maker_api : null;
   const tierRole = tierRoleOf(role);
@@ -57,8 +67,11 @@ export function useDraftRoomStats(
   const loaded = useChampionStatsFeed(service, tierRole, region, loadStaticData);
   const loadedPersonal = usePersonalStatsFeed(service, linked, ownId, tierRole, region);
   const loadedMastery = useMasteryFeed(service, linked, ownId, region);
+  // The patch strengths are asked once per window, whatever the role.
+  const strength = usePatchStrengthFeed(!given && statsServiceConfigured ? maker_api : null, loadStaticData);
+  const strengths = strength?.strength ?? null;
   const rows = given ? given.statsRows : service ? loaded.rows : NO_ROWS;
-  const merged = useMergedStats(rows);
+  const merged = given?.merged;
   const masteryRecord = given ? given.mastery : service ? loadedMastery : null;
   const personalRows = given ? given.personalChampions : service ? loadedPersonal.champions : null;
   const mastery = useMemo(
@@ -76,7 +89,7 @@ export function useDraftRoomStats(
     [given, givenThreats, serviceThreats],
   );
   return useMemo(
-    () => ({ merged, mastery, personal, personalRows, threats }),
-    [merged, mastery, personal, personalRows, threats],
+    () => ({ liveRows: rows, merged, strengths, mastery, personal, personalRows, threats }),
+    [rows, merged, strengths, mastery, personal, personalRows, threats],
   );
 }

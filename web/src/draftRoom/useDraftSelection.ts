@@ -23,14 +23,16 @@ export function useDraftSelection(inputs: DraftInputs) {
     archiveFigures,
     playerStats,
     matchups,
+    tables,
     synergy,
   } = inputs;
   const [pinned, setPinned] = useState<string | null>(null);
   const [favourites] = useState(loadChampionPool);
   const favouriteSet = useMemo(() => new Set(role ? (favourites[role] ?? []) : []), [favourites, role]);
   const pool = useMemo(() => {
-    // The engine scores duos with the installed synergy table: a new one ranks again.
+    // The engine scores duos and game length with the installed tables: a new one ranks again.
     void synergy;
+    void tables;
     if (!draft) return [];
     return rankPickCandidates(
       draft,
@@ -53,6 +55,7 @@ export function useDraftSelection(inputs: DraftInputs) {
     favouriteSet,
     archiveFigures,
     synergy,
+    tables,
   ]);
   const selected = useMemo(
     () =>

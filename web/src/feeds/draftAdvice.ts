@@ -4,10 +4,16 @@ import { useCallback, useMemo } from "react";
 import type { AdviceRecord } from "../archive/recordTypes";
 import { recommendBans, type BanRecommendation } from "../buildSets/banRecommendations";
 import type { MatchupTable } from "../evidence/matchupTable";
+import type { DraftEngineData } from "./draftEngineData";
 import type { ThreatEntry } from "../insights/threatList";
 import { keystoneIdByName } from "../data/runeIds";
 import { rankPickCandidates, weightsForSlider, type ScoredCandidate } from "../buildSets/pickScoring";
-import { mergeChampionStats, type StatRow } from "../evidence/statsMerge";
+import {
+  mergeChampionStats,
+  statsFromArchiveMeta,
+  statsFromCommunityMeta,
+  type StatRow,
+} from "../evidence/statsMerge";
 import { championInfo } from "../data/champions/catalogue";
 import { patchMajorMinor } from "../data/gamePatch";
 import type { DraftState } from "../draft";
@@ -15,7 +21,7 @@ import type { ChampionPool } from "../sharedRecords/sessionRecords";
 import { itemIdNumberByName } from "../staticData/lookups";
 import type { BuildMemory } from "./buildMemory";
 import { useGatedValue } from "./recommendationGate";
-import type { MasteryMap } from "./statsFeeds";
+import { tierRoleOf, type MasteryMap } from "./statsFeeds";
 
 const BAN_SUGGESTIONS = 9;
 const ADVICE_PICKS = 5;
@@ -28,22 +34,61 @@ export interface DraftAdviceInputs {
   championPool: ChampionPool;
   mastery: MasteryMap | null;
   metaBias: number;
+  /** The installed engine tables; a new set ranks again. */
+  tables: DraftEngineData;
 }
 
-export function useMergedStats(rows: ReadonlyArray<Record<string, unknown>>): StatRow[] | null {
-  return useMemo(() => mergeChampionStats([rows as unknown as StatRow[]]), [rows]);
+/** The statistics lists the scorers weigh, with the patch and seat that decide which ban rates count. */
+export interface StatsSources {
+  live: ReadonlyArray<Record<string, unknown>>;
+  archiveMeta: unknown;
+  communityMeta: unknown;
+  /** The player's role as the draft names it; it picks the role evidence of the converted lists. */
+  role: string | null;
+  /** The data patch key (major and minor). */
+  patch: string;
+}
+
+/** Community first, then live, then archive: an earlier list with enough games wins a champion. */
+export function mergedStatsOf(sources: StatsSources): StatRow[] | null {
+  const { role, patch } = sources;
+  const scope = { role, patch: patch || null };
+  const community = sources.communityMeta ? statsFromCommunityMeta(sources.communityMeta, scope).stats : null;
+  const archive = sources.archiveMeta ? statsFromArchiveMeta(sources.archiveMeta, scope).stats : null;
+  return mergeChampionStats([community, sources.live as unknown as StatRow[], archive], undefined, {
+    activePatch: patch || null,
+    seatPosition: role ? tierRoleOf(role) : null,
+  });
+}
+
+export function useMergedStats(sources: StatsSources): StatRow[] | null {
+  const { live, archiveMeta, communityMeta, role, patch } = sources;
+  return useMemo(
+    () => mergedStatsOf({ live, archiveMeta, communityMeta, role, patch }),
+    [live, archiveMeta, communityMeta, role, patch],
+  );
 }
 
 export function usePoolRecommendation(
   inputs: DraftAdviceInputs,
   merged: StatRow[] | null,
 ): ScoredCandidate[] {
-  const { gateOpen, draft, championPool, mastery, metaBias } = inputs;
+  const { gateOpen, draft, championPool, mastery, metaBias, tables } = inputs;
   const compute = useCallback(() => {
     const pool = new Set(championPool[draft.playerRole] ?? []);
     const masteryMap = mastery ? new Map(Object.entries(mastery)) : null;
-    return rankPickCandidates(draft, merged, undefined, weightsForSlider(metaBias), pool, masteryMap);
-  }, [draft, merged, championPool, mastery, metaBias]);
+    return rankPickCandidates(
+      draft,
+      merged,
+      undefined,
+      weightsForSlider(metaBias),
+      pool,
+      masteryMap,
+      undefined,
+      undefined,
+      tables.matchups,
+    );
+  }, [draft, merged, championPool, mastery, metaBias, tables]);
   return useGatedValue(gateOpen, compute, NO_PICKS);
 }
 

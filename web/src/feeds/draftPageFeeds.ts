@@ -23,6 +23,7 @@ import { useChampionAggregateFeed, type AggregateService } from "./championAggre
 import { useBanSuggestions, useMergedStats, usePoolRecommendation } from "./draftAdvice";
 import { dataPatchKey } from "../data/gamePatch";
 import { useEvidenceFeed } from "./evidenceFeeds";
+import { useArchiveEvidence, useDraftEngineData } from "./draftEngineData";
 import { useUploadRunFeed, useUploadTickFeed } from "./uploadFeeds";
 import type { useAccountStatsFeeds } from "./accountStatsFeeds";
 import type { FeedInputs } from "./feedInputs";
@@ -38,9 +39,32 @@ export function useDraftPageFeeds(inputs: FeedInputs, stats: ReturnType<typeof u
   const tierRole = tierRoleOf(draft.playerRole);
   const [championPool] = useState(loadChampionPool);
   const gateOpen = useRecommendationGate({ desktop, liveActive: inputs.liveActive, page, clientState });
-  const mergedStats = useMergedStats(championStats.rows);
+  const gameMode = resolvePoolMode(draft.modeKey ?? null, draft.isAram, null);
+  const patchKey = dataPatchKey(dataPatch);
+  const evidence = useEvidenceFeed({
+    client: service,
+    patchKey,
+    gameMode,
+    draft,
+    liveStats: championStats.rows,
+    sessionId: inputs.liveActive ? inputs.lobbySessionId : null,
+  });
+  // The frame owns this window's engine tables; the draft room it embeds reads them.
+  const archiveEvidence = useArchiveEvidence(records, gameMode, patchKey);
+  const engineTables = useDraftEngineData({
+    archive: archiveEvidence,
+    communityMatchups: evidence.matchupMeta,
+    strengths: stats.patchStrength?.strength ?? null,
+  });
+  const mergedStats = useMergedStats({
+    live: championStats.rows,
+    archiveMeta: archiveEvidence?.meta ?? null,
+    communityMeta: evidence.communityMeta,
+    role: draft.playerRole,
+    patch: patchKey,
+  });
   const poolRecommendation = usePoolRecommendation(
-    { gateOpen, draft, championPool, mastery, metaBias: prefs.metaBias },
+    { gateOpen, draft, championPool, mastery, metaBias: prefs.metaBias, tables: engineTables },
     mergedStats,
   );
   // In a match the roster names the player's champion even when champion select was not followed.
@@ -91,18 +115,8 @@ export function useDraftPageFeeds(inputs: FeedInputs, stats: ReturnType<typeof u
     32,
   );
 
-  const gameMode = resolvePoolMode(draft.modeKey ?? null, draft.isAram, null);
-  const patchKey = dataPatchKey(dataPatch);
   const uploadTick = useUploadTickFeed(prefs.shareAnonMeta);
   const uploadResult = useUploadRunFeed(records, prefs.shareAnonMeta, service, patchKey, uploadTick);
-  const evidence = useEvidenceFeed({
-    client: service,
-    patchKey,
-    gameMode,
-    draft,
-    liveStats: championStats.rows,
-    sessionId: inputs.liveActive ? inputs.lobbySessionId : null,
-  });
   const threats = useMemo(
     () => mergeThreatLists(serviceThreatEntries(personal.threats), archiveThreats),
     [personal.threats, archiveThreats],
@@ -113,12 +127,13 @@ export function useDraftPageFeeds(inputs: FeedInputs, stats: ReturnType<typeof u
     chosenChampion,
     mergedStats,
     threats,
-    evidence.matchupMeta,
+    engineTables.matchups,
   );
   return {
     championPool,
     gateOpen,
     mergedStats,
+    engineTables,
     poolRecommendation,
     chosenChampion,
     championAggregate,

@@ -79,12 +79,13 @@ export function usePatchStrengthFeed(
 ): PatchStrength | null {
   const [strength, setStrength] = useState<PatchStrength | null>(null);
   useEffect(() => {
+    // Without a service there is no table to wait for.
+    if (!service) return;
     let cancelled = false;
     void (async () => {
       try {
         const patch = patchMajorMinor(await loadDataVersion());
-        const fetcher = service ? (wanted: string) => service.getPatchMeta(wanted) : null;
-        const answer = await fetchPatchStrength(fetcher, patch);
+        const answer = await fetchPatchStrength((wanted: string) => service.getPatchMeta(wanted), patch);
         if (cancelled || !answer) return;
         const stale = answer.stale ? ` · curated stale from ${answer.curatedPatches.join(", ")}` : "";
         console.info(

@@ -20,6 +20,7 @@ import {
 import type { ChampionAggregateState } from "../personal/championAggregate";
 import { useCoachingFeed, type CoachingFeed } from "./coachingFeed";
 import type { MatchupTable } from "../evidence/matchupTable";
+import type { StatRow } from "../evidence/statsMerge";
 import type { CommunityMeta, LobbyEvidenceBundle } from "../evidence";
 import { accountsKeyOf } from "../synergy/synergySnapshot";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
@@ -64,6 +65,8 @@ export interface FrameFeeds {
   evidenceSettled: boolean;
   /** The community's synergy over the archive's (snapshot or own), as the draft engine scores it. */
   synergyMeta: SynergyAggregate;
+  /** Community, live and archive statistics merged for the data patch and the player's seat. */
+  mergedStats: StatRow[] | null;
   /** The draft engine's ranked pool while the recommendation gate is open. */
   poolRecommendation: readonly ScoredCandidate[];
   /** The locked loadout's fingerprint, else that of the chosen option; null without one. */
@@ -118,6 +121,7 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     lobbyBundle: evidence.lobbyBundle,
     evidenceSettled: evidence.settled,
     synergyMeta,
+    mergedStats: draftFeeds.mergedStats,
     poolRecommendation: draftFeeds.poolRecommendation,
     personalThreats: draftFeeds.threats,
   };

@@ -15,11 +15,12 @@ export function useDraftPageInputs(feeds: Feeds, live: LiveClient) {
   const draftStats = useMemo(
     () => ({
       statsRows: feeds.championStats.rows,
+      merged: feeds.mergedStats,
       mastery: feeds.mastery,
       personalChampions: feeds.personal.champions,
       threats: feeds.personalThreats,
     }),
-    [feeds.championStats.rows, feeds.mastery, feeds.personal.champions, feeds.personalThreats],
+    [feeds.championStats.rows, feeds.mergedStats, feeds.mastery, feeds.personal.champions, feeds.personalThreats],
   );
   // The draft room personalises its paths with what the archive taught for the draft's role.
   const draftLearned = useMemo(() => learnedBuildsOf(feeds.buildMemory), [feeds.buildMemory]);
