@@ -12,6 +12,13 @@ import { DEFAULT_USER_PREFS } from "../prefs/userPrefs";
 import { writeActiveLoadout } from "../sharedRecords/buildChoiceRecords";
 import { RiotDataProvider } from "../stats/RiotDataProvider";
 import { useMainWindowFeeds, type FeedInputs, type FrameFeeds } from "./useMainWindowFeeds";
+import { measuredMatchupGames } from "../../test/draft/matchupRecords";
+import { championsForRole } from "../data/champions/catalogue";
+import { championNumericKey } from "../champSelect/champSelectUtils";
+import { currentMatchupTable, pairKey } from "../evidence/matchupTable";
+import { currentTimingTable } from "../buildSets/timing";
+import { defaultPatchStrength } from "../buildSets/patchStrength";
+import { resetPatchStrength } from "../builds/patchStrength";
 
 const OWNER = "p".repeat(78);
 const LOBBY = "lobby-77";
@@ -123,5 +130,74 @@ describe("main-window feeds in a live lobby", () => {
     await waitFor(() => expect(feeds!.championAggregate?.state).toBe("ready"));
     expect(await readAdvice(OWNER)).toHaveLength(1);
     expect(service.calls().filter((call) => call.path.startsWith("/stats/builds/"))).toHaveLength(1);
+  });
+});
+
+describe("main-window feeds for the draft engine", () => {
+  const CAITLYN_KEY = Number(championNumericKey("caitlyn"));
+  // Every archive game is a ranked draft of the data patch in which Caitlyn was banned.
+  const records = measuredMatchupGames(OWNER).map((record) => ({ ...record, bans: [CAITLYN_KEY] }));
+  const liveRows = championsForRole("ADC").map((id) => ({
+    championId: Number(championNumericKey(id)),
+    championName: id,
+    role: "BOTTOM",
+    sampleSize: 400,
+    winRate: 0.5,
+    pickRate: 0.05,
+    source: "live",
+    patch: "16.16",
+    // A ban rate of this patch, but measured for another seat than the player's.
+    ...(id === "caitlyn"
+      ? {
+          banRate: 0.02,
+          banSampleSize: 5000,
+          banRateScope: "role",
+          banRateRole: "MIDDLE",
+          banRateSource: "live",
+          banRateSourcePatch: "16.16",
+          banRateWindow: "exact-patch",
+          banRateCohortId: "live|16.16|MIDDLE",
+          banRateQueueFamily: "sr-draft",
+        }
+      : {}),
+  }));
+  const strengths = Object.fromEntries(
+    [...championsForRole("ADC"), ...championsForRole("Mid")].map((id) => [id, id === "varus" ? 58 : 46]),
+  );
+
+  beforeEach(() => resetPatchStrength());
+
+  it("installs the archive's matchups and timing and the service's strengths, and merges the archive's ban rates for the data patch", async () => {
+    service.setChampionRows(liveRows);
+    service.script("/stats/patch-meta", {
+      status: 200,
+      body: { scale: "curated-50", patch: "16.16", strength: strengths, championCount: 25 },
+    });
+    const provider = new RiotDataProvider(service.base, "0123456789abcdef".repeat(4));
+    const draft: DraftState = { ...defaultDemoDraft(), playerRole: "ADC" };
+    let feeds: FrameFeeds | null = null;
+    function Frame() {
+      feeds = useMainWindowFeeds({ ...inputs(draft, provider), records, page: "draft" });
+      return null;
+    }
+    rendered = await render(<Frame />);
+
+    await waitFor(() =>
+      expect(currentMatchupTable()?.byPair.get(pairKey("ADC", "varus", "caitlyn"))?.games).toBe(24),
+    );
+    expect(currentTimingTable()).not.toBeNull();
+    await waitFor(() =>
+      expect(defaultPatchStrength("varus")).toBeGreaterThan(defaultPatchStrength("caitlyn")),
+    );
+
+    // The live row keeps its numbers; the archive's ban rate of this exact patch, which applies to
+    // every seat, replaces the live one of another seat.
+    const caitlyn = () => feeds!.mergedStats?.find((row) => row.championId === CAITLYN_KEY);
+    await waitFor(() => expect(caitlyn()?.banRate).toBe(1));
+    expect(caitlyn()).toMatchObject({
+      sampleSize: 400,
+      banRateSource: "archive",
+      banSampleSize: records.length,
+    });
   });
 });

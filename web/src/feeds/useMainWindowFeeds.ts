@@ -11,12 +11,7 @@ import type { CompanionPath } from "../companion/companionModel";
 import { type ChampionPool } from "../sharedRecords/sessionRecords";
 import { useBuildMemory, type BuildMemory } from "./buildMemory";
 import type { MatchFocusResult } from "../personal/focus";
-import {
-  usePatchNotesFeed,
-  type ChampionStatsFeed,
-  type MasteryMap,
-  type PersonalStats,
-} from "./statsFeeds";
+import { usePatchNotesFeed, type ChampionStatsFeed, type MasteryMap, type PersonalStats } from "./statsFeeds";
 import type { ChampionAggregateState } from "../personal/championAggregate";
 import { useCoachingFeed, type CoachingFeed } from "./coachingFeed";
 import type { MatchupTable } from "../evidence/matchupTable";
