@@ -111,7 +111,9 @@ export function useChampSelectState(
         if (!stopped) timer = setTimeout(() => void round(), POLL_GAP_MS);
       }
     };
-    void round();
+    // The first round starts from a timer too: a mount that is undone at once (React's strict
+    // mode runs every effect twice) stops it before it asks, so one chain polls from the start.
+    timer = setTimeout(() => void round(), 0);
     return () => {
       stopped = true;
       if (timer !== null) clearTimeout(timer);

@@ -7,6 +7,7 @@ import { banTurnSession, finalSession, pickTurnSession, status } from "../draftS
 import { installFakeBridge, type FakeAnswer } from "../fakeBridge";
 import { startFakeStatsService, type FakeStatsService } from "../stats/fakeStatsService";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
+import { commandTimes, overlapping, timeCommands } from "./commandTimes";
 
 type Answers = Record<string, FakeAnswer>;
 
@@ -36,6 +37,24 @@ describe("draft window in Chromium", () => {
         window as unknown as { __LUMENVAULT_FAKE__: { calls: Array<{ cmd: string }> } }
       ).__LUMENVAULT_FAKE__.calls.map((call) => call.cmd),
     );
+
+  it("polls champion select as one chain from the first request on", async () => {
+    const page = await session.context.newPage();
+    await page.addInitScript(installFakeBridge, {
+      windowLabel: "draft",
+      answers: { get_champ_select_status: { value: status(pickTurnSession()) } },
+    });
+    // A client that takes a while to answer: a second chain would start while the first waits.
+    await page.addInitScript(timeCommands, { get_champ_select_status: 200 });
+    await page.goto(`${base}?view=draft`);
+    await page.waitForSelector("[data-testid=draft-room][data-stage=pick]", POLL);
+    await expect
+      .poll(async () => (await commandTimes(page, "get_champ_select_status")).length, POLL)
+      .toBeGreaterThanOrEqual(3);
+    const times = await commandTimes(page, "get_champ_select_status");
+    expect(overlapping(times)).toBe(false);
+    await page.close();
+  });
 
   it("ban stage: a refused preview shows the client's text literally and locks nothing", async () => {
     const { page, errors } = await openDraftWindow({
