@@ -22,6 +22,7 @@ import {
 import { LANE_KEY_OF_ROLE } from "../coach/matchSlice";
 import { timelinePointsOf, type TimelinePoint } from "../coach/matchReview";
 import { soloEntry as soloOf } from "../personal/summaries";
+import { startAfterMount } from "../util/startAfterMount";
 import { dominantMode, familyOf } from "../personal/metrics";
 import type { SoloEntry } from "../dashboard/dashboardRows";
 
@@ -70,10 +71,13 @@ export function useCoachingFeed(inputs: CoachingInputs): CoachingFeed {
   useEffect(() => {
     if (recentKey === null) return;
     let cancelled = false;
-    void loadRecentMatches(service, linkedPuuid !== null, puuid).then((value) => {
-      if (!cancelled) setRecent({ key: recentKey, value });
+    const cancelStart = startAfterMount(() => {
+      void loadRecentMatches(service, linkedPuuid !== null, puuid).then((value) => {
+        if (!cancelled) setRecent({ key: recentKey, value });
+      });
     });
     return () => {
+      cancelStart();
       cancelled = true;
     };
     // The key names every input of the fetch.
@@ -86,10 +90,13 @@ export function useCoachingFeed(inputs: CoachingInputs): CoachingFeed {
   useEffect(() => {
     if (!service || fromArchive.length > 0 || !recentValue) return;
     let cancelled = false;
-    void fetchedSamples(service, recentValue, puuid, laneKey).then((samples) => {
-      if (!cancelled) setFetched({ source: recentValue, samples });
+    const cancelStart = startAfterMount(() => {
+      void fetchedSamples(service, recentValue, puuid, laneKey).then((samples) => {
+        if (!cancelled) setFetched({ source: recentValue, samples });
+      });
     });
     return () => {
+      cancelStart();
       cancelled = true;
     };
   }, [service, fromArchive.length, recentValue, puuid, laneKey]);
@@ -112,13 +119,16 @@ export function useCoachingFeed(inputs: CoachingInputs): CoachingFeed {
   useEffect(() => {
     if (!service || !linkedPuuid || !active) return;
     let cancelled = false;
-    service.getRankedEntries(linkedPuuid).then(
-      (entries) => {
-        if (!cancelled) setRanked({ puuid: linkedPuuid, entries });
-      },
-      (error: unknown) => console.warn("[App] ranked entries unavailable:", error),
+    const cancelStart = startAfterMount(() =>
+      service.getRankedEntries(linkedPuuid).then(
+        (entries) => {
+          if (!cancelled) setRanked({ puuid: linkedPuuid, entries });
+        },
+        (error: unknown) => console.warn("[App] ranked entries unavailable:", error),
+      ),
     );
     return () => {
+      cancelStart();
       cancelled = true;
     };
   }, [service, linkedPuuid, active]);
@@ -163,13 +173,16 @@ export function useCoachingFeed(inputs: CoachingInputs): CoachingFeed {
   useEffect(() => {
     if (pointsKey === null || !service || !selectedMatchId || !participantPuuid) return;
     let cancelled = false;
-    service.getMatchCsGoldTimeline(selectedMatchId, participantPuuid).then(
-      (answer) => {
-        if (!cancelled) setPoints({ key: pointsKey, value: timelinePointsOf(answer) });
-      },
-      (error: unknown) => console.warn("[App] timeline unavailable:", error),
+    const cancelStart = startAfterMount(() =>
+      service.getMatchCsGoldTimeline(selectedMatchId, participantPuuid).then(
+        (answer) => {
+          if (!cancelled) setPoints({ key: pointsKey, value: timelinePointsOf(answer) });
+        },
+        (error: unknown) => console.warn("[App] timeline unavailable:", error),
+      ),
     );
     return () => {
+      cancelStart();
       cancelled = true;
     };
   }, [pointsKey, service, selectedMatchId, participantPuuid]);

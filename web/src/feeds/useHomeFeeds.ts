@@ -7,6 +7,7 @@ import type { LpSample, MatchRecord } from "../archive/recordTypes";
 import { parseTierList, type TierListRow } from "../tierLists/metaTierList";
 import { loadLedger } from "../archive/ledgerLoad";
 import { matchLpDeltas } from "../personal/lpMath";
+import { startAfterMount } from "../util/startAfterMount";
 import type { TierRole } from "../stats/core";
 import { META_LANE_KEYS, RECENT_MATCHES } from "../dashboard/dashboardRows";
 import {
@@ -52,8 +53,9 @@ export function usePlatformAlert(
           if (!stopped) timer = setTimeout(poll, STATUS_POLL_MS);
         });
     };
-    poll();
+    const cancelStart = startAfterMount(poll);
     return () => {
+      cancelStart();
       stopped = true;
       if (timer !== null) clearTimeout(timer);
     };
@@ -73,15 +75,18 @@ function usePuuidQuery<T>(
   useEffect(() => {
     if (!query || wanted === null) return;
     let cancelled = false;
-    query(wanted).then(
-      (answer) => {
-        if (!cancelled) setHeld({ puuid: wanted, value: map(answer) });
-      },
-      () => {
-        if (!cancelled) setHeld({ puuid: wanted, value: null });
-      },
+    const cancelStart = startAfterMount(() =>
+      query(wanted).then(
+        (answer) => {
+          if (!cancelled) setHeld({ puuid: wanted, value: map(answer) });
+        },
+        () => {
+          if (!cancelled) setHeld({ puuid: wanted, value: null });
+        },
+      ),
     );
     return () => {
+      cancelStart();
       cancelled = true;
     };
     // eslint-disable-next-line react-hooks/exhaustive-deps
@@ -110,19 +115,22 @@ export function useMetaRows(
   useEffect(() => {
     if (!service?.getTierList || !lane || loaded) return;
     let cancelled = false;
-    loadDataVersion()
-      .then((version) => {
-        const patch = version.split(".").slice(0, 2).join(".");
-        return service.getTierList!(lane, patch).then((answer) => parseTierList(answer, patch));
-      })
-      .then(
-        (list) => {
-          if (cancelled || !list || list.rows.length === 0) return;
-          setRows((current) => ({ ...current, [role]: list.rows.slice(0, 5) }));
-        },
-        () => undefined,
-      );
+    const cancelStart = startAfterMount(() =>
+      loadDataVersion()
+        .then((version) => {
+          const patch = version.split(".").slice(0, 2).join(".");
+          return service.getTierList!(lane, patch).then((answer) => parseTierList(answer, patch));
+        })
+        .then(
+          (list) => {
+            if (cancelled || !list || list.rows.length === 0) return;
+            setRows((current) => ({ ...current, [role]: list.rows.slice(0, 5) }));
+          },
+          () => undefined,
+        ),
+    );
     return () => {
+      cancelStart();
       cancelled = true;
     };
   }, [service, lane, role, loaded, loadDataVersion]);

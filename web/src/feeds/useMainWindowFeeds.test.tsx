@@ -12,6 +12,7 @@ import { DEFAULT_USER_PREFS } from "../prefs/userPrefs";
 import { writeActiveLoadout } from "../sharedRecords/buildChoiceRecords";
 import { RiotDataProvider } from "../stats/RiotDataProvider";
 import { useMainWindowFeeds, type FeedInputs, type FrameFeeds } from "./useMainWindowFeeds";
+import type { MatchRecord } from "../archive/recordTypes";
 import { measuredMatchupGames } from "../../test/draft/matchupRecords";
 import { championsForRole } from "../data/champions/catalogue";
 import { championNumericKey } from "../champSelect/champSelectUtils";
@@ -136,7 +137,10 @@ describe("main-window feeds in a live lobby", () => {
 describe("main-window feeds for the draft engine", () => {
   const CAITLYN_KEY = Number(championNumericKey("caitlyn"));
   // Every archive game is a ranked draft of the data patch in which Caitlyn was banned.
-  const records = measuredMatchupGames(OWNER).map((record) => ({ ...record, bans: [CAITLYN_KEY] }));
+  const records = measuredMatchupGames(OWNER).map((record) => ({
+    ...record,
+    bans: [CAITLYN_KEY],
+  })) as unknown as MatchRecord[];
   const liveRows = championsForRole("ADC").map((id) => ({
     championId: Number(championNumericKey(id)),
     championName: id,

@@ -135,6 +135,20 @@ describe("home dashboard in Chromium", () => {
     expect(await page.getAttribute(".lv-shell", "data-history-focus")).toBe("TR1_899");
   });
 
+  it("asks for each of its first loads once, and the coach card's once more for the history page", async () => {
+    const { page, errors } = await openHome();
+    await page.waitForSelector("[data-testid=home-clash]", POLL);
+    await page.click(".lv-rail-item[data-page=history]");
+    await page.waitForSelector("[data-testid=coach-card]:not([data-status=loading])", POLL);
+    const asked = (prefix: string) => fake.calls().filter((call) => call.url.startsWith(prefix)).length;
+    expect(asked("/riot/status?")).toBe(1);
+    expect(asked(`/riot/clash/${PUUID}?`)).toBe(1);
+    expect(asked(`/riot/league/${PUUID}?`)).toBe(1);
+    // The coach's recent matches are keyed by the page: home once, history once.
+    expect(asked(`/riot/matches/${PUUID}?count=5&`)).toBe(2);
+    expect(errors).toEqual([]);
+  });
+
   it("puts the coach card above the history list and reviews the expanded match with a two-axis chart", async () => {
     const own = (value: unknown) => JSON.parse(JSON.stringify(value).replaceAll(OWN_PUUID, PUUID)) as unknown;
     fake.setHistory(PUUID, ["TR1_900"]);
