@@ -1,6 +1,7 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { act } from "react";
 import { render, settle, waitFor, type Rendered } from "../../test/render";
+import { USER_PREFS_KEY } from "../prefs/userPrefs";
 import type { TierRole } from "../stats/RiotDataProvider";
 import { MetaTierView } from "./MetaTierView";
 import type { MetaTierClient } from "../tierLists/useMetaTierList";
@@ -181,5 +182,70 @@ describe("MetaTierView", () => {
       seen.push((header()?.textContent ?? "").slice(label.length));
     }
     expect(seen).toEqual([" ▾", " ▴", ""]);
+  });
+});
+
+describe("MetaTierView's patch changes after a failed request", () => {
+  // Jinx and Garen win three points more than in the patch before, over enough games to show it.
+  const documentOf = (winRate: number) => ({
+    champions: {
+      Jinx: { byRole: { BOTTOM: { games: 10_000, winRate } } },
+      Garen: { byRole: { TOP: { games: 10_000, winRate } } },
+    },
+  });
+  const listsOf = (patch: string) => ({
+    BOTTOM: async () => ({ patch, rows: [row("Jinx", 0.9)], metadata: {} }),
+    TOP: async () => ({ patch, rows: [{ ...row("Garen", 0.9), role: "TOP" }], metadata: {} }),
+  });
+  const showRole = (container: HTMLElement, role: TierRole) =>
+    act(async () => container.querySelector<HTMLButtonElement>(`[role='tab'][data-role='${role}']`)?.click());
+  const reloadRegion = () => {
+    localStorage.setItem(USER_PREFS_KEY, JSON.stringify({ region: "euw1" }));
+    act(() => window.dispatchEvent(new StorageEvent("storage", { key: USER_PREFS_KEY })));
+  };
+  const retry = (container: HTMLElement) =>
+    act(async () => container.querySelector<HTMLButtonElement>(".meta-retry")?.click());
+
+  // Each case reads its own patch: the change cache of the page outlives a case.
+  it.each([
+    ["a role change", "16.13.1", false, (container: HTMLElement) => showRole(container, "TOP")],
+    ["a region reload", "16.14.1", false, () => reloadRegion()],
+    ["the retry button", "16.15.1", true, (container: HTMLElement) => retry(container)],
+  ])("asks again on %s", async (_name, version, listFailsFirst, trigger) => {
+    vi.spyOn(console, "warn").mockImplementation(() => undefined);
+    let failing = true;
+    let communityAsks = 0;
+    const [, minor] = version.split(".").map(Number);
+    const community = async (patch?: string) => {
+      communityAsks += 1;
+      if (failing) throw new Error("community meta unavailable");
+      return documentOf(patch === `16.${minor}` ? 0.55 : 0.52);
+    };
+    const lists = listsOf(`16.${minor}`);
+    let listAsks = 0;
+    const fake = client(
+      {
+        BOTTOM: () =>
+          listFailsFirst && listAsks++ === 0 ? Promise.reject(new Error("down")) : lists.BOTTOM(),
+        TOP: lists.TOP,
+      },
+      community,
+    );
+    shown = await render(<MetaTierView client={fake} loadVersion={async () => version} />);
+    const container = shown.container;
+    const deltaHead = () => container.querySelector(".meta-delta-head");
+    await waitFor(() => expect(communityAsks).toBe(2));
+    await waitFor(() =>
+      expect(
+        container.querySelector(listFailsFirst ? "[data-state='error']" : "[data-status='ready']"),
+      ).not.toBeNull(),
+    );
+    expect(deltaHead()).toBeNull();
+
+    failing = false;
+    await trigger(container);
+    await waitFor(() => expect(deltaHead()).not.toBeNull());
+    expect(container.querySelector(".meta-delta.is-up")?.textContent).toContain("3");
+    vi.restoreAllMocks();
   });
 });

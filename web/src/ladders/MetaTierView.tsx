@@ -67,12 +67,12 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
     sort: "default",
     descending: true,
   });
-  const { status, list, patch, region, reload } = useMetaTierList(client, role, loadVersion);
+  const { status, list, patch, region, reload, loadKey } = useMetaTierList(client, role, loadVersion);
   const loadDeltas = useCallback(
     (key: string) => loadPatchDeltas((asked, options) => client.getCommunityMeta(asked, options), key),
     [client],
   );
-  const deltas = usePatchDeltas(loadDeltas, dataPatchKey(list?.patch ?? patch) || null);
+  const deltas = usePatchDeltas(loadDeltas, dataPatchKey(list?.patch ?? patch) || null, loadKey);
 
   const rows = useMemo(() => list?.rows ?? [], [list]);
   const roleShareKnown = hasRoleShare(rows);

@@ -21,6 +21,8 @@ export interface MetaTierListState {
   patch: string;
   region: string;
   reload: () => void;
+  /** Names the current load: a role change, a retry or a region reload each make a new one. */
+  loadKey: string;
 }
 
 export function useMetaTierList(
@@ -88,24 +90,31 @@ export function useMetaTierList(
   }, [client, reload]);
 
   const status = result.load === `${role}#${reloads}` ? result.status : "loading";
-  return { status, list: result.list, patch, region, reload };
+  return { status, list: result.list, patch, region, reload, loadKey: `${role}#${reloads}` };
 }
 
-/** The patch changes of the shown patch; null while unknown or when they cannot be computed. */
+/**
+ * The patch changes of the shown patch; null while unknown or when they cannot be computed. Every
+ * new load of the list asks again (the loader's cache answers when it holds them), so one failed
+ * request does not hide the changes for the page's life; the last changes stay shown meanwhile.
+ */
 export function usePatchDeltas<T>(
   load: (key: string) => Promise<T | null>,
   patchKey: string | null,
+  loadKey: string,
 ): T | null {
   const [deltas, setDeltas] = useState<{ key: string; value: T | null } | null>(null);
   useEffect(() => {
     let current = true;
     if (!patchKey) return;
     void load(patchKey).then((value) => {
-      if (current) setDeltas({ key: patchKey, value });
+      if (!current) return;
+      // A failed ask keeps the changes an earlier load of the same patch found.
+      setDeltas((held) => (value === null && held?.key === patchKey ? held : { key: patchKey, value }));
     });
     return () => {
       current = false;
     };
-  }, [load, patchKey]);
+  }, [load, patchKey, loadKey]);
   return deltas !== null && deltas.key === patchKey ? deltas.value : null;
 }
