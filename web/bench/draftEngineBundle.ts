@@ -1,15 +1,26 @@
-// What the draft engine's Chromium benchmark loads into a page: one whole draft update, timed.
-import { draftUpdate, installTables, mergedStats } from "./draftEngineFixture";
+// What the draft engine's Chromium benchmark loads into a page: one whole draft room update, timed.
+import { prepareRoom, roomUpdate } from "./draftRoomUpdate";
 
-/** Milliseconds of a whole draft update (merge, rank, bans, plan, build sets): median and fastest round. */
-export function timeDraftUpdate(rounds: number): { median: number; best: number } {
-  installTables();
+export interface UpdateTimes {
+  rounds: number;
+  median: number;
+  p95: number;
+  best: number;
+}
+
+const at = (sorted: readonly number[], share: number) =>
+  sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))] ?? NaN;
+
+/** Milliseconds of a whole draft room update after `warmUp` untimed rounds: median, 95th percentile, fastest. */
+export function timeDraftUpdate(warmUp: number, rounds: number): UpdateTimes {
+  const tables = prepareRoom();
+  for (let round = 0; round < warmUp; round += 1) roomUpdate(tables);
   const spent: number[] = [];
   for (let round = 0; round < rounds; round += 1) {
     const start = performance.now();
-    draftUpdate(mergedStats());
+    roomUpdate(tables);
     spent.push(performance.now() - start);
   }
   spent.sort((a, b) => a - b);
-  return { median: spent[Math.floor(spent.length / 2)] ?? NaN, best: spent[0] ?? NaN };
+  return { rounds, median: at(spent, 0.5), p95: at(spent, 0.95), best: spent[0] ?? NaN };
 }
