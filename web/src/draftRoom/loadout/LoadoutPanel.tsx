@@ -5,7 +5,7 @@ import { CommunityTrend } from "./CommunityTrend";
 import type { CommunityBuild } from "./communityTrend";
 import type { RunePagePayload } from "../../api/imports";
 import { chooseFinalBuildPath, type EvidenceKind } from "../../builds/finalBuildPaths";
-import { isBootsItem } from "../../builds/itemRules";
+import { highlightedItem } from "./highlightedItem";
 import { ItemToken } from "../../components/ui";
 import { useTranslate } from "../useTranslate";
 import {
@@ -254,7 +254,7 @@ export function LoadoutPanel(props: LoadoutPanelProps) {
 
   const sections = option.build ? splitBuildSections(option.build) : null;
   const order = sections?.fullBuild ?? [];
-  const highlighted = order.find((name) => !isBootsItem(name)) ?? order[0] ?? null;
+  const highlighted = highlightedItem(option.build);
   const badgeAt = (index: number) =>
     evidenceBadge(option.slotEvidence?.find((entry) => entry.index === index) ?? null, t);
   const imported = t("loadout.imported");
@@ -416,4 +416,3 @@ export function LoadoutPanel(props: LoadoutPanelProps) {
     </section>
   );
 }
-

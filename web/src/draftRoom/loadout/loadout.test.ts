@@ -5,6 +5,7 @@ import { addCustomItem, CUSTOM_SET_KEY, droppedItemId, readCustomSet, writeCusto
 import { itemCatalogue, searchCatalogue, suggestedItemIds } from "./customItems";
 import { compactCount, evidenceBadge, pathDescription } from "./evidence";
 import { runesRow } from "./runeState";
+import { highlightedItem } from "./highlightedItem";
 import { chooseFinalBuildPath } from "../../builds/finalBuildPaths";
 
 const t = (key: string, vars: Record<string, string | number> = {}) =>
@@ -151,5 +152,34 @@ describe("path choice", () => {
     ["a stored path that is no path", "nonsense", "draft_best"],
   ])("follows %s", (_name, stored, expected) => {
     expect(chooseFinalBuildPath(paths, stored)?.pathId).toBe(expected);
+  });
+});
+
+describe("the highlighted item of the full build", () => {
+  it.each([
+    [
+      "a component before the first completed item",
+      { buildOrder: ["Long Sword", "Kraken Slayer"] },
+      "Kraken Slayer",
+    ],
+    [
+      "boots first, being completed",
+      { buildOrder: ["Berserker's Greaves", "Kraken Slayer"] },
+      "Berserker's Greaves",
+    ],
+    [
+      "a choice of two items",
+      { buildOrder: ["Dagger", "Infinity Edge or Kraken Slayer"] },
+      "Infinity Edge or Kraken Slayer",
+    ],
+    [
+      "the core items when the order is empty",
+      { buildOrder: [], coreItems: ["Long Sword", "Infinity Edge"] },
+      "Infinity Edge",
+    ],
+    ["components only", { buildOrder: ["Long Sword", "Dagger"] }, "Long Sword"],
+    ["no items", {}, null],
+  ])("%s", (_name, build, expected) => {
+    expect(highlightedItem(build)).toBe(expected);
   });
 });
