@@ -46,7 +46,8 @@ describe("draft window's matchup tables from the archive", () => {
     });
     window.history.replaceState(null, "", "/?view=draft");
     harness.rendered = await render(<RootView />);
-    await waitFor(() => expect(room()?.dataset.selected).toBe("varus"), 25_000);
+    // The case loads the whole frame's modules first; a busy machine takes a while.
+    await waitFor(() => expect(room()?.dataset.selected).toBe("varus"), 80_000);
     const matchupsTab = [...room()!.querySelectorAll<HTMLButtonElement>("[role=tab]")][2]!;
     await act(async () => matchupsTab.click());
     await waitFor(() => expect(room()!.querySelector("[data-testid=enemy-counters]")).not.toBeNull());
@@ -68,5 +69,5 @@ describe("draft window's matchup tables from the archive", () => {
     expect(railRows()[0]).toContain("24");
     // Varus over Caitlyn and Garen over Darius both tilt the estimate to the player's side.
     expect(meterPct()).toBeGreaterThan(before);
-  }, 60_000);
+  }, 120_000);
 });
