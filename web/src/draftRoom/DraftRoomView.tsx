@@ -24,7 +24,11 @@ import { useDraftReports } from "./useDraftReports";
 import { useDraftSelection } from "./useDraftSelection";
 import { useDraftSuggestions } from "./useDraftSuggestions";
 import { useKeptAnvil } from "./useKeptAnvil";
+import { GamePlanPanel } from "./gamePlan/GamePlanPanel";
+import { useGamePlan } from "./gamePlan/useGamePlan";
 import { useLoadoutImport } from "./useLoadoutImport";
+
+const ARAM_PANELS: ReadonlySet<string> = new Set(["aram", "mayhem", "mayhemClassic"]);
 
 export interface DraftRoomViewProps {
   embedded?: boolean;
@@ -70,6 +74,10 @@ export function DraftRoomView({
 
   const { draft, meta, locked, modePanel, modeKey } = inputs;
   const { selected, stage, pool } = selection;
+  // The game plan shows once the picks are in, and in the ARAM modes beside the bench decision.
+  const planShown = modePanel ? ARAM_PANELS.has(modePanel) : stage === "final";
+  const gamePlan = useGamePlan(inputs, selected, loadout.chosenPath, planShown);
+  const planPanel = gamePlan ? <GamePlanPanel plan={gamePlan} /> : null;
   const Root = embedded ? "section" : "main";
   const rootProps = {
     ...dataAttributes(data),
@@ -81,6 +89,7 @@ export function DraftRoomView({
     "data-selected": selected ?? "",
     "data-recommended": pool[0]?.adc ?? "",
     "data-build-sets": loadout.filledSets,
+    "data-game-plan": gamePlan?.report.pickDecision.action ?? "",
   };
 
   if (!draft) {
@@ -136,6 +145,7 @@ export function DraftRoomView({
             onPin={selection.setPinned}
             loadout={loadoutPanel}
             anvilPlan={anvilPlan}
+            gamePlan={planPanel}
           />
         ) : stage === "final" && selected ? (
           <FinalLayout
@@ -148,6 +158,7 @@ export function DraftRoomView({
             firstRecall={loadout.chosenPath?.option?.build?.firstRecallTarget ?? null}
             language={locale === "tr" ? "tr" : "en"}
             loadout={loadoutPanel}
+            gamePlan={planPanel}
           />
         ) : stage === "ban" ? (
           <BanStageView inputs={inputs} selection={selection} suggestions={suggestions.banSuggestions} />

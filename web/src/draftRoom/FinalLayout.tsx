@@ -64,6 +64,8 @@ export interface FinalLayoutProps {
   firstRecall: string | null;
   language: "tr" | "en";
   loadout: ReactNode;
+  /** The game plan and the draft insights of the selected champion. */
+  gamePlan: ReactNode;
 }
 
 export function FinalLayout(props: FinalLayoutProps) {
@@ -102,6 +104,7 @@ export function FinalLayout(props: FinalLayoutProps) {
         <Radar draft={draft} />
         <Side slots={draft.enemyTeam} side="enemy" />
       </div>
+      {props.gamePlan}
       {props.loadout}
       <div className="draft-final-advice">
         {plan ? <p data-testid="lane-plan">{plan.text}</p> : null}

@@ -51,6 +51,8 @@ export interface ModePanelProps {
   loadout: ReactNode;
   /** The selected champion's item plan the stat anvils are ranked for. */
   anvilPlan?: AnvilPlan | null;
+  /** The game plan of the selected champion, in the modes that have one. */
+  gamePlan?: ReactNode;
 }
 
 function AramDecision({
@@ -59,7 +61,7 @@ function AramDecision({
   locked,
   personal,
   onPin,
-}: Omit<ModePanelProps, "panel" | "modeKey" | "loadout" | "anvilPlan">) {
+}: Omit<ModePanelProps, "panel" | "modeKey" | "loadout" | "anvilPlan" | "gamePlan">) {
   const t = useTranslate();
   const current = locked ?? selected;
   const allies = teamChampions(draft.allyTeam, draft.unassignedAllyChampions);
@@ -156,6 +158,7 @@ export function ModePanel(props: ModePanelProps) {
         {powers.statAnvil || powers.augment ? <RelicWindowButton /> : null}
       </header>
       {aram ? <AramDecision {...props} /> : null}
+      {props.gamePlan ?? null}
       {panel === "classic" ? <p className="draft-note">{t("draftTab.syncNotice")}</p> : null}
       {withLoadout ? (
         props.selected ? (

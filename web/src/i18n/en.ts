@@ -13,6 +13,7 @@ import settingsEn from "./settings/en";
 import marksEn from "./marks/en";
 import viewsEn from "./views/en";
 import homeEn from "./home/en";
+import draftInsightsEn from "./draftInsights/en";
 import coachEn from "./coach/en";
 
 const en = {
@@ -31,6 +32,7 @@ const en = {
   ...marksEn,
   ...viewsEn,
   ...draftRoomEn,
+  ...draftInsightsEn,
   "settings.lang.title": "Language",
   "history.q.solo": "Ranked Solo/Duo",
   "history.q.flex": "Ranked Flex",

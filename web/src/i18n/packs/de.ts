@@ -13,6 +13,7 @@ import settingsDe from "../settings/de";
 import marksDe from "../marks/de";
 import viewsDe from "../views/de";
 import homeDe from "../home/de";
+import draftInsightsDe from "../draftInsights/de";
 import coachDe from "../coach/de";
 
 const de: LanguageTable = {
@@ -31,6 +32,7 @@ const de: LanguageTable = {
   ...marksDe,
   ...viewsDe,
   ...draftRoomDe,
+  ...draftInsightsDe,
   "settings.lang.title": "Sprache",
   "history.q.solo": "Ranglisten Solo/Duo",
   "history.q.flex": "Ranglisten Flex",

@@ -13,6 +13,7 @@ import settingsEs from "../settings/es";
 import marksEs from "../marks/es";
 import viewsEs from "../views/es";
 import homeEs from "../home/es";
+import draftInsightsEs from "../draftInsights/es";
 import coachEs from "../coach/es";
 
 const es: LanguageTable = {
@@ -31,6 +32,7 @@ const es: LanguageTable = {
   ...marksEs,
   ...viewsEs,
   ...draftRoomEs,
+  ...draftInsightsEs,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Clasificatoria Solo/Dúo",
   "history.q.flex": "Clasificatoria Flexible",

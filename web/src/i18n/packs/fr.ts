@@ -13,6 +13,7 @@ import settingsFr from "../settings/fr";
 import marksFr from "../marks/fr";
 import viewsFr from "../views/fr";
 import homeFr from "../home/fr";
+import draftInsightsFr from "../draftInsights/fr";
 import coachFr from "../coach/fr";
 
 const fr: LanguageTable = {
@@ -31,6 +32,7 @@ const fr: LanguageTable = {
   ...marksFr,
   ...viewsFr,
   ...draftRoomFr,
+  ...draftInsightsFr,
   "settings.lang.title": "Langue",
   "history.q.solo": "Classée Solo/Duo",
   "history.q.flex": "Classée Flexible",

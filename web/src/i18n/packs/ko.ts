@@ -13,6 +13,7 @@ import settingsKo from "../settings/ko";
 import marksKo from "../marks/ko";
 import viewsKo from "../views/ko";
 import homeKo from "../home/ko";
+import draftInsightsKo from "../draftInsights/ko";
 import coachKo from "../coach/ko";
 
 const ko: LanguageTable = {
@@ -31,6 +32,7 @@ const ko: LanguageTable = {
   ...marksKo,
   ...viewsKo,
   ...draftRoomKo,
+  ...draftInsightsKo,
   "settings.lang.title": "언어",
   "history.q.solo": "솔로/듀오 랭크",
   "history.q.flex": "자유 랭크",

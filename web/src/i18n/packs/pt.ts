@@ -13,6 +13,7 @@ import settingsPt from "../settings/pt";
 import marksPt from "../marks/pt";
 import viewsPt from "../views/pt";
 import homePt from "../home/pt";
+import draftInsightsPt from "../draftInsights/pt";
 import coachPt from "../coach/pt";
 
 const pt: LanguageTable = {
@@ -31,6 +32,7 @@ const pt: LanguageTable = {
   ...marksPt,
   ...viewsPt,
   ...draftRoomPt,
+  ...draftInsightsPt,
   "settings.lang.title": "Idioma",
   "history.q.solo": "Ranqueada Solo/Duo",
   "history.q.flex": "Ranqueada Flexível",

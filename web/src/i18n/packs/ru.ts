@@ -13,6 +13,7 @@ import settingsRu from "../settings/ru";
 import marksRu from "../marks/ru";
 import viewsRu from "../views/ru";
 import homeRu from "../home/ru";
+import draftInsightsRu from "../draftInsights/ru";
 import coachRu from "../coach/ru";
 
 const ru: LanguageTable = {
@@ -31,6 +32,7 @@ const ru: LanguageTable = {
   ...marksRu,
   ...viewsRu,
   ...draftRoomRu,
+  ...draftInsightsRu,
   "settings.lang.title": "Язык",
   "history.q.solo": "Рейтинговая (одиночная/парная)",
   "history.q.flex": "Рейтинговая (гибкая)",

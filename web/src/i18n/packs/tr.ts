@@ -13,6 +13,7 @@ import settingsTr from "../settings/tr";
 import marksTr from "../marks/tr";
 import viewsTr from "../views/tr";
 import homeTr from "../home/tr";
+import draftInsightsTr from "../draftInsights/tr";
 import coachTr from "../coach/tr";
 
 const tr: LanguageTable = {
@@ -31,6 +32,7 @@ const tr: LanguageTable = {
   ...marksTr,
   ...viewsTr,
   ...draftRoomTr,
+  ...draftInsightsTr,
   "settings.lang.title": "Dil",
   "history.q.solo": "Dereceli Tek/Çift",
   "history.q.flex": "Dereceli Esnek",

@@ -1,0 +1,223 @@
+const draftInsightsKo = {
+  "identity.title": "나의 {champion}",
+  "identity.comfort": "숙련 {score}/100",
+  "identity.record": "{games}게임 · 승률 {wr}%",
+  "identity.noRecord": "아직 내 게임이 충분하지 않음",
+  "identity.style.mage-bot": "마법 피해 캐리",
+  "identity.style.snowball": "스노우볼 위협",
+  "identity.style.hyper-scale": "후반 캐리형",
+  "identity.style.poke-control": "견제와 제어",
+  "identity.style.skirmish": "소규모 교전형",
+  "identity.style.front-to-back": "후방 딜러형",
+  "identity.blurb.mage-bot":
+    "마법 피해를 줍니다. 상대가 마법 저항력을 쌓으면 마법 관통력을 사고, 평타보다 스킬로 딜교하세요.",
+  "identity.blurb.snowball":
+    "초반에 앞서 나가야 이깁니다. 상대 캐리가 크기 전에 킬을 노리고 이득을 맵 전체로 퍼뜨리세요.",
+  "identity.blurb.hyper-scale":
+    "힘은 후반에 옵니다. 안전하게 성장하고 반반 싸움은 피하며 아이템이 일하게 두세요.",
+  "identity.blurb.poke-control":
+    "싸움이 시작되기 전에 깎아 두고 구역을 지키세요. 긴 올인은 피하세요.",
+  "identity.blurb.skirmish":
+    "짧고 강한 교전이 주특기입니다. 혼자 있는 대상을 덮치고 상대 팀이 오기 전에 빠지세요.",
+  "identity.blurb.front-to-back":
+    "앞라인 뒤에서 사거리에 들어오는 적을 치세요. 싸움은 포지셔닝이 이깁니다.",
+  "identity.familiarity.demo": "예시 데이터",
+  "identity.familiarity.main": "주챔피언",
+  "identity.familiarity.comfort": "자신 있는 픽",
+  "identity.familiarity.learning": "익히는 중",
+  "identity.familiarity.pool": "처음 해 보는 챔피언",
+  "duo.with": "{partner}와 함께",
+  "duo.open": "라인 파트너가 아직 고르지 않았습니다",
+  "duo.open.detail": "파트너가 확정하면 듀오 안내를 다시 확인하세요.",
+  "duo.standard": "파트너 곁에서 내 플레이를 하세요",
+  "duo.standard.detail": "파트너의 타이밍에 맞추세요. 함께 밀고, 함께 귀환하고, 핑에 응답하세요.",
+  "duo.engage": "서포터가 싸움을 엽니다",
+  "duo.engage.detail": "모든 이니시에 따라갈 수 있을 만큼 가까이 있다가 바로 딜로 바꾸세요.",
+  "duo.engage.survive":
+    "이니시는 따라가되 생존 아이템과 점멸은 상대 암살자에게 대비해 아껴 두세요.",
+  "duo.enchanter": "서포터가 나를 살려 줍니다",
+  "duo.enchanter.detail": "회복과 보호막 안에서 싸우고, 달려드는 적은 서포터가 떼어 내게 하세요.",
+  "duo.enchanter.dps": "보호막이 있으니 버티며 칠 수 있습니다. 풀딜로 가고 딜교를 길게 가져가세요.",
+  "duo.poke": "서포터가 라인을 깎아 줍니다",
+  "duo.poke.detail": "서포터의 견제가 먼저 맞게 하고, 상대 체력이 낮을 때 앞으로 나가세요.",
+  "duo.tag.engage": "이니시",
+  "duo.tag.peel": "보호",
+  "duo.tag.poke": "견제",
+  "duo.tag.antiTank": "탱커 대응",
+  "duo.tag.survive": "생존",
+  "lock.title": "선택 확정",
+  "lock.keystone": "핵심 룬: {keystone}",
+  "lock.bullet.path": "빌드: {path}",
+  "lock.bullet.spells": "주문: {spell1} + {spell2}",
+  "lock.bullet.items": "첫 아이템: {item1} → {item2} → {item3}",
+  "lock.bullet.cc": "군중 제어가 많습니다. 정화나 수은을 준비하세요.",
+  "lock.bullet.tanks": "탱커 {count}명: 방어구 관통력을 일찍 사세요.",
+  "lock.bullet.dive": "폭딜과 돌진: 생존 아이템을 준비해 두세요.",
+  "liveLoadout.path.core": "기본 빌드",
+  "report.pick.headline": "{action}: {champion}",
+  "report.pick.action.lock": "확정하세요",
+  "report.pick.action.hover": "먼저 선택 표시",
+  "report.pick.action.considerAlt": "다른 픽을 고려하세요",
+  "report.pick.reason":
+    "팀 조합 {fit}, 상대 위험도 {risk}, 듀오 시너지 {synergy} · 상대 탱커 {tank}, 폭딜 {burst}, 돌진 {dive}, CC {cc}.",
+  "plan.title": "게임 플랜",
+  "plan.confidence": "신뢰도",
+  "plan.scopeNote": "이 모드에서는 조합 분석만 제공합니다.",
+  "plan.scan.title": "상대 팀",
+  "plan.scan.tank": "탱커",
+  "plan.scan.burst": "폭딜",
+  "plan.scan.dive": "돌진",
+  "plan.scan.sustain": "유지력",
+  "plan.scan.poke": "견제",
+  "plan.scan.physical": "물리 위협",
+  "plan.scan.magic": "마법 위협",
+  "plan.scan.cc": "CC 지수",
+  "plan.items.title": "아이템 우선순위",
+  "plan.priority.core": "핵심",
+  "plan.priority.early": "초반",
+  "plan.priority.situational": "상황별",
+  "plan.early.title": "초반 운영",
+  "plan.level2": "2레벨 위험도",
+  "plan.firstBase": "첫 귀환",
+  "plan.gold": "{gold}골드",
+  "plan.jungle.title": "상대 정글",
+  "plan.jungle.unknown": "아직 모름",
+  "plan.jungle.style.early-gank": "초반 갱킹",
+  "plan.jungle.style.full-clear": "풀캠프",
+  "plan.jungle.style.flexible": "유동적",
+  "plan.wave.title": "라인 관리",
+  "plan.wave.style.standard": "기본",
+  "plan.wave.style.cheater-recall": "치터 리콜",
+  "plan.wave.style.freeze": "프리징",
+  "plan.cc.title": "군중 제어",
+  "plan.cc.qss.core": "수은 필수",
+  "plan.cc.qss.situational": "수은 상황별",
+  "plan.cc.qss.skip": "수은 불필요",
+  "plan.cc.cleanse": "정화 들기",
+  "plan.flanks.title": "측면 위협",
+  "plan.set.title": "추천 세트",
+  "plan.aram.title": "칼바람 메모",
+  "plan.lane.title": "라인",
+  "plan.lane.threat": "킬 위협",
+  "plan.lane.safety": "안전도",
+  "plan.text.brawlPick":
+    "난투에는 측정된 픽 점수가 없습니다. 확정된 조합과 검증된 Guardian 시작만 사용합니다.",
+  "plan.text.unready": "{mode} 전용 로드아웃과 게임 플랜은 아직 준비되지 않았습니다.",
+  "plan.text.brawlCc":
+    "확정된 상대의 CC 원천을 보여 줍니다. 근거 없이 난투 아이템이나 주문 대응은 추천하지 않습니다.",
+  "plan.text.brawlSet":
+    "Guardian 시작은 검증되었습니다. 이후 순서는 모드 승률이 아니라 챔피언 유형을 따릅니다.",
+  "plan.text.noLevel2": "이 모드에는 라인 2레벨 모델이 적용되지 않습니다.",
+  "plan.text.noBase": "상점 타이밍이 검증되지 않아 골드 목표를 만들지 않았습니다.",
+  "plan.text.noJungle": "이 모드에는 협곡 정글 동선 예측이 적용되지 않습니다.",
+  "plan.text.noWave": "이 모드에는 협곡 라인 관리나 귀환 계획이 없습니다.",
+  "plan.text.aramPoke":
+    "상대 견제가 강합니다. 체력 회복 유물을 뺏기지 말고, 라인 정리 후에는 물러나세요.",
+  "plan.text.aramEngage":
+    "상대 이니시가 많습니다. 뒤쪽에 있고, 점멸은 상대 이니시에 대비해 아끼고, CC를 낭비하지 마세요.",
+  "plan.text.aramTanks":
+    "탱커 조합입니다. 탱커 대응과 최대 체력 비례 피해 아이템으로 일찍 넘어가세요 (몰락한 왕의 검, 리안드리, 칠흑의 양날 도끼).",
+  "plan.text.aramMagic":
+    "마법 위협이 큽니다. 헤르메스의 발걸음과 마법 저항 아이템(밴시의 장막, 맬모셔스의 아귀, 자연의 힘)을 계획하세요.",
+  "plan.text.aramPhysical":
+    "물리 위협이 큽니다. 판금 장화와 방어구(존야, 란두인, 수호 천사)를 우선하세요.",
+  "plan.text.aramOwnEngage": "우리 팀에 이니시가 있습니다. 그들의 진입을 따라가고 혼자 앞서지 마세요.",
+  "plan.text.aramOwnPoke":
+    "견제 조합입니다. 상대 포탑 아래에서 깎고 불필요한 올인은 피하세요. 첫 두 킬이 스노우볼을 정합니다.",
+  "plan.text.aramOwnNeutral":
+    "보통 템포입니다. 체력 회복 유물을 관리하고 첫 전설 아이템 타이밍에 한타를 노리세요.",
+  "plan.text.aramCc": "CC 지수가 높습니다. 정화, 수은, 강인함 신발을 고려하고 핵심 CC를 세어 두세요.",
+  "plan.text.aramSnowball":
+    "칼바람에서 스노우볼은 진짜입니다. 첫 킬 후에도 압박을 놓지 말고 포탑 방패를 밀어붙이세요.",
+  "plan.text.aramLevel2": "칼바람에는 2레벨 라인 압박이 없습니다. 한타 템포와 체력 회복 유물이 먼저입니다.",
+  "plan.text.aramBase": "첫 전설 아이템 전에는 괜히 귀환하지 마세요. 체력 회복 유물과 스노우볼이 먼저입니다.",
+  "plan.text.aramJungle": "칼바람에는 정글이 없습니다.",
+  "plan.text.aramWave": "라인 관리 계획은 없습니다. 미니언 정리, 포탑 방패, 체력 회복 유물의 균형을 잡으세요.",
+  "plan.text.aramCcCore": "CC가 많은 칼바람입니다. 수은, 정화, 강인함 신발을 계획하세요.",
+  "plan.text.aramCcSituational": "CC는 보통입니다. 상황에 따라 강인함이나 수은을 고르세요.",
+  "plan.text.aramCcSkip": "CC 위협이 낮습니다. 피해와 유지력 아이템에 집중하세요.",
+  "plan.text.level2Jungle":
+    "상대 정글과 미드가 일찍 압박할 수 있습니다. 첫 두 캠프 후 강가 주도권과 상대의 카운터 동선을 확인하세요.",
+  "plan.text.level2High":
+    "상대가 2레벨에 매우 공격적입니다. 첫 웨이브가 끝날 때 뒤로 빠지고 2레벨은 내주며 라인을 포탑 쪽으로 당기세요.",
+  "plan.text.level2Even":
+    "2레벨은 비슷하게 찍힙니다. 미니언 수를 세세요. 먼저 2레벨을 찍는 쪽이 짧은 딜교에서 유리합니다.",
+  "plan.text.level2Low":
+    "2레벨 압박이 낮습니다. 첫 웨이브를 직접 밀고 먼저 2레벨을 찍어 첫 딜교를 여세요.",
+  "plan.text.ccSupport":
+    "이 역할에서는 수은 대신 방어 신발이나 강인함을 고르세요. 인챈터나 캐처라면 미카엘의 축복을 계획하세요.",
+  "plan.text.ccAp": "AP 빌드라면 헤르메스의 발걸음, 밴시의 장막, 존야로 CC와 폭딜에 대응하세요.",
+  "plan.text.ccTank":
+    "수은은 이 유형의 주력 빌드에 맞지 않습니다. 방어 신발과 역할에 맞는 내구 아이템을 고르세요.",
+  "plan.text.ccKnockups":
+    "상대 CC는 에어본뿐이라 수은과 정화로 풀 수 없습니다. 주문 보호막(밴시의 장막, 밤의 끝자락)과 포지셔닝을 계획하세요.",
+  "plan.text.ccCleanse":
+    "CC가 매우 많습니다. 정화를 들지 않았다면 이번 게임에는 수은 장식띠가 세 번째 아이템으로 필수입니다.",
+  "plan.text.ccCore": "CC가 많습니다. 수은을 세 번째 아이템으로 계획하세요.",
+  "plan.text.ccSituational": "CC는 보통입니다. 게임 흐름에 따라 수은을 상황별로 고르세요.",
+  "plan.text.ccLow": "CC 위협이 낮습니다. 방어 슬롯을 생명력 흡수나 방어구에 써도 됩니다.",
+  "plan.text.flankAssassin": "9분 이후에는 옆 부쉬 깊숙이 와드를 두세요. 시야 없는 측면에서 들어옵니다.",
+  "plan.text.flankDive": "앞라인이 무너지면 나에게 달려들 수 있습니다. 한타 위치를 그에 맞게 잡으세요.",
+  "plan.text.jungleSelf":
+    "상대 정글의 캠프 정리 유형에 맞춰 카운터 동선, 첫 강가 주도권, 3:00 시야 계획을 준비하세요.",
+  "plan.text.jungleEarly":
+    "초반 갱킹형 정글입니다. 2:30-2:45쯤 바텀에 올 수 있습니다. 두 번째 웨이브가 끝날 때 강가 부쉬에 와드를 두고 라인을 과하게 밀지 마세요.",
+  "plan.text.jungleFull":
+    "풀캠프형 정글입니다. 6레벨 전에는 큰 갱킹이 없을 것입니다. 처음 3-4분은 더 공격적으로 라인전을 해도 됩니다.",
+  "plan.text.jungleFlexible":
+    "상대 정글 동선이 유동적입니다. 3:00에서 3:30 사이 강가 시야를 준비하고 점수판에서 정글 레벨을 확인하세요.",
+  "plan.text.waveJungle":
+    "라인 대신 정글링 템포를 관리하세요. 캠프 재생성, 첫 강가 오브젝트, 가장 강한 라인의 주도권을 한 타이밍에 맞추세요.",
+  "plan.text.waveCheater":
+    "세 번째 웨이브를 포탑에 박고 약 450골드로 일찍 귀환하세요(치터 리콜). 도란/수확의 낫이나 롱소드로 아이템 우위를 안고 복귀하세요.",
+  "plan.text.waveFreeze":
+    "상대 듀오는 후반형이지만 초반이 약합니다. 절대 일찍 밀지 말고, 세 번째 웨이브부터 내 포탑 근처에서 프리징해 상대의 성장을 끊으세요.",
+  "plan.text.waveStandard":
+    "기본 라인 관리: 템포에 맞춰 라인을 관리하고, 큰 웨이브가 쌓이면 박고 귀환할 타이밍을 찾으세요.",
+  "plan.base.jungle":
+    "첫 정글링 후 {safe}-{ideal}골드에서 귀환하세요. 템포를 잃지 않고 {item}을(를) 노리세요.",
+  "plan.base.risky":
+    "이 라인에서 {ideal}골드({item})까지 버티는 건 위험합니다. {safe}골드 안팎에서 {safeItem} 위주로 일찍 귀환하세요.",
+  "plan.base.open":
+    "라인이 허락합니다. {ideal}골드에서 {item}을(를) 노리고, 웨이브가 유리하게 고정됐을 때 귀환하세요.",
+  "plan.item.firstCore": "첫 핵심 재료",
+  "plan.item.bootsSmall": "장화 + 작은 재료",
+  "plan.item.atlasUpgrade": "세계 지도책 강화",
+  "plan.item.componentBoots": "재료 + 장화",
+  "plan.item.noonquiverParts": "정오의 화살통 재료",
+  "plan.item.sheenPart": "광휘의 검 재료",
+  "plan.lane.tradeNone": "이 모드에는 협곡 라인 모델이 적용되지 않습니다.",
+  "plan.lane.stanceNone": "이 모드의 데이터가 없어 라인이나 첫 귀환 조언을 만들지 않았습니다.",
+  "plan.lane.tradePoke": "견제 라인: 짧은 딜교 타이밍, 미니언 뒤에 서세요",
+  "plan.lane.tradeAllIn": "올인 위협: 긴 딜교는 피하고 쿨타임을 세세요",
+  "plan.lane.tradeNeutral": "무난한 라인: 대등한 딜교, 라인 주도권이 승부를 가릅니다",
+  "plan.lane.stancePoke": "재료 아이템 파워 스파이크까지 수동적으로 파밍하고, 첫 귀환은 유지력 위주로 하세요.",
+  "plan.lane.stanceAllIn": "2레벨 타이밍을 세고, 점멸 올인에는 미니언 우위로 대응하세요.",
+  "plan.lane.stanceNeutral": "라인 주도권은 나에게 있습니다. 세 번째 웨이브를 천천히 민 뒤 첫 딜교를 여세요.",
+  "plan.why.order": "역할 빌드의 추천 구매 순서 {n}번.",
+  "plan.why.magicMr": "마법 위협이 커서 마법 저항력이 필요합니다.",
+  "plan.why.armor": "물리 위협이 커서 방어구가 필요합니다.",
+  "plan.why.frontAntiHeal": "캐리 아이템 없이 앞라인에서 치유 감소를 겁니다.",
+  "plan.why.groupShield": "팀 보호막이 첫 돌진 대상을 지킵니다.",
+  "plan.why.cleanseUtility": "CC 지수가 높아 정화 효과가 빛납니다.",
+  "plan.why.cheapArmor": "싼 방어구와 공격 속도 감소.",
+  "plan.why.mrAmp": "마법 저항력과 팀 마법 피해 증폭.",
+  "plan.why.supportAlt": "선택한 유형에서 역할에 맞는 대안.",
+  "plan.why.shred": "단단한 대상이 많아 관통력이나 방어력 감소가 일찍 필요합니다.",
+  "plan.why.burn": "비율 화상 피해는 앞라인을 오래 칠수록 커집니다.",
+  "plan.why.uptime": "체력이 높은 대상을 더 오래 칠 수 있습니다.",
+  "plan.why.wounds": "회복 수단이 많아 역할에 맞는 치유 감소가 필요합니다.",
+  "plan.why.spellshield": "CC 지수가 높아 주문 보호막이나 정화 대응이 필요합니다.",
+  "plan.why.survival": "폭딜과 돌진 위협 때문에 역할에 맞는 생존 슬롯이 필요합니다.",
+  "plan.why.magic": "마법 위협이 여럿 있습니다.",
+  "plan.why.physical": "물리 피해가 주된 위협입니다.",
+  "plan.why.alt": "선택한 역할 유형의 대안.",
+  "plan.why.scaling": "억지로 방어템을 갈 필요가 없습니다. 가장 가치 있는 성장 슬롯을 지키세요.",
+  "plan.set.live":
+    "실시간 분석 결과 {name}이(가) 앞섭니다 (탱커 {tank}, 폭딜 {burst}, 돌진 {dive}, CC {cc}) · 신뢰도 {confidence}.",
+  "plan.set.fallback": "기본 딜러 빌드로 대체.",
+  "plan.set.aram": "칼바람 · {name} (탱커 {tank}, 폭딜 {burst}, CC {cc}).",
+  "plan.set.aramFallback": "칼바람 기본 빌드로 대체.",
+};
+
+export default draftInsightsKo;
