@@ -26,7 +26,7 @@ export function IdentityCard({ identity }: { identity: ChampionIdentity }) {
           <dd>{t("identity.comfort", { score: identity.comfortScore })}</dd>
         </div>
         <div>
-          <dt>{championName(identity.champion)}</dt>
+          <dt>{t("identity.games")}</dt>
           <dd>
             {identity.winRate === null
               ? t("identity.noRecord")

@@ -9,6 +9,7 @@ import type { GamePlanReport, LaneProfile } from "../../buildSets/gamePlan";
 import { useTranslate, type Translate } from "../useTranslate";
 import { DuoLine, IdentityCard, LockSummaryCard } from "./DraftInsights";
 import { localPlanText } from "./planTexts";
+import "./gamePlan.css";
 import type { GamePlan } from "./useGamePlan";
 
 const SCAN_FIELDS = [

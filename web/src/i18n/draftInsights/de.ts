@@ -2,6 +2,7 @@ const draftInsightsDe = {
   "identity.title": "Dein {champion}",
   "identity.comfort": "Vertrautheit {score}/100",
   "identity.record": "{games} Spiele · {wr} % gewonnen",
+  "identity.games": "Deine Spiele",
   "identity.noRecord": "Noch zu wenige eigene Spiele",
   "identity.style.mage-bot": "Magischer Carry",
   "identity.style.snowball": "Schneeball-Gefahr",

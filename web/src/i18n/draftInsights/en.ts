@@ -7,6 +7,7 @@ const draftInsightsEn = {
   "identity.title": "Your {champion}",
   "identity.comfort": "Comfort {score}/100",
   "identity.record": "{games} games · {wr}% won",
+  "identity.games": "Your games",
   "identity.noRecord": "Not enough of your games yet",
   "identity.style.mage-bot": "Magic damage carry",
   "identity.style.snowball": "Snowball threat",

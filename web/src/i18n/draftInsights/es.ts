@@ -2,6 +2,7 @@ const draftInsightsEs = {
   "identity.title": "Tu {champion}",
   "identity.comfort": "Comodidad {score}/100",
   "identity.record": "{games} partidas · {wr} % ganadas",
+  "identity.games": "Tus partidas",
   "identity.noRecord": "Aún no tienes suficientes partidas",
   "identity.style.mage-bot": "Carry de daño mágico",
   "identity.style.snowball": "Amenaza de bola de nieve",

@@ -2,6 +2,7 @@ const draftInsightsFr = {
   "identity.title": "Ton {champion}",
   "identity.comfort": "Aisance {score}/100",
   "identity.record": "{games} parties · {wr} % gagnées",
+  "identity.games": "Tes parties",
   "identity.noRecord": "Pas encore assez de parties à toi",
   "identity.style.mage-bot": "Carry à dégâts magiques",
   "identity.style.snowball": "Menace d'effet boule de neige",

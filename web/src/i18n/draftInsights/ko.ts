@@ -2,6 +2,7 @@ const draftInsightsKo = {
   "identity.title": "나의 {champion}",
   "identity.comfort": "숙련 {score}/100",
   "identity.record": "{games}게임 · 승률 {wr}%",
+  "identity.games": "내 게임",
   "identity.noRecord": "아직 내 게임이 충분하지 않음",
   "identity.style.mage-bot": "마법 피해 캐리",
   "identity.style.snowball": "스노우볼 위협",

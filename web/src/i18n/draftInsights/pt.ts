@@ -2,6 +2,7 @@ const draftInsightsPt = {
   "identity.title": "Seu {champion}",
   "identity.comfort": "Conforto {score}/100",
   "identity.record": "{games} partidas · {wr}% de vitórias",
+  "identity.games": "Suas partidas",
   "identity.noRecord": "Ainda não há partidas suficientes suas",
   "identity.style.mage-bot": "Carry de dano mágico",
   "identity.style.snowball": "Ameaça de bola de neve",

@@ -2,6 +2,7 @@ const draftInsightsRu = {
   "identity.title": "Твой {champion}",
   "identity.comfort": "Уверенность {score}/100",
   "identity.record": "Игр: {games} · побед {wr}%",
+  "identity.games": "Твои игры",
   "identity.noRecord": "Пока мало твоих игр",
   "identity.style.mage-bot": "Кэрри с магическим уроном",
   "identity.style.snowball": "Угроза снежного кома",

@@ -3,6 +3,7 @@ const draftInsightsTr = {
   "identity.title": "Senin {champion}",
   "identity.comfort": "Rahatlık {score}/100",
   "identity.record": "{games} maç · %{wr} galibiyet",
+  "identity.games": "Senin maçların",
   "identity.noRecord": "Henüz yeterli maçın yok",
   "identity.style.mage-bot": "Büyü hasarı taşıyıcısı",
   "identity.style.snowball": "Kartopu tehdidi",
