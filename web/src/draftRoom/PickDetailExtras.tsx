@@ -1,7 +1,8 @@
 // The detail column's draft read: the player's own worst opponent, the largest reasons behind the
 // score, the pick's risk, its five score axes, the lane plan against the lane opponent, and, while
-// that opponent is unknown, who is likely to take the lane.
+// that opponent is unknown, who is likely to take the lane; first, whether to lock it.
 import { useMemo } from "react";
+import { pickDecisionFor } from "../buildSets/gamePlan";
 import { lanePlan } from "../buildSets/matchupPlan";
 import { likelyLaneOpponents } from "../buildSets/pickHeuristics";
 import type { ScoreBreakdown, ScoredCandidate } from "../buildSets/pickScoring";
@@ -78,6 +79,7 @@ export function PickDetailExtras(props: {
     () => new Intl.NumberFormat(locale, { minimumFractionDigits: 1, maximumFractionDigits: 1 }),
     [locale],
   );
+  const decision = useMemo(() => pickDecisionFor(selected, draft, t), [selected, draft, t]);
   const reasons = topReasons(entry?.draftImpact.reasons ?? []);
   const plan = lanePlan(selected, laneEnemy, locale === "tr" ? "tr" : "en");
   const opponents = useMemo(() => {
@@ -90,6 +92,10 @@ export function PickDetailExtras(props: {
   }, [draft, laneEnemy, selected]);
   return (
     <>
+      <p className="draft-pick-advice" data-testid="pick-advice" data-action={decision.action}>
+        <b>{decision.headline}</b>{" "}
+        <span className="muted-text">{t("pick.adviceConfidence", { n: decision.confidence })}</span>
+      </p>
       {props.threat ? <ThreatLine threat={props.threat} /> : null}
       {reasons.length > 0 ? (
         <ul className="draft-pick-reasons" data-testid="pick-reasons">

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { finalSession, status } from "../../../test/draftSessions";
+import { finalSession, pickTurnSession, status } from "../../../test/draftSessions";
 import { installFakeBridge, type FakeBridgeHandle } from "../../../test/fakeBridge";
 import { champSelectDraftPage } from "../../../test/draft/champSelectDraftPage";
 import { render, waitFor, type Rendered } from "../../../test/render";
@@ -27,8 +27,8 @@ const text = (testId: string) => plan()?.querySelector(`[data-testid=${testId}]`
 /** Text that reads like a translation key rather than a sentence. */
 const RAW_KEY = /\b(identity|duo|lock|plan|report|liveLoadout|finalBuild)\.[A-Za-z-]+(\.[A-Za-z-]+)*\b/;
 
-async function renderPage(lockedId: string | null, queueId = 420) {
-  const { page } = champSelectDraftPage(finalSession(), { lobby: "lcu-gameId-7051", lockedId, queueId });
+async function renderPage(lockedId: string | null, queueId = 420, session: unknown = finalSession()) {
+  const { page } = champSelectDraftPage(session, { lobby: "lcu-gameId-7051", lockedId, queueId });
   rendered?.unmount();
   rendered = await render(<I18nProvider>{page()}</I18nProvider>);
 }
@@ -58,7 +58,9 @@ describe("game plan in the final stage", () => {
     await renderPage("jinx");
     await waitFor(() => expect(plan()?.querySelector("[data-testid=lock-summary]")).toBeTruthy(), 25_000);
     expect(plan()!.dataset.champion).toBe("jinx");
-    const bullets = [...plan()!.querySelectorAll("[data-testid=lock-summary] li")].map((li) => li.textContent);
+    const bullets = [...plan()!.querySelectorAll("[data-testid=lock-summary] li")].map(
+      (li) => li.textContent,
+    );
     expect(bullets[0]).toMatch(/^Path: /);
     expect(bullets[1]).toMatch(/^Spells: \S+ \+ \S+/);
     expect(bullets[2]).toMatch(/^First items: .+ → .+ → .+/);
@@ -82,6 +84,21 @@ describe("game plan in the final stage", () => {
     // Advice the engine writes in Turkish reaches the player in German.
     expect(text("plan-jungle")).not.toMatch(/ormancı|koridor/);
     expect(plan()!.textContent).not.toMatch(RAW_KEY);
+  }, 60_000);
+});
+
+describe("pick advice in the pick stage", () => {
+  it("tells whether to lock the selected pick, and keeps the game plan for the final stage", async () => {
+    bridge = installFakeBridge({ answers: {} });
+    await renderPage(null, 420, pickTurnSession());
+    const advice = () =>
+      room()?.querySelector<HTMLElement>("[data-testid=pick-detail] [data-testid=pick-advice]");
+    await waitFor(() => expect(advice()).toBeTruthy(), 25_000);
+    const name = room()!.querySelector("[data-testid=pick-detail] h3")!.textContent;
+    expect(advice()!.textContent).toMatch(
+      new RegExp(`^(Lock in|Hover first|Consider another pick): ${name} confidence \\d+$`),
+    );
+    expect(plan()).toBeNull();
   }, 60_000);
 });
 

@@ -58,7 +58,8 @@ describe("game plan sentences in the player's language", () => {
         expect(source, sentence).not.toBeNull();
         seen.add(source!.key);
         // The source language's table words the sentence exactly as the engine did.
-        const own = source!.key.startsWith("plan.why.") || source!.key.startsWith("plan.set.") ? english : turkish;
+        const own =
+          source!.key.startsWith("plan.why.") || source!.key.startsWith("plan.set.") ? english : turkish;
         expect(localPlanText(sentence, own)).toBe(sentence);
         expect(localPlanText(sentence, german)).not.toMatch(/\{|plan\./);
       }

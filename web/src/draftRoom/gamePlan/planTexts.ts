@@ -34,10 +34,7 @@ let patterns: SourcePattern[] | null = null;
 let phrases: Map<string, string> | null = null;
 
 function sourcePatterns(): SourcePattern[] {
-  patterns ??= [
-    ...patternsOf(turkishTexts, TURKISH_SOURCED),
-    ...patternsOf(englishTexts, ENGLISH_SOURCED),
-  ];
+  patterns ??= [...patternsOf(turkishTexts, TURKISH_SOURCED), ...patternsOf(englishTexts, ENGLISH_SOURCED)];
   return patterns;
 }
 

@@ -31,14 +31,17 @@ const draftInsightsDe = {
   "duo.open": "Dein Lane-Partner hat noch nicht gewählt",
   "duo.open.detail": "Lies die Duo-Zeile noch einmal, sobald dein Partner festlegt.",
   "duo.standard": "Spiel dein eigenes Spiel neben deinem Partner",
-  "duo.standard.detail": "Richte dich nach seinem Timing: gemeinsam pushen, gemeinsam recallen, auf seine Calls antworten.",
+  "duo.standard.detail":
+    "Richte dich nach seinem Timing: gemeinsam pushen, gemeinsam recallen, auf seine Calls antworten.",
   "duo.engage": "Dein Support eröffnet die Kämpfe",
   "duo.engage.detail": "Bleib nah genug, um jedem Engage zu folgen und ihn sofort in Schaden umzusetzen.",
   "duo.engage.survive":
     "Folge seinem Engage, aber spar dein Überlebens-Item und Flash für die gegnerischen Assassinen.",
   "duo.enchanter": "Dein Support hält dich am Leben",
-  "duo.enchanter.detail": "Kämpf innerhalb seiner Heilungen und Schilde und lass ihn die Diver von dir fernhalten.",
-  "duo.enchanter.dps": "Mit seinen Schilden kannst du stehen bleiben und schlagen: voller Schaden, längere Trades.",
+  "duo.enchanter.detail":
+    "Kämpf innerhalb seiner Heilungen und Schilde und lass ihn die Diver von dir fernhalten.",
+  "duo.enchanter.dps":
+    "Mit seinen Schilden kannst du stehen bleiben und schlagen: voller Schaden, längere Trades.",
   "duo.poke": "Dein Support zermürbt die Lane",
   "duo.poke.detail": "Lass erst seinen Poke treffen und geh nach vorn, wenn der Gegner wenig Leben hat.",
   "duo.tag.engage": "Engage",
@@ -55,6 +58,7 @@ const draftInsightsDe = {
   "lock.bullet.tanks": "{count} Tanks: Kauf früh Rüstungsdurchdringung.",
   "lock.bullet.dive": "Burst und Dive: Halte ein Überlebens-Item bereit.",
   "liveLoadout.path.core": "Kernpfad",
+  "pick.adviceConfidence": "Sicherheit {n}",
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "Festlegen",
   "report.pick.action.hover": "Erst anzeigen",
@@ -130,10 +134,13 @@ const draftInsightsDe = {
   "plan.text.aramCc": "Hoher CC-Index: Denk an Reinigen, QSS oder Zähigkeitsstiefel; zähl ihr wichtiges CC.",
   "plan.text.aramSnowball":
     "In ARAM rollt der Schneeball wirklich: Halte nach dem ersten Blut den Druck und erzwing die Turmplatten.",
-  "plan.text.aramLevel2": "In ARAM gibt es keinen Level-2-Lanedruck: Teamkampf-Tempo und Heilungsrelikte zuerst.",
-  "plan.text.aramBase": "Geh vor dem ersten legendären Item nicht unnötig zurück; Heilungsrelikte und Schneeball zuerst.",
+  "plan.text.aramLevel2":
+    "In ARAM gibt es keinen Level-2-Lanedruck: Teamkampf-Tempo und Heilungsrelikte zuerst.",
+  "plan.text.aramBase":
+    "Geh vor dem ersten legendären Item nicht unnötig zurück; Heilungsrelikte und Schneeball zuerst.",
   "plan.text.aramJungle": "In ARAM gibt es keinen Jungler.",
-  "plan.text.aramWave": "Kein Wellenplan: Verwalte das Dreieck aus Vasallen-Clear, Turmplatten und Heilungsrelikten.",
+  "plan.text.aramWave":
+    "Kein Wellenplan: Verwalte das Dreieck aus Vasallen-Clear, Turmplatten und Heilungsrelikten.",
   "plan.text.aramCcCore": "CC-lastiges ARAM: Plane QSS, Reinigen oder Zähigkeitsstiefel.",
   "plan.text.aramCcSituational": "Mittleres CC: Zähigkeit oder QSS, wenn das Spiel es verlangt.",
   "plan.text.aramCcSkip": "Geringe CC-Gefahr; konzentrier dich auf Schaden und Sustain.",
@@ -147,7 +154,8 @@ const draftInsightsDe = {
     "Wenig Level-2-Druck. Push die erste Welle selbst, erreich Level 2 zuerst und eröffne den ersten Trade.",
   "plan.text.ccSupport":
     "In dieser Rolle statt QSS Verteidigungsstiefel oder Zähigkeit; als Verzauberer oder Fänger plane Mikaels Segen.",
-  "plan.text.ccAp": "Auf einem AP-Pfad beantworte CC und Burst mit Merkurs Schuhen, Bansheeschleier oder Zhonyas.",
+  "plan.text.ccAp":
+    "Auf einem AP-Pfad beantworte CC und Burst mit Merkurs Schuhen, Bansheeschleier oder Zhonyas.",
   "plan.text.ccTank":
     "QSS passt nicht zum Hauptpfad dieses Archetyps; nimm Verteidigungsstiefel und ein rollengerechtes Haltbarkeits-Item.",
   "plan.text.ccKnockups":
@@ -156,9 +164,12 @@ const draftInsightsDe = {
     "Sehr viel CC. Ohne Reinigen ist die Quecksilberschärpe in diesem Spiel Pflicht als drittes Item.",
   "plan.text.ccCore": "Viel CC. Plane QSS als drittes Item ein.",
   "plan.text.ccSituational": "Mittleres CC. QSS ist je nach Spielverlauf eine situative Wahl.",
-  "plan.text.ccLow": "Geringe CC-Gefahr. Den Verteidigungsplatz kannst du für Lebensraub oder Rüstung nutzen.",
-  "plan.text.flankAssassin": "Setz ab Minute 9 tiefe Wards in die seitlichen Büsche; sie kommen aus der Flanke ohne Sicht.",
-  "plan.text.flankDive": "Kann dich anspringen, sobald deine Frontlinie bricht; stell deine Teamkampfposition darauf ein.",
+  "plan.text.ccLow":
+    "Geringe CC-Gefahr. Den Verteidigungsplatz kannst du für Lebensraub oder Rüstung nutzen.",
+  "plan.text.flankAssassin":
+    "Setz ab Minute 9 tiefe Wards in die seitlichen Büsche; sie kommen aus der Flanke ohne Sicht.",
+  "plan.text.flankDive":
+    "Kann dich anspringen, sobald deine Frontlinie bricht; stell deine Teamkampfposition darauf ein.",
   "plan.text.jungleSelf":
     "Bereite nach dem Clear-Muster des gegnerischen Junglers eine Gegenroute, deine erste Flusspriorität und einen Sichtplan für 3:00 vor.",
   "plan.text.jungleEarly":
@@ -194,7 +205,8 @@ const draftInsightsDe = {
   "plan.lane.tradeNeutral": "Neutrale Lane: gleiche Trades, die Wellenpriorität entscheidet",
   "plan.lane.stancePoke": "Farm passiv bis zum Komponenten-Spike; erster Recall mit Fokus auf Sustain.",
   "plan.lane.stanceAllIn": "Zähl das Level-2-Fenster; spiel gegen Flash-All-ins mit Vasallenvorteil.",
-  "plan.lane.stanceNeutral": "Du hast die Welle im Griff; slow-push die dritte Welle und eröffne dann selbst den ersten Trade.",
+  "plan.lane.stanceNeutral":
+    "Du hast die Welle im Griff; slow-push die dritte Welle und eröffne dann selbst den ersten Trade.",
   "plan.why.order": "Empfohlene Kaufreihenfolge des Rollenpfads, Nr. {n}.",
   "plan.why.magicMr": "Das magische Gefahrenprofil verlangt früh Magieresistenz.",
   "plan.why.armor": "Das physische Gefahrenprofil verlangt Rüstung.",

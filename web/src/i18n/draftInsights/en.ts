@@ -36,11 +36,11 @@ const draftInsightsEn = {
   "duo.open": "Your lane partner has not picked yet",
   "duo.open.detail": "Read the duo line again once your partner locks in.",
   "duo.standard": "Play your own game beside your partner",
-  "duo.standard.detail": "Match your partner's timing: push together, recall together and answer their calls.",
+  "duo.standard.detail":
+    "Match your partner's timing: push together, recall together and answer their calls.",
   "duo.engage": "Your support starts the fights",
   "duo.engage.detail": "Stay close enough to follow every engage and turn it into damage at once.",
-  "duo.engage.survive":
-    "Follow their engage but keep your survival item and Flash for the enemy assassins.",
+  "duo.engage.survive": "Follow their engage but keep your survival item and Flash for the enemy assassins.",
   "duo.enchanter": "Your support keeps you alive",
   "duo.enchanter.detail": "Fight inside their heals and shields and let them peel the divers off you.",
   "duo.enchanter.dps": "With their shields you can stand and hit: build full damage and trade longer.",
@@ -60,6 +60,7 @@ const draftInsightsEn = {
   "lock.bullet.tanks": "{count} tanks: buy armor penetration early.",
   "lock.bullet.dive": "Burst and dive: keep a survival item ready.",
   "liveLoadout.path.core": "Core path",
+  "pick.adviceConfidence": "confidence {n}",
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "Lock in",
   "report.pick.action.hover": "Hover first",
@@ -136,9 +137,11 @@ const draftInsightsEn = {
   "plan.text.aramSnowball":
     "Snowballing is real in ARAM: keep the lane pressure after first blood and force the tower plates.",
   "plan.text.aramLevel2": "No level-2 lane pressure in ARAM: team-fight tempo and health relics come first.",
-  "plan.text.aramBase": "Do not base needlessly before your first legendary item; health relics and snowball first.",
+  "plan.text.aramBase":
+    "Do not base needlessly before your first legendary item; health relics and snowball first.",
   "plan.text.aramJungle": "ARAM has no jungler.",
-  "plan.text.aramWave": "No wave plan: manage the triangle of clearing minions, tower plates and health relics.",
+  "plan.text.aramWave":
+    "No wave plan: manage the triangle of clearing minions, tower plates and health relics.",
   "plan.text.aramCcCore": "CC-heavy ARAM: plan QSS, Cleanse or tenacity boots.",
   "plan.text.aramCcSituational": "Medium CC: tenacity or QSS when the game calls for it.",
   "plan.text.aramCcSkip": "Low CC threat; focus on damage and sustain items.",
@@ -152,7 +155,8 @@ const draftInsightsEn = {
     "Little level-2 pressure. Push the first wave yourself, hit level 2 first and start the first trade.",
   "plan.text.ccSupport":
     "In this role take defensive boots or tenacity instead of QSS; as an enchanter or catcher plan Mikael's Blessing.",
-  "plan.text.ccAp": "On an AP path answer their CC and burst with Mercury's Treads, Banshee's Veil or Zhonya's.",
+  "plan.text.ccAp":
+    "On an AP path answer their CC and burst with Mercury's Treads, Banshee's Veil or Zhonya's.",
   "plan.text.ccTank":
     "QSS does not fit this archetype's main path; pick defensive boots and a durable item that suits the role.",
   "plan.text.ccKnockups":
@@ -162,7 +166,8 @@ const draftInsightsEn = {
   "plan.text.ccCore": "Heavy CC. Plan QSS as your third item.",
   "plan.text.ccSituational": "Medium CC. QSS is a situational pick depending on how the game goes.",
   "plan.text.ccLow": "Low CC threat. You can spend the defensive slot on life steal or armor.",
-  "plan.text.flankAssassin": "After minute 9, ward deep in the side bushes; they come from the flank you cannot see.",
+  "plan.text.flankAssassin":
+    "After minute 9, ward deep in the side bushes; they come from the flank you cannot see.",
   "plan.text.flankDive": "Can dive you once your frontline breaks; set your team-fight position for it.",
   "plan.text.jungleSelf":
     "Prepare a counter-route from the enemy jungler's clear pattern, your first river priority and a 3:00 vision plan.",
@@ -184,7 +189,8 @@ const draftInsightsEn = {
     "Base after your first clear with {safe}-{ideal} gold; aim for {item} without losing tempo.",
   "plan.base.risky":
     "Forcing {ideal} gold ({item}) is risky in this lane. Plan an early base around {safe} gold for {safeItem}.",
-  "plan.base.open": "The lane allows it: aim for {item} at {ideal} gold and base while the wave is locked in your favour.",
+  "plan.base.open":
+    "The lane allows it: aim for {item} at {ideal} gold and base while the wave is locked in your favour.",
   "plan.item.firstCore": "your first core component",
   "plan.item.bootsSmall": "Boots + a small component",
   "plan.item.atlasUpgrade": "the World Atlas upgrade",
@@ -198,7 +204,8 @@ const draftInsightsEn = {
   "plan.lane.tradeNeutral": "Neutral lane: even trades, wave priority decides",
   "plan.lane.stancePoke": "Farm passively until your component spike; make your first base about sustain.",
   "plan.lane.stanceAllIn": "Count the level-2 window; play Flash all-ins with a minion advantage.",
-  "plan.lane.stanceNeutral": "You control the wave; slow push the third wave, then start the first trade yourself.",
+  "plan.lane.stanceNeutral":
+    "You control the wave; slow push the third wave, then start the first trade yourself.",
   "plan.why.order": "Recommended role path buy order #{n}.",
   "plan.why.magicMr": "Magic-threat profile requires an MR spike.",
   "plan.why.armor": "Physical-threat profile requires armor.",
@@ -218,7 +225,8 @@ const draftInsightsEn = {
   "plan.why.physical": "Physical damage is the dominant threat.",
   "plan.why.alt": "Alternative from the selected role archetype.",
   "plan.why.scaling": "No forced defensive tax; keep the highest-value scaling slot.",
-  "plan.set.live": "{name} leads after live scan ({tank} tank, {burst} burst, {dive} dive, CC {cc}) · confidence {confidence}.",
+  "plan.set.live":
+    "{name} leads after live scan ({tank} tank, {burst} burst, {dive} dive, CC {cc}) · confidence {confidence}.",
   "plan.set.fallback": "Standard DPS fallback.",
   "plan.set.aram": "ARAM · {name} (tank {tank}, burst {burst}, CC {cc}).",
   "plan.set.aramFallback": "ARAM standard fallback.",

@@ -33,12 +33,15 @@ const draftInsightsEs = {
   "duo.standard": "Juega tu partida junto a tu compañero",
   "duo.standard.detail": "Sigue su ritmo: empujad juntos, volved a base juntos y responde a sus avisos.",
   "duo.engage": "Tu support inicia las peleas",
-  "duo.engage.detail": "Mantente lo bastante cerca para seguir cada iniciación y convertirla en daño al instante.",
+  "duo.engage.detail":
+    "Mantente lo bastante cerca para seguir cada iniciación y convertirla en daño al instante.",
   "duo.engage.survive":
     "Sigue su iniciación, pero guarda tu objeto de supervivencia y el Destello para sus asesinos.",
   "duo.enchanter": "Tu support te mantiene con vida",
-  "duo.enchanter.detail": "Pelea dentro de sus curas y escudos y deja que aparte a los que se lanzan sobre ti.",
-  "duo.enchanter.dps": "Con sus escudos puedes quedarte y pegar: construye daño completo y alarga los tradeos.",
+  "duo.enchanter.detail":
+    "Pelea dentro de sus curas y escudos y deja que aparte a los que se lanzan sobre ti.",
+  "duo.enchanter.dps":
+    "Con sus escudos puedes quedarte y pegar: construye daño completo y alarga los tradeos.",
   "duo.poke": "Tu support desgasta la línea",
   "duo.poke.detail": "Deja que su poke acierte primero y avanza cuando el rival esté bajo de vida.",
   "duo.tag.engage": "Iniciación",
@@ -55,6 +58,7 @@ const draftInsightsEs = {
   "lock.bullet.tanks": "{count} tanques: compra pronto penetración de armadura.",
   "lock.bullet.dive": "Ráfaga y zambullida: ten listo un objeto de supervivencia.",
   "liveLoadout.path.core": "Ruta principal",
+  "pick.adviceConfidence": "confianza {n}",
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "Fíjalo",
   "report.pick.action.hover": "Muéstralo primero",
@@ -130,10 +134,13 @@ const draftInsightsEs = {
   "plan.text.aramCc": "Índice de CC alto: piensa en Purificar, QSS o botas de tenacidad; cuenta su CC clave.",
   "plan.text.aramSnowball":
     "En ARAM la bola de nieve es real: tras la primera sangre no sueltes la presión y fuerza las placas de la torre.",
-  "plan.text.aramLevel2": "En ARAM no hay presión de nivel 2 en línea: primero el ritmo de pelea y las reliquias de salud.",
-  "plan.text.aramBase": "No vuelvas a base sin necesidad antes del primer objeto legendario; reliquias y bola de nieve primero.",
+  "plan.text.aramLevel2":
+    "En ARAM no hay presión de nivel 2 en línea: primero el ritmo de pelea y las reliquias de salud.",
+  "plan.text.aramBase":
+    "No vuelvas a base sin necesidad antes del primer objeto legendario; reliquias y bola de nieve primero.",
   "plan.text.aramJungle": "En ARAM no hay jungla.",
-  "plan.text.aramWave": "Sin plan de oleadas: gestiona el triángulo de limpiar súbditos, placas de torre y reliquias de salud.",
+  "plan.text.aramWave":
+    "Sin plan de oleadas: gestiona el triángulo de limpiar súbditos, placas de torre y reliquias de salud.",
   "plan.text.aramCcCore": "ARAM con mucho CC: planea QSS, Purificar o botas de tenacidad.",
   "plan.text.aramCcSituational": "CC medio: tenacidad o QSS según la partida.",
   "plan.text.aramCcSkip": "Poca amenaza de CC; céntrate en objetos de daño y sustain.",
@@ -147,7 +154,8 @@ const draftInsightsEs = {
     "Poca presión en nivel 2. Empuja tú la primera oleada, llega antes a nivel 2 y empieza el primer tradeo.",
   "plan.text.ccSupport":
     "En este rol, botas defensivas o tenacidad en vez de QSS; si eres encantador o cazador, planea la Bendición de Mikael.",
-  "plan.text.ccAp": "En una ruta AP responde a su CC y ráfaga con Botas de Mercurio, Velo de Banshee o Zhonya.",
+  "plan.text.ccAp":
+    "En una ruta AP responde a su CC y ráfaga con Botas de Mercurio, Velo de Banshee o Zhonya.",
   "plan.text.ccTank":
     "El QSS no encaja en la ruta principal de este arquetipo; elige botas defensivas y un objeto resistente propio del rol.",
   "plan.text.ccKnockups":
@@ -157,8 +165,10 @@ const draftInsightsEs = {
   "plan.text.ccCore": "Mucho CC. Planea el QSS como tercer objeto.",
   "plan.text.ccSituational": "CC medio. El QSS es una opción situacional según cómo vaya la partida.",
   "plan.text.ccLow": "Poca amenaza de CC. Puedes dedicar el hueco defensivo a robo de vida o armadura.",
-  "plan.text.flankAssassin": "Desde el minuto 9, coloca guardianes profundos en los arbustos laterales; vienen por el flanco sin visión.",
-  "plan.text.flankDive": "Puede lanzarse sobre ti cuando caiga tu primera línea; ajusta tu posición de pelea a ello.",
+  "plan.text.flankAssassin":
+    "Desde el minuto 9, coloca guardianes profundos en los arbustos laterales; vienen por el flanco sin visión.",
+  "plan.text.flankDive":
+    "Puede lanzarse sobre ti cuando caiga tu primera línea; ajusta tu posición de pelea a ello.",
   "plan.text.jungleSelf":
     "Prepara una contrarruta según la limpieza del jungla rival, tu primera prioridad de río y un plan de visión a las 3:00.",
   "plan.text.jungleEarly":
@@ -188,13 +198,17 @@ const draftInsightsEs = {
   "plan.item.noonquiverParts": "componentes del Carcaj del Mediodía",
   "plan.item.sheenPart": "el componente Brillo",
   "plan.lane.tradeNone": "El modelo de línea de la Grieta no se aplica a este modo.",
-  "plan.lane.stanceNone": "No hay datos de este modo; no se dan consejos de línea ni de primera vuelta a base.",
+  "plan.lane.stanceNone":
+    "No hay datos de este modo; no se dan consejos de línea ni de primera vuelta a base.",
   "plan.lane.tradePoke": "Línea de poke: ventanas de tradeo cortas, quédate tras tus súbditos",
   "plan.lane.tradeAllIn": "Amenaza de all-in: no aceptes tradeos largos, cuenta sus enfriamientos",
   "plan.lane.tradeNeutral": "Línea neutral: tradeos parejos, decide la prioridad de oleada",
-  "plan.lane.stancePoke": "Farmea pasivo hasta el pico de componente; primera vuelta a base centrada en sustain.",
-  "plan.lane.stanceAllIn": "Cuenta la ventana de nivel 2; juega los all-in con Destello con ventaja de súbditos.",
-  "plan.lane.stanceNeutral": "Controlas la oleada; empuja lento la tercera y luego inicia tú el primer tradeo.",
+  "plan.lane.stancePoke":
+    "Farmea pasivo hasta el pico de componente; primera vuelta a base centrada en sustain.",
+  "plan.lane.stanceAllIn":
+    "Cuenta la ventana de nivel 2; juega los all-in con Destello con ventaja de súbditos.",
+  "plan.lane.stanceNeutral":
+    "Controlas la oleada; empuja lento la tercera y luego inicia tú el primer tradeo.",
   "plan.why.order": "Orden de compra recomendado de la ruta del rol, n.º {n}.",
   "plan.why.magicMr": "El perfil de amenaza mágica pide resistencia mágica pronto.",
   "plan.why.armor": "El perfil de amenaza física pide armadura.",

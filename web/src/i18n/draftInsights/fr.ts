@@ -31,9 +31,11 @@ const draftInsightsFr = {
   "duo.open": "Ton partenaire de lane n'a pas encore choisi",
   "duo.open.detail": "Relis la ligne duo quand ton partenaire aura verrouillé.",
   "duo.standard": "Joue ton jeu aux côtés de ton partenaire",
-  "duo.standard.detail": "Cale-toi sur son rythme : poussez ensemble, rentrez ensemble et réponds à ses appels.",
+  "duo.standard.detail":
+    "Cale-toi sur son rythme : poussez ensemble, rentrez ensemble et réponds à ses appels.",
   "duo.engage": "Ton support lance les combats",
-  "duo.engage.detail": "Reste assez près pour suivre chaque engage et le transformer tout de suite en dégâts.",
+  "duo.engage.detail":
+    "Reste assez près pour suivre chaque engage et le transformer tout de suite en dégâts.",
   "duo.engage.survive":
     "Suis son engage mais garde ton objet de survie et ton Saut éclair pour leurs assassins.",
   "duo.enchanter": "Ton support te garde en vie",
@@ -55,6 +57,7 @@ const draftInsightsFr = {
   "lock.bullet.tanks": "{count} tanks : achète tôt de la pénétration d'armure.",
   "lock.bullet.dive": "Burst et plongée : garde un objet de survie prêt.",
   "liveLoadout.path.core": "Voie principale",
+  "pick.adviceConfidence": "confiance {n}",
   "report.pick.headline": "{action} : {champion}",
   "report.pick.action.lock": "Verrouille",
   "report.pick.action.hover": "Survole d'abord",
@@ -127,13 +130,17 @@ const draftInsightsFr = {
     "Équipe de poke : use-les sous leur tour et évite les all-in inutiles ; les deux premiers kills décident de la boule de neige.",
   "plan.text.aramOwnNeutral":
     "Rythme égal : contrôle les reliques de soin et cherche le combat au premier pic d'objet légendaire.",
-  "plan.text.aramCc": "Indice de CC élevé : pense à Purge, QSS ou des bottes de ténacité ; compte leur CC clé.",
+  "plan.text.aramCc":
+    "Indice de CC élevé : pense à Purge, QSS ou des bottes de ténacité ; compte leur CC clé.",
   "plan.text.aramSnowball":
     "En ARAM, l'effet boule de neige est réel : garde la pression après le premier sang et force les plaques de tour.",
-  "plan.text.aramLevel2": "Pas de pression de niveau 2 en ARAM : le rythme des combats et les reliques de soin d'abord.",
-  "plan.text.aramBase": "Ne rentre pas sans raison avant ton premier objet légendaire ; reliques et boule de neige d'abord.",
+  "plan.text.aramLevel2":
+    "Pas de pression de niveau 2 en ARAM : le rythme des combats et les reliques de soin d'abord.",
+  "plan.text.aramBase":
+    "Ne rentre pas sans raison avant ton premier objet légendaire ; reliques et boule de neige d'abord.",
   "plan.text.aramJungle": "Il n'y a pas de jungler en ARAM.",
-  "plan.text.aramWave": "Pas de plan de vagues : gère le triangle nettoyage des sbires, plaques de tour et reliques de soin.",
+  "plan.text.aramWave":
+    "Pas de plan de vagues : gère le triangle nettoyage des sbires, plaques de tour et reliques de soin.",
   "plan.text.aramCcCore": "ARAM chargé en CC : prévois QSS, Purge ou des bottes de ténacité.",
   "plan.text.aramCcSituational": "CC moyen : ténacité ou QSS selon la partie.",
   "plan.text.aramCcSkip": "Peu de menace de CC ; concentre-toi sur les dégâts et le soutien.",
@@ -147,7 +154,8 @@ const draftInsightsFr = {
     "Peu de pression au niveau 2. Pousse la première vague, prends le niveau 2 en premier et lance le premier échange.",
   "plan.text.ccSupport":
     "Dans ce rôle, prends des bottes défensives ou de la ténacité au lieu du QSS ; en enchanteur ou attrapeur, prévois la Bénédiction de Mikael.",
-  "plan.text.ccAp": "Sur une voie AP, réponds au CC et au burst avec les Bottes de Mercure, le Voile de la Banshee ou Zhonya.",
+  "plan.text.ccAp":
+    "Sur une voie AP, réponds au CC et au burst avec les Bottes de Mercure, le Voile de la Banshee ou Zhonya.",
   "plan.text.ccTank":
     "Le QSS ne va pas avec la voie principale de cet archétype ; prends des bottes défensives et un objet de résistance adapté au rôle.",
   "plan.text.ccKnockups":
@@ -156,9 +164,12 @@ const draftInsightsFr = {
     "CC très élevé. Sans Purge, l'Écharpe de vif-argent est obligatoire en troisième objet cette partie.",
   "plan.text.ccCore": "Beaucoup de CC. Prévois le QSS en troisième objet.",
   "plan.text.ccSituational": "CC moyen. Le QSS est un choix selon le déroulé de la partie.",
-  "plan.text.ccLow": "Peu de menace de CC. Tu peux consacrer l'emplacement défensif au vol de vie ou à l'armure.",
-  "plan.text.flankAssassin": "Après la 9e minute, place des balises profondes dans les buissons latéraux ; ils arrivent par le flanc sans vision.",
-  "plan.text.flankDive": "Peut plonger sur toi quand ta ligne de front cède ; place-toi en combat en conséquence.",
+  "plan.text.ccLow":
+    "Peu de menace de CC. Tu peux consacrer l'emplacement défensif au vol de vie ou à l'armure.",
+  "plan.text.flankAssassin":
+    "Après la 9e minute, place des balises profondes dans les buissons latéraux ; ils arrivent par le flanc sans vision.",
+  "plan.text.flankDive":
+    "Peut plonger sur toi quand ta ligne de front cède ; place-toi en combat en conséquence.",
   "plan.text.jungleSelf":
     "Prépare un contre-trajet selon le clear du jungler adverse, ta première priorité de rivière et un plan de vision à 3:00.",
   "plan.text.jungleEarly":
@@ -193,8 +204,10 @@ const draftInsightsFr = {
   "plan.lane.tradeAllIn": "Menace d'all-in : pas d'échanges longs, compte leurs délais de récupération",
   "plan.lane.tradeNeutral": "Lane neutre : échanges égaux, la priorité de vague décide",
   "plan.lane.stancePoke": "Farme passivement jusqu'au pic de composant ; premier retour axé sur le soutien.",
-  "plan.lane.stanceAllIn": "Compte la fenêtre du niveau 2 ; joue les all-in au Saut éclair avec l'avantage des sbires.",
-  "plan.lane.stanceNeutral": "Tu contrôles la vague ; pousse lentement la troisième, puis lance toi-même le premier échange.",
+  "plan.lane.stanceAllIn":
+    "Compte la fenêtre du niveau 2 ; joue les all-in au Saut éclair avec l'avantage des sbires.",
+  "plan.lane.stanceNeutral":
+    "Tu contrôles la vague ; pousse lentement la troisième, puis lance toi-même le premier échange.",
   "plan.why.order": "Ordre d'achat conseillé de la voie du rôle, n° {n}.",
   "plan.why.magicMr": "Le profil de menace magique demande tôt de la résistance magique.",
   "plan.why.armor": "Le profil de menace physique demande de l'armure.",
@@ -204,12 +217,14 @@ const draftInsightsFr = {
   "plan.why.cheapArmor": "Armure bon marché et réduction de vitesse d'attaque.",
   "plan.why.mrAmp": "Résistance magique et dégâts magiques accrus pour l'équipe.",
   "plan.why.supportAlt": "Alternative adaptée au rôle de l'archétype choisi.",
-  "plan.why.shred": "Plusieurs cibles résistantes demandent tôt de la pénétration ou de la réduction d'armure.",
+  "plan.why.shred":
+    "Plusieurs cibles résistantes demandent tôt de la pénétration ou de la réduction d'armure.",
   "plan.why.burn": "La brûlure en pourcentage grandit avec le temps passé sur la ligne de front.",
   "plan.why.uptime": "Plus de temps de frappe sur les cibles à gros PV.",
   "plan.why.wounds": "Plusieurs sources de soin demandent des blessures graves adaptées au rôle.",
   "plan.why.spellshield": "Un indice de CC élevé demande un bouclier anti-sort ou une purge.",
-  "plan.why.survival": "Les menaces de burst et de plongée demandent un emplacement de survie adapté au rôle.",
+  "plan.why.survival":
+    "Les menaces de burst et de plongée demandent un emplacement de survie adapté au rôle.",
   "plan.why.magic": "Il y a plusieurs menaces magiques.",
   "plan.why.physical": "Les dégâts physiques sont la menace principale.",
   "plan.why.alt": "Alternative de l'archétype du rôle choisi.",

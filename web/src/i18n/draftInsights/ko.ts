@@ -16,12 +16,10 @@ const draftInsightsKo = {
     "초반에 앞서 나가야 이깁니다. 상대 캐리가 크기 전에 킬을 노리고 이득을 맵 전체로 퍼뜨리세요.",
   "identity.blurb.hyper-scale":
     "힘은 후반에 옵니다. 안전하게 성장하고 반반 싸움은 피하며 아이템이 일하게 두세요.",
-  "identity.blurb.poke-control":
-    "싸움이 시작되기 전에 깎아 두고 구역을 지키세요. 긴 올인은 피하세요.",
+  "identity.blurb.poke-control": "싸움이 시작되기 전에 깎아 두고 구역을 지키세요. 긴 올인은 피하세요.",
   "identity.blurb.skirmish":
     "짧고 강한 교전이 주특기입니다. 혼자 있는 대상을 덮치고 상대 팀이 오기 전에 빠지세요.",
-  "identity.blurb.front-to-back":
-    "앞라인 뒤에서 사거리에 들어오는 적을 치세요. 싸움은 포지셔닝이 이깁니다.",
+  "identity.blurb.front-to-back": "앞라인 뒤에서 사거리에 들어오는 적을 치세요. 싸움은 포지셔닝이 이깁니다.",
   "identity.familiarity.demo": "예시 데이터",
   "identity.familiarity.main": "주챔피언",
   "identity.familiarity.comfort": "자신 있는 픽",
@@ -34,8 +32,7 @@ const draftInsightsKo = {
   "duo.standard.detail": "파트너의 타이밍에 맞추세요. 함께 밀고, 함께 귀환하고, 핑에 응답하세요.",
   "duo.engage": "서포터가 싸움을 엽니다",
   "duo.engage.detail": "모든 이니시에 따라갈 수 있을 만큼 가까이 있다가 바로 딜로 바꾸세요.",
-  "duo.engage.survive":
-    "이니시는 따라가되 생존 아이템과 점멸은 상대 암살자에게 대비해 아껴 두세요.",
+  "duo.engage.survive": "이니시는 따라가되 생존 아이템과 점멸은 상대 암살자에게 대비해 아껴 두세요.",
   "duo.enchanter": "서포터가 나를 살려 줍니다",
   "duo.enchanter.detail": "회복과 보호막 안에서 싸우고, 달려드는 적은 서포터가 떼어 내게 하세요.",
   "duo.enchanter.dps": "보호막이 있으니 버티며 칠 수 있습니다. 풀딜로 가고 딜교를 길게 가져가세요.",
@@ -55,6 +52,7 @@ const draftInsightsKo = {
   "lock.bullet.tanks": "탱커 {count}명: 방어구 관통력을 일찍 사세요.",
   "lock.bullet.dive": "폭딜과 돌진: 생존 아이템을 준비해 두세요.",
   "liveLoadout.path.core": "기본 빌드",
+  "pick.adviceConfidence": "신뢰도 {n}",
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "확정하세요",
   "report.pick.action.hover": "먼저 선택 표시",
@@ -112,16 +110,14 @@ const draftInsightsKo = {
   "plan.text.noBase": "상점 타이밍이 검증되지 않아 골드 목표를 만들지 않았습니다.",
   "plan.text.noJungle": "이 모드에는 협곡 정글 동선 예측이 적용되지 않습니다.",
   "plan.text.noWave": "이 모드에는 협곡 라인 관리나 귀환 계획이 없습니다.",
-  "plan.text.aramPoke":
-    "상대 견제가 강합니다. 체력 회복 유물을 뺏기지 말고, 라인 정리 후에는 물러나세요.",
+  "plan.text.aramPoke": "상대 견제가 강합니다. 체력 회복 유물을 뺏기지 말고, 라인 정리 후에는 물러나세요.",
   "plan.text.aramEngage":
     "상대 이니시가 많습니다. 뒤쪽에 있고, 점멸은 상대 이니시에 대비해 아끼고, CC를 낭비하지 마세요.",
   "plan.text.aramTanks":
     "탱커 조합입니다. 탱커 대응과 최대 체력 비례 피해 아이템으로 일찍 넘어가세요 (몰락한 왕의 검, 리안드리, 칠흑의 양날 도끼).",
   "plan.text.aramMagic":
     "마법 위협이 큽니다. 헤르메스의 발걸음과 마법 저항 아이템(밴시의 장막, 맬모셔스의 아귀, 자연의 힘)을 계획하세요.",
-  "plan.text.aramPhysical":
-    "물리 위협이 큽니다. 판금 장화와 방어구(존야, 란두인, 수호 천사)를 우선하세요.",
+  "plan.text.aramPhysical": "물리 위협이 큽니다. 판금 장화와 방어구(존야, 란두인, 수호 천사)를 우선하세요.",
   "plan.text.aramOwnEngage": "우리 팀에 이니시가 있습니다. 그들의 진입을 따라가고 혼자 앞서지 마세요.",
   "plan.text.aramOwnPoke":
     "견제 조합입니다. 상대 포탑 아래에서 깎고 불필요한 올인은 피하세요. 첫 두 킬이 스노우볼을 정합니다.",
@@ -133,7 +129,8 @@ const draftInsightsKo = {
   "plan.text.aramLevel2": "칼바람에는 2레벨 라인 압박이 없습니다. 한타 템포와 체력 회복 유물이 먼저입니다.",
   "plan.text.aramBase": "첫 전설 아이템 전에는 괜히 귀환하지 마세요. 체력 회복 유물과 스노우볼이 먼저입니다.",
   "plan.text.aramJungle": "칼바람에는 정글이 없습니다.",
-  "plan.text.aramWave": "라인 관리 계획은 없습니다. 미니언 정리, 포탑 방패, 체력 회복 유물의 균형을 잡으세요.",
+  "plan.text.aramWave":
+    "라인 관리 계획은 없습니다. 미니언 정리, 포탑 방패, 체력 회복 유물의 균형을 잡으세요.",
   "plan.text.aramCcCore": "CC가 많은 칼바람입니다. 수은, 정화, 강인함 신발을 계획하세요.",
   "plan.text.aramCcSituational": "CC는 보통입니다. 상황에 따라 강인함이나 수은을 고르세요.",
   "plan.text.aramCcSkip": "CC 위협이 낮습니다. 피해와 유지력 아이템에 집중하세요.",
@@ -143,8 +140,7 @@ const draftInsightsKo = {
     "상대가 2레벨에 매우 공격적입니다. 첫 웨이브가 끝날 때 뒤로 빠지고 2레벨은 내주며 라인을 포탑 쪽으로 당기세요.",
   "plan.text.level2Even":
     "2레벨은 비슷하게 찍힙니다. 미니언 수를 세세요. 먼저 2레벨을 찍는 쪽이 짧은 딜교에서 유리합니다.",
-  "plan.text.level2Low":
-    "2레벨 압박이 낮습니다. 첫 웨이브를 직접 밀고 먼저 2레벨을 찍어 첫 딜교를 여세요.",
+  "plan.text.level2Low": "2레벨 압박이 낮습니다. 첫 웨이브를 직접 밀고 먼저 2레벨을 찍어 첫 딜교를 여세요.",
   "plan.text.ccSupport":
     "이 역할에서는 수은 대신 방어 신발이나 강인함을 고르세요. 인챈터나 캐처라면 미카엘의 축복을 계획하세요.",
   "plan.text.ccAp": "AP 빌드라면 헤르메스의 발걸음, 밴시의 장막, 존야로 CC와 폭딜에 대응하세요.",
@@ -192,7 +188,8 @@ const draftInsightsKo = {
   "plan.lane.tradePoke": "견제 라인: 짧은 딜교 타이밍, 미니언 뒤에 서세요",
   "plan.lane.tradeAllIn": "올인 위협: 긴 딜교는 피하고 쿨타임을 세세요",
   "plan.lane.tradeNeutral": "무난한 라인: 대등한 딜교, 라인 주도권이 승부를 가릅니다",
-  "plan.lane.stancePoke": "재료 아이템 파워 스파이크까지 수동적으로 파밍하고, 첫 귀환은 유지력 위주로 하세요.",
+  "plan.lane.stancePoke":
+    "재료 아이템 파워 스파이크까지 수동적으로 파밍하고, 첫 귀환은 유지력 위주로 하세요.",
   "plan.lane.stanceAllIn": "2레벨 타이밍을 세고, 점멸 올인에는 미니언 우위로 대응하세요.",
   "plan.lane.stanceNeutral": "라인 주도권은 나에게 있습니다. 세 번째 웨이브를 천천히 민 뒤 첫 딜교를 여세요.",
   "plan.why.order": "역할 빌드의 추천 구매 순서 {n}번.",

@@ -16,8 +16,7 @@ const draftInsightsPt = {
     "Você vence saindo na frente cedo: procure abates antes que os carries deles acordem e espalhe a vantagem pelo mapa.",
   "identity.blurb.hyper-scale":
     "Sua força chega tarde: farme com segurança, recuse lutas de cara ou coroa e deixe os itens trabalharem.",
-  "identity.blurb.poke-control":
-    "Desgaste-os antes da luta começar e segure a zona; fuja de all-ins longos.",
+  "identity.blurb.poke-control": "Desgaste-os antes da luta começar e segure a zona; fuja de all-ins longos.",
   "identity.blurb.skirmish":
     "Lutas curtas e duras são o seu jogo: pule em alvos isolados e saia antes que o time deles chegue.",
   "identity.blurb.front-to-back":
@@ -31,7 +30,8 @@ const draftInsightsPt = {
   "duo.open": "Seu parceiro de rota ainda não escolheu",
   "duo.open.detail": "Leia a linha de dupla de novo quando seu parceiro confirmar.",
   "duo.standard": "Jogue o seu jogo ao lado do parceiro",
-  "duo.standard.detail": "Acompanhe o ritmo dele: empurrem juntos, voltem à base juntos e responda aos avisos.",
+  "duo.standard.detail":
+    "Acompanhe o ritmo dele: empurrem juntos, voltem à base juntos e responda aos avisos.",
   "duo.engage": "Seu suporte começa as lutas",
   "duo.engage.detail": "Fique perto o bastante para seguir cada engage e transformá-lo em dano na hora.",
   "duo.engage.survive":
@@ -55,6 +55,7 @@ const draftInsightsPt = {
   "lock.bullet.tanks": "{count} tanques: compre penetração de armadura cedo.",
   "lock.bullet.dive": "Explosão e mergulho: tenha um item de sobrevivência pronto.",
   "liveLoadout.path.core": "Caminho principal",
+  "pick.adviceConfidence": "confiança {n}",
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "Confirme",
   "report.pick.action.hover": "Destaque primeiro",
@@ -127,13 +128,17 @@ const draftInsightsPt = {
     "Time de poke: desgaste-os embaixo da torre deles e evite all-ins desnecessários; os dois primeiros abates decidem a bola de neve.",
   "plan.text.aramOwnNeutral":
     "Ritmo equilibrado: controle as relíquias de vida e procure a luta no primeiro pico de item lendário.",
-  "plan.text.aramCc": "Índice de CC alto: pense em Purificar, QSS ou botas de tenacidade; conte o CC principal deles.",
+  "plan.text.aramCc":
+    "Índice de CC alto: pense em Purificar, QSS ou botas de tenacidade; conte o CC principal deles.",
   "plan.text.aramSnowball":
     "No ARAM a bola de neve é real: depois do primeiro abate não solte a pressão e force as placas da torre.",
-  "plan.text.aramLevel2": "Não há pressão de nível 2 no ARAM: ritmo de luta em equipe e relíquias de vida primeiro.",
-  "plan.text.aramBase": "Não volte à base à toa antes do primeiro item lendário; relíquias e bola de neve primeiro.",
+  "plan.text.aramLevel2":
+    "Não há pressão de nível 2 no ARAM: ritmo de luta em equipe e relíquias de vida primeiro.",
+  "plan.text.aramBase":
+    "Não volte à base à toa antes do primeiro item lendário; relíquias e bola de neve primeiro.",
   "plan.text.aramJungle": "Não há caçador no ARAM.",
-  "plan.text.aramWave": "Sem plano de ondas: cuide do triângulo limpar tropas, placas da torre e relíquias de vida.",
+  "plan.text.aramWave":
+    "Sem plano de ondas: cuide do triângulo limpar tropas, placas da torre e relíquias de vida.",
   "plan.text.aramCcCore": "ARAM com muito CC: planeje QSS, Purificar ou botas de tenacidade.",
   "plan.text.aramCcSituational": "CC médio: tenacidade ou QSS conforme o jogo pedir.",
   "plan.text.aramCcSkip": "Pouca ameaça de CC; foque em itens de dano e sustentação.",
@@ -147,7 +152,8 @@ const draftInsightsPt = {
     "Pouca pressão no nível 2. Empurre você a primeira onda, chegue antes ao nível 2 e comece a primeira troca.",
   "plan.text.ccSupport":
     "Nesta função, botas defensivas ou tenacidade em vez de QSS; se for encantador ou captor, planeje a Bênção de Mikael.",
-  "plan.text.ccAp": "Numa rota AP, responda ao CC e à explosão com Botas de Mercúrio, Véu da Banshee ou Zhonya.",
+  "plan.text.ccAp":
+    "Numa rota AP, responda ao CC e à explosão com Botas de Mercúrio, Véu da Banshee ou Zhonya.",
   "plan.text.ccTank":
     "O QSS não combina com o caminho principal deste arquétipo; escolha botas defensivas e um item resistente da função.",
   "plan.text.ccKnockups":
@@ -157,8 +163,10 @@ const draftInsightsPt = {
   "plan.text.ccCore": "Muito CC. Planeje o QSS como terceiro item.",
   "plan.text.ccSituational": "CC médio. O QSS é uma escolha situacional conforme o andamento da partida.",
   "plan.text.ccLow": "Pouca ameaça de CC. Você pode usar o espaço defensivo em roubo de vida ou armadura.",
-  "plan.text.flankAssassin": "Depois do minuto 9, coloque sentinelas fundas nas moitas laterais; eles vêm pelo flanco sem visão.",
-  "plan.text.flankDive": "Pode mergulhar em você quando a linha de frente cair; ajuste seu posicionamento nas lutas.",
+  "plan.text.flankAssassin":
+    "Depois do minuto 9, coloque sentinelas fundas nas moitas laterais; eles vêm pelo flanco sem visão.",
+  "plan.text.flankDive":
+    "Pode mergulhar em você quando a linha de frente cair; ajuste seu posicionamento nas lutas.",
   "plan.text.jungleSelf":
     "Prepare uma contrarrota pelo padrão de limpeza do caçador inimigo, sua primeira prioridade de rio e um plano de visão para 3:00.",
   "plan.text.jungleEarly":
@@ -193,7 +201,8 @@ const draftInsightsPt = {
   "plan.lane.tradeAllIn": "Ameaça de all-in: não aceite trocas longas, conte as recargas deles",
   "plan.lane.tradeNeutral": "Rota neutra: trocas iguais, a prioridade de onda decide",
   "plan.lane.stancePoke": "Farme passivo até o pico de componente; primeira volta focada em sustentação.",
-  "plan.lane.stanceAllIn": "Conte a janela do nível 2; jogue contra all-ins com Flash com vantagem de tropas.",
+  "plan.lane.stanceAllIn":
+    "Conte a janela do nível 2; jogue contra all-ins com Flash com vantagem de tropas.",
   "plan.lane.stanceNeutral": "A onda é sua; empurre devagar a terceira e comece você a primeira troca.",
   "plan.why.order": "Ordem de compra recomendada do caminho da função, nº {n}.",
   "plan.why.magicMr": "O perfil de ameaça mágica pede resistência mágica cedo.",

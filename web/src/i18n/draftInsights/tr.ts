@@ -17,8 +17,7 @@ const draftInsightsTr = {
     "Öne erken geçerek kazanırsın: rakip taşıyıcılar güçlenmeden skor ara ve avantajı haritaya yay.",
   "identity.blurb.hyper-scale":
     "Gücün geç gelir: güvenli farm yap, yazı-tura savaşlarına girme ve işi eşyalarına bırak.",
-  "identity.blurb.poke-control":
-    "Savaş başlamadan onları yıprat ve alanı tut; uzun all-in'lerden uzaklaş.",
+  "identity.blurb.poke-control": "Savaş başlamadan onları yıprat ve alanı tut; uzun all-in'lerden uzaklaş.",
   "identity.blurb.skirmish":
     "Kısa, sert çatışmalar senin oyunun: yalnız kalan hedefe atla, takımı gelmeden çekil.",
   "identity.blurb.front-to-back":
@@ -32,12 +31,15 @@ const draftInsightsTr = {
   "duo.open": "Koridor arkadaşın henüz seçmedi",
   "duo.open.detail": "Arkadaşın kilitleyince ikili satırını yeniden oku.",
   "duo.standard": "Arkadaşının yanında kendi oyununu oyna",
-  "duo.standard.detail": "Arkadaşının zamanlamasına uy: birlikte it, birlikte üsse dön, çağrılarına cevap ver.",
+  "duo.standard.detail":
+    "Arkadaşının zamanlamasına uy: birlikte it, birlikte üsse dön, çağrılarına cevap ver.",
   "duo.engage": "Destekçin savaşı başlatır",
   "duo.engage.detail": "Her girişi takip edecek kadar yakın dur ve hemen hasara çevir.",
-  "duo.engage.survive": "Girişini takip et ama hayatta kalma eşyanı ve Flash'ını rakip suikastçılar için sakla.",
+  "duo.engage.survive":
+    "Girişini takip et ama hayatta kalma eşyanı ve Flash'ını rakip suikastçılar için sakla.",
   "duo.enchanter": "Destekçin seni hayatta tutar",
-  "duo.enchanter.detail": "İyileştirme ve kalkanlarının içinde savaş, dalanları senden uzak tutmasına izin ver.",
+  "duo.enchanter.detail":
+    "İyileştirme ve kalkanlarının içinde savaş, dalanları senden uzak tutmasına izin ver.",
   "duo.enchanter.dps": "Kalkanlarıyla durup vurabilirsin: tam hasar kur ve takasları uzat.",
   "duo.poke": "Destekçin koridoru yıpratır",
   "duo.poke.detail": "Önce onun poke'u değsin, rakip düşük cana inince öne çık.",
@@ -55,6 +57,7 @@ const draftInsightsTr = {
   "lock.bullet.tanks": "{count} tank: zırh delmeyi erken al.",
   "lock.bullet.dive": "Burst ve dalış: hayatta kalma eşyasını hazır tut.",
   "liveLoadout.path.core": "Temel yol",
+  "pick.adviceConfidence": "güven {n}",
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "Kilitle",
   "report.pick.action.hover": "Önce üzerine gel",
@@ -101,57 +104,88 @@ const draftInsightsTr = {
   "plan.lane.title": "Koridor",
   "plan.lane.threat": "Öldürme tehdidi",
   "plan.lane.safety": "Güvenlik",
-  "plan.text.brawlPick": "Brawl için ölçülmüş seçim skoru yok; yalnız kilitli kadro ve doğrulanmış Guardian başlangıcı kullanılır.",
+  "plan.text.brawlPick":
+    "Brawl için ölçülmüş seçim skoru yok; yalnız kilitli kadro ve doğrulanmış Guardian başlangıcı kullanılır.",
   "plan.text.unready": "{mode} için mod-yerel loadout ve maç planı motoru hazır değil.",
-  "plan.text.brawlCc": "Kilitli rakiplerin CC kaynakları listelenir; Brawl item veya büyü cevabı kanıt olmadan önerilmez.",
-  "plan.text.brawlSet": "Guardian başlangıcı doğrulandı; devam sırası mod kazanma oranı değil, şampiyon arketipi rehberidir.",
+  "plan.text.brawlCc":
+    "Kilitli rakiplerin CC kaynakları listelenir; Brawl item veya büyü cevabı kanıt olmadan önerilmez.",
+  "plan.text.brawlSet":
+    "Guardian başlangıcı doğrulandı; devam sırası mod kazanma oranı değil, şampiyon arketipi rehberidir.",
   "plan.text.noLevel2": "Bu mod için seviye-2 koridor modeli uygulanmaz.",
   "plan.text.noBase": "Mağaza zamanlaması doğrulanmadı; altın hedefi üretilmedi.",
   "plan.text.noJungle": "Bu mod için Vadi ormancı rota tahmini uygulanmaz.",
   "plan.text.noWave": "Bu mod için Vadi dalga veya geri dönüş planı üretilmedi.",
-  "plan.text.aramPoke": "Rakip poke ağır: can kalıntılarını (health relic) kaptırma; dalga netleme sonrası geri adım at.",
-  "plan.text.aramEngage": "Rakip engage yoğun: arka hatta kal, flash'ı engage anı için sakla, CC'yi boşa harcama.",
-  "plan.text.aramTanks": "Tank kompozisyon: anti-tank / %HP hasar eşyasına erken kay (Bork, Liandry, Black Cleaver).",
+  "plan.text.aramPoke":
+    "Rakip poke ağır: can kalıntılarını (health relic) kaptırma; dalga netleme sonrası geri adım at.",
+  "plan.text.aramEngage":
+    "Rakip engage yoğun: arka hatta kal, flash'ı engage anı için sakla, CC'yi boşa harcama.",
+  "plan.text.aramTanks":
+    "Tank kompozisyon: anti-tank / %HP hasar eşyasına erken kay (Bork, Liandry, Black Cleaver).",
   "plan.text.aramMagic": "AP tehdit yüksek: Mercury's / MR item (Banshee / Maw / Force of Nature) planla.",
-  "plan.text.aramPhysical": "AD tehdit yüksek: Plated Steelcaps + zırh (Zhonya / Randuin / GA) önceliklendir.",
+  "plan.text.aramPhysical":
+    "AD tehdit yüksek: Plated Steelcaps + zırh (Zhonya / Randuin / GA) önceliklendir.",
   "plan.text.aramOwnEngage": "Takımında engage var: onların atlamasını takip et, tek başına öne çıkma.",
-  "plan.text.aramOwnPoke": "Takım poke: kule altında yıprat, gereksiz all-in'den kaçın; snowball için ilk 2 kill kritik.",
-  "plan.text.aramOwnNeutral": "Orta tempo: can kalıntısı kontrolü + ilk efsanevi item spike'ında takım savaşı ara.",
+  "plan.text.aramOwnPoke":
+    "Takım poke: kule altında yıprat, gereksiz all-in'den kaçın; snowball için ilk 2 kill kritik.",
+  "plan.text.aramOwnNeutral":
+    "Orta tempo: can kalıntısı kontrolü + ilk efsanevi item spike'ında takım savaşı ara.",
   "plan.text.aramCc": "CC indeksi yüksek: Cleanse / QSS / tenacity botu düşün; kilit CC'yi say.",
-  "plan.text.aramSnowball": "ARAM'da snowball gerçek: ilk kan sonrası koridor baskısını bırakma, kule plakalarını zorla.",
-  "plan.text.aramLevel2": "ARAM'da koridor 2. seviye baskısı yok — teamfight temposu ve can kalıntısı kontrolü önde.",
+  "plan.text.aramSnowball":
+    "ARAM'da snowball gerçek: ilk kan sonrası koridor baskısını bırakma, kule plakalarını zorla.",
+  "plan.text.aramLevel2":
+    "ARAM'da koridor 2. seviye baskısı yok — teamfight temposu ve can kalıntısı kontrolü önde.",
   "plan.text.aramBase": "İlk efsanevi item'a kadar gereksiz base atma; can kalıntısı + snowball öncelik.",
   "plan.text.aramJungle": "ARAM'da ormancı yok.",
   "plan.text.aramWave": "Dalga planı yok — minyon netleme + kule plakası + can kalıntısı üçgenini yönet.",
   "plan.text.aramCcCore": "CC yoğun ARAM: QSS / Cleanse / tenacity botu planla.",
   "plan.text.aramCcSituational": "Orta CC — durumsal tenacity / QSS.",
   "plan.text.aramCcSkip": "CC tehdidi düşük; hasar ve sustain eşyasına odaklan.",
-  "plan.text.level2Jungle": "Rakip ormancı + orta koridor erken baskı kurabilir. İlk iki kamp sonrası nehir önceliğini ve karşı rotayı kontrol et.",
-  "plan.text.level2High": "Rakip 2. seviyede çok agresif. İlk dalga biterken geride dur, 2. seviyeyi onların almasına izin ver ve koridoru kule altına çek.",
-  "plan.text.level2Even": "2. seviye eşit tempoda. Minyon sayısını takip et; ilk kim 2 olursa kısa trade avantajı onda.",
-  "plan.text.level2Low": "2. seviye baskısı düşük. İlk dalgayı sen it, 2. seviyeyi önce alıp ilk trade'i sen başlat.",
-  "plan.text.ccSupport": "Bu rolde QSS yerine savunma botu/tenacity; enchanter veya catcher isen Mikael's Blessing planla.",
-  "plan.text.ccAp": "AP rotasında Mercury's Treads, Banshee's Veil veya Zhonya ile CC/burst tehdidine cevap ver.",
-  "plan.text.ccTank": "QSS bu arketipin ana rotasına uymuyor; savunma botu ve rol-geçerli dayanıklılık eşyası seç.",
-  "plan.text.ccKnockups": "Rakip CC'si savrulmadan ibaret: QSS/Cleanse kaldırmaz. Kalkan (Banshee's / Edge of Night) ve konumlanma planla.",
-  "plan.text.ccCleanse": "CC yoğunluğu çok yüksek. Arındır (Cleanse) almadıysan Cıva Yatağan (QSS) bu maçta 3. eşya olarak zorunlu.",
+  "plan.text.level2Jungle":
+    "Rakip ormancı + orta koridor erken baskı kurabilir. İlk iki kamp sonrası nehir önceliğini ve karşı rotayı kontrol et.",
+  "plan.text.level2High":
+    "Rakip 2. seviyede çok agresif. İlk dalga biterken geride dur, 2. seviyeyi onların almasına izin ver ve koridoru kule altına çek.",
+  "plan.text.level2Even":
+    "2. seviye eşit tempoda. Minyon sayısını takip et; ilk kim 2 olursa kısa trade avantajı onda.",
+  "plan.text.level2Low":
+    "2. seviye baskısı düşük. İlk dalgayı sen it, 2. seviyeyi önce alıp ilk trade'i sen başlat.",
+  "plan.text.ccSupport":
+    "Bu rolde QSS yerine savunma botu/tenacity; enchanter veya catcher isen Mikael's Blessing planla.",
+  "plan.text.ccAp":
+    "AP rotasında Mercury's Treads, Banshee's Veil veya Zhonya ile CC/burst tehdidine cevap ver.",
+  "plan.text.ccTank":
+    "QSS bu arketipin ana rotasına uymuyor; savunma botu ve rol-geçerli dayanıklılık eşyası seç.",
+  "plan.text.ccKnockups":
+    "Rakip CC'si savrulmadan ibaret: QSS/Cleanse kaldırmaz. Kalkan (Banshee's / Edge of Night) ve konumlanma planla.",
+  "plan.text.ccCleanse":
+    "CC yoğunluğu çok yüksek. Arındır (Cleanse) almadıysan Cıva Yatağan (QSS) bu maçta 3. eşya olarak zorunlu.",
   "plan.text.ccCore": "CC yoğun. QSS'i 3. eşya sırasına planla.",
   "plan.text.ccSituational": "Orta seviye CC. Maç gidişatına göre QSS durumsal seçenek.",
   "plan.text.ccLow": "CC tehdidi düşük. Defansif slotu yaşam çalma/zırha ayırabilirsin.",
-  "plan.text.flankAssassin": "9. dakikadan sonra yan çalılara derin görüş at; görüşsüz flank açısından gelir.",
+  "plan.text.flankAssassin":
+    "9. dakikadan sonra yan çalılara derin görüş at; görüşsüz flank açısından gelir.",
   "plan.text.flankDive": "Ön saf kırıldığında sana dalabilir; teamfight pozisyonunu buna göre kur.",
-  "plan.text.jungleSelf": "Rakip ormancının clear arketipine göre karşı rota, ilk nehir önceliği ve 3:00 görüş planını hazırla.",
-  "plan.text.jungleEarly": "Rakip ormancı erken gankçı: 2:30-2:45 civarı alt koridorda olabilir. 2. dalga biterken nehir çalısına görüş bırak, koridoru fazla itme.",
-  "plan.text.jungleFull": "Rakip ormancı tam temizlikçi: 6. seviyeye kadar ağır gank beklenmez. İlk 3-4 dakika koridorda daha agresif oynayabilirsin.",
-  "plan.text.jungleFlexible": "Rakip ormancının rotası esnek. 3:00 ve 3:30 arası nehir görüşünü hazır tut, skorbordda ormancı seviyesini takip et.",
-  "plan.text.waveJungle": "Dalga planı yerine clear temposunu yönet: kamp yenilenmelerini, ilk nehir hedefini ve en güçlü koridor önceliğini aynı pencerede eşleştir.",
-  "plan.text.waveCheater": "3. dalgayı kuleye çarpıp (crash) ~450 altınla erken base at (Cheater Recall): Doran/Cull veya Uzun Kılıç ile koridora eşya avantajıyla dön.",
-  "plan.text.waveFreeze": "Rakip ikili ölçekleniyor ama erken oyunu zayıf. Koridoru asla erken itme; 3. dalgadan itibaren kendi kulene yakın dondurup (freeze) rakibi farmdan soyutla.",
-  "plan.text.waveStandard": "Standart dalga planı: dalgayı tempoya göre yönet, büyük dalga birikince crash + base penceresi ara.",
-  "plan.base.jungle": "İlk clear sonrası {safe}-{ideal} altın aralığında base at; tempo kaybetmeden {item} hedefle.",
+  "plan.text.jungleSelf":
+    "Rakip ormancının clear arketipine göre karşı rota, ilk nehir önceliği ve 3:00 görüş planını hazırla.",
+  "plan.text.jungleEarly":
+    "Rakip ormancı erken gankçı: 2:30-2:45 civarı alt koridorda olabilir. 2. dalga biterken nehir çalısına görüş bırak, koridoru fazla itme.",
+  "plan.text.jungleFull":
+    "Rakip ormancı tam temizlikçi: 6. seviyeye kadar ağır gank beklenmez. İlk 3-4 dakika koridorda daha agresif oynayabilirsin.",
+  "plan.text.jungleFlexible":
+    "Rakip ormancının rotası esnek. 3:00 ve 3:30 arası nehir görüşünü hazır tut, skorbordda ormancı seviyesini takip et.",
+  "plan.text.waveJungle":
+    "Dalga planı yerine clear temposunu yönet: kamp yenilenmelerini, ilk nehir hedefini ve en güçlü koridor önceliğini aynı pencerede eşleştir.",
+  "plan.text.waveCheater":
+    "3. dalgayı kuleye çarpıp (crash) ~450 altınla erken base at (Cheater Recall): Doran/Cull veya Uzun Kılıç ile koridora eşya avantajıyla dön.",
+  "plan.text.waveFreeze":
+    "Rakip ikili ölçekleniyor ama erken oyunu zayıf. Koridoru asla erken itme; 3. dalgadan itibaren kendi kulene yakın dondurup (freeze) rakibi farmdan soyutla.",
+  "plan.text.waveStandard":
+    "Standart dalga planı: dalgayı tempoya göre yönet, büyük dalga birikince crash + base penceresi ara.",
+  "plan.base.jungle":
+    "İlk clear sonrası {safe}-{ideal} altın aralığında base at; tempo kaybetmeden {item} hedefle.",
   "plan.base.risky":
     "Bu koridorda {ideal} altın ({item}) için zorlamak riskli. {safe} altında {safeItem} odaklı erken base planla.",
-  "plan.base.open": "Koridor izin veriyor: {ideal} altında {item} hedefle, dalga senin lehine kilitliyken base at.",
+  "plan.base.open":
+    "Koridor izin veriyor: {ideal} altında {item} hedefle, dalga senin lehine kilitliyken base at.",
   "plan.item.firstCore": "ilk core bileşeni",
   "plan.item.bootsSmall": "Boots + küçük bileşen",
   "plan.item.atlasUpgrade": "World Atlas geliştirmesi",
@@ -185,7 +219,8 @@ const draftInsightsTr = {
   "plan.why.physical": "Baskın tehdit fiziksel hasar.",
   "plan.why.alt": "Seçilen rol arketipinden alternatif.",
   "plan.why.scaling": "Zorunlu savunma yükü yok; en değerli ölçekleme yuvasını koru.",
-  "plan.set.live": "{name} canlı taramadan sonra önde ({tank} tank, {burst} burst, {dive} dalış, CC {cc}) · güven {confidence}.",
+  "plan.set.live":
+    "{name} canlı taramadan sonra önde ({tank} tank, {burst} burst, {dive} dalış, CC {cc}) · güven {confidence}.",
   "plan.set.fallback": "Standart DPS yedeği.",
   "plan.set.aram": "ARAM · {name} (tank {tank}, burst {burst}, CC {cc}).",
   "plan.set.aramFallback": "ARAM standart yedeği.",
