@@ -23,6 +23,7 @@ import {
   type PersonalThreatRow,
 } from "../champSelect/banLists";
 import { useBanFlow } from "../champSelect/useBanFlow";
+import "./banPanel.css";
 
 export interface BanPanelProps {
   suggestions: readonly BanSuggestion[];
