@@ -31,7 +31,7 @@ export function IdentityCard({ identity }: { identity: ChampionIdentity }) {
         <Chip>{t(identity.familiarityKey)}</Chip>
       </ChipRow>
       <p className="plan-line">{t(identity.blurbKey)}</p>
-      <StatRow layout="grid">
+      <StatRow layout="grid" className="plan-stats">
         <Stat
           size="sm"
           label={t("plan.confidence")}

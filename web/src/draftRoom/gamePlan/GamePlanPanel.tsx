@@ -64,7 +64,7 @@ function Verdict({ report, t }: { report: GamePlanReport; t: Translate }) {
 function EnemyScan({ report, t }: { report: GamePlanReport; t: Translate }) {
   return (
     <Section title={t("plan.scan.title")} testId="plan-scan">
-      <StatRow layout="grid">
+      <StatRow layout="grid" className="plan-stats">
         {SCAN_FIELDS.map(([field, key]) => (
           <Stat key={field} size="sm" label={t(key)} value={report.compScan[field]} />
         ))}
@@ -94,7 +94,7 @@ function EarlyGame({ report, t }: { report: GamePlanReport; t: Translate }) {
   const { wave } = report;
   return (
     <Section title={t("plan.early.title")} testId="plan-early">
-      <StatRow layout="grid">
+      <StatRow layout="grid" className="plan-stats">
         <Stat
           size="sm"
           label={t("plan.level2")}
@@ -181,7 +181,7 @@ function Flanks({ report, t }: { report: GamePlanReport; t: Translate }) {
 function Lane({ lane, t }: { lane: LaneProfile; t: Translate }) {
   return (
     <Section title={t("plan.lane.title")} testId="plan-lane">
-      <StatRow layout="grid">
+      <StatRow layout="grid" className="plan-stats">
         <Stat
           size="sm"
           label={t("plan.lane.threat")}
