@@ -28,13 +28,12 @@ export function IdentityCard({ identity }: { identity: ChampionIdentity }) {
       />
       <ChipRow>
         <Chip tone="accent">{t(identity.styleKey)}</Chip>
-        <Chip>{t(identity.familiarityKey)}</Chip>
       </ChipRow>
       <p className="plan-line">{t(identity.blurbKey)}</p>
       <StatRow layout="grid" className="plan-stats">
         <Stat
           size="sm"
-          label={t("plan.confidence")}
+          label={t(identity.familiarityKey)}
           value={t("identity.comfort", { score: identity.comfortScore })}
         />
         <Stat
