@@ -2,6 +2,7 @@
 // steps never flash) and after the champion list was updated; a covering card for a critical load.
 import { useEffect, useRef, useState } from "react";
 import { useI18n } from "../i18n/I18nContext";
+import "./dataSync.css";
 import type { MessageKey } from "../i18n/en";
 import {
   subscribeDataSync,

@@ -5,7 +5,8 @@ import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
 import { LOCALE_STORAGE_KEY } from "../../src/i18n/I18nContext";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../draftSessions";
 import { installFakeBridge } from "../fakeBridge";
-import { AUDIT_LOCALES, FIXED_TIME, WINDOW_SIZES } from "./appPages";
+import { FILLED_ACCOUNT } from "../fixtures/filledAccount";
+import { AUDIT_LOCALES, WINDOW_SIZES } from "./appPages";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
 import { countByKind, runPageAudit } from "./pageAudit";
 
@@ -62,7 +63,7 @@ describe("draft window stages in Chromium", () => {
     try {
       await page.setViewportSize({ width, height });
       await page.emulateMedia({ reducedMotion: "reduce" });
-      await page.clock.setFixedTime(FIXED_TIME);
+      await page.clock.setFixedTime(FILLED_ACCOUNT.now);
       await page.addInitScript(
         ([key, value]) => localStorage.setItem(key!, value!),
         [LOCALE_STORAGE_KEY, locale],
