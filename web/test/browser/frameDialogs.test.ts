@@ -1,4 +1,4 @@
-// The frame's command palette, what's-new dialog and account form in Chromium, in the audited
+// The frame's command palette, what's-new dialog, account form and the patch notes card in Chromium, in the audited
 // languages and the two smaller window sizes: nothing touching, cut or in the default look.
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
@@ -38,6 +38,13 @@ describe("frame dialogs in Chromium", () => {
   it.each(CASES)("$locale $width x $height", async ({ locale, width, height }) => {
     const page = await openAppPage(session, { page: "home", width, height, locale, account: "empty" });
     const label = `${locale}-${width}x${height}`;
+
+    const patchNotes = page.locator("[data-testid=patch-notes-card]");
+    if ((await patchNotes.count()) > 0) {
+      await patchNotes.locator(".patch-notes-expand").click();
+      expect(await runPageAudit(page, { root: "[data-testid=patch-notes-card]" }), "patch notes").toEqual([]);
+      await patchNotes.screenshot(shots ? { path: join(shots, `patchnotes-${label}.png`) } : {});
+    }
 
     await page.click(".lv-command-trigger");
     await page.waitForSelector("[role=dialog].lv-command-panel", POLL);
