@@ -1,10 +1,20 @@
 // The home page's patch-notes card: who was nerfed, buffed or adjusted, new champions and items,
 // and a button to the publisher's full notes.
 import { useState } from "react";
-import { Badge, ChampionPortrait, ItemToken } from "../components/ui";
+import {
+  Badge,
+  Button,
+  Card,
+  ChampionPortrait,
+  Chip,
+  ChipRow,
+  IconButton,
+  ItemToken,
+} from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import { BAKED_ITEM_NAMES } from "../staticData/bakedItems";
+import styles from "./PatchNotesCard.module.css";
 import { usePatchNotesOpener } from "./usePatchNotesOpener";
 
 export interface PatchNotesSummary {
@@ -28,12 +38,14 @@ function PortraitRow({ label, champions, limit }: { label: string; champions: st
   if (champions.length === 0) return null;
   const hidden = champions.length - limit;
   return (
-    <div className="patch-notes-row">
-      <span className="patch-notes-row-label">{label}</span>
-      {champions.slice(0, limit).map((champion) => (
-        <ChampionPortrait key={champion} id={champion} size="sm" />
-      ))}
-      {hidden > 0 ? <span className="patch-notes-more">+{hidden}</span> : null}
+    <div className={`patch-notes-row ${styles.row}`}>
+      <span className={styles.rowLabel}>{label}</span>
+      <div className={styles.rowBody}>
+        {champions.slice(0, limit).map((champion) => (
+          <ChampionPortrait key={champion} id={champion} size="sm" />
+        ))}
+        {hidden > 0 ? <Chip>{`+${hidden}`}</Chip> : null}
+      </div>
     </div>
   );
 }
@@ -51,75 +63,83 @@ export function PatchNotesCard({ summary, inSync }: { summary: PatchNotesSummary
   if (nerfed.length + buffed.length + adjusted.length + newChampions.length + items.length === 0) return null;
   const limit = expanded ? EXPANDED_PORTRAITS : COLLAPSED_PORTRAITS;
   const readFull = (
-    <button
-      type="button"
+    <Button
+      variant="secondary"
+      size="sm"
       className="patch-notes-read"
       title={t("patchNotes.localeHint")}
       disabled={opening}
       onClick={open}
     >
       {t("patchNotes.readFull")}
-    </button>
+    </Button>
   );
+  const chips = [summary.patch, summary.theme, version ? `DD ${version}` : ""].filter(Boolean);
   return (
-    <section
+    <Card
       className="patch-notes-card"
       data-testid="patch-notes-card"
       data-expanded={expanded ? "true" : "false"}
-    >
-      <header className="patch-notes-head">
-        <h3>{t("patchNotes.title")}</h3>
-        {summary.patch ? <span className="patch-notes-patch">{summary.patch}</span> : null}
-        {summary.theme ? <span className="patch-notes-theme">{summary.theme}</span> : null}
-        {version ? <span className="patch-notes-version">DD {version}</span> : null}
-        {inSync === undefined ? null : (
-          <Badge tone={inSync ? "good" : "warn"}>
-            {t(inSync ? "patch.pulse.sync" : "patch.pulse.drift")}
-          </Badge>
-        )}
-        {readFull}
-        <button
-          type="button"
+      title={t("patchNotes.title")}
+      subtitle={
+        <ChipRow>
+          {chips.map((chip) => (
+            <Chip key={chip}>{chip}</Chip>
+          ))}
+          {inSync === undefined ? null : (
+            <Badge tone={inSync ? "good" : "warn"}>
+              {t(inSync ? "patch.pulse.sync" : "patch.pulse.drift")}
+            </Badge>
+          )}
+        </ChipRow>
+      }
+      actions={
+        <IconButton
+          size="sm"
+          variant="secondary"
           className="patch-notes-expand"
-          title={t("patchNotes.detailHint")}
+          aria-label={t("patchNotes.detailHint")}
+          aria-expanded={expanded}
+          icon={<span aria-hidden="true">{expanded ? "−" : "+"}</span>}
           onClick={() => setExpanded((value) => !value)}
-        >
-          {expanded ? "−" : "+"}
-        </button>
-      </header>
+        />
+      }
+      footer={
+        <>
+          {newChampions.length > 0 ? (
+            <span className="patch-notes-new">
+              {fillTemplate(t("patchNotes.new"), { champs: newChampions.join(", ") }, "empty")}
+            </span>
+          ) : null}
+          {!expanded && items.length > 0 ? (
+            <span className="patch-notes-systems">
+              {fillTemplate(t("patchNotes.systems"), { n: items.length }, "empty")}
+            </span>
+          ) : null}
+          <span className={styles.footAction}>{readFull}</span>
+          {failed ? (
+            <p className={`patch-notes-error ${styles.error}`} role="alert">
+              {t("patchNotes.openError")}
+            </p>
+          ) : null}
+        </>
+      }
+    >
       <PortraitRow label={t("patchNotes.nerfed")} champions={nerfed} limit={limit} />
       <PortraitRow label={t("patchNotes.buffed")} champions={buffed} limit={limit} />
       <PortraitRow label={t("patchNotes.adjusted")} champions={adjusted} limit={limit} />
       {expanded && items.length > 0 ? (
-        <div className="patch-notes-items">
-          <span className="patch-notes-row-label">{t("patchNotes.itemsLabel")}</span>
-          {items.slice(0, SHOWN_ITEMS).map(({ itemId }) => {
-            const name = BAKED_ITEM_NAMES[String(itemId)] ?? String(itemId);
-            return <ItemToken key={String(itemId)} name={name} compact />;
-          })}
-          {items.length > SHOWN_ITEMS ? (
-            <span className="patch-notes-more">+{items.length - SHOWN_ITEMS}</span>
-          ) : null}
+        <div className={`patch-notes-items ${styles.row}`}>
+          <span className={styles.rowLabel}>{t("patchNotes.itemsLabel")}</span>
+          <div className={styles.rowBody}>
+            {items.slice(0, SHOWN_ITEMS).map(({ itemId }) => {
+              const name = BAKED_ITEM_NAMES[String(itemId)] ?? String(itemId);
+              return <ItemToken key={String(itemId)} name={name} compact />;
+            })}
+            {items.length > SHOWN_ITEMS ? <Chip>{`+${items.length - SHOWN_ITEMS}`}</Chip> : null}
+          </div>
         </div>
       ) : null}
-      <footer className="patch-notes-foot">
-        {newChampions.length > 0 ? (
-          <span className="patch-notes-new">
-            {fillTemplate(t("patchNotes.new"), { champs: newChampions.join(", ") }, "empty")}
-          </span>
-        ) : null}
-        {!expanded && items.length > 0 ? (
-          <span className="patch-notes-systems">
-            {fillTemplate(t("patchNotes.systems"), { n: items.length }, "empty")}
-          </span>
-        ) : null}
-        {readFull}
-        {failed ? (
-          <p className="patch-notes-error" role="alert">
-            {t("patchNotes.openError")}
-          </p>
-        ) : null}
-      </footer>
-    </section>
+    </Card>
   );
 }

@@ -48,7 +48,7 @@ describe("patch-notes card", () => {
     expect(card.textContent).toContain("+2");
     expect(card.textContent).toContain("14 item and system changes");
     expect(card.textContent).toContain("New: Yunara");
-    expect(card.querySelector("[data-tone]")?.getAttribute("data-tone")).toBe("warn");
+    expect(card.querySelector("[data-tone=warn]")?.textContent).toBe("Data differs");
     expect(card.querySelectorAll("[data-testid=item-token]").length).toBe(0);
     await click(card.querySelector(".patch-notes-expand"));
     expect(card.querySelectorAll(".patch-notes-row")[0]?.querySelectorAll("[data-testid=champion-portrait]").length).toBe(

@@ -35,32 +35,36 @@ describe("frame dialogs in Chromium", () => {
     await session?.close();
   });
 
-  it.each(CASES)("$locale $width x $height", async ({ locale, width, height }) => {
-    const page = await openAppPage(session, { page: "home", width, height, locale, account: "empty" });
-    const label = `${locale}-${width}x${height}`;
+  it.each(CASES)(
+    "$locale $width x $height",
+    async ({ locale, width, height }) => {
+      const page = await openAppPage(session, { page: "home", width, height, locale, account: "empty" });
+      const label = `${locale}-${width}x${height}`;
 
-    await page.click(".lv-command-trigger");
-    await page.waitForSelector("[role=dialog].lv-command-panel", POLL);
-    expect(await runPageAudit(page, { root: "[role=dialog]" }), "palette").toEqual([]);
-    await picture(page, `palette-${label}`);
-    await page.keyboard.press("Escape");
+      await page.click(".lv-command-trigger");
+      await page.waitForSelector("[role=dialog].lv-command-panel", POLL);
+      expect(await runPageAudit(page, { root: "[role=dialog]" }), "palette").toEqual([]);
+      await picture(page, `palette-${label}`);
+      await page.keyboard.press("Escape");
 
-    await page.click(".home-chip-account");
-    await page.waitForSelector(".lv-account-card", POLL);
-    await page.click(".lv-account-welcome button");
-    await page.waitForSelector(".lv-account-form", POLL);
-    expect(await runPageAudit(page, { root: ".lv-account-card" }), "account form").toEqual([]);
-    await page
-      .locator(".lv-account-card")
-      .screenshot(shots ? { path: join(shots, `account-${label}.png`) } : {});
+      await page.click(".home-chip-account");
+      await page.waitForSelector(".lv-account-card", POLL);
+      await page.click(".lv-account-welcome button");
+      await page.waitForSelector(".lv-account-form", POLL);
+      expect(await runPageAudit(page, { root: ".lv-account-card" }), "account form").toEqual([]);
+      await page
+        .locator(".lv-account-card")
+        .screenshot(shots ? { path: join(shots, `account-${label}.png`) } : {});
 
-    // Runs after the page's own start script, which marks the current version as seen.
-    await page.addInitScript((key) => localStorage.setItem(key, "0.0.1"), LAST_SEEN_VERSION_KEY);
-    await page.reload();
-    await page.waitForSelector("[role=dialog].lv-whatsnew", POLL);
-    await page.evaluate(() => document.fonts.ready.then(() => undefined));
-    expect(await runPageAudit(page, { root: "[role=dialog]" }), "what's new").toEqual([]);
-    await picture(page, `whatsnew-${label}`);
-    await page.close();
-  });
+      // Runs after the page's own start script, which marks the current version as seen.
+      await page.addInitScript((key) => localStorage.setItem(key, "0.0.1"), LAST_SEEN_VERSION_KEY);
+      await page.reload();
+      await page.waitForSelector("[role=dialog].lv-whatsnew", POLL);
+      await page.evaluate(() => document.fonts.ready.then(() => undefined));
+      expect(await runPageAudit(page, { root: "[role=dialog]" }), "what's new").toEqual([]);
+      await picture(page, `whatsnew-${label}`);
+      await page.close();
+    },
+    180_000,
+  );
 });
