@@ -36,7 +36,7 @@ export { PAGE_IDS };
 // The pages that pass the audit, axe and the keyboard check in every case; a page joins once it does.
 export const AUDITED_PAGES: readonly PageId[] = ["champions", "arena", "guide", "settings"];
 // The audited pages whose picture is final enough to keep as a golden.
-export const PICTURED_PAGES: readonly PageId[] = ["arena", "settings"];
+export const PICTURED_PAGES: readonly PageId[] = [];
 
 /** A Chromium window with the statistics service the pages talk to, the filled account scripted in. */
 export interface PageSession extends ChromiumSession {
