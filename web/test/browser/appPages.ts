@@ -33,9 +33,10 @@ export const AUDIT_LOCALES: readonly Locale[] = ["en", "de", "tr"];
 export const ACCOUNT_FILLS: readonly AccountFill[] = ["empty", "filled"];
 export { PAGE_IDS };
 
-// The pages that pass the audit, the accessibility check and have goldens; each page joins once
-// its layout is finished.
-export const AUDITED_PAGES: readonly PageId[] = ["draft"];
+// The pages that pass the audit, axe and the keyboard check in every case; a page joins once it does.
+export const AUDITED_PAGES: readonly PageId[] = ["draft", "champions", "arena", "guide", "settings"];
+// The audited pages whose picture is final enough to keep as a golden.
+export const PICTURED_PAGES: readonly PageId[] = ["draft"];
 
 /** A Chromium window with the statistics service the pages talk to, the filled account scripted in. */
 export interface PageSession extends ChromiumSession {
@@ -105,7 +106,12 @@ export async function showAppPage(page: Page, id: PageId): Promise<void> {
   if ((await page.getAttribute(".lv-shell", "data-section")) !== id) await page.click(railItem);
   await page.waitForSelector(`.lv-workspace-body [data-page=${id}]`, POLL);
   await page.waitForLoadState("networkidle");
-  await page.evaluate(() => document.fonts.ready.then(() => undefined));
+  // Every face loaded up front: a face first asked for mid-picture would draw in its fallback.
+  await page.evaluate(() =>
+    Promise.all([...document.fonts].map((face) => face.load().catch(() => undefined))).then(() => document.fonts.ready),
+  );
+  // The frame's "game data updated" notice stands for a few seconds after the start-up sync.
+  await page.waitForSelector("[data-testid=data-sync]", { state: "detached", ...POLL });
   await page.evaluate(waitForStillDom, { quietMs: 400, limitMs: 15_000 });
 }
 

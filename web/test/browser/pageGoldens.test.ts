@@ -1,15 +1,15 @@
-// Pictures of the audited pages, English and filled, at 1440x900 and 1100x720, against the goldens;
+// Pictures of the pictured pages, English and filled, at 1440x900 and 1100x720, against the goldens;
 // and the comparison itself on two small pages.
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { AUDITED_PAGES, openAppPage, openPageSession, type PageCase, type PageSession } from "./appPages";
+import { PICTURED_PAGES, openAppPage, openPageSession, type PageCase, type PageSession } from "./appPages";
 import { comparePngs, matchGolden } from "./goldens";
 
 const SIZES = [
   { width: 1440, height: 900 },
   { width: 1100, height: 720 },
 ];
-const cases: Array<PageCase & { name: string }> = AUDITED_PAGES.flatMap((page) =>
+const cases: Array<PageCase & { name: string }> = PICTURED_PAGES.flatMap((page) =>
   SIZES.map((size) => ({
     page,
     locale: "en" as const,
