@@ -108,7 +108,9 @@ export async function showAppPage(page: Page, id: PageId): Promise<void> {
   await page.waitForLoadState("networkidle");
   // Every face loaded up front: a face first asked for mid-picture would draw in its fallback.
   await page.evaluate(() =>
-    Promise.all([...document.fonts].map((face) => face.load().catch(() => undefined))).then(() => document.fonts.ready),
+    Promise.all([...document.fonts].map((face) => face.load().catch(() => undefined))).then(
+      () => document.fonts.ready,
+    ),
   );
   // The frame's "game data updated" notice stands for a few seconds after the start-up sync.
   await page.waitForSelector("[data-testid=data-sync]", { state: "detached", ...POLL });
