@@ -4,7 +4,7 @@ import type { LpSample, MatchRecord } from "../archive/recordTypes";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { MatchHistoryView } from "../history/MatchHistoryView";
 import { oneDecimal } from "../history/historyRows";
-import { Stat, StatRow, type StatProps } from "../components/ui";
+import { Badge, Stat, StatRow, type StatProps } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { championStats, queueBuckets } from "../personal/summaries";
 import { readPlaystyle } from "./playstyle";
@@ -79,13 +79,13 @@ export function OverviewTab({
         <Card
           title={t("playstyle.title")}
           badge={
-            <span className="badge">
+            <Badge>
               {fillTemplate(
                 t("playstyle.source"),
                 { n: playstyle.games, role: t(`role.${playstyle.role}`) },
                 "keep",
               )}
-            </span>
+            </Badge>
           }
           className="lv-playstyle"
         >
