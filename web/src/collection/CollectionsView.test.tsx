@@ -111,7 +111,7 @@ describe("collection page", () => {
     const wards = Array.from({ length: 10 }, (_, index) => ward(index, index < 3));
     collections.write("P1", skins, wards, 1000);
     const container = await openPage();
-    await click(container.querySelector("[data-filter=missing]"));
+    await click(container.querySelector(".lv-collection-ownership [data-tab=missing]"));
     const search = container.querySelector("input[type=search]") as HTMLInputElement;
     await act(async () => {
       const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
@@ -138,7 +138,7 @@ describe("collection page", () => {
 
     await click(container.querySelector("[data-tab=wards]"));
     for (const filter of ["all", "owned", "missing"]) {
-      await click(container.querySelector(`[data-filter=${filter}]`));
+      await click(container.querySelector(`.lv-collection-ownership [data-tab=${filter}]`));
       expect(container.querySelector(".lv-collection-count")?.textContent).toBe("3 / 10");
       expect(container.querySelector(".lv-collection-pct")?.textContent).toBe("30% owned");
     }
