@@ -119,6 +119,10 @@ describe("collection page", () => {
       search.dispatchEvent(new Event("input", { bubbles: true }));
     });
     expect(names(container)).toEqual(["Midnight Ahri"]);
+    // The lock is drawn, so it shows without an emoji font.
+    const missing = container.querySelector("[data-skin-id='103002']");
+    expect(missing?.querySelector(".lv-collection-lock svg")).not.toBeNull();
+    expect(missing?.textContent).not.toMatch(/\p{Extended_Pictographic}/u);
     const badge = container.querySelector(".lv-collection-rarity");
     expect([badge?.textContent, badge?.className]).toEqual([
       "Exalted",
