@@ -55,7 +55,10 @@ export function ArenaTierView({ records, fetcher = null, loadVersion }: ModeLadd
         className="arena-tabs"
         label={t("nav.arena")}
         panelId={ARENA_PANEL}
-        items={(["champions", "augments"] as const).map((name) => ({ id: name, label: t(`arena.tab.${name}`) }))}
+        items={(["champions", "augments"] as const).map((name) => ({
+          id: name,
+          label: t(`arena.tab.${name}`),
+        }))}
         value={tab}
         onChange={setTab}
       />
@@ -100,7 +103,9 @@ export function ArenaTierView({ records, fetcher = null, loadVersion }: ModeLadd
                     <div className="arena-card-figures">
                       <strong>{fill("arena.placementScore", { score: format.percent(row.score) })}</strong>
                       <span className="arena-score-bar" aria-hidden="true">
-                        <span style={{ width: `${Math.round(Math.min(1, Math.max(0, row.score)) * 100)}%` }} />
+                        <span
+                          style={{ width: `${Math.round(Math.min(1, Math.max(0, row.score)) * 100)}%` }}
+                        />
                       </span>
                       <span className="muted-text">
                         {fill("arena.measuredFinishes", { n: format.integer(row.games) })}

@@ -93,7 +93,11 @@ export function LadderPage(props: LadderPageProps) {
             {props.note ? <p className="ladder-note muted-text">{props.note}</p> : null}
             {props.visibleCount === 0 ? (
               <div className="ladder-state" data-state="no-results">
-                <EmptyState icon="search" title={t("meta.noResults.title")} hint={t("ladder.noResultsBody")} />
+                <EmptyState
+                  icon="search"
+                  title={t("meta.noResults.title")}
+                  hint={t("ladder.noResultsBody")}
+                />
               </div>
             ) : (
               <div className="ladder-scroll">{props.children}</div>

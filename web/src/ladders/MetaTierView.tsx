@@ -327,7 +327,10 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
           value={role}
           onChange={setRole}
         />
-        <span className="meta-offrole" title={t(roleShareKnown ? "meta.offMetaHint" : "meta.offMetaUnavailable")}>
+        <span
+          className="meta-offrole"
+          title={t(roleShareKnown ? "meta.offMetaHint" : "meta.offMetaUnavailable")}
+        >
           <Checkbox
             label={t("meta.offMeta")}
             checked={offRoleActive}

@@ -19,7 +19,15 @@ export interface SortHeaderProps {
   children: ReactNode;
 }
 
-export function SortHeader({ sortKey, state, onSort, marker, numeric, buttonClassName, children }: SortHeaderProps) {
+export function SortHeader({
+  sortKey,
+  state,
+  onSort,
+  marker,
+  numeric,
+  buttonClassName,
+  children,
+}: SortHeaderProps) {
   return (
     <th scope="col" aria-sort={state} className={numeric ? "is-numeric" : undefined}>
       <button
