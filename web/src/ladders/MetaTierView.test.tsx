@@ -198,13 +198,13 @@ describe("MetaTierView's patch changes after a failed request", () => {
     TOP: async () => ({ patch, rows: [{ ...row("Garen", 0.9), role: "TOP" }], metadata: {} }),
   });
   const showRole = (container: HTMLElement, role: TierRole) =>
-    act(async () => container.querySelector<HTMLButtonElement>(`[role='tab'][data-role='${role}']`)?.click());
+    act(async () => container.querySelector<HTMLButtonElement>(`[role='tab'][data-tab='${role}']`)?.click());
   const reloadRegion = () => {
     localStorage.setItem(USER_PREFS_KEY, JSON.stringify({ region: "euw1" }));
     act(() => window.dispatchEvent(new StorageEvent("storage", { key: USER_PREFS_KEY })));
   };
   const retry = (container: HTMLElement) =>
-    act(async () => container.querySelector<HTMLButtonElement>(".meta-retry")?.click());
+    act(async () => container.querySelector<HTMLButtonElement>("[data-state='error'] button")?.click());
 
   // Each case reads its own patch: the change cache of the page outlives a case.
   it.each([
