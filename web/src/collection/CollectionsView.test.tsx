@@ -111,7 +111,7 @@ describe("collection page", () => {
     const wards = Array.from({ length: 10 }, (_, index) => ward(index, index < 3));
     collections.write("P1", skins, wards, 1000);
     const container = await openPage();
-    await click(container.querySelector("[data-filter=missing]"));
+    await click(container.querySelector(".lv-collection-ownership [data-tab=missing]"));
     const search = container.querySelector("input[type=search]") as HTMLInputElement;
     await act(async () => {
       const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
@@ -119,6 +119,10 @@ describe("collection page", () => {
       search.dispatchEvent(new Event("input", { bubbles: true }));
     });
     expect(names(container)).toEqual(["Midnight Ahri"]);
+    // The lock is drawn, so it shows without an emoji font.
+    const missing = container.querySelector("[data-skin-id='103002']");
+    expect(missing?.querySelector(".lv-collection-lock svg")).not.toBeNull();
+    expect(missing?.textContent).not.toMatch(/\p{Extended_Pictographic}/u);
     const badge = container.querySelector(".lv-collection-rarity");
     expect([badge?.textContent, badge?.className]).toEqual([
       "Exalted",
@@ -138,7 +142,7 @@ describe("collection page", () => {
 
     await click(container.querySelector("[data-tab=wards]"));
     for (const filter of ["all", "owned", "missing"]) {
-      await click(container.querySelector(`[data-filter=${filter}]`));
+      await click(container.querySelector(`.lv-collection-ownership [data-tab=${filter}]`));
       expect(container.querySelector(".lv-collection-count")?.textContent).toBe("3 / 10");
       expect(container.querySelector(".lv-collection-pct")?.textContent).toBe("30% owned");
     }

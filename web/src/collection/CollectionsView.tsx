@@ -12,6 +12,7 @@ import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import { numberLocale } from "../tierLists/ladderFormatters";
 import { LockIcon } from "../components/icons";
+import { Button, EmptyState, Input, SegmentedControl, TabPanel, Tabs } from "../components/ui";
 import { collections, type WardImageMap } from "../skins";
 import {
   OWNERSHIP_FILTERS,
@@ -31,6 +32,8 @@ export interface CollectionsViewProps {
 }
 
 type Tab = "skins" | "wards";
+
+const COLLECTION_PANEL = "collection-panel";
 
 function LockBadge() {
   return (
@@ -57,8 +60,12 @@ function SkinCard({ row }: { row: SkinRow }) {
       ) : null}
       {row.owned ? null : <LockBadge />}
       <span className="lv-collection-caption">
-        <span className="lv-collection-name">{row.name}</span>
-        <span className="lv-collection-champion">{row.championName}</span>
+        <span className="lv-collection-name" title={row.name}>
+          {row.name}
+        </span>
+        <span className="lv-collection-champion" title={row.championName}>
+          {row.championName}
+        </span>
       </span>
     </article>
   );
@@ -77,7 +84,9 @@ function WardCard({ ward, image }: { ward: WardSkinEntry; image: string | undefi
         <span className="lv-collection-initials">{ward.name.slice(0, 2)}</span>
       )}
       {ward.owned ? null : <LockBadge />}
-      <span className="lv-collection-ward-name">{ward.name}</span>
+      <span className="lv-collection-ward-name" title={ward.name}>
+        {ward.name}
+      </span>
     </article>
   );
 }
@@ -145,9 +154,9 @@ export function CollectionsView({ ownerPuuid }: CollectionsViewProps) {
     setRefreshCount((count) => count + 1);
   };
   const refreshButton = desktop ? (
-    <button type="button" className="lv-collection-refresh" onClick={refresh}>
+    <Button size="sm" variant="secondary" className="lv-collection-refresh" onClick={refresh}>
       {t("collection.refresh")}
-    </button>
+    </Button>
   ) : null;
   const dateText =
     storedAt === null
@@ -162,78 +171,80 @@ export function CollectionsView({ ownerPuuid }: CollectionsViewProps) {
         <h1>{t("nav.collection")}</h1>
         <p className="muted-text">{t("collection.subtitle")}</p>
       </header>
-      <div role="tablist" aria-label={t("nav.collection")} className="lv-collection-tabs">
-        {(["skins", "wards"] as const).map((name) => (
-          <button
-            key={name}
-            type="button"
-            role="tab"
-            aria-selected={tab === name}
-            data-tab={name}
-            onClick={() => setTab(name)}
-          >
-            {t(`collection.tab.${name}`)}
-          </button>
-        ))}
-      </div>
-      {whole.length === 0 ? (
-        <div className="lv-collection-empty card">
-          <p>{t(loading ? "collection.loading" : "collection.clientClosed")}</p>
-          {!loading ? refreshButton : null}
-        </div>
-      ) : (
-        <>
-          <div className="lv-collection-progress card">
-            <strong className="lv-collection-count">
-              {progress.owned} / {progress.total}
-            </strong>
-            <span className="lv-collection-pct">
-              {fillTemplate(t("collection.ownedLine"), { pct: progress.pct }, "keep")}
-            </span>
-            <span className="lv-collection-bar">
-              <span style={{ width: `${progress.pct}%` }} />
-            </span>
-            {dateText ? (
-              <span className="lv-collection-cached muted-text">
-                {fillTemplate(t("collection.cachedAt"), { date: dateText }, "keep")}
-                {refreshButton}
-              </span>
-            ) : null}
-          </div>
-          <div className="lv-collection-filters">
-            <input
-              type="search"
-              value={search}
-              placeholder={t("collection.search")}
-              onChange={(event) => setSearch(event.target.value)}
+      <Tabs
+        className="lv-collection-tabs"
+        label={t("nav.collection")}
+        panelId={COLLECTION_PANEL}
+        items={(["skins", "wards"] as const).map((name) => ({
+          id: name,
+          label: t(`collection.tab.${name}`),
+        }))}
+        value={tab}
+        onChange={setTab}
+      />
+      <TabPanel id={COLLECTION_PANEL} selected={tab} className="lv-collection-panel">
+        {whole.length === 0 ? (
+          <div className="lv-collection-empty">
+            <EmptyState
+              icon="collection"
+              title={t(loading ? "collection.loading" : "collection.clientClosed")}
+              action={!loading ? refreshButton : undefined}
             />
-            {OWNERSHIP_FILTERS.map((name) => (
-              <button
-                key={name}
-                type="button"
-                data-filter={name}
-                aria-pressed={filter === name}
-                onClick={() => setFilter(name)}
-              >
-                {t(`collection.filter.${name}`)}
-              </button>
-            ))}
           </div>
-          {tab === "skins" ? (
-            <div className="lv-collection-skins">
-              {shownSkins.map((row) => (
-                <SkinCard key={row.id} row={row} />
-              ))}
+        ) : (
+          <>
+            <div className="lv-collection-progress">
+              <div className="lv-collection-figures">
+                <strong className="lv-collection-count">
+                  {progress.owned} / {progress.total}
+                </strong>
+                <span className="lv-collection-pct">
+                  {fillTemplate(t("collection.ownedLine"), { pct: progress.pct }, "keep")}
+                </span>
+              </div>
+              {dateText ? (
+                <span className="lv-collection-cached muted-text">
+                  <span>{fillTemplate(t("collection.cachedAt"), { date: dateText }, "keep")}</span>
+                  {refreshButton}
+                </span>
+              ) : null}
+              <span className="lv-collection-bar" aria-hidden="true">
+                <span style={{ width: `${progress.pct}%` }} />
+              </span>
             </div>
-          ) : (
-            <div className="lv-collection-wards">
-              {shownWards.map((ward) => (
-                <WardCard key={ward.id} ward={ward} image={wardImages?.get(ward.id)} />
-              ))}
+            <div className="lv-collection-filters">
+              <Input
+                type="search"
+                className="lv-collection-search"
+                value={search}
+                placeholder={t("collection.search")}
+                aria-label={t("collection.search")}
+                onChange={(event) => setSearch(event.target.value)}
+              />
+              <SegmentedControl
+                className="lv-collection-ownership"
+                label={t("collection.ownership")}
+                items={OWNERSHIP_FILTERS.map((name) => ({ id: name, label: t(`collection.filter.${name}`) }))}
+                value={filter}
+                onChange={setFilter}
+              />
             </div>
-          )}
-        </>
-      )}
+            {tab === "skins" ? (
+              <div className="lv-collection-skins">
+                {shownSkins.map((row) => (
+                  <SkinCard key={row.id} row={row} />
+                ))}
+              </div>
+            ) : (
+              <div className="lv-collection-wards">
+                {shownWards.map((ward) => (
+                  <WardCard key={ward.id} ward={ward} image={wardImages?.get(ward.id)} />
+                ))}
+              </div>
+            )}
+          </>
+        )}
+      </TabPanel>
     </section>
   );
 }

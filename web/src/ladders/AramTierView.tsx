@@ -5,6 +5,7 @@ import { fillTemplate } from "../i18n/fillTemplate";
 import { championName } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
 import { LadderPage } from "./LadderPage";
+import { ChampionCell, Confidence, Figure, TierMark } from "./ladderCells";
 import { ladderFormatters } from "../tierLists/ladderFormatters";
 import {
   MIN_LADDER_GAMES,
@@ -67,14 +68,22 @@ export function AramTierView({ records, fetcher = null, loadVersion }: ModeLadde
       <table className="ladder-table">
         <thead>
           <tr>
-            <th>{t("meta.column.rank")}</th>
-            <th>{t("meta.column.champion")}</th>
-            <th>{t("meta.column.tier")}</th>
-            <th>{t("meta.column.adjustedWinRate")}</th>
-            <th>{t("aram.column.share")}</th>
-            <th>{t("aram.column.penta")}</th>
-            <th>{t("aram.column.evidence")}</th>
-            <th>{t("meta.column.confidence")}</th>
+            <th scope="col">{t("meta.column.rank")}</th>
+            <th scope="col">{t("meta.column.champion")}</th>
+            <th scope="col">{t("meta.column.tier")}</th>
+            <th scope="col" className="is-numeric">
+              {t("meta.column.adjustedWinRate")}
+            </th>
+            <th scope="col" className="is-numeric">
+              {t("aram.column.share")}
+            </th>
+            <th scope="col" className="is-numeric">
+              {t("aram.column.penta")}
+            </th>
+            <th scope="col" className="is-numeric">
+              {t("aram.column.evidence")}
+            </th>
+            <th scope="col">{t("meta.column.confidence")}</th>
           </tr>
         </thead>
         <tbody>
@@ -89,53 +98,51 @@ export function AramTierView({ records, fetcher = null, loadVersion }: ModeLadde
               >
                 <td className="ladder-rank">#{index + 1}</td>
                 <td className="ladder-champion">
-                  <ChampionPortrait id={row.champion} size="sm" />
-                  <span>{championName(row.champion)}</span>
-                  <span className="muted-text">{t(`aram.source.${row.source}`)}</span>
+                  <ChampionCell
+                    portraits={<ChampionPortrait id={row.champion} size="sm" />}
+                    name={championName(row.champion)}
+                    tags={<span className="ladder-figure-note">{t(`aram.source.${row.source}`)}</span>}
+                  />
                 </td>
-                <td className="ladder-tier">{tier ?? t("ladder.insufficientSample")}</td>
-                <td>
-                  {row.tierEligible ? (
-                    <>
-                      {format.percent(row.adjustedRate)}
-                      <span className="muted-text">
-                        {fill("meta.rawWinRate", { value: format.percent(row.rawRate) })}
-                      </span>
-                    </>
+                <td className="ladder-tier">
+                  {tier ? (
+                    <TierMark tier={tier} label={t("meta.column.tier")} />
                   ) : (
-                    <>
-                      —
-                      <span className="muted-text">
-                        {fill("aram.tierNeedsSample", { min: MIN_LADDER_GAMES })}
-                      </span>
-                    </>
+                    <span className="ladder-tier-text">{t("ladder.insufficientSample")}</span>
                   )}
                 </td>
-                <td>
+                <td className="is-numeric">
+                  {row.tierEligible ? (
+                    <Figure
+                      value={format.percent(row.adjustedRate)}
+                      note={fill("meta.rawWinRate", { value: format.percent(row.rawRate) })}
+                    />
+                  ) : (
+                    <Figure value="—" note={fill("aram.tierNeedsSample", { min: MIN_LADDER_GAMES })} />
+                  )}
+                </td>
+                <td className="is-numeric">
                   {row.personalGames > 0 ? (
-                    <>
-                      {format.percent(row.personalShare)}
-                      <span className="muted-text">
-                        {`${row.personalWins}W ${row.personalGames - row.personalWins}L`}
-                      </span>
-                    </>
+                    <Figure
+                      value={format.percent(row.personalShare)}
+                      note={`${row.personalWins}W ${row.personalGames - row.personalWins}L`}
+                    />
                   ) : (
                     "—"
                   )}
                 </td>
-                <td>{row.personalPentas > 0 ? format.integer(row.personalPentas) : "—"}</td>
-                <td>
-                  {format.integer(row.evidenceCount)}
-                  <span className="muted-text">{t(`aram.evidence.${row.source}`)}</span>
+                <td className="is-numeric">
+                  {row.personalPentas > 0 ? format.integer(row.personalPentas) : "—"}
+                </td>
+                <td className="is-numeric">
+                  <Figure value={format.integer(row.evidenceCount)} note={t(`aram.evidence.${row.source}`)} />
                 </td>
                 <td>
-                  <span className="confidence-bar">
-                    <span style={{ width: `${confidence.score}%` }} />
-                  </span>
-                  <span>{t(`meta.confidence.${confidence.level}`)}</span>
-                  <span className="muted-text">
-                    {fill("aram.effectiveSample", { n: format.integer(row.metricSample) })}
-                  </span>
+                  <Confidence
+                    score={confidence.score}
+                    label={t(`meta.confidence.${confidence.level}`)}
+                    note={fill("aram.effectiveSample", { n: format.integer(row.metricSample) })}
+                  />
                 </td>
               </tr>
             );

@@ -1,6 +1,6 @@
 // The Arena ladder: the player's own placements per champion, and the augment reference tab.
 import { useMemo, useState } from "react";
-import { ChampionPortrait } from "../components/ui";
+import { Badge, ChampionPortrait, EmptyState, TabPanel, Tabs } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName } from "../data/champions/catalogue";
 import { Icon, PageIcon } from "../components/icons";
@@ -17,8 +17,12 @@ import {
 } from "../tierLists/modeTierStats";
 import { tierClass, tierFromWinRate } from "../tierLists/tierGrades";
 import { useModeStats } from "../tierLists/useModeStats";
+import { TierMark } from "./ladderCells";
+import "./ladders.css";
 
 type ArenaTab = "champions" | "augments";
+
+const ARENA_PANEL = "arena-panel";
 
 export function ArenaTierView({ records, fetcher = null, loadVersion }: ModeLadderProps) {
   const { t, locale } = useI18n();
@@ -34,30 +38,32 @@ export function ArenaTierView({ records, fetcher = null, loadVersion }: ModeLadd
   return (
     <section className="ladder-page arena-page" data-page="arena">
       <header className="ladder-hero">
-        <PageIcon page="arena" size={28} />
+        <span className="ladder-hero-icon">
+          <PageIcon page="arena" size={24} />
+        </span>
         <h1 className="ladder-title">{t("nav.arena")}</h1>
         <p className="ladder-subtitle muted-text">{t("arena.viewSubtitle")}</p>
-        <span className="badge arena-scanned">
-          {scanned.length > 0
-            ? fillTemplate(t("arena.scannedMatches"), { n: format.integer(scanned.length) }, "keep")
-            : t("arena.waitingData")}
-        </span>
+        <div className="ladder-chips">
+          <Badge className="arena-scanned" tone={scanned.length > 0 ? "accent" : "neutral"}>
+            {scanned.length > 0
+              ? fillTemplate(t("arena.scannedMatches"), { n: format.integer(scanned.length) }, "keep")
+              : t("arena.waitingData")}
+          </Badge>
+        </div>
       </header>
-      <div className="arena-tabs" role="tablist">
-        {(["champions", "augments"] as const).map((name) => (
-          <button
-            type="button"
-            role="tab"
-            key={name}
-            aria-selected={tab === name}
-            onClick={() => setTab(name)}
-          >
-            {t(`arena.tab.${name}`)}
-          </button>
-        ))}
-      </div>
+      <Tabs
+        className="arena-tabs"
+        label={t("nav.arena")}
+        panelId={ARENA_PANEL}
+        items={(["champions", "augments"] as const).map((name) => ({
+          id: name,
+          label: t(`arena.tab.${name}`),
+        }))}
+        value={tab}
+        onChange={setTab}
+      />
       {tab === "champions" ? (
-        <div className="arena-champions" role="tabpanel">
+        <TabPanel id={ARENA_PANEL} selected={tab} className="arena-champions">
           <div className="ladder-source" data-tone="neutral" role="note">
             <Icon name="info" />
             <div className="ladder-source-text">
@@ -78,9 +84,8 @@ export function ArenaTierView({ records, fetcher = null, loadVersion }: ModeLadd
             </div>
           </div>
           {rows.length === 0 ? (
-            <div className="ladder-state" data-state="empty">
-              <h2>{t("arena.emptyTitle")}</h2>
-              <p className="muted-text">{t("arena.emptyDesc")}</p>
+            <div className="ladder-card ladder-state" data-state="empty">
+              <EmptyState icon="arena" title={t("arena.emptyTitle")} hint={t("arena.emptyDesc")} />
             </div>
           ) : (
             <div className="arena-grid">
@@ -93,22 +98,29 @@ export function ArenaTierView({ records, fetcher = null, loadVersion }: ModeLadd
                     data-champion={row.champion}
                   >
                     <ChampionPortrait id={row.champion} size="md" />
-                    <h3>{championName(row.champion)}</h3>
-                    <span className="ladder-tier">{tier}</span>
-                    <span>{fill("arena.placementScore", { score: format.percent(row.score) })}</span>
-                    <span className="muted-text">
-                      {fill("arena.measuredFinishes", { n: format.integer(row.games) })}
-                    </span>
+                    <h3 title={championName(row.champion)}>{championName(row.champion)}</h3>
+                    <TierMark tier={tier} label={t("meta.column.tier")} />
+                    <div className="arena-card-figures">
+                      <strong>{fill("arena.placementScore", { score: format.percent(row.score) })}</strong>
+                      <span className="arena-score-bar" aria-hidden="true">
+                        <span
+                          style={{ width: `${Math.round(Math.min(1, Math.max(0, row.score)) * 100)}%` }}
+                        />
+                      </span>
+                      <span className="muted-text">
+                        {fill("arena.measuredFinishes", { n: format.integer(row.games) })}
+                      </span>
+                    </div>
                   </article>
                 );
               })}
             </div>
           )}
-        </div>
+        </TabPanel>
       ) : (
-        <div className="arena-augments" role="tabpanel">
+        <TabPanel id={ARENA_PANEL} selected={tab} className="arena-augments">
           <AugmentReference mode="arena" />
-        </div>
+        </TabPanel>
       )}
     </section>
   );

@@ -1,13 +1,16 @@
 // The page frame the ladder pages share: hero, controls, source banner and the table card.
 import type { ReactNode } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
-import { Icon, PageIcon } from "../components/icons";
+import { Icon } from "../components/icons";
+import { navPage } from "../components/navGroups";
+import { Chip, EmptyState, Input } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
+import "./ladders.css";
 
 export type SourceTone = "neutral" | "warn";
 
 export interface LadderPageProps {
-  /** The page id whose icon heads the page and the empty state. */
+  /** The page id whose icon heads the empty state. */
   icon: string;
   kicker: string;
   title: string;
@@ -42,15 +45,15 @@ export function LadderPage(props: LadderPageProps) {
         <p className="ladder-subtitle muted-text">{props.subtitle}</p>
         <div className="ladder-chips">
           {props.contextChips.map((chip, index) => (
-            <span className="ladder-chip" key={index}>
+            <Chip className="ladder-chip" key={index}>
               {chip}
-            </span>
+            </Chip>
           ))}
         </div>
       </header>
       <div className="ladder-controls">
         {props.filters}
-        <input
+        <Input
           type="search"
           className="ladder-search"
           placeholder={t("meta.search")}
@@ -73,9 +76,7 @@ export function LadderPage(props: LadderPageProps) {
       <div className="ladder-card">
         {props.isEmpty ? (
           <div className="ladder-state" data-state="empty">
-            <PageIcon page={props.icon} size={28} />
-            <h2>{props.emptyTitle}</h2>
-            <p className="muted-text">{props.emptyBody}</p>
+            <EmptyState icon={navPage(props.icon)} title={props.emptyTitle} hint={props.emptyBody} />
           </div>
         ) : (
           <>
@@ -92,11 +93,14 @@ export function LadderPage(props: LadderPageProps) {
             {props.note ? <p className="ladder-note muted-text">{props.note}</p> : null}
             {props.visibleCount === 0 ? (
               <div className="ladder-state" data-state="no-results">
-                <h2>{t("meta.noResults.title")}</h2>
-                <p className="muted-text">{t("ladder.noResultsBody")}</p>
+                <EmptyState
+                  icon="search"
+                  title={t("meta.noResults.title")}
+                  hint={t("ladder.noResultsBody")}
+                />
               </div>
             ) : (
-              props.children
+              <div className="ladder-scroll">{props.children}</div>
             )}
           </>
         )}

@@ -76,7 +76,7 @@ describe("MetaTierView", () => {
     const container = shown.container;
     await waitFor(() => expect(fake.asked).toEqual(["BOTTOM@16.16"]));
     await act(async () =>
-      container.querySelector<HTMLButtonElement>("[role='tab'][data-role='TOP']")?.click(),
+      container.querySelector<HTMLButtonElement>("[role='tab'][data-tab='TOP']")?.click(),
     );
     await waitFor(() => expect(container.querySelector("[data-champion='Garen']")).not.toBeNull());
     answerBottom({ patch: "16.16", rows: [row("Jinx", 0.9)], metadata: {} });
@@ -90,7 +90,7 @@ describe("MetaTierView", () => {
     shown = await render(<MetaTierView client={fake} loadVersion={version} />);
     const container = shown.container;
     await waitFor(() => expect(container.querySelector("[data-state='error']")).not.toBeNull());
-    await act(async () => container.querySelector<HTMLButtonElement>(".meta-retry")?.click());
+    await act(async () => container.querySelector<HTMLButtonElement>("[data-state='error'] button")?.click());
     await waitFor(() => expect(fake.asked).toHaveLength(2));
   });
 
@@ -106,7 +106,7 @@ describe("MetaTierView", () => {
       [...container.querySelectorAll(".meta-champion-name")].map((cell) => cell.textContent);
     const showRole = (role: TierRole) =>
       act(async () =>
-        container.querySelector<HTMLButtonElement>(`[role='tab'][data-role='${role}']`)?.click(),
+        container.querySelector<HTMLButtonElement>(`[role='tab'][data-tab='${role}']`)?.click(),
       );
     await waitFor(() => expect(names()).toEqual(["Jinx", "Ezreal"]));
     await act(async () => toggle()?.click());
@@ -198,13 +198,13 @@ describe("MetaTierView's patch changes after a failed request", () => {
     TOP: async () => ({ patch, rows: [{ ...row("Garen", 0.9), role: "TOP" }], metadata: {} }),
   });
   const showRole = (container: HTMLElement, role: TierRole) =>
-    act(async () => container.querySelector<HTMLButtonElement>(`[role='tab'][data-role='${role}']`)?.click());
+    act(async () => container.querySelector<HTMLButtonElement>(`[role='tab'][data-tab='${role}']`)?.click());
   const reloadRegion = () => {
     localStorage.setItem(USER_PREFS_KEY, JSON.stringify({ region: "euw1" }));
     act(() => window.dispatchEvent(new StorageEvent("storage", { key: USER_PREFS_KEY })));
   };
   const retry = (container: HTMLElement) =>
-    act(async () => container.querySelector<HTMLButtonElement>(".meta-retry")?.click());
+    act(async () => container.querySelector<HTMLButtonElement>("[data-state='error'] button")?.click());
 
   // Each case reads its own patch: the change cache of the page outlives a case.
   it.each([

@@ -1,6 +1,20 @@
 // The meta tier list: the page `meta` of the main window and the whole `meta` window.
 import { useCallback, useMemo, useState } from "react";
-import { ChampionPortrait } from "../components/ui";
+import { Icon } from "../components/icons";
+import {
+  Badge,
+  ChampionPortrait,
+  Checkbox,
+  Chip,
+  EmptyState,
+  ErrorState,
+  Input,
+  LoadingState,
+  SegmentedControl,
+  Stat,
+  StatRow,
+  type BadgeTone,
+} from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championIdByKey, championIdByName } from "../data/champions/catalogue";
 import { dataPatchKey, gamePatchLabel } from "../data/gamePatch";
@@ -24,8 +38,17 @@ import {
 } from "../tierLists/metaTierList";
 import { tierClass } from "../tierLists/tierGrades";
 import { useMetaTierList, usePatchDeltas, type MetaTierClient } from "../tierLists/useMetaTierList";
+import { ChampionCell, Confidence, Figure, SortHeader, TierMark } from "./ladderCells";
+import "./ladders.css";
 
 const QUALITY_KEYS = new Set(["high", "medium", "low", "interim", "mock"]);
+const QUALITY_TONES: Readonly<Record<string, "good" | "warn" | "neutral">> = {
+  high: "good",
+  medium: "good",
+  low: "warn",
+  interim: "warn",
+};
+const SOURCE_TONES: Readonly<Record<string, BadgeTone>> = { live: "good", curated: "accent" };
 const WEIGHT_LABELS = new Set(["winRate", "pickRate", "banRate"]);
 
 function sourceKey(list: TierList): string {
@@ -101,12 +124,16 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
   const sortHeader = (key: MetaSortKey, label: string) => {
     const active = order.sort === key;
     return (
-      <th aria-sort={active ? (order.descending ? "descending" : "ascending") : "none"}>
-        <button type="button" className="meta-sort" data-sort={key} onClick={() => sortBy(key)}>
-          {label}
-          {active ? (order.descending ? " ▾" : " ▴") : ""}
-        </button>
-      </th>
+      <SortHeader
+        sortKey={key}
+        state={active ? (order.descending ? "descending" : "ascending") : "none"}
+        marker={active ? (order.descending ? " ▾" : " ▴") : undefined}
+        onSort={() => sortBy(key)}
+        buttonClassName="meta-sort"
+        numeric
+      >
+        {label}
+      </SortHeader>
     );
   };
 
@@ -114,25 +141,32 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
     const id = championIdByKey(row.championId) ?? championIdByName(row.championName);
     return (
       <td className="meta-champion">
-        {id ? (
-          <ChampionPortrait id={id} size="sm" />
-        ) : (
-          <span className="meta-initials">{initials(row.championName)}</span>
-        )}
-        <span className="meta-champion-name">{row.championName}</span>
-        {isOffMeta(row) ? <span className="badge">{t("meta.offMetaBadge")}</span> : null}
-        <span className="badge" data-tone={row.source}>
-          {t(`meta.rowSource.${row.source}`)}
-        </span>
+        <ChampionCell
+          portraits={
+            id ? (
+              <ChampionPortrait id={id} size="sm" />
+            ) : (
+              <span className="meta-initials">{initials(row.championName)}</span>
+            )
+          }
+          name={row.championName}
+          nameClassName="meta-champion-name"
+          tags={
+            <>
+              {isOffMeta(row) ? <Badge tone="warn">{t("meta.offMetaBadge")}</Badge> : null}
+              <Badge tone={SOURCE_TONES[row.source] ?? "neutral"}>{t(`meta.rowSource.${row.source}`)}</Badge>
+            </>
+          }
+        />
       </td>
     );
   };
 
   const deltaCell = (row: TierListRow) => {
     const change = deltas?.get(patchDeltaKey(row.role || role, row.championName));
-    if (!change) return <td className="meta-delta">—</td>;
+    if (!change) return <td className="meta-delta is-numeric">—</td>;
     return (
-      <td className={`meta-delta ${change.delta >= 0 ? "is-up" : "is-down"}`}>
+      <td className={`meta-delta ladder-delta is-numeric ${change.delta >= 0 ? "is-up" : "is-down"}`}>
         {format.signedPoints(change.delta)}
       </td>
     );
@@ -141,44 +175,55 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
   const confidenceCell = (row: TierListRow) => {
     const level = row.confidence?.level;
     const label = level === "high" || level === "medium" ? `meta.confidence.${level}` : "meta.confidence.low";
-    const width = Math.min(100, Math.max(0, row.confidence?.score ?? 0));
     return (
       <td className="meta-confidence">
-        <span className="confidence-bar">
-          <span style={{ width: `${width}%` }} />
-        </span>
-        <span>{t(label)}</span>
-        {allCurated ? null : (
-          <span className="muted-text">
-            {row.source === "curated"
-              ? t("meta.confidence.editorial")
-              : fill("meta.confidence.sample", { games: format.integer(row.confidence?.sampleSize ?? 0) })}
-          </span>
-        )}
+        <Confidence
+          score={row.confidence?.score ?? 0}
+          label={t(label)}
+          note={
+            allCurated
+              ? undefined
+              : row.source === "curated"
+                ? t("meta.confidence.editorial")
+                : fill("meta.confidence.sample", { games: format.integer(row.confidence?.sampleSize ?? 0) })
+          }
+        />
       </td>
     );
   };
 
+  const hint = (text: string) => (
+    <span className="ladder-hint" title={text} aria-label={text} role="img">
+      ?
+    </span>
+  );
+
   const table = (
-    <table className="meta-table">
+    <table className="ladder-table meta-table">
       <thead>
         <tr>
-          <th>{t("meta.column.rank")}</th>
-          <th>{t("meta.column.champion")}</th>
-          {roleShareKnown ? <th>{t("meta.column.roleShare")}</th> : null}
-          <th>
-            {t("meta.column.tier")} <span title={t("meta.tierHint")}>?</span>
+          <th scope="col">{t("meta.column.rank")}</th>
+          <th scope="col">{t("meta.column.champion")}</th>
+          {roleShareKnown ? (
+            <th scope="col" className="is-numeric">
+              {t("meta.column.roleShare")}
+            </th>
+          ) : null}
+          <th scope="col">
+            {t("meta.column.tier")}
+            {hint(t("meta.tierHint"))}
           </th>
           {showDelta ? (
-            <th className="meta-delta-head">
-              {t("meta.column.delta")} <span title={t("meta.deltaHint")}>?</span>
+            <th scope="col" className="meta-delta-head is-numeric">
+              {t("meta.column.delta")}
+              {hint(t("meta.deltaHint"))}
             </th>
           ) : null}
           {sortHeader("wr", t("meta.column.adjustedWinRate"))}
           {sortHeader("pick", t("meta.column.pickRate"))}
           {sortHeader("ban", t("meta.column.banRate"))}
           {allCurated ? null : sortHeader("games", t("meta.column.games"))}
-          <th>{t("meta.column.confidence")}</th>
+          <th scope="col">{t("meta.column.confidence")}</th>
         </tr>
       </thead>
       <tbody>
@@ -188,29 +233,30 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
             className={tierClass(row.tier)}
             data-champion={row.championName}
           >
-            <td>#{row.rank}</td>
+            <td className="ladder-rank">#{row.rank}</td>
             {championCell(row)}
-            {roleShareKnown ? <td>{row.roleShare === null ? "—" : format.percent(row.roleShare)}</td> : null}
-            <td className="ladder-tier">{row.tier}</td>
+            {roleShareKnown ? (
+              <td className="is-numeric">{row.roleShare === null ? "—" : format.percent(row.roleShare)}</td>
+            ) : null}
+            <td className="ladder-tier">
+              <TierMark tier={row.tier} label={t("meta.column.tier")} />
+            </td>
             {showDelta ? deltaCell(row) : null}
-            <td>
+            <td className="is-numeric">
               {row.source === "curated" ? (
-                <>
-                  {format.percent(row.winRate)}{" "}
-                  <span className="muted-text">{t("meta.confidence.editorial")}</span>
-                </>
+                <Figure value={format.percent(row.winRate)} note={t("meta.confidence.editorial")} />
               ) : (
-                <>
-                  {format.percent(row.adjustedWinRate)}{" "}
-                  <span className="muted-text">
-                    {fill("meta.rawWinRate", { value: format.percent(row.winRate) })}
-                  </span>
-                </>
+                <Figure
+                  value={format.percent(row.adjustedWinRate)}
+                  note={fill("meta.rawWinRate", { value: format.percent(row.winRate) })}
+                />
               )}
             </td>
-            <td>{isPickBanReliable(row) ? format.percent(row.pickRate) : "—"}</td>
-            <td>{isPickBanReliable(row) ? format.percent(row.banRate) : "—"}</td>
-            {allCurated ? null : <td>{row.source === "curated" ? "—" : format.integer(row.games)}</td>}
+            <td className="is-numeric">{isPickBanReliable(row) ? format.percent(row.pickRate) : "—"}</td>
+            <td className="is-numeric">{isPickBanReliable(row) ? format.percent(row.banRate) : "—"}</td>
+            {allCurated ? null : (
+              <td className="is-numeric">{row.source === "curated" ? "—" : format.integer(row.games)}</td>
+            )}
             {confidenceCell(row)}
           </tr>
         ))}
@@ -225,29 +271,31 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
       <p className="muted-text">
         {fill("meta.methodology.body", { games: format.integer(methodology?.priorGames ?? 0) })}
       </p>
-      <ul>
+      <StatRow className="meta-weights">
         {Object.entries(methodology?.weights ?? {})
           .filter(([name]) => WEIGHT_LABELS.has(name))
           .map(([name, share]) => (
-            <li key={name}>
-              {t(`meta.weight.${name}`)} {format.percent(share)}
-            </li>
+            <Stat key={name} size="sm" label={t(`meta.weight.${name}`)} value={format.percent(share)} />
           ))}
-      </ul>
+      </StatRow>
     </footer>
   );
 
-  const state = (kind: string, retry = false) => (
-    <div className="ladder-state" data-state={kind}>
-      <h2>{t(`meta.${kind}.title`)}</h2>
-      <p className="muted-text">{t(`meta.${kind}.body`)}</p>
-      {retry ? (
-        <button type="button" className="meta-retry" onClick={reload}>
-          {t("meta.retry")}
-        </button>
-      ) : null}
-    </div>
-  );
+  const state = (kind: "loading" | "error" | "empty" | "noResults") => {
+    const title = t(`meta.${kind}.title`);
+    const hint = t(`meta.${kind}.body`);
+    return (
+      <div className="ladder-state" data-state={kind}>
+        {kind === "loading" ? (
+          <LoadingState title={title} hint={hint} />
+        ) : kind === "error" ? (
+          <ErrorState title={title} hint={hint} onRetry={reload} retryLabel={t("meta.retry")} />
+        ) : (
+          <EmptyState icon={kind === "noResults" ? "search" : "meta"} title={title} hint={hint} />
+        )}
+      </div>
+    );
+  };
 
   const quality = list?.metadata.quality;
   const communityGames = Math.round(list?.metadata.communityGames ?? 0);
@@ -259,32 +307,38 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
         <h1 className="ladder-title">{t("meta.title")}</h1>
         <p className="ladder-subtitle muted-text">{t("meta.subtitle")}</p>
         <div className="ladder-chips">
-          <span className="ladder-chip meta-patch-chip">
+          <Chip className="ladder-chip meta-patch-chip">
             {fill("meta.patch", { patch: gamePatchLabel(list?.patch ?? patch) })}
-          </span>
-          <span className="ladder-chip meta-region-chip">{regionLabel(region)}</span>
-          <span className="ladder-chip">{t("meta.sample.rankedSolo")}</span>
+          </Chip>
+          <Chip className="ladder-chip meta-region-chip">{regionLabel(region)}</Chip>
+          <Chip className="ladder-chip">{t("meta.sample.rankedSolo")}</Chip>
           {list && quality && QUALITY_KEYS.has(quality) ? (
-            <span className={`ladder-chip quality-${quality}`}>{t(`meta.quality.${quality}`)}</span>
+            <Chip className={`ladder-chip quality-${quality}`} tone={QUALITY_TONES[quality] ?? "neutral"}>
+              {t(`meta.quality.${quality}`)}
+            </Chip>
           ) : null}
         </div>
       </header>
       <div className="ladder-controls">
-        <div className="meta-roles" role="tablist">
-          {META_ROLES.map(([name, label]) => (
-            <button
-              type="button"
-              role="tab"
-              key={name}
-              data-role={name}
-              aria-selected={role === name}
-              onClick={() => setRole(name)}
-            >
-              {t(label)}
-            </button>
-          ))}
-        </div>
-        <input
+        <SegmentedControl
+          className="meta-roles"
+          label={t("ladder.roleTabs")}
+          items={META_ROLES.map(([name, label]) => ({ id: name, label: t(label) }))}
+          value={role}
+          onChange={setRole}
+        />
+        <span
+          className="meta-offrole"
+          title={t(roleShareKnown ? "meta.offMetaHint" : "meta.offMetaUnavailable")}
+        >
+          <Checkbox
+            label={t("meta.offMeta")}
+            checked={offRoleActive}
+            disabled={!roleShareKnown}
+            onChange={(event) => setOffRoleOnly(event.target.checked)}
+          />
+        </span>
+        <Input
           type="search"
           className="ladder-search"
           placeholder={t("meta.search")}
@@ -292,21 +346,10 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
           value={search}
           onChange={(event) => setSearch(event.target.value)}
         />
-        <label
-          className="meta-offrole"
-          title={t(roleShareKnown ? "meta.offMetaHint" : "meta.offMetaUnavailable")}
-        >
-          <input
-            type="checkbox"
-            checked={offRoleActive}
-            disabled={!roleShareKnown}
-            onChange={(event) => setOffRoleOnly(event.target.checked)}
-          />
-          {t("meta.offMeta")}
-        </label>
       </div>
       {list ? (
         <div className="ladder-source meta-source" data-tone={sourceTone(list)} role="note">
+          <Icon name={sourceTone(list) === "warn" ? "warn" : "info"} />
           <div className="ladder-source-text">
             <strong>{t(`${sourceKey(list)}.title`)}</strong>
             <p>{t(`${sourceKey(list)}.body`)}</p>
@@ -330,7 +373,7 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
       ) : null}
       <div className="ladder-card">
         {status === "loading" ? state("loading") : null}
-        {status === "error" ? state("error", true) : null}
+        {status === "error" ? state("error") : null}
         {status === "empty" ? state("empty") : null}
         {status === "ready" ? (
           <>
@@ -345,7 +388,7 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
               state("noResults")
             ) : (
               <>
-                {table}
+                <div className="ladder-scroll">{table}</div>
                 {footer}
               </>
             )}

@@ -30,7 +30,7 @@ describe("synergy ladder page on the player's own matches", () => {
     const rows = () =>
       [...container.querySelectorAll(".synergy-table tbody tr")].map((row) => row.getAttribute("data-pair"));
     const tab = (list: string, value: string) =>
-      container.querySelector<HTMLButtonElement>(`.${list} [data-role='${value}']`) as HTMLButtonElement;
+      container.querySelector<HTMLButtonElement>(`.${list} [data-tab='${value}']`) as HTMLButtonElement;
     const click = (button: Element | null) => act(async () => (button as HTMLButtonElement).click());
     await waitFor(() => expect(rows()).toHaveLength(12));
     expect(tab("synergy-roles", "ADC").getAttribute("aria-selected")).toBe("true");
@@ -48,8 +48,8 @@ describe("synergy ladder page on the player's own matches", () => {
 
     const sortBy = (column: string) => container.querySelector(`[data-sort='${column}']`);
     const games = () =>
-      [...container.querySelectorAll(".synergy-table tbody tr td:nth-child(6)")].map((cell) =>
-        Number.parseInt(cell.firstChild?.textContent ?? "", 10),
+      [...container.querySelectorAll(".synergy-table tbody tr td:nth-child(6) .ladder-figure-value")].map(
+        (cell) => Number.parseInt(cell.textContent ?? "", 10),
       );
     await click(sortBy("games"));
     expect(sortBy("games")?.closest("th")?.getAttribute("aria-sort")).toBe("descending");

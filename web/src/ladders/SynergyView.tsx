@@ -1,13 +1,14 @@
 // The synergy page: duo ladders from the player's archive, overlaid with the verified community
 // slices of the statistics service when they cover the chosen role.
 import { useEffect, useMemo, useState } from "react";
-import { ChampionPortrait } from "../components/ui";
+import { ChampionPortrait, SegmentedControl } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championCatalogueRevision, subscribeChampionCatalogue } from "../data/champions/catalogue";
 import { patchMajorMinor } from "../data/gamePatch";
 import { useGlobalSynergy } from "../evidence/globalEvidence";
 import { useI18n } from "../i18n/I18nContext";
 import { LadderPage } from "./LadderPage";
+import { ChampionCell, Confidence, Figure, SortHeader } from "./ladderCells";
 import { ladderFormatters } from "../tierLists/ladderFormatters";
 import { sampleConfidence, tierClass, tierFromWinRate } from "../tierLists/tierGrades";
 import { loadStaticData } from "../staticData/loader";
@@ -96,30 +97,30 @@ export function SynergyView({ records, client = null, loadVersion = loadStaticDa
     );
   const localCount = format.integer(local.matches);
   const globalCount = format.integer(community?.matches ?? 0);
-  const tab = (value: RoleFilter, selected: RoleFilter, choose: (value: RoleFilter) => void) => (
-    <button
-      type="button"
-      role="tab"
-      key={value}
-      data-role={value}
-      aria-selected={selected === value}
-      onClick={() => choose(value)}
-    >
-      {value === "all" ? t("ladder.roleAll") : t(`role.${value}`)}
-    </button>
-  );
+  const tabs = (values: readonly RoleFilter[]) =>
+    values.map((value) => ({ id: value, label: value === "all" ? t("ladder.roleAll") : t(`role.${value}`) }));
 
   const filters = (
     <>
-      <div className="synergy-roles" role="tablist" aria-label={t("nav.synergy")}>
-        {(["all", ...ROLE_ORDER] as RoleFilter[]).map((value) => tab(value, role, chooseRole))}
-      </div>
+      <SegmentedControl
+        className="synergy-roles"
+        label={t("ladder.roleTabs")}
+        items={tabs(["all", ...ROLE_ORDER])}
+        value={role}
+        onChange={chooseRole}
+      />
       {role === "all" ? null : (
-        <div className="synergy-partners" role="tablist" aria-label={t("synergy.withRole")}>
-          <span className="muted-text">{t("synergy.withRole")}</span>
-          {(["all", ...ROLE_ORDER.filter((other) => other !== role)] as RoleFilter[]).map((value) =>
-            tab(value, partner, setPartner),
-          )}
+        <div className="ladder-filter-group">
+          <span className="ladder-filter-label" aria-hidden="true">
+            {t("synergy.withRole")}
+          </span>
+          <SegmentedControl
+            className="synergy-partners"
+            label={t("synergy.withRole")}
+            items={tabs(["all", ...ROLE_ORDER.filter((other) => other !== role)])}
+            value={partner}
+            onChange={setPartner}
+          />
         </div>
       )}
     </>
@@ -157,22 +158,25 @@ export function SynergyView({ records, client = null, loadVersion = loadStaticDa
       <table className="ladder-table synergy-table" data-source={community ? "global" : "local"}>
         <thead>
           <tr>
-            <th>{t("meta.column.rank")}</th>
-            <th>{t("synergy.column.pair")}</th>
-            <th>{t("synergy.column.roles")}</th>
-            {SORT_COLUMNS.map(([column, label]) => (
-              <th
-                key={column}
-                aria-sort={
-                  sort.column === column ? (sort.direction === "desc" ? "descending" : "ascending") : "none"
-                }
-              >
-                <button type="button" data-sort={column} onClick={() => chooseSort(column)}>
+            <th scope="col">{t("meta.column.rank")}</th>
+            <th scope="col">{t("synergy.column.pair")}</th>
+            <th scope="col">{t("synergy.column.roles")}</th>
+            {SORT_COLUMNS.map(([column, label]) => {
+              const active = sort.column === column;
+              return (
+                <SortHeader
+                  key={column}
+                  sortKey={column}
+                  state={active ? (sort.direction === "desc" ? "descending" : "ascending") : "none"}
+                  marker={active ? (sort.direction === "desc" ? " ▾" : " ▴") : undefined}
+                  onSort={() => chooseSort(column)}
+                  numeric
+                >
                   {t(label)}
-                </button>
-              </th>
-            ))}
-            <th>{t("meta.column.confidence")}</th>
+                </SortHeader>
+              );
+            })}
+            <th scope="col">{t("meta.column.confidence")}</th>
           </tr>
         </thead>
         <tbody>{visible.map((row, index) => synergyRow(row, index + 1))}</tbody>
@@ -196,30 +200,36 @@ export function SynergyView({ records, client = null, loadVersion = loadStaticDa
       >
         <td className="ladder-rank">#{rank}</td>
         <td className="ladder-champion">
-          <ChampionPortrait id={row.a} size="sm" />
-          <ChampionPortrait id={row.b} size="sm" />
-          <span>{pairDisplayName(row)}</span>
-          <span className="muted-text synergy-source" title={details.join(" · ")}>
-            {t(community ? "evidence.source.community" : "evidence.source.localCommunity")}
-          </span>
+          <ChampionCell
+            portraits={
+              <>
+                <ChampionPortrait id={row.a} size="sm" />
+                <ChampionPortrait id={row.b} size="sm" />
+              </>
+            }
+            name={pairDisplayName(row)}
+            tags={
+              <span className="muted-text synergy-source" title={details.join(" · ")}>
+                {t(community ? "evidence.source.community" : "evidence.source.localCommunity")}
+              </span>
+            }
+          />
         </td>
-        <td>{row.ra && row.rb ? `${t(`role.${row.ra}`)} · ${t(`role.${row.rb}`)}` : "—"}</td>
-        <td className="ladder-tier">{format.signedPoints(row.delta)}</td>
-        <td>
-          {format.percent(row.winRate)}
-          <span className="muted-text">
-            {fill("meta.rawWinRate", { value: format.percent(row.rawWinRate) })}
-          </span>
+        <td className="synergy-roles-cell">
+          {row.ra && row.rb ? `${t(`role.${row.ra}`)} · ${t(`role.${row.rb}`)}` : "—"}
+        </td>
+        <td className="ladder-tier is-numeric">{format.signedPoints(row.delta)}</td>
+        <td className="is-numeric">
+          <Figure
+            value={format.percent(row.winRate)}
+            note={fill("meta.rawWinRate", { value: format.percent(row.rawWinRate) })}
+          />
+        </td>
+        <td className="is-numeric">
+          <Figure value={format.integer(row.games)} note={`${row.wins}W ${row.games - row.wins}L`} />
         </td>
         <td>
-          {format.integer(row.games)}
-          <span className="muted-text">{`${row.wins}W ${row.games - row.wins}L`}</span>
-        </td>
-        <td>
-          <span className="confidence-bar">
-            <span style={{ width: `${confidence.score}%` }} />
-          </span>
-          <span>{t(`meta.confidence.${confidence.level}`)}</span>
+          <Confidence score={confidence.score} label={t(`meta.confidence.${confidence.level}`)} />
         </td>
       </tr>
     );

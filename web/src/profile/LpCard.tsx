@@ -1,6 +1,7 @@
 // The LP history card: the solo queue's chart, standing and net change over a week and a month.
 import type { LpSample } from "../archive/recordTypes";
 import { fillTemplate } from "../i18n/fillTemplate";
+import { Badge, Chip, Stat } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { numberLocale } from "../tierLists/ladderFormatters";
 import { lpChangeOver } from "../personal/lpMath";
@@ -20,21 +21,23 @@ export function LpCard({ samples, now }: { samples: readonly LpSample[]; now: nu
     .at(-1);
   const queueSamples = samples.filter((sample) => sample.queueType.toUpperCase() === queue);
   const dateFormat = new Intl.DateTimeFormat(numberLocale(locale), { dateStyle: "medium" });
-  const chip = (label: string, change: number | null) => (
-    <span
-      className={`lv-lp-chip${change !== null && change > 0 ? " is-up" : change !== null && change < 0 ? " is-down" : ""}`}
-    >
-      {label} {netChangeText(change)}
-    </span>
+  const change = (label: string, value: number | null) => (
+    <Stat
+      size="sm"
+      className={`lv-lp-chip${value !== null && value > 0 ? " is-up" : value !== null && value < 0 ? " is-down" : ""}`}
+      label={label}
+      value={netChangeText(value)}
+      tone={value !== null && value > 0 ? "good" : value !== null && value < 0 ? "danger" : "neutral"}
+    />
   );
   return (
     <Card
       title={t("profile.lp.title")}
       badge={
-        <span className="badge">
+        <Badge>
           {t("profile.lp.badge")} ·{" "}
           {t(queue === SOLO_QUEUE ? "profile.lp.queue.solo" : "profile.lp.queue.flex")}
-        </span>
+        </Badge>
       }
       className="lv-profile-lp"
     >
@@ -49,12 +52,14 @@ export function LpCard({ samples, now }: { samples: readonly LpSample[]; now: nu
           return (
             <>
               <div className="lv-lp-chips">
-                <span className="lv-lp-chip">{standingText(points.at(-1)!.sample)}</span>
-                {chip(t("profile.lp.net7"), lpChangeOver(queueSamples, 7 * DAY_MS, now))}
-                {chip(t("profile.lp.net30"), lpChangeOver(queueSamples, 30 * DAY_MS, now))}
-                <span className="lv-lp-chip">
+                <Chip className="lv-lp-chip" tone="accent">
+                  {standingText(points.at(-1)!.sample)}
+                </Chip>
+                {change(t("profile.lp.net7"), lpChangeOver(queueSamples, 7 * DAY_MS, now))}
+                {change(t("profile.lp.net30"), lpChangeOver(queueSamples, 30 * DAY_MS, now))}
+                <Chip className="lv-lp-chip">
                   {fillTemplate(t("profile.lp.samples"), { n: points.length }, "keep")}
-                </span>
+                </Chip>
               </div>
               <svg
                 viewBox="0 0 600 150"

@@ -2,6 +2,7 @@
 // filters and one card per mark with its showcase toggle.
 import { useState } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
+import { Button, Chip, ChipRow, Dialog, Stat, StatRow } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import type { MarkRarity } from "../marks/catalogue";
 import { nextMarks, setProgress, type MarkProgress } from "../marks/marksProgress";
@@ -61,29 +62,37 @@ export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTa
   const shown = progress.filter((row) => matches(row, filter, setMarks));
   const inspectedSet = sets.find((entry) => entry.set.id === inspected) ?? null;
   const filterButton = (key: string, label: string, next: MarksFilter) => (
-    <button
+    <Chip
       key={key}
-      type="button"
-      aria-pressed={JSON.stringify(filter) === JSON.stringify(next)}
+      selected={JSON.stringify(filter) === JSON.stringify(next)}
       onClick={() => setFilter(next)}
     >
       {label}
-    </button>
+    </Chip>
   );
   return (
     <div className="lv-marks-tab" data-marks-total={progress.length} data-marks-unlocked={unlocked}>
       <header className="lv-marks-head">
-        <span className="muted-text">{t("marks.relics")}</span>
-        <h2>{t("marks.title")}</h2>
-        <p className="muted-text">{t("marks.subtitle")}</p>
-        <strong>
-          {unlocked} / {progress.length} ·{" "}
-          {progress.length > 0 ? Math.round((unlocked / progress.length) * 100) : 0}%
+        <div className="lv-marks-head-text">
+          <span className="lv-marks-eyebrow">{t("marks.relics")}</span>
+          <h2>{t("marks.title")}</h2>
+          <p className="muted-text">{t("marks.subtitle")}</p>
+        </div>
+        <strong className="lv-marks-completion">
+          <span>
+            {unlocked} / {progress.length}
+          </span>
+          <span className="muted-text">
+            {progress.length > 0 ? Math.round((unlocked / progress.length) * 100) : 0}%
+          </span>
         </strong>
       </header>
       <section className="lv-marks-sets">
-        <p>
-          {t("marks.sets.bannerLabel")} {vaultedCount} / {sets.length}{" "}
+        <p className="lv-marks-banner">
+          <span>{t("marks.sets.bannerLabel")}</span>
+          <strong>
+            {vaultedCount} / {sets.length}
+          </strong>
           <span className="muted-text">{t("marks.sets.bannerHint")}</span>
         </p>
         <div className="lv-marks-set-grid">
@@ -106,8 +115,9 @@ export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTa
                 <span className="muted-text">
                   {fillTemplate(t("marks.sets.markCount"), { n: entry.unlocked, total: entry.total }, "keep")}
                 </span>
-                <button
-                  type="button"
+                <Button
+                  size="sm"
+                  variant={entry.complete && !vaulted ? "primary" : "secondary"}
                   onClick={(event) => {
                     event.stopPropagation();
                     if (entry.complete && !vaulted) onVault(entry.set.id);
@@ -115,77 +125,90 @@ export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTa
                   }}
                 >
                   {t(entry.complete && !vaulted ? "marks.sets.vault" : "marks.sets.inspectSet")}
-                </button>
+                </Button>
               </article>
             );
           })}
         </div>
       </section>
-      {inspectedSet ? (
-        <div
-          className="lv-marks-dialog"
-          role="dialog"
-          aria-modal="true"
-          aria-label={t(inspectedSet.set.artifactKey)}
-        >
-          <header>
-            <h3>{t(inspectedSet.set.artifactKey)}</h3>
-            <p className="muted-text">{t(inspectedSet.set.artifactDescKey)}</p>
-            <button type="button" onClick={() => setInspected(null)} aria-label={t("marks.sets.close")}>
-              ×
-            </button>
-          </header>
-          <p>
-            {fillTemplate(
-              t("marks.sets.markProgress"),
-              { n: inspectedSet.unlocked, total: inspectedSet.total, pct: inspectedSet.pct },
-              "keep",
-            )}
-          </p>
-          <ul>
-            {inspectedSet.marks.map((row) => (
-              <li key={row.def.id} className={row.unlocked ? "is-unlocked" : undefined}>
-                {RARITY_GLYPHS[row.def.rarity]} {t(row.def.titleKey)} · {t(`marks.rarity.${row.def.rarity}`)}{" "}
-                · {row.current}/{row.target}
-              </li>
-            ))}
-          </ul>
-          {store.vaulted[inspectedSet.set.id] !== undefined ? (
-            <p className="muted-text">{t("marks.sets.vaultedHint")}</p>
-          ) : inspectedSet.complete ? (
-            <button type="button" onClick={() => onVault(inspectedSet.set.id)}>
+      <Dialog
+        open={inspectedSet !== null}
+        onClose={() => setInspected(null)}
+        title={inspectedSet ? t(inspectedSet.set.artifactKey) : ""}
+        description={inspectedSet ? t(inspectedSet.set.artifactDescKey) : undefined}
+        closeLabel={t("marks.sets.close")}
+        className="lv-marks-dialog"
+        actions={
+          inspectedSet && store.vaulted[inspectedSet.set.id] === undefined && inspectedSet.complete ? (
+            <Button variant="primary" onClick={() => onVault(inspectedSet.set.id)}>
               {t("marks.sets.vault")}
-            </button>
-          ) : (
-            <p className="muted-text">
+            </Button>
+          ) : undefined
+        }
+      >
+        {inspectedSet ? (
+          <>
+            <p>
               {fillTemplate(
-                t("marks.sets.locked"),
-                { n: inspectedSet.total - inspectedSet.unlocked },
+                t("marks.sets.markProgress"),
+                { n: inspectedSet.unlocked, total: inspectedSet.total, pct: inspectedSet.pct },
                 "keep",
               )}
             </p>
-          )}
-        </div>
-      ) : null}
-      <p className="lv-marks-strip">
-        {unlocked} {t("marks.unlocked")} ·{" "}
-        {RARITY_ORDER.map(
-          (rarity) =>
-            `${RARITY_GLYPHS[rarity]} ${t(`marks.rarity.${rarity}`)} ${
-              progress.filter((row) => row.def.rarity === rarity && row.unlocked).length
-            }`,
-        ).join(" · ")}
-      </p>
+            <ul className="lv-marks-dialog-list">
+              {inspectedSet.marks.map((row) => (
+                <li key={row.def.id} className={row.unlocked ? "is-unlocked" : undefined}>
+                  <span className="lv-mark-glyph" aria-hidden="true">
+                    {RARITY_GLYPHS[row.def.rarity]}
+                  </span>
+                  <span className="lv-mark-title">{t(row.def.titleKey)}</span>
+                  <span className="muted-text">{t(`marks.rarity.${row.def.rarity}`)}</span>
+                  <span className="lv-mark-count">
+                    {row.current}/{row.target}
+                  </span>
+                </li>
+              ))}
+            </ul>
+            {store.vaulted[inspectedSet.set.id] !== undefined ? (
+              <p className="muted-text">{t("marks.sets.vaultedHint")}</p>
+            ) : inspectedSet.complete ? null : (
+              <p className="muted-text">
+                {fillTemplate(
+                  t("marks.sets.locked"),
+                  { n: inspectedSet.total - inspectedSet.unlocked },
+                  "keep",
+                )}
+              </p>
+            )}
+          </>
+        ) : null}
+      </Dialog>
+      <StatRow className="lv-marks-strip">
+        <Stat size="sm" label={t("marks.unlocked")} value={unlocked} tone="accent" />
+        {RARITY_ORDER.map((rarity) => (
+          <Stat
+            key={rarity}
+            size="sm"
+            label={`${RARITY_GLYPHS[rarity]} ${t(`marks.rarity.${rarity}`)}`}
+            value={progress.filter((row) => row.def.rarity === rarity && row.unlocked).length}
+          />
+        ))}
+      </StatRow>
       <section className="lv-marks-next">
         <h3>{t("marks.nextTitle")}</h3>
         <p className="muted-text">{t("marks.nextSubtitle")}</p>
-        {nextMarks(progress).map((row) => (
-          <p key={row.def.id}>
-            {t(row.def.titleKey)} · {row.current}/{row.target}
-          </p>
-        ))}
+        <ul className="lv-marks-next-list">
+          {nextMarks(progress).map((row) => (
+            <li key={row.def.id}>
+              <span className="lv-mark-title">{t(row.def.titleKey)}</span>
+              <span className="lv-mark-count">
+                {row.current}/{row.target}
+              </span>
+            </li>
+          ))}
+        </ul>
       </section>
-      <div className="lv-marks-filters" role="group">
+      <ChipRow className="lv-marks-filters" label={t("marks.title")}>
         {filterButton("all", t("marks.filter.all"), { kind: "all" })}
         {filterButton("unlocked", t("marks.filter.unlocked"), { kind: "unlocked" })}
         {sets.map((entry) =>
@@ -195,7 +218,7 @@ export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTa
           filterButton(rarity, t(`marks.rarity.${rarity}`), { kind: "rarity", id: rarity }),
         )}
         {filterButton("role", t("marks.filter.role"), { kind: "role" })}
-      </div>
+      </ChipRow>
       {shown.length === 0 ? (
         <p className="muted-text">{t("marks.filterEmpty")}</p>
       ) : (
@@ -208,17 +231,29 @@ export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTa
                 className={`lv-mark-card rarity-${row.def.rarity}${row.unlocked ? " is-unlocked" : ""}`}
                 data-mark={row.def.id}
               >
-                <span className="lv-mark-badge">{RARITY_GLYPHS[row.def.rarity]}</span>
-                <strong>{t(row.def.titleKey)}</strong>
+                <span className="lv-mark-badge" aria-hidden="true">
+                  {RARITY_GLYPHS[row.def.rarity]}
+                </span>
+                <strong className="lv-mark-title">{t(row.def.titleKey)}</strong>
                 <span className="muted-text">{t(`marks.rarity.${row.def.rarity}`)}</span>
                 <p>{t(row.def.descKey)}</p>
-                <span>
-                  {percent(row.ratio)}% · {row.current}/{row.target}
+                <span className="lv-mark-progress">
+                  <span className="lv-mark-bar" aria-hidden="true">
+                    <span style={{ width: `${percent(row.ratio)}%` }} />
+                  </span>
+                  <span>{percent(row.ratio)}%</span>
+                  <span className="muted-text">
+                    {row.current}/{row.target}
+                  </span>
                 </span>
                 {row.unlocked ? (
-                  <button type="button" onClick={() => onToggleShowcase(row.def.id)}>
+                  <Button
+                    size="sm"
+                    variant={showcased ? "quiet" : "secondary"}
+                    onClick={() => onToggleShowcase(row.def.id)}
+                  >
                     {t(showcased ? "marks.relicRemove" : "marks.relicAdd")}
-                  </button>
+                  </Button>
                 ) : null}
               </article>
             );

@@ -4,6 +4,7 @@ import type { LpSample, MatchRecord } from "../archive/recordTypes";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { MatchHistoryView } from "../history/MatchHistoryView";
 import { oneDecimal } from "../history/historyRows";
+import { Badge, Stat, StatRow, type StatProps } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { championStats, queueBuckets } from "../personal/summaries";
 import { readPlaystyle } from "./playstyle";
@@ -11,10 +12,17 @@ import { type OwnedSkinsState } from "./profileLoops";
 import { MIN_GAMES_FOR_RATE } from "./rankedRows";
 import "./profile.css";
 import { LpCard } from "./LpCard";
-import { Card, Portrait } from "./ProfileCard";
+import { Card, championDisplayName, Portrait } from "./ProfileCard";
 import { SkinsCard } from "./SkinsCard";
 import type { MarkProgress } from "../marks/marksProgress";
 import type { ProfileStatsClient } from "./useProfileLoops";
+
+// Farming above the role's baseline reads well; a lot below it is worth a look.
+const TILT_TONES: Readonly<Record<string, StatProps["tone"]>> = {
+  above: "good",
+  at: "neutral",
+  below: "warn",
+};
 
 export interface OverviewTabProps {
   records: readonly MatchRecord[];
@@ -54,9 +62,14 @@ export function OverviewTab({
           <ul className="lv-mode-records">
             {buckets.map((bucket) => (
               <li key={bucket.id} data-bucket={bucket.id}>
-                {t(`profile.queue.${bucket.id}`)} · {bucket.games} · {bucket.wins}W–
-                {bucket.games - bucket.wins}L
-                {bucket.games >= MIN_GAMES_FOR_RATE ? ` · ${Math.round(bucket.winRate * 100)}%` : ""}
+                <span className="lv-mode-name">{t(`profile.queue.${bucket.id}`)}</span>
+                <span className="lv-mode-games">{bucket.games}</span>
+                <span className="lv-mode-record">
+                  {bucket.wins}W–{bucket.games - bucket.wins}L
+                </span>
+                <span className="lv-mode-rate">
+                  {bucket.games >= MIN_GAMES_FOR_RATE ? `${Math.round(bucket.winRate * 100)}%` : "—"}
+                </span>
               </li>
             ))}
           </ul>
@@ -66,27 +79,34 @@ export function OverviewTab({
         <Card
           title={t("playstyle.title")}
           badge={
-            <span className="badge">
+            <Badge>
               {fillTemplate(
                 t("playstyle.source"),
                 { n: playstyle.games, role: t(`role.${playstyle.role}`) },
                 "keep",
               )}
-            </span>
+            </Badge>
           }
           className="lv-playstyle"
         >
-          <p>
-            {t("playstyle.tempo")} {playstyle.tempo.toFixed(2)}
-          </p>
-          <p data-tilt={playstyle.farm.tilt}>
-            {t("playstyle.farm")} {oneDecimal(playstyle.farm.value)} ·{" "}
-            {t(`playstyle.tilt.${playstyle.farm.tilt}`)}
-          </p>
-          <p data-tilt={playstyle.risk.tilt}>
-            {t("playstyle.risk")} {oneDecimal(playstyle.risk.value)} ·{" "}
-            {t(`playstyle.tilt.${playstyle.risk.tilt}`)}
-          </p>
+          <StatRow layout="grid">
+            <Stat label={t("playstyle.tempo")} value={playstyle.tempo.toFixed(2)} />
+            <Stat
+              label={t("playstyle.farm")}
+              value={oneDecimal(playstyle.farm.value)}
+              detail={
+                <span data-tilt={playstyle.farm.tilt}>{t(`playstyle.tilt.${playstyle.farm.tilt}`)}</span>
+              }
+              tone={TILT_TONES[playstyle.farm.tilt]}
+            />
+            <Stat
+              label={t("playstyle.risk")}
+              value={oneDecimal(playstyle.risk.value)}
+              detail={
+                <span data-tilt={playstyle.risk.tilt}>{t(`playstyle.tilt.${playstyle.risk.tilt}`)}</span>
+              }
+            />
+          </StatRow>
         </Card>
       ) : null}
       <Card title={t("profile.champPerf")}>
@@ -96,15 +116,19 @@ export function OverviewTab({
           <>
             <ul className="lv-champ-perf">
               {champions.map((row) => (
-                <li key={row.champion}>
+                <li key={row.champion} data-champion={row.champion}>
                   <Portrait champion={row.champion} />
-                  <strong>{row.champion}</strong> <span>{row.games}</span>{" "}
+                  <strong className="lv-champ-name" title={championDisplayName(row.champion)}>
+                    {championDisplayName(row.champion)}
+                  </strong>
+                  <span className="lv-champ-games">{row.games}</span>
                   {row.games >= MIN_GAMES_FOR_RATE ? (
-                    <span>
-                      {Math.round(row.winRate * 100)}% · {oneDecimal(row.kda)}
+                    <span className="lv-champ-figures">
+                      <span>{Math.round(row.winRate * 100)}%</span>
+                      <span className="muted-text">{oneDecimal(row.kda)}</span>
                     </span>
                   ) : (
-                    <span>
+                    <span className="lv-champ-figures">
                       {row.wins}W–{row.games - row.wins}L
                     </span>
                   )}
@@ -117,15 +141,17 @@ export function OverviewTab({
       </Card>
       <SkinsCard skins={skins} recentMarks={recentMarks} />
       <LpCard samples={samples} now={now} />
-      <MatchHistoryView
-        variant="embedded"
-        records={records}
-        ownPuuid={ownPuuid}
-        syncing={syncing}
-        withTimeline={withTimeline}
-        client={statsClient}
-        renderMatchReport={renderMatchReport}
-      />
+      <div className="lv-profile-history">
+        <MatchHistoryView
+          variant="embedded"
+          records={records}
+          ownPuuid={ownPuuid}
+          syncing={syncing}
+          withTimeline={withTimeline}
+          client={statsClient}
+          renderMatchReport={renderMatchReport}
+        />
+      </div>
     </div>
   );
 }

@@ -34,9 +34,9 @@ export function PoolTab({ records }: { records: readonly MatchRecord[] }) {
         const games = champions.reduce((sum, entry) => sum + entry.games, 0);
         const laneFull = pool[role].length >= POOL_LANE_SIZE;
         return (
-          <section key={role} className="card lv-pool-role" data-role={role}>
+          <section key={role} className="lv-pool-role" data-role={role}>
             <h3>
-              {t(`role.${role}`)}{" "}
+              <span>{t(`role.${role}`)}</span>
               <small className="muted-text">
                 {fillTemplate(t("profile.poolRoleMeta"), { champs: champions.length, games }, "keep")}
               </small>
@@ -70,15 +70,19 @@ export function PoolTab({ records }: { records: readonly MatchRecord[] }) {
                           {entry.starred ? "★" : "☆"}
                         </button>
                       ) : null}
-                      <strong>{key ? championName(key) : entry.champion}</strong>
-                      {entry.games > 0 ? (
-                        <span>{fillTemplate(t("profile.poolGames"), { n: entry.games }, "keep")}</span>
-                      ) : (
-                        <span className="muted-text">{t("profile.poolStarred")}</span>
-                      )}
-                      {rate !== null ? (
-                        <span className={rate >= 50 ? "is-good" : "is-warning"}>{rate}%</span>
-                      ) : null}
+                      <strong className="lv-pool-name" title={key ? championName(key) : entry.champion}>
+                        {key ? championName(key) : entry.champion}
+                      </strong>
+                      <span className="lv-pool-figures">
+                        {entry.games > 0 ? (
+                          <span>{fillTemplate(t("profile.poolGames"), { n: entry.games }, "keep")}</span>
+                        ) : (
+                          <span className="muted-text">{t("profile.poolStarred")}</span>
+                        )}
+                        {rate !== null ? (
+                          <span className={rate >= 50 ? "is-good" : "is-warning"}>{rate}%</span>
+                        ) : null}
+                      </span>
                     </article>
                   );
                 })}

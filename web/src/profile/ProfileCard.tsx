@@ -1,12 +1,17 @@
 // The profile's card frame and champion portrait, shared by its cards and tabs.
 import { type ReactNode } from "react";
-import { championIdByName } from "../data/champions/catalogue";
-import { championSquareUrl } from "../staticData/lookups";
+import { Card as FrameCard, ChampionPortrait } from "../components/ui";
+import { championIdByName, championName } from "../data/champions/catalogue";
 import "./profile.css";
 
+/** The catalogue id of an archived champion name or key, or the name itself when unknown. */
+const championIdOf = (champion: string) => championIdByName(champion) ?? champion;
+
+/** The champion's display name ("Lee Sin"), whether the archive holds its key or its name. */
+export const championDisplayName = (champion: string) => championName(championIdOf(champion));
+
 export function Portrait({ champion }: { champion: string }) {
-  const key = championIdByName(champion) ?? champion;
-  return <img className="lv-profile-portrait" src={championSquareUrl(key)} alt="" loading="lazy" />;
+  return <ChampionPortrait id={championIdOf(champion)} size="sm" className="lv-profile-portrait" />;
 }
 
 export function Card({
@@ -21,12 +26,13 @@ export function Card({
   className?: string;
 }) {
   return (
-    <section className={`card lv-profile-card${className ? ` ${className}` : ""}`}>
-      <header>
-        <h3>{title}</h3>
-        {badge}
-      </header>
+    <FrameCard
+      as="section"
+      title={title}
+      actions={badge}
+      className={`lv-profile-card${className ? ` ${className}` : ""}`}
+    >
       {children}
-    </section>
+    </FrameCard>
   );
 }

@@ -5,6 +5,7 @@ import { useState, type ReactNode } from "react";
 import type { AccountStatus, LinkedAccount } from "../account/useAccountBook";
 import { getCurrentRankedStats } from "../api/leagueClient";
 import type { MatchRecord } from "../archive/recordTypes";
+import { TabPanel, Tabs } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { MarksTab } from "./MarksTab";
 import { browserTimers, type LoopTimers, type LpLedgerAccess, type OwnedSkinsSources } from "./profileLoops";
@@ -33,6 +34,7 @@ export interface ProfileViewProps {
 
 type Tab = "overview" | "pool" | "marks";
 const TABS: readonly Tab[] = ["overview", "pool", "marks"];
+const PROFILE_PANEL = "profile-panel";
 
 export function ProfileView({
   linked,
@@ -87,38 +89,34 @@ export function ProfileView({
           {marks.toast}
         </div>
       ) : null}
-      <div role="tablist" className="lv-profile-tabs">
-        {TABS.map((name) => (
-          <button
-            key={name}
-            type="button"
-            role="tab"
-            aria-selected={tab === name}
-            data-tab={name}
-            onClick={() => setTab(name)}
-          >
-            {t(`profile.tab.${name}`)}
-          </button>
-        ))}
-      </div>
-      {tab === "overview" ? (
-        <OverviewTab
-          records={records}
-          ownPuuid={ownPuuid}
-          syncing={syncing}
-          withTimeline={withTimeline}
-          statsClient={statsClient}
-          renderMatchReport={renderMatchReport}
-          skins={skins}
-          recentMarks={recentMarks}
-          samples={samples}
-          now={timers.now()}
-        />
-      ) : tab === "pool" ? (
-        <PoolTab records={records} />
-      ) : store ? (
-        <MarksTab progress={progress} store={store} onVault={marks.vault} onToggleShowcase={marks.toggle} />
-      ) : null}
+      <Tabs
+        className="lv-profile-tabs"
+        label={t("nav.profile")}
+        panelId={PROFILE_PANEL}
+        items={TABS.map((name) => ({ id: name, label: t(`profile.tab.${name}`) }))}
+        value={tab}
+        onChange={setTab}
+      />
+      <TabPanel id={PROFILE_PANEL} selected={tab} className="lv-profile-panel">
+        {tab === "overview" ? (
+          <OverviewTab
+            records={records}
+            ownPuuid={ownPuuid}
+            syncing={syncing}
+            withTimeline={withTimeline}
+            statsClient={statsClient}
+            renderMatchReport={renderMatchReport}
+            skins={skins}
+            recentMarks={recentMarks}
+            samples={samples}
+            now={timers.now()}
+          />
+        ) : tab === "pool" ? (
+          <PoolTab records={records} />
+        ) : store ? (
+          <MarksTab progress={progress} store={store} onVault={marks.vault} onToggleShowcase={marks.toggle} />
+        ) : null}
+      </TabPanel>
     </section>
   );
 }

@@ -2,6 +2,7 @@
 import { isDesktopShell } from "../api/invoke";
 import { openSkinsWindow } from "../api/windows";
 import { fillTemplate } from "../i18n/fillTemplate";
+import { Badge, Chip, ChipRow, Stat, StatRow } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { numberLocale } from "../tierLists/ladderFormatters";
 import { type MarkProgress } from "../marks/marksProgress";
@@ -25,38 +26,30 @@ export function SkinsCard({
   const numbers = new Intl.NumberFormat(numberLocale(locale));
   const dates = new Intl.DateTimeFormat(numberLocale(locale), { dateStyle: "medium", timeStyle: "short" });
   const badge = skins.live ? (
-    <span className="badge">{t("profile.sourceLeagueClient")}</span>
+    <Badge tone="good">{t("profile.sourceLeagueClient")}</Badge>
   ) : skins.storedAt !== null ? (
-    <span className="badge">
-      {fillTemplate(t("profile.skins.cachedAt"), { date: dates.format(skins.storedAt) }, "keep")}
-    </span>
+    <Badge>{fillTemplate(t("profile.skins.cachedAt"), { date: dates.format(skins.storedAt) }, "keep")}</Badge>
   ) : null;
   const desktop = isDesktopShell();
   return (
     <Card title={t("profile.skins.title")} badge={badge} className="lv-profile-skins">
       {value ? (
         <div className="lv-skin-summary" data-estimated-rp={value.summary.estimatedRp}>
-          <strong>{numbers.format(value.summary.estimatedRp)} RP</strong>{" "}
-          <span>{fillTemplate(t("profile.skins.count"), { n: value.summary.totalSkins }, "keep")}</span>
-          <span className="lv-skin-pills">
-            <span className="pill">
-              {t("profile.skins.ultimate")} {value.summary.ultimateCount}
+          <div className="lv-skin-total">
+            <strong>{numbers.format(value.summary.estimatedRp)} RP</strong>
+            <span className="muted-text">
+              {fillTemplate(t("profile.skins.count"), { n: value.summary.totalSkins }, "keep")}
             </span>
-            <span className="pill">
-              {t("profile.skins.legendary")} {value.summary.legendaryCount}
-            </span>
-            <span className="pill">
-              {t("profile.skins.epic")} {value.summary.epicCount}
-            </span>
-            <span className="pill">
-              {t("profile.skins.standard")} {value.summary.standardCount}
-            </span>
+          </div>
+          <StatRow className="lv-skin-pills">
+            <Stat size="sm" label={t("profile.skins.ultimate")} value={value.summary.ultimateCount} />
+            <Stat size="sm" label={t("profile.skins.legendary")} value={value.summary.legendaryCount} />
+            <Stat size="sm" label={t("profile.skins.epic")} value={value.summary.epicCount} />
+            <Stat size="sm" label={t("profile.skins.standard")} value={value.summary.standardCount} />
             {value.summary.unknownCount > 0 ? (
-              <span className="pill">
-                {t("profile.skins.unknown")} {value.summary.unknownCount}
-              </span>
+              <Stat size="sm" label={t("profile.skins.unknown")} value={value.summary.unknownCount} />
             ) : null}
-          </span>
+          </StatRow>
           {value.measured ? <p className="muted-text">{t("profile.skins.rpEstimate")}</p> : null}
         </div>
       ) : (
@@ -74,11 +67,13 @@ export function SkinsCard({
       {recentMarks.length > 0 ? (
         <div className="lv-profile-recent-marks">
           <h4>{t("marks.recent")}</h4>
-          {recentMarks.map((row) => (
-            <span key={row.def.id} className="pill">
-              {t(row.def.titleKey)}
-            </span>
-          ))}
+          <ChipRow>
+            {recentMarks.map((row) => (
+              <Chip key={row.def.id} tone="accent">
+                {t(row.def.titleKey)}
+              </Chip>
+            ))}
+          </ChipRow>
         </div>
       ) : null}
     </Card>

@@ -339,7 +339,12 @@ describe("profile page in the frame", () => {
         archive_read: { value: "" },
       },
     });
-    const records = Array.from({ length: 4 }, (_, index) => record(index, { champion: "Ahri" }));
+    // The archive names champions by their keys; the page shows their display names.
+    const records = [
+      ...Array.from({ length: 4 }, (_, index) => record(index, { champion: "Ahri" })),
+      ...Array.from({ length: 2 }, (_, index) => record(10 + index, { champion: "LeeSin" })),
+      record(20, { champion: "MissFortune" }),
+    ];
     let switchAccount: (puuid: string) => void = () => undefined;
     function Frame() {
       const [puuid, setPuuid] = useState("P1");
@@ -358,6 +363,15 @@ describe("profile page in the frame", () => {
       "/rank-emblems/platinum.png",
     );
     expect(container.querySelector(".lv-ranked-record")?.textContent).toBe("3W 1L");
+    // Without the emblem picture the tier's initial stands in its place.
+    await act(async () => container.querySelector(".lv-rank-emblem")?.dispatchEvent(new Event("error")));
+    expect(container.querySelector(".lv-rank-emblem")).toBeNull();
+    expect(container.querySelector(".lv-rank-crest")?.textContent).toBe("P");
+    expect([...container.querySelectorAll(".lv-champ-name")].map((name) => name.textContent)).toEqual([
+      "Ahri",
+      "Lee Sin",
+      "Miss Fortune",
+    ]);
     await waitFor(() => expect(container.querySelectorAll(".lv-skin-tile")).toHaveLength(36));
     expect(container.querySelector(".lv-skin-summary")?.getAttribute("data-estimated-rp")).toBe(
       String(40 * 1350),

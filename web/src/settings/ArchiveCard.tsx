@@ -4,6 +4,7 @@ import { useCallback, useEffect, useState } from "react";
 import { clearArchive } from "../archive/front";
 import { readArchiveLifecycle } from "../archive/lifecycle";
 import { archiveInfo, exportArchive, type ArchiveInfo, type ExportResult } from "../archive/matchStore";
+import { Button } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { isDesktopShell } from "../shell/presence";
 import { formatByteSize } from "./preferenceChanges";
@@ -200,26 +201,31 @@ export function ArchiveCard({
       {matches > 0 && <p className="muted-text">{t("archive.effectiveHint")}</p>}
       <SyncLine sync={sync} />
       <div className="settings-actions">
-        <button
-          type="button"
+        <Button
+          size="sm"
           className="settings-archive-export"
           disabled={busy || matches === 0}
           onClick={() => void runExport()}
         >
           {t("archive.export")}
-        </button>
-        <button
-          type="button"
+        </Button>
+        <Button
+          size="sm"
+          variant="danger"
           className="settings-archive-delete"
           data-armed={armed ? "true" : "false"}
           disabled={busy}
           onClick={() => void runDelete()}
         >
           {t(armed ? "archive.deleteConfirm" : "archive.delete")}
-        </button>
+        </Button>
       </div>
       {message && <p className="settings-archive-message">{message}</p>}
-      {shown?.path && <p className="settings-archive-path muted-text">{shown.path}</p>}
+      {shown?.path && (
+        <p className="settings-archive-path muted-text" title={shown.path}>
+          {shown.path}
+        </p>
+      )}
       <p className="muted-text">{t("archive.foot")}</p>
     </section>
   );

@@ -1,6 +1,6 @@
 // The two cards that talk to the statistics service: the preferences backup and the health check.
 import { useCallback, useEffect, useState } from "react";
-import { Badge, type BadgeTone } from "../components/ui";
+import { Badge, Button, Checkbox, type BadgeTone } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { applyPrefsBackup, buildPrefsBackup } from "./prefsBackup";
 import { checkMakerServiceHealth, type HealthVerdict } from "./serviceHealth";
@@ -55,32 +55,30 @@ export function CloudCard({
   return (
     <section className="settings-card settings-cloud" data-group="settings.cloud">
       <h2 className="settings-card-title">{t("settings.cloud.title")}</h2>
-      <label className="settings-check">
-        <input
-          type="checkbox"
-          name="cloudSync"
-          checked={enabled}
-          onChange={(event) => onToggle(event.target.checked)}
-        />
-        {t("settings.cloud.label")}
-      </label>
+      <Checkbox
+        className="settings-check"
+        name="cloudSync"
+        checked={enabled}
+        label={t("settings.cloud.label")}
+        onChange={(event) => onToggle(event.target.checked)}
+      />
       <div className="settings-actions">
-        <button
-          type="button"
+        <Button
+          size="sm"
           className="settings-cloud-backup"
           disabled={!enabled || busy}
           onClick={() => void run("backup")}
         >
           {t("settings.cloud.backup")}
-        </button>
-        <button
-          type="button"
+        </Button>
+        <Button
+          size="sm"
           className="settings-cloud-restore"
           disabled={!enabled || busy}
           onClick={() => void run("restore")}
         >
           {t("settings.cloud.restore")}
-        </button>
+        </Button>
       </div>
       {message && <p className="settings-cloud-message">{message}</p>}
     </section>
@@ -131,16 +129,16 @@ export function HealthCard({ baseUrl, timeoutMs }: { baseUrl: string; timeoutMs?
       <p className="muted-text">
         {t(baseUrl !== "" ? "settings.health.configured" : "settings.health.mock")}
       </p>
-      <Badge tone={tone}>{t(badgeKey)}</Badge>
-      <div className="settings-actions">
-        <button
-          type="button"
+      <div className="settings-status-row">
+        <Badge tone={tone}>{t(badgeKey)}</Badge>
+        <Button
+          size="sm"
           className="settings-health-retry"
           disabled={state === "checking"}
           onClick={() => void retry()}
         >
           {t("settings.health.retry")}
-        </button>
+        </Button>
       </div>
       {detailKey && <p className="settings-health-detail">{t(detailKey)}</p>}
     </section>

@@ -3,7 +3,7 @@
 import { useState, type ReactNode } from "react";
 import { setNativeHudModules } from "../api/hud";
 import type { FlashKey as LearnedFlashKey } from "../builds/buildLearner";
-import { Badge } from "../components/ui";
+import { Badge, Button, Checkbox, Chip, Range } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import type { LiveClientState } from "../liveClient/liveClient";
 import { applyEffects, applyTheme } from "../components/theme";
@@ -48,9 +48,18 @@ function Card({ group, title, children }: { group: string; title: string; childr
   );
 }
 
-function Chip({ active, onClick, children }: { active: boolean; onClick: () => void; children: ReactNode }) {
+// A theme is chosen from small cards that show its colours, its name and what it is like.
+function ThemeChoice({
+  active,
+  onClick,
+  children,
+}: {
+  active: boolean;
+  onClick: () => void;
+  children: ReactNode;
+}) {
   return (
-    <button type="button" className="settings-chip" aria-pressed={active} onClick={onClick}>
+    <button type="button" className="settings-theme-choice" aria-pressed={active} onClick={onClick}>
       {children}
     </button>
   );
@@ -68,15 +77,13 @@ function Check({
   onChange: (checked: boolean) => void;
 }) {
   return (
-    <label className="settings-check">
-      <input
-        type="checkbox"
-        name={name}
-        checked={checked}
-        onChange={(event) => onChange(event.target.checked)}
-      />
-      {label}
-    </label>
+    <Checkbox
+      className="settings-check"
+      name={name}
+      checked={checked}
+      label={label}
+      onChange={(event) => onChange(event.target.checked)}
+    />
   );
 }
 
@@ -151,7 +158,9 @@ export function SettingsPanel(props: SettingsPanelProps) {
         <span className="settings-eyebrow">{t("settings.eyebrow")}</span>
         <h1>{t("settings.title")}</h1>
         <p className="muted-text">{t("settings.subtitle")}</p>
-        <Badge tone="good">{t("settings.localOnly")}</Badge>
+        <div className="settings-status-row">
+          <Badge tone="good">{t("settings.localOnly")}</Badge>
+        </div>
       </header>
       <div className="settings-grid">
         <Card group="settings.region" title={t("settings.region.title")}>
@@ -164,7 +173,7 @@ export function SettingsPanel(props: SettingsPanelProps) {
             {USER_PREFS_PROFILES.map((profile) => (
               <Chip
                 key={profile}
-                active={prefs.profile === profile}
+                selected={prefs.profile === profile}
                 onClick={() => send(chooseProfile(prefs, profile))}
               >
                 {t(`profile.${profile}`)}
@@ -174,8 +183,7 @@ export function SettingsPanel(props: SettingsPanelProps) {
           <div className="settings-slider" data-group="settings.metaSlider">
             <span className="settings-slider-title">{t("settings.metaSlider.title")}</span>
             <span className="muted-text">{t("settings.metaSlider.personal")}</span>
-            <input
-              type="range"
+            <Range
               name="metaBias"
               min={0}
               max={100}
@@ -187,7 +195,7 @@ export function SettingsPanel(props: SettingsPanelProps) {
             <span className="muted-text">{t("settings.metaSlider.meta")}</span>
             <output>{text("settings.metaSlider.value", { value: prefs.metaBias })}</output>
           </div>
-          <div data-group="settings.mastery">
+          <div className="settings-mastery" data-group="settings.mastery">
             <strong>{t("settings.mastery.title")}</strong>
             <Check
               name="preferMastery"
@@ -217,7 +225,7 @@ export function SettingsPanel(props: SettingsPanelProps) {
         <Card group="settings.flashKey" title={t("settings.flashKey.title")}>
           <div className="settings-chips" data-choice="flashKey">
             {FLASH_KEYS.map((key) => (
-              <Chip key={key} active={prefs.flashKey === key} onClick={() => send({ flashKey: key })}>
+              <Chip key={key} selected={prefs.flashKey === key} onClick={() => send({ flashKey: key })}>
                 {text("settings.flashKey.option", { key })}
               </Chip>
             ))}
@@ -231,27 +239,31 @@ export function SettingsPanel(props: SettingsPanelProps) {
                   pct: Math.round(learnedFlashKey.share * 100),
                 })}
               </p>
-              <button type="button" onClick={() => send({ flashKey: learnedFlashKey.key })}>
+              <Button size="sm" variant="primary" onClick={() => send({ flashKey: learnedFlashKey.key })}>
                 {text("settings.flashKey.apply", { key: learnedFlashKey.key })}
-              </button>
+              </Button>
             </div>
           )}
         </Card>
         <Card group="settings.theme" title={t("settings.theme.title")}>
           <div className="settings-chips" data-choice="theme">
             {THEMES.map((theme) => (
-              <Chip key={theme} active={prefs.theme === theme} onClick={() => chooseTheme(theme)}>
+              <ThemeChoice key={theme} active={prefs.theme === theme} onClick={() => chooseTheme(theme)}>
                 <span className="settings-theme-preview" data-theme-preview={theme} aria-hidden="true" />
-                <span>{t(`settings.theme.${theme}`)}</span>
+                <span className="settings-theme-name">{t(`settings.theme.${theme}`)}</span>
                 <small className="muted-text">{t(`settings.theme.${theme}.desc`)}</small>
-              </Chip>
+              </ThemeChoice>
             ))}
           </div>
         </Card>
         <Card group="settings.fx" title={t("settings.fx.title")}>
           <div className="settings-chips" data-choice="uiEffects">
             {UI_EFFECTS.map((effects) => (
-              <Chip key={effects} active={prefs.uiEffects === effects} onClick={() => chooseEffects(effects)}>
+              <Chip
+                key={effects}
+                selected={prefs.uiEffects === effects}
+                onClick={() => chooseEffects(effects)}
+              >
                 {t(effects === "full" ? "settings.fx.effectsFull" : "settings.fx.effectsReduced")}
               </Chip>
             ))}
@@ -261,7 +273,7 @@ export function SettingsPanel(props: SettingsPanelProps) {
           <p className="muted-text">{t("settings.overlay.hint")}</p>
           <div className="settings-chips" data-choice="corner">
             {CORNERS.map((corner) => (
-              <Chip key={corner} active={overlay.corner === corner} onClick={() => chooseCorner(corner)}>
+              <Chip key={corner} selected={overlay.corner === corner} onClick={() => chooseCorner(corner)}>
                 {t(`overlay.corner.${corner}`)}
               </Chip>
             ))}
@@ -271,19 +283,23 @@ export function SettingsPanel(props: SettingsPanelProps) {
         <UpdateCard clientState={liveClientState} />
         <Card group="settings.lcu" title={t("settings.lcu.title")}>
           <p className="muted-text">{t(desktop ? "settings.lcu.desktop" : "settings.lcu.browser")}</p>
-          <Badge tone={clientGood ? "good" : "warn"}>{t(lcuBadge(liveClientState))}</Badge>
+          <div className="settings-status-row">
+            <Badge tone={clientGood ? "good" : "warn"}>{t(lcuBadge(liveClientState))}</Badge>
+          </div>
         </Card>
         <ArchiveCard puuid={props.puuid} sync={props.archiveSync} actions={props.archiveActions} />
         <Card group="settings.lang" title={t("settings.lang.title")}>
           <LanguageSelector />
           <p className="muted-text">{t("settings.onboard.hint")}</p>
-          <button
-            type="button"
-            className="settings-onboard-replay"
-            onClick={() => send({ onboardingDone: false })}
-          >
-            {t("settings.onboard.replay")}
-          </button>
+          <div className="settings-actions">
+            <Button
+              size="sm"
+              className="settings-onboard-replay"
+              onClick={() => send({ onboardingDone: false })}
+            >
+              {t("settings.onboard.replay")}
+            </Button>
+          </div>
         </Card>
       </div>
       <CompliancePanel />

@@ -1,7 +1,7 @@
 // Installed version, the manual update check and the install with its progress. Installing is
 // held back while a champion select or a game runs.
 import { useEffect, useState } from "react";
-import { Badge } from "../components/ui";
+import { Badge, Button } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import type { LiveClientState } from "../liveClient/liveClient";
 import { useI18n } from "../i18n/I18nContext";
@@ -84,25 +84,26 @@ export function UpdateCard({ clientState }: { clientState: LiveClientState }) {
           {fillTemplate(t("settings.update.current"), { version: installed }, "keep")}
         </p>
       )}
-      <Badge tone={pending ? "info" : "good"}>{badge}</Badge>
-      <div className="settings-actions">
-        <button
-          type="button"
+      <div className="settings-status-row">
+        <Badge tone={pending ? "info" : "good"}>{badge}</Badge>
+        <Button
+          size="sm"
           className="settings-update-check"
           disabled={!desktop || busy}
           onClick={() => void check()}
         >
           {t("settings.update.check")}
-        </button>
+        </Button>
         {pending && (
-          <button
-            type="button"
+          <Button
+            size="sm"
+            variant="primary"
             className="settings-update-install"
             disabled={!desktop || playing || busy}
             onClick={() => void install()}
           >
             {t("settings.update.install")}
-          </button>
+          </Button>
         )}
       </div>
       {playing && (

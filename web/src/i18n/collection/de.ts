@@ -10,6 +10,7 @@ const collectionDe: Record<keyof typeof collectionEn, string> = {
   "collection.filter.all": "Alle",
   "collection.filter.owned": "Im Besitz",
   "collection.filter.missing": "Fehlend",
+  "collection.ownership": "Besitz",
   "collection.ownedLine": "{pct} % im Besitz",
   "collection.cachedAt": "Gespeichert am {date}",
   "collection.refresh": "Aktualisieren",

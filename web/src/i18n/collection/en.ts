@@ -9,6 +9,7 @@ const collectionEn = {
   "collection.filter.all": "All",
   "collection.filter.owned": "Owned",
   "collection.filter.missing": "Missing",
+  "collection.ownership": "Ownership",
   "collection.ownedLine": "{pct}% owned",
   "collection.cachedAt": "Stored {date}",
   "collection.refresh": "Refresh",

@@ -10,6 +10,7 @@ const collectionEs: Record<keyof typeof collectionEn, string> = {
   "collection.filter.all": "Todos",
   "collection.filter.owned": "Obtenidos",
   "collection.filter.missing": "Faltan",
+  "collection.ownership": "Propiedad",
   "collection.ownedLine": "{pct}% obtenido",
   "collection.cachedAt": "Guardado el {date}",
   "collection.refresh": "Actualizar",

@@ -10,6 +10,7 @@ const collectionFr: Record<keyof typeof collectionEn, string> = {
   "collection.filter.all": "Tous",
   "collection.filter.owned": "Possédés",
   "collection.filter.missing": "Manquants",
+  "collection.ownership": "Possession",
   "collection.ownedLine": "{pct} % possédés",
   "collection.cachedAt": "Enregistré le {date}",
   "collection.refresh": "Actualiser",

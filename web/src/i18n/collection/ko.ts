@@ -10,6 +10,7 @@ const collectionKo: Record<keyof typeof collectionEn, string> = {
   "collection.filter.all": "전체",
   "collection.filter.owned": "보유",
   "collection.filter.missing": "미보유",
+  "collection.ownership": "보유 여부",
   "collection.ownedLine": "{pct}% 보유",
   "collection.cachedAt": "저장됨 {date}",
   "collection.refresh": "새로고침",

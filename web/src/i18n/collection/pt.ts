@@ -10,6 +10,7 @@ const collectionPt: Record<keyof typeof collectionEn, string> = {
   "collection.filter.all": "Todos",
   "collection.filter.owned": "Possuídos",
   "collection.filter.missing": "Faltando",
+  "collection.ownership": "Posse",
   "collection.ownedLine": "{pct}% possuídos",
   "collection.cachedAt": "Salvo em {date}",
   "collection.refresh": "Atualizar",

@@ -10,6 +10,7 @@ const collectionRu: Record<keyof typeof collectionEn, string> = {
   "collection.filter.all": "Все",
   "collection.filter.owned": "Есть",
   "collection.filter.missing": "Нет",
+  "collection.ownership": "Наличие",
   "collection.ownedLine": "{pct}% собрано",
   "collection.cachedAt": "Сохранено {date}",
   "collection.refresh": "Обновить",

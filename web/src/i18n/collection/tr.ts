@@ -10,6 +10,7 @@ const collectionTr: Record<keyof typeof collectionEn, string> = {
   "collection.filter.all": "Tümü",
   "collection.filter.owned": "Sahip olunan",
   "collection.filter.missing": "Eksik",
+  "collection.ownership": "Sahiplik",
   "collection.ownedLine": "%{pct} sahip",
   "collection.cachedAt": "Kaydedildi: {date}",
   "collection.refresh": "Yenile",

@@ -80,6 +80,7 @@ const laddersDe: Readonly<Record<keyof typeof laddersEn, string>> = {
   "aram.viewSubtitle": "Champions nach einer Siegquote, die bei kleiner Stichprobe zum Mittel gezogen wird.",
   "aram.scannedMatches": "{n} ARAM-Spiele ausgewertet",
   "ladder.bayesChip": "Zum Mittel gezogen",
+  "ladder.roleTabs": "Rolle",
   "aram.evidenceLabel": "Datenbasis",
   "aram.evidenceGlobal": "{global} Community / {local} eigene",
   "aram.evidenceLocal": "{local} eigene Spiele",

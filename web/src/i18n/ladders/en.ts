@@ -79,6 +79,7 @@ const laddersEn = {
   "aram.viewSubtitle": "Champions ranked by a win rate pulled toward the average until the sample is large.",
   "aram.scannedMatches": "{n} ARAM matches scanned",
   "ladder.bayesChip": "Shrunk toward the average",
+  "ladder.roleTabs": "Role",
   "aram.evidenceLabel": "Evidence",
   "aram.evidenceGlobal": "{global} community / {local} yours",
   "aram.evidenceLocal": "{local} of your matches",

@@ -80,6 +80,7 @@ const laddersEs: Readonly<Record<keyof typeof laddersEn, string>> = {
   "aram.viewSubtitle": "Campeones por tasa de victorias acercada a la media mientras la muestra es pequeña.",
   "aram.scannedMatches": "{n} partidas de ARAM analizadas",
   "ladder.bayesChip": "Ajustado a la media",
+  "ladder.roleTabs": "Rol",
   "aram.evidenceLabel": "Evidencia",
   "aram.evidenceGlobal": "{global} comunidad / {local} tuyas",
   "aram.evidenceLocal": "{local} partidas tuyas",

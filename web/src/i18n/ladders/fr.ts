@@ -83,6 +83,7 @@ const laddersFr: Readonly<Record<keyof typeof laddersEn, string>> = {
     "Champions classés par un taux de victoire ramené vers la moyenne tant que l'échantillon est petit.",
   "aram.scannedMatches": "{n} parties ARAM analysées",
   "ladder.bayesChip": "Ramené vers la moyenne",
+  "ladder.roleTabs": "Rôle",
   "aram.evidenceLabel": "Données",
   "aram.evidenceGlobal": "{global} communauté / {local} les vôtres",
   "aram.evidenceLocal": "{local} de vos parties",

@@ -77,6 +77,7 @@ const laddersKo: Readonly<Record<keyof typeof laddersEn, string>> = {
   "aram.viewSubtitle": "표본이 커질 때까지 평균 쪽으로 보정한 승률 기준 순위입니다.",
   "aram.scannedMatches": "ARAM 경기 {n}판 분석",
   "ladder.bayesChip": "평균 쪽 보정",
+  "ladder.roleTabs": "포지션",
   "aram.evidenceLabel": "근거",
   "aram.evidenceGlobal": "커뮤니티 {global} / 내 경기 {local}",
   "aram.evidenceLocal": "내 경기 {local}판",

@@ -80,6 +80,7 @@ const laddersPt: Readonly<Record<keyof typeof laddersEn, string>> = {
   "aram.viewSubtitle": "Campeões pela taxa de vitória puxada para a média enquanto a amostra é pequena.",
   "aram.scannedMatches": "{n} partidas de ARAM analisadas",
   "ladder.bayesChip": "Ajustado à média",
+  "ladder.roleTabs": "Função",
   "aram.evidenceLabel": "Evidência",
   "aram.evidenceGlobal": "{global} comunidade / {local} suas",
   "aram.evidenceLocal": "{local} partidas suas",

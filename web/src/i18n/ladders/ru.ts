@@ -78,6 +78,7 @@ const laddersRu: Readonly<Record<keyof typeof laddersEn, string>> = {
   "aram.viewSubtitle": "Чемпионы по винрейту, притянутому к среднему, пока выборка мала.",
   "aram.scannedMatches": "Просмотрено матчей ARAM: {n}",
   "ladder.bayesChip": "Сглажено к среднему",
+  "ladder.roleTabs": "Роль",
   "aram.evidenceLabel": "Данные",
   "aram.evidenceGlobal": "{global} сообщество / {local} ваши",
   "aram.evidenceLocal": "Ваших матчей: {local}",

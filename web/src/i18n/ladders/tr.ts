@@ -78,6 +78,7 @@ const laddersTr: Readonly<Record<keyof typeof laddersEn, string>> = {
   "aram.viewSubtitle": "Örneklem büyüyene dek ortalamaya çekilen kazanma oranına göre sıralanan şampiyonlar.",
   "aram.scannedMatches": "{n} ARAM maçı tarandı",
   "ladder.bayesChip": "Ortalamaya çekilmiş",
+  "ladder.roleTabs": "Rol",
   "aram.evidenceLabel": "Kanıt",
   "aram.evidenceGlobal": "{global} topluluk / {local} senin",
   "aram.evidenceLocal": "{local} maçın",
