@@ -18,6 +18,7 @@ import { ChampionDetail } from "./ChampionDetail";
 import { filterChampions } from "../championFacts/championQuery";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import type { ChampionStatsClient } from "./useChampionStats";
+import "./champions.css";
 
 export interface ChampionsViewProps {
   metaStats?: readonly MetaStatRow[];
@@ -58,37 +59,39 @@ export function ChampionsView(props: ChampionsViewProps) {
 
   return (
     <section className="champions-page" data-testid="champions-page" data-page="champions">
-      <header>
+      <header className="champions-head">
         <h1>{t("champions.title")}</h1>
         <p className="muted-text">{t("champions.sub")}</p>
       </header>
-      <input
-        type="search"
-        className="champions-search"
-        aria-label={t("champions.search")}
-        placeholder={t("champions.search")}
-        value={query}
-        onChange={(event) => setQuery(event.target.value)}
-      />
-      <div className="champions-lanes" role="group">
-        <button type="button" aria-pressed={lane === null} onClick={() => setLane(null)}>
-          {t("champions.allLanes")}
-        </button>
-        {ROLE_ORDER.map((role) => (
-          <button
-            key={role}
-            type="button"
-            data-lane={role}
-            aria-pressed={lane === role}
-            onClick={() => setLane((current) => (current === role ? null : role))}
-          >
-            {t(`role.${role}`)}
+      <div className="champions-toolbar">
+        <input
+          type="search"
+          className="champions-search"
+          aria-label={t("champions.search")}
+          placeholder={t("champions.search")}
+          value={query}
+          onChange={(event) => setQuery(event.target.value)}
+        />
+        <div className="champions-lanes" role="group" aria-label={t("champions.allLanes")}>
+          <button type="button" aria-pressed={lane === null} onClick={() => setLane(null)}>
+            {t("champions.allLanes")}
           </button>
-        ))}
+          {ROLE_ORDER.map((role) => (
+            <button
+              key={role}
+              type="button"
+              data-lane={role}
+              aria-pressed={lane === role}
+              onClick={() => setLane((current) => (current === role ? null : role))}
+            >
+              {t(`role.${role}`)}
+            </button>
+          ))}
+        </div>
+        <p className="champions-count muted-text" aria-live="polite">
+          {fillTemplate(t("champions.count"), { n: champions.length }, "keep")}
+        </p>
       </div>
-      <p className="champions-count muted-text">
-        {fillTemplate(t("champions.count"), { n: champions.length }, "keep")}
-      </p>
       {champions.length === 0 ? (
         <p className="muted-text">{t("champions.noMatch")}</p>
       ) : (
@@ -99,10 +102,11 @@ export function ChampionsView(props: ChampionsViewProps) {
                 type="button"
                 className="champions-card"
                 data-champion={champion.id}
+                title={champion.name}
                 onClick={() => setOpen(champion.id)}
               >
                 <ChampionPortrait id={champion.id} size="md" />
-                <span>{champion.name}</span>
+                <span className="champions-card-name">{champion.name}</span>
               </button>
             </li>
           ))}

@@ -31,6 +31,7 @@ import {
   type HomeService,
 } from "../feeds/useHomeFeeds";
 import { dataAttributes } from "../components/dataAttributes";
+import "./home.css";
 
 export interface HomeDashboardProps {
   /** Attributes that tell tests what the frame handed the page. */

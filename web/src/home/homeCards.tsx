@@ -51,7 +51,8 @@ export function StatusStrip({
       : t("status.linkAction");
   const chip = (kind: string, label: string, value: string, tone: string | null) => (
     <span className={`home-chip home-chip-${kind}`} data-tone={tone ?? undefined}>
-      <span className="home-chip-label">{label}</span> <span className="home-chip-value">{value}</span>
+      <span className="home-chip-label">{label}</span>
+      <span className="home-chip-value">{value}</span>
     </span>
   );
   return (
@@ -63,8 +64,8 @@ export function StatusStrip({
         aria-expanded={panelOpen}
         onClick={onToggleAccount}
       >
-        <span className="home-chip-label">{t("status.account")}</span>{" "}
-        <span className="home-chip-value">{chips.accountLabel}</span>{" "}
+        <span className="home-chip-label">{t("status.account")}</span>
+        <span className="home-chip-value">{chips.accountLabel}</span>
         <span className="home-chip-action">{action}</span>
       </button>
       {chip("region", t("status.region"), chips.region, null)}
@@ -125,34 +126,40 @@ export function ProfileCard({
         <div className="home-profile-art" data-champion={idOf(signature.champion)} aria-hidden="true" />
       ) : null}
       <div className="home-profile-head">
-        <span className="home-avatar">{avatarLetter(linkedAccount?.gameName, locale)}</span>
-        <h2 className="home-profile-name">
-          {linkedAccount ? `${linkedAccount.gameName}#${linkedAccount.tagLine}` : t("dash.noAccount")}
-        </h2>
-        <div className="home-profile-chips">
-          {signatureName ? (
-            <span className="lv-pill">{fill(t("dash.chip.signature"), { name: signatureName })}</span>
-          ) : null}
-          {region ? <span className="lv-pill">{fill(t("dash.chip.region"), { region })}</span> : null}
-          {records.length > 0 ? (
-            <span className="lv-pill">
-              {fill(t("dash.chip.recent"), { n: Math.min(records.length, 20) })}
-            </span>
-          ) : null}
+        <span className="home-avatar" aria-hidden="true">
+          {avatarLetter(linkedAccount?.gameName, locale)}
+        </span>
+        <div className="home-profile-identity">
+          <h2 className="home-profile-name">
+            {linkedAccount ? `${linkedAccount.gameName}#${linkedAccount.tagLine}` : t("dash.noAccount")}
+          </h2>
+          <div className="home-profile-chips">
+            {signatureName ? (
+              <span className="lv-pill">{fill(t("dash.chip.signature"), { name: signatureName })}</span>
+            ) : null}
+            {region ? <span className="lv-pill">{fill(t("dash.chip.region"), { region })}</span> : null}
+            {records.length > 0 ? (
+              <span className="lv-pill">
+                {fill(t("dash.chip.recent"), { n: Math.min(records.length, 20) })}
+              </span>
+            ) : null}
+          </div>
+          {focusLine ? <p className="home-focus-line">{focusLine}</p> : null}
         </div>
-        {focusLine ? <p className="home-focus-line">{focusLine}</p> : null}
-        {desktop ? (
-          <button type="button" className="home-open-draft" onClick={onOpenDraft}>
-            {t("nav.draft")}
-          </button>
-        ) : null}
-        {languageSwitcher}
+        <div className="home-profile-actions">
+          {desktop ? (
+            <button type="button" className="home-open-draft" onClick={onOpenDraft}>
+              {t("nav.draft")}
+            </button>
+          ) : null}
+          {languageSwitcher}
+        </div>
       </div>
       <div className="home-trend-tiles">
         {tiles.map((tile) => (
           <div key={tile.id} className="home-trend-tile" data-metric={tile.id}>
             <span className="home-trend-label">{t(`dash.m.${tile.id}`)}</span>
-            <strong>
+            <strong className="home-trend-value">
               {tile.value === null
                 ? "—"
                 : tile.id === "goldPerMin"
@@ -199,7 +206,7 @@ export function MetaCard({
             aria-selected={option === role}
             onClick={() => onRole(option)}
           >
-            {option}
+            {t(`role.${option}`)}
           </button>
         ))}
       </div>
@@ -220,7 +227,9 @@ export function MetaCard({
                 <ChampionPortrait id={id} size="sm" />
                 <span className="dash-meta-name">{championInfo(id).name}</span>
                 <span className="dash-meta-pick">{`%${row.pickPercent} ${t("dash.metaPick")}`}</span>
-                <span className="dash-meta-bar" style={{ width: `${Math.round(row.bar * 100)}%` }} />
+                <span className="dash-meta-bar" aria-hidden="true">
+                  <span style={{ width: `${Math.round(row.bar * 100)}%` }} />
+                </span>
                 <span className="dash-meta-wr">{`%${(row.adjustedWinRate * 100).toFixed(1)}`}</span>
                 <span className="dash-meta-games">{grouping.format(row.games)}</span>
                 <span className={`tier-chip ${tierClass(row.tier)}`}>{row.tier}</span>
@@ -236,10 +245,46 @@ export function MetaCard({
   );
 }
 
+const RING_RADIUS = 15.9155; // a circumference of 100, so shares are dash lengths
+
+function DamageRing({ shares }: { shares: readonly { kind: string; share: number }[] }) {
+  let offset = 0;
+  return (
+    <svg className="dash-damage-ring" viewBox="0 0 36 36" width={88} height={88} aria-hidden="true">
+      <circle className="dash-damage-track" cx="18" cy="18" r={RING_RADIUS} fill="none" strokeWidth="4" />
+      {shares.map(({ kind, share }) => {
+        const length = share * 100;
+        const arc = (
+          <circle
+            key={kind}
+            className={`dash-damage-arc dash-damage-${kind}`}
+            cx="18"
+            cy="18"
+            r={RING_RADIUS}
+            fill="none"
+            strokeWidth="4"
+            strokeDasharray={`${length} ${100 - length}`}
+            strokeDashoffset={25 - offset}
+          />
+        );
+        offset += length;
+        return arc;
+      })}
+    </svg>
+  );
+}
+
 export function LaneAndDamageCards({ records }: { records: readonly MatchRecord[] }) {
   const { t } = useI18n();
   const lanes = useMemo(() => laneShares(records), [records]);
   const damage = useMemo(() => damageShares(records), [records]);
+  const shares = damage
+    ? [
+        { kind: "physical", label: "AD", share: damage.physical },
+        { kind: "magic", label: "AP", share: damage.magic },
+        { kind: "true", label: "True", share: damage.true },
+      ]
+    : [];
   return (
     <>
       <section className="home-card dash-lanes" data-testid="dash-lanes">
@@ -247,10 +292,14 @@ export function LaneAndDamageCards({ records }: { records: readonly MatchRecord[
         {lanes.length === 0 ? (
           <p className="muted-text">{t("dash.empty")}</p>
         ) : (
-          <ul>
+          <ul className="dash-lane-rows">
             {lanes.map((lane) => (
-              <li key={lane.role}>
-                {lane.role} <strong>{Math.round(lane.share * 100)}%</strong>
+              <li key={lane.role} data-role={lane.role}>
+                <span className="dash-lane-name">{t(`role.${lane.role}`)}</span>
+                <span className="dash-bar" aria-hidden="true">
+                  <span style={{ width: `${Math.round(lane.share * 100)}%` }} />
+                </span>
+                <strong className="dash-lane-share">{`${Math.round(lane.share * 100)}%`}</strong>
               </li>
             ))}
           </ul>
@@ -261,9 +310,19 @@ export function LaneAndDamageCards({ records }: { records: readonly MatchRecord[
         {damage === null ? (
           <p className="muted-text">{t("dash.damageEmpty")}</p>
         ) : (
-          <p>
-            {`AD ${Math.round(damage.physical * 100)}% · AP ${Math.round(damage.magic * 100)}% · True ${Math.round(damage.true * 100)}% · ${damage.games}`}
-          </p>
+          <div className="dash-damage-body">
+            <DamageRing shares={shares} />
+            <ul className="dash-damage-legend">
+              {shares.map(({ kind, label, share }) => (
+                <li key={kind} data-kind={kind}>
+                  <i className={`dash-damage-swatch dash-damage-${kind}`} aria-hidden="true" />
+                  <span>{label}</span>
+                  <strong>{`${Math.round(share * 100)}%`}</strong>
+                </li>
+              ))}
+              <li className="dash-damage-games muted-text">{`${damage.games} ${t("memory.games")}`}</li>
+            </ul>
+          </div>
         )}
       </section>
     </>
@@ -277,20 +336,27 @@ export function ChampionGrid({ records }: { records: readonly MatchRecord[] }) {
   return (
     <section className="home-card dash-champions" data-testid="dash-champions">
       <h3>{t("dash.champions")}</h3>
-      <ul>
-        {champions.map((entry) => (
-          <li key={entry.champion}>
-            <ChampionPortrait id={idOf(entry.champion)} size="sm" />
-            <span>{championInfo(idOf(entry.champion)).name}</span>
-            <strong>{Math.round(entry.winRate * 100)}%</strong>
-            <span>{`${entry.games} ${t("memory.games")} · ${entry.kda.toFixed(1)} KDA`}</span>
-            <span className="dash-results">
-              {entry.recent.map((won, at) => (
-                <i key={at} className={won ? "result-win" : "result-loss"} />
-              ))}
-            </span>
-          </li>
-        ))}
+      <ul className="dash-champion-grid">
+        {champions.map((entry) => {
+          const name = championInfo(idOf(entry.champion)).name;
+          return (
+            <li key={entry.champion} className="dash-champion">
+              <ChampionPortrait id={idOf(entry.champion)} size="md" />
+              <span className="dash-champion-name" title={name}>
+                {name}
+              </span>
+              <strong className="dash-champion-wr">{`${Math.round(entry.winRate * 100)}%`}</strong>
+              <span className="dash-champion-games muted-text">
+                {`${entry.games} ${t("memory.games")} · ${entry.kda.toFixed(1)} KDA`}
+              </span>
+              <span className="dash-results" aria-hidden="true">
+                {entry.recent.map((won, at) => (
+                  <i key={at} className={won ? "result-win" : "result-loss"} />
+                ))}
+              </span>
+            </li>
+          );
+        })}
       </ul>
     </section>
   );
@@ -359,17 +425,23 @@ export function RecentMatches({
                   }
                 >
                   <ChampionPortrait id={id} size="sm" />
-                  <span className="dash-match-champion">{championInfo(id).name}</span>
-                  <span className="dash-match-queue">{t(row.queueKey)}</span>
-                  {row.lpDelta !== null ? (
-                    <span className="dash-match-lp">{lpDeltaText(row.lpDelta)}</span>
-                  ) : null}
-                  <span className="dash-match-score">{row.score}</span>
-                  <span className="dash-match-cs">{row.csLine}</span>
+                  <span className="dash-match-who">
+                    <span className="dash-match-champion">{championInfo(id).name}</span>
+                    <span className="dash-match-queue">{t(row.queueKey)}</span>
+                  </span>
+                  <span className="dash-match-lp-cell">
+                    {row.lpDelta !== null ? (
+                      <span className="dash-match-lp">{lpDeltaText(row.lpDelta)}</span>
+                    ) : null}
+                  </span>
+                  <span className="dash-match-stats">
+                    <span className="dash-match-score">{row.score}</span>
+                    <span className="dash-match-cs">{row.csLine}</span>
+                  </span>
                   <span className={`dash-match-ring ${row.win ? "ring-win" : "ring-loss"}`}>
                     {row.ratio.toFixed(1)}
                   </span>
-                  <span>{t(row.win ? "dash.win" : "dash.loss")}</span>
+                  <span className="dash-match-result">{t(row.win ? "dash.win" : "dash.loss")}</span>
                 </button>
               </li>
             );
