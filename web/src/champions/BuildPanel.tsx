@@ -148,7 +148,9 @@ function CloudView({ cloud, role }: { cloud: CloudState; role: Role }) {
       <ul className="build-rows">
         {stats.itemSets.slice(0, 5).map((set) => (
           <li key={set.items.join(">")}>
-            <span className="build-row-label">{set.items.map((item) => itemName(item) ?? item).join(" › ")}</span>
+            <span className="build-row-label">
+              {set.items.map((item) => itemName(item) ?? item).join(" › ")}
+            </span>
             <span className={`rate-${rateTone(set.wins / Math.max(1, set.games))}`}>
               {percent(set.wins / Math.max(1, set.games))}
             </span>

@@ -79,7 +79,11 @@ function useAbilities(champion: string, locale: string) {
     : { loading: true, abilities: null };
 }
 
-function ChampionRows({ rows }: { rows: ReadonlyArray<{ champion: string; winRate: number; games: number }> }) {
+function ChampionRows({
+  rows,
+}: {
+  rows: ReadonlyArray<{ champion: string; winRate: number; games: number }>;
+}) {
   return (
     <ul className="champion-rows">
       {rows.map((row) => (
@@ -252,7 +256,11 @@ export function ChampionDetail(props: ChampionDetailProps) {
             ) : (
               <>
                 <ChampionRows
-                  rows={teammates.map((pair) => ({ champion: pair.b, winRate: pair.winRate, games: pair.games }))}
+                  rows={teammates.map((pair) => ({
+                    champion: pair.b,
+                    winRate: pair.winRate,
+                    games: pair.games,
+                  }))}
                 />
                 <p className="muted-text">{t("champion.intel.synergiesNote")}</p>
               </>

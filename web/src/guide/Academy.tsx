@@ -79,7 +79,9 @@ function Quiz(props: {
             {t("academy.quiz.skip")}
           </button>
         )}
-        <span>{fillTemplate(t("academy.quiz.step"), { n: step + 1, total: QUIZ.length }, "keep")}</span>
+        <span className="academy-step">
+          {fillTemplate(t("academy.quiz.step"), { n: step + 1, total: QUIZ.length }, "keep")}
+        </span>
         <span className="academy-dots" aria-hidden="true">
           {QUIZ.map((entry, index) => (
             <span key={entry.id} className={index <= step ? "academy-dot academy-dot-on" : "academy-dot"} />
@@ -164,18 +166,21 @@ export function Academy({ onOpenModule }: AcademyProps) {
         </p>
         <div className="academy-starters">
           {STARTER_CHAMPIONS[role].map((champion) => (
-            <span key={champion}>
-              <ChampionPortrait id={champion} size="sm" /> {championName(champion)}
+            <span key={champion} className="academy-starter">
+              <ChampionPortrait id={champion} size="md" />
+              <span>{championName(champion)}</span>
             </span>
           ))}
         </div>
         <p className="muted-text">{t("academy.result.championsNote")}</p>
-        <button type="button" className="academy-start" onClick={() => setState("dashboard")}>
-          {t("academy.result.start")}
-        </button>
-        <button type="button" onClick={retake}>
-          {t("academy.retake")}
-        </button>
+        <div className="academy-actions">
+          <button type="button" className="academy-start" onClick={() => setState("dashboard")}>
+            {t("academy.result.start")}
+          </button>
+          <button type="button" onClick={retake}>
+            {t("academy.retake")}
+          </button>
+        </div>
         <p className="muted-text">{t("academy.result.hint")}</p>
       </section>
     );
@@ -187,11 +192,15 @@ export function Academy({ onOpenModule }: AcademyProps) {
   const doneCount = lessons.filter((lesson) => done.has(lesson.key)).length;
   return (
     <section className="academy" data-state="dashboard" data-role={role}>
-      <p className="academy-eyebrow">{t("academy.path.eyebrow")}</p>
-      <h3>{fillTemplate(t("academy.path.title"), { role: t(`role.${role}`) }, "keep")}</h3>
-      <button type="button" onClick={retake}>
-        {t("academy.retake")}
-      </button>
+      <header className="academy-head">
+        <div>
+          <p className="academy-eyebrow">{t("academy.path.eyebrow")}</p>
+          <h3>{fillTemplate(t("academy.path.title"), { role: t(`role.${role}`) }, "keep")}</h3>
+        </div>
+        <button type="button" onClick={retake}>
+          {t("academy.retake")}
+        </button>
+      </header>
       <div className="academy-bar" title={`${Math.round((doneCount / lessons.length) * 100)}%`}>
         <span style={{ width: `${Math.round((doneCount / lessons.length) * 100)}%` }} />
       </div>
@@ -215,36 +224,41 @@ export function Academy({ onOpenModule }: AcademyProps) {
             data-stage={stage.id}
             data-open={open ? "true" : "false"}
           >
-            <h4>
-              {fillTemplate(t("academy.stage.n"), { n: index + 1 }, "keep")} · {t(stage.titleKey)}
+            <h4 className="academy-stage-title">
+              <span className="academy-stage-n">
+                {fillTemplate(t("academy.stage.n"), { n: index + 1 }, "keep")}
+              </span>
+              <span>{t(stage.titleKey)}</span>
             </h4>
-            {stage.lessons.map((lesson) => (
-              <article key={lesson.key} className="academy-lesson" data-lesson={lesson.key}>
-                <strong>{t(`academy.lesson.${lesson.id}.title`)}</strong>
-                <p className="muted-text">{t(`academy.lesson.${lesson.id}.summary`)}</p>
-                {open ? (
+            <div className="academy-lessons">
+              {stage.lessons.map((lesson) => (
+                <article key={lesson.key} className="academy-lesson" data-lesson={lesson.key}>
+                  <strong>{t(`academy.lesson.${lesson.id}.title`)}</strong>
+                  <p className="muted-text">{t(`academy.lesson.${lesson.id}.summary`)}</p>
+                  {open ? (
+                    <button
+                      type="button"
+                      className="academy-open"
+                      data-module={lesson.module}
+                      onClick={(event) => onOpenModule(lesson.module, event.currentTarget)}
+                    >
+                      {t("academy.open")}
+                    </button>
+                  ) : (
+                    <span className="academy-locked">{lockReason}</span>
+                  )}
                   <button
                     type="button"
-                    className="academy-open"
-                    data-module={lesson.module}
-                    onClick={(event) => onOpenModule(lesson.module, event.currentTarget)}
+                    className="academy-done"
+                    aria-pressed={done.has(lesson.key)}
+                    disabled={!open}
+                    onClick={() => save(toggleLesson(progress, lesson.key))}
                   >
-                    {t("academy.open")}
+                    {done.has(lesson.key) ? t("academy.markedDone") : t("academy.markDone")}
                   </button>
-                ) : (
-                  <span className="academy-locked">{lockReason}</span>
-                )}
-                <button
-                  type="button"
-                  className="academy-done"
-                  aria-pressed={done.has(lesson.key)}
-                  disabled={!open}
-                  onClick={() => save(toggleLesson(progress, lesson.key))}
-                >
-                  {done.has(lesson.key) ? t("academy.markedDone") : t("academy.markDone")}
-                </button>
-              </article>
-            ))}
+                </article>
+              ))}
+            </div>
           </div>
         );
       })}
@@ -256,8 +270,11 @@ export function Academy({ onOpenModule }: AcademyProps) {
             data-module={laneModuleId(other)}
             onClick={(event) => onOpenModule(laneModuleId(other), event.currentTarget)}
           >
-            <strong>{t(`role.${other}`)}</strong> <span>{t(`academy.laneSummary.${other}`)}</span>{" "}
-            <span className="academy-badge">{t("academy.explore.laneBadge")}</span>
+            <span className="academy-explore-title">
+              <strong>{t(`role.${other}`)}</strong>
+              <span className="academy-badge">{t("academy.explore.laneBadge")}</span>
+            </span>
+            <span className="academy-explore-summary">{t(`academy.laneSummary.${other}`)}</span>
           </button>
         ))}
         {(["map", "settings"] as const).map((id) => (
@@ -267,8 +284,11 @@ export function Academy({ onOpenModule }: AcademyProps) {
             data-module={id}
             onClick={(event) => onOpenModule(id, event.currentTarget)}
           >
-            <strong>{t(`academy.explore.${id}`)}</strong> <span>{guideModule(id)?.summary}</span>{" "}
-            <span className="academy-badge">{t("academy.explore.generalBadge")}</span>
+            <span className="academy-explore-title">
+              <strong>{t(`academy.explore.${id}`)}</strong>
+              <span className="academy-badge">{t("academy.explore.generalBadge")}</span>
+            </span>
+            <span className="academy-explore-summary">{guideModule(id)?.summary}</span>
           </button>
         ))}
       </div>

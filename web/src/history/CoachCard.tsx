@@ -2,9 +2,11 @@
 // strengths, weaknesses and goals of the coach profile.
 import type { ReactNode } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
+import { championLabel } from "./championLabel";
 import { useI18n } from "../i18n/I18nContext";
 import type { ChallengeStanding } from "../dashboard/platformAlert";
 import type { CoachGoal, CoachInsight, CoachMetric, CoachProfile, CoachStatus } from "../coach/coachProfile";
+import "./coach.css";
 
 const fill = (text: string, values: Record<string, string | number>) => fillTemplate(text, values, "keep");
 const signed = (value: number, digits = 1) =>
@@ -85,9 +87,11 @@ function Ring({
           transform="rotate(-90 18 18)"
         />
       </svg>
-      <strong>{value}</strong>
-      <span>{label}</span>
-      {foot ? <small>{foot}</small> : null}
+      <span className="coach-ring-text">
+        <strong>{value}</strong>
+        <span>{label}</span>
+        {foot ? <small>{foot}</small> : null}
+      </span>
     </div>
   );
 }
@@ -114,16 +118,20 @@ function GoalRow({ goal }: { goal: CoachGoal }) {
       className="coach-goal"
       data-state={goal.met === true ? "met" : goal.met === false ? "missed" : "pending"}
     >
-      <span aria-hidden="true">{goal.met === true ? "✓" : goal.met === false ? "✗" : "…"}</span>{" "}
-      {fill(t("coach.goal.template"), {
-        metric: t(METRIC_KEY[goal.metric]),
-        current: shown(goal.current),
-        target: shown(goal.target),
-        unit: t(unit),
-      })}
-      {goal.observed !== null && goal.observed !== undefined
-        ? ` — ${t("coach.lastMatch")} ${shown(goal.observed)}`
-        : ""}
+      <span className="coach-goal-icon" aria-hidden="true">
+        {goal.met === true ? "✓" : goal.met === false ? "✗" : "…"}
+      </span>
+      <span className="coach-goal-text">
+        {fill(t("coach.goal.template"), {
+          metric: t(METRIC_KEY[goal.metric]),
+          current: shown(goal.current),
+          target: shown(goal.target),
+          unit: t(unit),
+        })}
+        {goal.observed !== null && goal.observed !== undefined
+          ? ` — ${t("coach.lastMatch")} ${shown(goal.observed)}`
+          : ""}
+      </span>
       <span className="coach-goal-bar">
         <span style={{ width: `${Math.round(bar)}%` }} />
       </span>
@@ -164,9 +172,11 @@ export function CoachCard(props: CoachCardProps) {
       data-status={status}
       data-embedded={props.embedded ? "true" : undefined}
     >
-      <header>
-        <span className="home-kicker">{t("coach.eyebrow")}</span>
-        <h3>{t("coach.title")}</h3>
+      <header className="coach-head">
+        <div className="coach-heading">
+          <span className="home-kicker">{t("coach.eyebrow")}</span>
+          <h3>{t("coach.title")}</h3>
+        </div>
         <span className="lv-pill coach-badge" data-tone={tone}>
           {badge}
         </span>
@@ -299,7 +309,7 @@ function CoachBody({
         <span className="home-kicker">{t("coach.topChamps")}</span>
         {profile.topChampions.map((entry) => (
           <span key={entry.championName} className="lv-pill">
-            {`${entry.championName} ${entry.games} ${t("coach.gamesShort")} ${Math.round(entry.winRate * 100)}%`}
+            {`${championLabel(entry.championName)} ${entry.games} ${t("coach.gamesShort")} ${Math.round(entry.winRate * 100)}%`}
           </span>
         ))}
       </div>
