@@ -8,6 +8,7 @@ import { fillTemplate } from "../i18n/fillTemplate";
 import { championInfo, type Role } from "../data/champions/catalogue";
 import { spellName } from "../data/gameModes";
 import { useI18n } from "../i18n/I18nContext";
+import { Tabs } from "../components/ui";
 import { itemName, runeIconUrl } from "../staticData/lookups";
 import type { BuildVariant } from "../championFacts/buildVariants";
 import type { CloudState } from "./useChampionStats";
@@ -221,19 +222,17 @@ export function BuildPanel({ champion, options, learned, cloud, role }: BuildPan
         <span>{t("champion.build.title")}</span>
         <span className="champion-panel-count">{options.length}</span>
       </summary>
-      <div className="build-tabs" role="tablist">
-        {tabs.map(([key, value, label]) => (
-          <button
-            key={key}
-            type="button"
-            role="tab"
-            aria-selected={same(tab, value)}
-            onClick={() => choose(value)}
-          >
-            {label}
-          </button>
-        ))}
-      </div>
+      <Tabs
+        className="build-tabs"
+        size="sm"
+        label={t("champion.build.title")}
+        items={tabs.map(([key, , label]) => ({ id: key, label }))}
+        value={tabs.find(([, value]) => same(tab, value))?.[0] ?? ""}
+        onChange={(key) => {
+          const next = tabs.find(([id]) => id === key);
+          if (next) choose(next[1]);
+        }}
+      />
       {option ? <OptionView option={option} /> : null}
       {tab.kind === "learned" ? <LearnedView learned={learned} champion={champion} /> : null}
       {tab.kind === "cloud" ? <CloudView cloud={cloud} role={role} /> : null}

@@ -8,7 +8,7 @@ import {
   type MatchupEntry,
   type MatchupTable,
 } from "../evidence/matchupTable";
-import { ChampionPortrait } from "../components/ui";
+import { Button, ChampionPortrait, Stat, StatRow } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championInfo, championName, ROLE_ORDER } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
@@ -140,37 +140,36 @@ export function ChampionDetail(props: ChampionDetailProps) {
       data-page="champions"
       data-champion={champion}
     >
-      <button type="button" className="champion-back" onClick={props.onBack}>
+      <Button variant="quiet" className="champion-back" onClick={props.onBack}>
         {t("champions.back")}
-      </button>
+      </Button>
       <header className="champion-hero" style={{ backgroundImage: `url("${splashArtUrl(champion)}")` }}>
         <div className="champion-hero-text">
           <h1>{info.name}</h1>
           {abilities?.title ? <p className="champion-title">{abilities.title}</p> : null}
         </div>
-        <dl className="champion-hero-stats">
-          <div className="champion-stat">
-            <dt>{t("champion.hero.role")}</dt>
-            <dd>{t(`role.${role}`)}</dd>
-          </div>
+        <StatRow className="champion-hero-stats">
+          <Stat label={t("champion.hero.role")} value={t(`role.${role}`)} />
           {winRate ? (
-            <div className="champion-stat" data-testid="hero-win-rate">
-              <dt>{t("champion.hero.winRate")}</dt>
-              <dd>
-                <span className={`rate-${rateTone(winRate.value)}`}>{percent(winRate.value)}</span>
-                <small className="muted-text">
-                  {fillTemplate(t("champion.hero.games"), { n: grouped(winRate.games) }, "keep")}
-                </small>
-              </dd>
+            <div data-testid="hero-win-rate">
+              <Stat
+                label={t("champion.hero.winRate")}
+                value={percent(winRate.value)}
+                tone={
+                  rateTone(winRate.value) === "good"
+                    ? "good"
+                    : rateTone(winRate.value) === "bad"
+                      ? "danger"
+                      : "neutral"
+                }
+                detail={fillTemplate(t("champion.hero.games"), { n: grouped(winRate.games) }, "keep")}
+              />
             </div>
           ) : null}
           {abilities?.difficulty ? (
-            <div className="champion-stat">
-              <dt>{t("champion.hero.difficulty")}</dt>
-              <dd>{`${abilities.difficulty}/10`}</dd>
-            </div>
+            <Stat label={t("champion.hero.difficulty")} value={`${abilities.difficulty}/10`} />
           ) : null}
-        </dl>
+        </StatRow>
         {stats ? (
           <div className="champion-role-strip">
             {ROLE_ORDER.map((lane) => {
@@ -220,9 +219,9 @@ export function ChampionDetail(props: ChampionDetailProps) {
             </span>
           </p>
         ) : null}
-        <button type="button" className="champion-guide-bridge" onClick={props.onOpenGuide}>
+        <Button variant="primary" className="champion-guide-bridge" onClick={props.onOpenGuide}>
           {t("champion.guideBridge")}
-        </button>
+        </Button>
       </header>
       <div className="champion-columns">
         <aside className="champion-side">

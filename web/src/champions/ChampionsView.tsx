@@ -3,7 +3,7 @@
 import { useMemo, useState, useSyncExternalStore } from "react";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import type { MatchupTable } from "../evidence/matchupTable";
-import { ChampionPortrait } from "../components/ui";
+import { ChampionPortrait, Input, SegmentedControl } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import {
   championCatalogue,
@@ -64,7 +64,7 @@ export function ChampionsView(props: ChampionsViewProps) {
         <p className="muted-text">{t("champions.sub")}</p>
       </header>
       <div className="champions-toolbar">
-        <input
+        <Input
           type="search"
           className="champions-search"
           aria-label={t("champions.search")}
@@ -72,22 +72,16 @@ export function ChampionsView(props: ChampionsViewProps) {
           value={query}
           onChange={(event) => setQuery(event.target.value)}
         />
-        <div className="champions-lanes" role="group" aria-label={t("champions.allLanes")}>
-          <button type="button" aria-pressed={lane === null} onClick={() => setLane(null)}>
-            {t("champions.allLanes")}
-          </button>
-          {ROLE_ORDER.map((role) => (
-            <button
-              key={role}
-              type="button"
-              data-lane={role}
-              aria-pressed={lane === role}
-              onClick={() => setLane((current) => (current === role ? null : role))}
-            >
-              {t(`role.${role}`)}
-            </button>
-          ))}
-        </div>
+        <SegmentedControl
+          className="champions-lanes"
+          label={t("champions.lane")}
+          items={[
+            { id: "all", label: t("champions.allLanes") },
+            ...ROLE_ORDER.map((role) => ({ id: role, label: t(`role.${role}`) })),
+          ]}
+          value={lane ?? "all"}
+          onChange={(id) => setLane(id === "all" || id === lane ? null : (id as Role))}
+        />
         <p className="champions-count muted-text" aria-live="polite">
           {fillTemplate(t("champions.count"), { n: champions.length }, "keep")}
         </p>

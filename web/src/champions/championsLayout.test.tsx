@@ -23,8 +23,8 @@ describe("champion grid lane filter", () => {
   const press = (selector: string) =>
     act(async () => view?.container.querySelector<HTMLButtonElement>(selector)?.click());
   const pressed = () =>
-    [...(view?.container.querySelectorAll(".champions-lanes [aria-pressed=true]") ?? [])].map(
-      (button) => button.getAttribute("data-lane") ?? "all",
+    [...(view?.container.querySelectorAll(".champions-lanes [aria-selected=true]") ?? [])].map((button) =>
+      button.getAttribute("data-tab"),
     );
 
   it.each(ROLE_ORDER)(
@@ -35,7 +35,7 @@ describe("champion grid lane filter", () => {
       expect(all).toBe(championCatalogue().length);
       expect(pressed()).toEqual(["all"]);
 
-      await press(`.champions-lanes [data-lane=${role}]`);
+      await press(`.champions-lanes [data-tab=${role}]`);
       const shown = cards().map((card) => card.getAttribute("data-champion") ?? "");
       const expected = championCatalogue().filter((champion) => champion.role === role);
       expect(shown).toHaveLength(expected.length);
@@ -47,7 +47,7 @@ describe("champion grid lane filter", () => {
       expect(first.querySelector(".champions-card-name")?.textContent).toBe(championInfo(shown[0]!).name);
       expect(first.getAttribute("title")).toBe(championInfo(shown[0]!).name);
 
-      await press(`.champions-lanes [data-lane=${role}]`);
+      await press(`.champions-lanes [data-tab=${role}]`);
       expect(cards()).toHaveLength(all);
       expect(pressed()).toEqual(["all"]);
     },

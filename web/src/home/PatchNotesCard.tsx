@@ -1,7 +1,7 @@
 // The home page's patch-notes card: who was nerfed, buffed or adjusted, new champions and items,
 // and a button to the publisher's full notes.
 import { useState } from "react";
-import { Badge, ChampionPortrait, ItemToken } from "../components/ui";
+import { Badge, Button, ChampionPortrait, ItemToken } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import { BAKED_ITEM_NAMES } from "../staticData/bakedItems";
@@ -51,15 +51,15 @@ export function PatchNotesCard({ summary, inSync }: { summary: PatchNotesSummary
   if (nerfed.length + buffed.length + adjusted.length + newChampions.length + items.length === 0) return null;
   const limit = expanded ? EXPANDED_PORTRAITS : COLLAPSED_PORTRAITS;
   const readFull = (
-    <button
-      type="button"
+    <Button
+      size="sm"
       className="patch-notes-read"
       title={t("patchNotes.localeHint")}
       disabled={opening}
       onClick={open}
     >
       {t("patchNotes.readFull")}
-    </button>
+    </Button>
   );
   return (
     <section
@@ -78,14 +78,16 @@ export function PatchNotesCard({ summary, inSync }: { summary: PatchNotesSummary
           </Badge>
         )}
         {readFull}
-        <button
-          type="button"
+        <Button
+          size="sm"
+          variant="quiet"
           className="patch-notes-expand"
+          aria-expanded={expanded}
           title={t("patchNotes.detailHint")}
           onClick={() => setExpanded((value) => !value)}
         >
           {expanded ? "−" : "+"}
-        </button>
+        </Button>
       </header>
       <PortraitRow label={t("patchNotes.nerfed")} champions={nerfed} limit={limit} />
       <PortraitRow label={t("patchNotes.buffed")} champions={buffed} limit={limit} />

@@ -2,13 +2,13 @@
 // damage, champions, rank and recent matches.
 import { useMemo, useState, type ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
-import { ChampionPortrait } from "../components/ui";
+import { Button, Card, ChampionPortrait, Chip, Tabs, TierBadge } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { Sparkline, TrendBadge } from "../components/personal/TrendGraphics";
 import { championIdByKey, championIdByName, championInfo } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
 import type { TierListRow } from "../tierLists/metaTierList";
-import { tierClass } from "../tierLists/tierGrades";
+import { tierClass, type Tier } from "../tierLists/tierGrades";
 import { ROLE_ORDER } from "../data/champions/catalogue";
 import {
   championStats,
@@ -29,6 +29,8 @@ import {
 } from "../dashboard/dashboardRows";
 import type { ClashSummary, PlatformAlert } from "../dashboard/platformAlert";
 
+const TIERS: readonly string[] = ["S+", "S", "A", "B", "C", "D"];
+const isTier = (tier: string): tier is Tier => TIERS.includes(tier);
 const fill = (text: string, values: Record<string, string | number>) => fillTemplate(text, values, "keep");
 const idOf = (champion: string) => championIdByName(champion) ?? champion.toLowerCase();
 
@@ -81,14 +83,14 @@ export function StatusStrip({
 export function ClashCard({ clash }: { clash: ClashSummary }) {
   const { t } = useI18n();
   return (
-    <section className="home-card home-clash" data-testid="home-clash">
+    <Card as="section" className="home-card home-clash" data-testid="home-clash">
       <span className="home-kicker">{t("clash.kicker")}</span>
       <strong className="home-clash-team">
         {clash.teamName}
         {clash.abbreviation ? ` · ${clash.abbreviation}` : ""}
       </strong>
       <span className="muted-text">{fill(t("clash.roster"), { n: clash.roster })}</span>
-    </section>
+    </Card>
   );
 }
 
@@ -121,7 +123,7 @@ export function ProfileCard({
   const signature = useMemo(() => signatureChampion(records), [records]);
   const signatureName = signature ? championInfo(idOf(signature.champion)).name : null;
   return (
-    <section className="home-card home-profile" data-testid="home-profile">
+    <Card as="section" className="home-card home-profile" data-testid="home-profile">
       {signature ? (
         <div className="home-profile-art" data-champion={idOf(signature.champion)} aria-hidden="true" />
       ) : null}
@@ -134,23 +136,19 @@ export function ProfileCard({
             {linkedAccount ? `${linkedAccount.gameName}#${linkedAccount.tagLine}` : t("dash.noAccount")}
           </h2>
           <div className="home-profile-chips">
-            {signatureName ? (
-              <span className="lv-pill">{fill(t("dash.chip.signature"), { name: signatureName })}</span>
-            ) : null}
-            {region ? <span className="lv-pill">{fill(t("dash.chip.region"), { region })}</span> : null}
+            {signatureName ? <Chip>{fill(t("dash.chip.signature"), { name: signatureName })}</Chip> : null}
+            {region ? <Chip>{fill(t("dash.chip.region"), { region })}</Chip> : null}
             {records.length > 0 ? (
-              <span className="lv-pill">
-                {fill(t("dash.chip.recent"), { n: Math.min(records.length, 20) })}
-              </span>
+              <Chip>{fill(t("dash.chip.recent"), { n: Math.min(records.length, 20) })}</Chip>
             ) : null}
           </div>
           {focusLine ? <p className="home-focus-line">{focusLine}</p> : null}
         </div>
         <div className="home-profile-actions">
           {desktop ? (
-            <button type="button" className="home-open-draft" onClick={onOpenDraft}>
+            <Button variant="primary" className="home-open-draft" onClick={onOpenDraft}>
               {t("nav.draft")}
-            </button>
+            </Button>
           ) : null}
           {languageSwitcher}
         </div>
@@ -177,7 +175,7 @@ export function ProfileCard({
           </div>
         ))}
       </div>
-    </section>
+    </Card>
   );
 }
 
@@ -196,20 +194,15 @@ export function MetaCard({
   const shown = rows[role];
   const grouping = new Intl.NumberFormat(locale === "en" ? "en-US" : locale);
   return (
-    <section className="home-card dash-meta" data-testid="dash-meta">
-      <div className="home-tabs" role="tablist">
-        {ROLE_ORDER.map((option) => (
-          <button
-            key={option}
-            type="button"
-            role="tab"
-            aria-selected={option === role}
-            onClick={() => onRole(option)}
-          >
-            {t(`role.${option}`)}
-          </button>
-        ))}
-      </div>
+    <Card as="section" className="home-card dash-meta" data-testid="dash-meta">
+      <Tabs
+        look="segmented"
+        size="sm"
+        label={t("dash.metaRole")}
+        items={ROLE_ORDER.map((option) => ({ id: option, label: t(`role.${option}`) }))}
+        value={role}
+        onChange={onRole}
+      />
       {!shown || shown.length === 0 ? (
         <p className="muted-text">{t("dash.empty")}</p>
       ) : (
@@ -232,16 +225,20 @@ export function MetaCard({
                 </span>
                 <span className="dash-meta-wr">{`%${(row.adjustedWinRate * 100).toFixed(1)}`}</span>
                 <span className="dash-meta-games">{grouping.format(row.games)}</span>
-                <span className={`tier-chip ${tierClass(row.tier)}`}>{row.tier}</span>
+                {isTier(row.tier) ? (
+                  <TierBadge tier={row.tier} size="sm" className={`tier-chip ${tierClass(row.tier)}`} />
+                ) : (
+                  <span className={`tier-chip ${tierClass(row.tier)}`}>{row.tier}</span>
+                )}
               </li>
             );
           })}
         </ol>
       )}
-      <button type="button" className="dash-see-all" onClick={onOpenMeta}>
+      <Button variant="quiet" size="sm" className="dash-see-all" onClick={onOpenMeta}>
         {t("dash.seeAll")}
-      </button>
-    </section>
+      </Button>
+    </Card>
   );
 }
 
@@ -287,7 +284,7 @@ export function LaneAndDamageCards({ records }: { records: readonly MatchRecord[
     : [];
   return (
     <>
-      <section className="home-card dash-lanes" data-testid="dash-lanes">
+      <Card as="section" className="home-card dash-lanes" data-testid="dash-lanes">
         <h3>{t("dash.lanes")}</h3>
         {lanes.length === 0 ? (
           <p className="muted-text">{t("dash.empty")}</p>
@@ -304,8 +301,8 @@ export function LaneAndDamageCards({ records }: { records: readonly MatchRecord[
             ))}
           </ul>
         )}
-      </section>
-      <section className="home-card dash-damage" data-testid="dash-damage">
+      </Card>
+      <Card as="section" className="home-card dash-damage" data-testid="dash-damage">
         <h3>{t("dash.damage")}</h3>
         {damage === null ? (
           <p className="muted-text">{t("dash.damageEmpty")}</p>
@@ -324,7 +321,7 @@ export function LaneAndDamageCards({ records }: { records: readonly MatchRecord[
             </ul>
           </div>
         )}
-      </section>
+      </Card>
     </>
   );
 }
@@ -334,7 +331,7 @@ export function ChampionGrid({ records }: { records: readonly MatchRecord[] }) {
   const champions = useMemo(() => championStats(records, 8), [records]);
   if (champions.length === 0) return null;
   return (
-    <section className="home-card dash-champions" data-testid="dash-champions">
+    <Card as="section" className="home-card dash-champions" data-testid="dash-champions">
       <h3>{t("dash.champions")}</h3>
       <ul className="dash-champion-grid">
         {champions.map((entry) => {
@@ -358,7 +355,7 @@ export function ChampionGrid({ records }: { records: readonly MatchRecord[] }) {
           );
         })}
       </ul>
-    </section>
+    </Card>
   );
 }
 
@@ -366,18 +363,18 @@ export function RankCard({ entry }: { entry: SoloEntry | null }) {
   const { t } = useI18n();
   if (!entry)
     return (
-      <section className="home-card dash-rank" data-testid="dash-rank">
+      <Card as="section" className="home-card dash-rank" data-testid="dash-rank">
         <strong>{t("dash.noRank")}</strong>
         <p className="muted-text">{t("dash.rank.hint")}</p>
-      </section>
+      </Card>
     );
   const lines = rankLines(entry);
   return (
-    <section className="home-card dash-rank" data-testid="dash-rank">
+    <Card as="section" className="home-card dash-rank" data-testid="dash-rank">
       <strong className="dash-rank-title">{lines.title}</strong>
       <span className="dash-rank-detail">{lines.detail}</span>
       {lines.winPercent !== null ? <span>{`${lines.winPercent}% ${t("dash.rank.winrate")}`}</span> : null}
-    </section>
+    </Card>
   );
 }
 
@@ -396,12 +393,12 @@ export function RecentMatches({
   const rows = recentMatchRows(records, lpDeltas);
   const [hovered, setHovered] = useState<string | null>(null);
   return (
-    <section className="home-card dash-matches" data-testid="dash-matches">
+    <Card as="section" className="home-card dash-matches" data-testid="dash-matches">
       <header>
         <h3>{t("dash.recent")}</h3>
-        <button type="button" className="dash-see-all" onClick={onSeeAll}>
+        <Button variant="quiet" size="sm" className="dash-see-all" onClick={onSeeAll}>
           {t("dash.seeAll")}
-        </button>
+        </Button>
       </header>
       {rows.length === 0 ? (
         <p className="muted-text">{t("dash.empty")}</p>
@@ -448,6 +445,6 @@ export function RecentMatches({
           })}
         </ul>
       )}
-    </section>
+    </Card>
   );
 }
