@@ -1,6 +1,6 @@
 // The academy on top of the guide: the role quiz, its result and the learning path dashboard.
 import { useState } from "react";
-import { ChampionPortrait } from "../components/ui";
+import { Button, ChampionPortrait, LockIcon } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName, ROLE_ORDER, type Role } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
@@ -66,18 +66,18 @@ function Quiz(props: {
       </div>
       <div className="academy-quiz-footer">
         {step > 0 ? (
-          <button type="button" onClick={() => setStep(step - 1)}>
+          <Button variant="quiet" onClick={() => setStep(step - 1)}>
             {t("academy.quiz.back")}
-          </button>
+          </Button>
         ) : null}
         {props.canCancel ? (
-          <button type="button" onClick={props.onCancel}>
+          <Button variant="quiet" onClick={props.onCancel}>
             {t("academy.quiz.cancel")}
-          </button>
+          </Button>
         ) : (
-          <button type="button" onClick={props.onSkip}>
+          <Button variant="quiet" onClick={props.onSkip}>
             {t("academy.quiz.skip")}
-          </button>
+          </Button>
         )}
         <span className="academy-step">
           {fillTemplate(t("academy.quiz.step"), { n: step + 1, total: QUIZ.length }, "keep")}
@@ -135,9 +135,9 @@ export function Academy({ onOpenModule }: AcademyProps) {
       <section className="academy" data-state="invite">
         <h3>{t("academy.invite.title")}</h3>
         <p className="muted-text">{t("academy.invite.body")}</p>
-        <button type="button" onClick={() => setState("quiz")}>
+        <Button variant="primary" className="academy-invite-cta" onClick={() => setState("quiz")}>
           {t("academy.invite.cta")}
-        </button>
+        </Button>
       </section>
     );
   }
@@ -174,12 +174,10 @@ export function Academy({ onOpenModule }: AcademyProps) {
         </div>
         <p className="muted-text">{t("academy.result.championsNote")}</p>
         <div className="academy-actions">
-          <button type="button" className="academy-start" onClick={() => setState("dashboard")}>
+          <Button variant="primary" className="academy-start" onClick={() => setState("dashboard")}>
             {t("academy.result.start")}
-          </button>
-          <button type="button" onClick={retake}>
-            {t("academy.retake")}
-          </button>
+          </Button>
+          <Button onClick={retake}>{t("academy.retake")}</Button>
         </div>
         <p className="muted-text">{t("academy.result.hint")}</p>
       </section>
@@ -197,9 +195,9 @@ export function Academy({ onOpenModule }: AcademyProps) {
           <p className="academy-eyebrow">{t("academy.path.eyebrow")}</p>
           <h3>{fillTemplate(t("academy.path.title"), { role: t(`role.${role}`) }, "keep")}</h3>
         </div>
-        <button type="button" onClick={retake}>
+        <Button size="sm" onClick={retake}>
           {t("academy.retake")}
-        </button>
+        </Button>
       </header>
       <div className="academy-bar" title={`${Math.round((doneCount / lessons.length) * 100)}%`}>
         <span style={{ width: `${Math.round((doneCount / lessons.length) * 100)}%` }} />
@@ -236,26 +234,31 @@ export function Academy({ onOpenModule }: AcademyProps) {
                   <strong>{t(`academy.lesson.${lesson.id}.title`)}</strong>
                   <p className="muted-text">{t(`academy.lesson.${lesson.id}.summary`)}</p>
                   {open ? (
-                    <button
-                      type="button"
+                    <Button
+                      size="sm"
+                      variant="primary"
                       className="academy-open"
                       data-module={lesson.module}
                       onClick={(event) => onOpenModule(lesson.module, event.currentTarget)}
                     >
                       {t("academy.open")}
-                    </button>
+                    </Button>
                   ) : (
-                    <span className="academy-locked">{lockReason}</span>
+                    <span className="academy-locked">
+                      <LockIcon size={14} />
+                      <span>{lockReason}</span>
+                    </span>
                   )}
-                  <button
-                    type="button"
+                  <Button
+                    size="sm"
+                    variant="quiet"
                     className="academy-done"
                     aria-pressed={done.has(lesson.key)}
                     disabled={!open}
                     onClick={() => save(toggleLesson(progress, lesson.key))}
                   >
                     {done.has(lesson.key) ? t("academy.markedDone") : t("academy.markDone")}
-                  </button>
+                  </Button>
                 </article>
               ))}
             </div>

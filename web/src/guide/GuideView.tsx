@@ -3,6 +3,7 @@
 import { useEffect, useRef, useState } from "react";
 import type { Role } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
+import { Button, Tabs } from "../components/ui";
 import { championSquareUrl, loadingArtUrl, mapImageUrl } from "../staticData/lookups";
 import { Academy } from "./Academy";
 import { GUIDE_MODULES, guideModule, tacticCount } from "./guideContent";
@@ -106,9 +107,9 @@ function ModuleDetail({ module, onBack }: { module: GuideModule; onBack: () => v
   const shown = current.tactics.filter((tactic) => level === null || tactic.level === level);
   return (
     <section className="guide-module" data-page="guide" data-module={module.id}>
-      <button type="button" className="guide-back" onClick={onBack}>
+      <Button variant="quiet" className="guide-back" onClick={onBack}>
         {t("guide.back")}
-      </button>
+      </Button>
       <nav className="guide-breadcrumb muted-text" aria-label={t("guide.root")}>
         <span>{t("guide.root")}</span>
         <span aria-hidden="true">›</span>
@@ -122,23 +123,20 @@ function ModuleDetail({ module, onBack }: { module: GuideModule; onBack: () => v
         <span className="guide-tag">{t("guide.tag")}</span>
       </h2>
       <p className="muted-text">{module.summary}</p>
-      <div className="guide-page-tabs" role="tablist">
-        {module.pages.map((entry) => (
-          <button
-            key={entry.id}
-            type="button"
-            role="tab"
-            data-guide-page={entry.id}
-            aria-selected={entry.id === current.id}
-            onClick={() => {
-              setPageId(entry.id);
-              setLevel(null);
-            }}
-          >
-            {t(entry.labelKey)}
-          </button>
-        ))}
-      </div>
+      <Tabs
+        className="guide-page-tabs"
+        label={t(module.labelKey)}
+        items={module.pages.map((entry) => ({
+          id: entry.id,
+          label: t(entry.labelKey),
+          extra: entry.tactics.length,
+        }))}
+        value={current.id}
+        onChange={(id) => {
+          setPageId(id);
+          setLevel(null);
+        }}
+      />
       <p className="guide-intro">{current.intro}</p>
       <div className="guide-level-chips">
         <button type="button" aria-pressed={level === null} onClick={() => setLevel(null)}>
