@@ -3,6 +3,7 @@
 import type { ReactNode } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championLabel } from "./championLabel";
+import { Badge, Button, Chip } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import type { ChallengeStanding } from "../dashboard/platformAlert";
 import type { CoachGoal, CoachInsight, CoachMetric, CoachProfile, CoachStatus } from "../coach/coachProfile";
@@ -177,9 +178,12 @@ export function CoachCard(props: CoachCardProps) {
           <span className="home-kicker">{t("coach.eyebrow")}</span>
           <h3>{t("coach.title")}</h3>
         </div>
-        <span className="lv-pill coach-badge" data-tone={tone}>
+        <Badge
+          className="coach-badge"
+          tone={tone === "danger" ? "danger" : tone === "warn" ? "warn" : tone === "good" ? "good" : "info"}
+        >
           {badge}
-        </span>
+        </Badge>
       </header>
       {!hasData ? (
         <div className="coach-state">
@@ -197,9 +201,7 @@ export function CoachCard(props: CoachCardProps) {
             <>
               <strong>{t(`coach.${status}.title`)}</strong>
               <p>{t(`coach.${status}.body`)}</p>
-              <button type="button" onClick={props.onRetry}>
-                {t("coach.retry")}
-              </button>
+              <Button onClick={props.onRetry}>{t("coach.retry")}</Button>
             </>
           ) : (
             <>
@@ -308,9 +310,9 @@ function CoachBody({
       <div className="coach-top-champions">
         <span className="home-kicker">{t("coach.topChamps")}</span>
         {profile.topChampions.map((entry) => (
-          <span key={entry.championName} className="lv-pill">
+          <Chip key={entry.championName}>
             {`${championLabel(entry.championName)} ${entry.games} ${t("coach.gamesShort")} ${Math.round(entry.winRate * 100)}%`}
-          </span>
+          </Chip>
         ))}
       </div>
       {profile.mode === "sr" ? (

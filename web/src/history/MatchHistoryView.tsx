@@ -25,6 +25,7 @@ import {
 import { findPlayer, participantsOf, playerFacts } from "./matchDetail";
 import { OpenedMatch, type DetailState } from "./OpenedMatch";
 import { championLabel } from "./championLabel";
+import { Button } from "../components/ui";
 import "./history.css";
 
 /** The statistics client's match detail and timeline; null when no service is configured. */
@@ -308,13 +309,9 @@ export function MatchHistoryView({
             </div>
           ))}
           {filtered.length > shown.length ? (
-            <button
-              type="button"
-              className="lv-history-more"
-              onClick={() => setShownCount((n) => n + PAGE_STEP)}
-            >
+            <Button className="lv-history-more" onClick={() => setShownCount((n) => n + PAGE_STEP)}>
               {t("history.more")} ({filtered.length - shown.length})
-            </button>
+            </Button>
           ) : null}
         </div>
       )}

@@ -5,7 +5,7 @@ import { Group } from "@visx/group";
 import { scaleLinear } from "@visx/scale";
 import { Line, LinePath } from "@visx/shape";
 import { useState } from "react";
-import { ChampionPortrait } from "../components/ui";
+import { Badge, ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championIdByName, championInfo } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
@@ -148,9 +148,9 @@ export function MatchReviewCard({
           <span className="home-kicker">{t("review.eyebrow")}</span>
           <strong>{championInfo(id).name}</strong>
         </span>
-        <span className="lv-pill">
+        <Badge tone={dataSource === "live-match" ? "good" : "neutral"}>
           {t(dataSource === "live-match" ? "review.source.live" : "review.source.demo")}
-        </span>
+        </Badge>
       </header>
       {highlight || tempoLine ? (
         <div className="review-insight">
