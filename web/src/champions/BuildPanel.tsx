@@ -8,7 +8,7 @@ import { fillTemplate } from "../i18n/fillTemplate";
 import { championInfo, type Role } from "../data/champions/catalogue";
 import { spellName } from "../data/gameModes";
 import { useI18n } from "../i18n/I18nContext";
-import { Tabs } from "../components/ui";
+import { Tabs, Truncate } from "../components/ui";
 import { itemName, runeIconUrl } from "../staticData/lookups";
 import type { BuildVariant } from "../championFacts/buildVariants";
 import type { CloudState } from "./useChampionStats";
@@ -149,9 +149,10 @@ function CloudView({ cloud, role }: { cloud: CloudState; role: Role }) {
       <ul className="build-rows">
         {stats.itemSets.slice(0, 5).map((set) => (
           <li key={set.items.join(">")}>
-            <span className="build-row-label">
-              {set.items.map((item) => itemName(item) ?? item).join(" › ")}
-            </span>
+            <Truncate
+              className="build-row-label"
+              text={String(set.items.map((item) => itemName(item) ?? item).join(" › "))}
+            />
             <span className={`rate-${rateTone(set.wins / Math.max(1, set.games))}`}>
               {percent(set.wins / Math.max(1, set.games))}
             </span>
@@ -163,7 +164,7 @@ function CloudView({ cloud, role }: { cloud: CloudState; role: Role }) {
       <ul className="build-rows">
         {stats.spellPairs.slice(0, 6).map((row) => (
           <li key={row.value}>
-            <span className="build-row-label">{spellPairLabel(row.value)}</span>
+            <Truncate className="build-row-label" text={String(spellPairLabel(row.value))} />
             <span>{percent(row.wins / Math.max(1, row.games))}</span>
             <span className="muted-text">{share(row.games)}</span>
           </li>
@@ -173,7 +174,7 @@ function CloudView({ cloud, role }: { cloud: CloudState; role: Role }) {
       <ul className="build-rows">
         {stats.boots.slice(0, 6).map((row) => (
           <li key={row.value}>
-            <span className="build-row-label">{itemName(row.value) ?? row.value}</span>
+            <Truncate className="build-row-label" text={String(itemName(row.value) ?? row.value)} />
             <span>{percent(row.wins / Math.max(1, row.games))}</span>
             <span className="muted-text">{share(row.games)}</span>
           </li>

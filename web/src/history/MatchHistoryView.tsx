@@ -25,7 +25,7 @@ import {
 import { findPlayer, participantsOf, playerFacts } from "./matchDetail";
 import { OpenedMatch, type DetailState } from "./OpenedMatch";
 import { championLabel } from "./championLabel";
-import { Button } from "../components/ui";
+import { Button, Truncate } from "../components/ui";
 import "./history.css";
 
 /** The statistics client's match detail and timeline; null when no service is configured. */
@@ -89,10 +89,10 @@ function MatchRow({
           <strong>{t(result)}</strong>
           <span className="lv-history-champion">{championLabel(record.champion)}</span>
         </span>
-        <small className="muted-text">
-          {t(queueLabelKey(record.queueId))} · {minutesOf(record.duration)}m ·{" "}
-          {fillTemplate(t(age.key), { n: age.n }, "keep")}
-        </small>
+        <Truncate
+          className="lv-history-when muted-text"
+          text={`${t(queueLabelKey(record.queueId))} · ${minutesOf(record.duration)}m · ${fillTemplate(t(age.key), { n: age.n }, "keep")}`}
+        />
       </span>
       <span className="lv-history-badges">
         {badges.map((badge) => (
@@ -111,19 +111,19 @@ function MatchRow({
         {column.kind === "arena" ? (
           <>
             <small>{t("progress.placement")}</small>
-            <span>{`${column.placement} · ${column.dpm ?? unavailable}`}</span>
+            <Truncate text={`${column.placement} · ${column.dpm ?? unavailable}`} />
           </>
         ) : column.kind === "damage" ? (
           <>
             <small>{t("score.damage")}</small>
-            <span>{`${column.dpm ?? unavailable}${column.damage ? ` · ${column.damage}` : ""}`}</span>
+            <Truncate text={`${column.dpm ?? unavailable}${column.damage ? ` · ${column.damage}` : ""}`} />
           </>
         ) : (
           <>
             <small>{t("score.farm")}</small>
-            <span>
-              {`${column.cs} · ${column.csPerMin}${column.laneOpponent ? ` · ${championLabel(column.laneOpponent)}` : ""}`}
-            </span>
+            <Truncate
+              text={`${column.cs} · ${column.csPerMin}${column.laneOpponent ? ` · ${championLabel(column.laneOpponent)}` : ""}`}
+            />
           </>
         )}
       </span>

@@ -177,8 +177,10 @@ function DuoRow({ entry }: { entry: DuoEntry }) {
       ) : (
         <span className="duo-initials">{entry.champion.slice(0, 2)}</span>
       )}
-      <strong>{entry.champion}</strong>
-      <span>{fill(t("duo.record"), { wr: Math.round(entry.winRate * 100), games: entry.games })}</span>
+      <strong>{id ? championInfo(id).name : entry.champion}</strong>
+      <span className="duo-record">
+        {fill(t("duo.record"), { wr: Math.round(entry.winRate * 100), games: entry.games })}
+      </span>
       <span className="duo-delta">{`${delta > 0 ? "+" : ""}${delta}`}</span>
     </li>
   );

@@ -2,7 +2,7 @@
 // damage, champions, rank and recent matches.
 import { useMemo, useState, type ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
-import { Button, Card, ChampionPortrait, Chip, Tabs, TierBadge } from "../components/ui";
+import { Button, Card, ChampionPortrait, Chip, Tabs, TierBadge, Truncate } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { Sparkline, TrendBadge } from "../components/personal/TrendGraphics";
 import { championIdByKey, championIdByName, championInfo } from "../data/champions/catalogue";
@@ -218,7 +218,7 @@ export function MetaCard({
               >
                 <span className="dash-meta-rank">{row.rank}</span>
                 <ChampionPortrait id={id} size="sm" />
-                <span className="dash-meta-name">{championInfo(id).name}</span>
+                <Truncate className="dash-meta-name" text={championInfo(id).name} />
                 <span className="dash-meta-pick">{`%${row.pickPercent} ${t("dash.metaPick")}`}</span>
                 <span className="dash-meta-bar" aria-hidden="true">
                   <span style={{ width: `${Math.round(row.bar * 100)}%` }} />
@@ -423,8 +423,8 @@ export function RecentMatches({
                 >
                   <ChampionPortrait id={id} size="sm" />
                   <span className="dash-match-who">
-                    <span className="dash-match-champion">{championInfo(id).name}</span>
-                    <span className="dash-match-queue">{t(row.queueKey)}</span>
+                    <Truncate className="dash-match-champion" text={championInfo(id).name} />
+                    <Truncate className="dash-match-queue" text={t(row.queueKey)} />
                   </span>
                   <span className="dash-match-lp-cell">
                     {row.lpDelta !== null ? (
