@@ -3,7 +3,7 @@
 import { useEffect, useRef, useState } from "react";
 import type { Role } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
-import { Button, Tabs, Truncate } from "../components/ui";
+import { Button, Tabs } from "../components/ui";
 import { championSquareUrl, loadingArtUrl, mapImageUrl } from "../staticData/lookups";
 import { Academy } from "./Academy";
 import { GUIDE_MODULES, guideModule, tacticCount } from "./guideContent";
@@ -212,7 +212,7 @@ export function GuideView({ playerRole = null }: GuideViewProps) {
             <span className="guide-your-role">{t("guide.yourRole")}</span>
           ) : null}
         </span>
-        <Truncate className="guide-card-summary muted-text" text={entry.summary} lines={2} />
+        <span className="guide-card-summary muted-text">{entry.summary}</span>
         <span className="guide-card-count">{`${tacticCount(entry)} ${t("guide.tactics")}`}</span>
       </span>
     </button>
