@@ -23,7 +23,7 @@ export function SkillGrid({ order }: { order: SkillOrderInput | null }) {
       <tbody>
         {SLOTS.map((slot) => (
           <tr key={slot} data-slot={slot}>
-            <th scope="row" className={`skill-grid-slot skill-${slot}`}>
+            <th scope="row" className={`skill-grid-slot skill-${slot.toLowerCase()}`}>
               {slot}
             </th>
             {levels.map((taken, index) => (
@@ -31,7 +31,7 @@ export function SkillGrid({ order }: { order: SkillOrderInput | null }) {
                 key={index}
                 data-level={index + 1}
                 data-taken={taken === slot ? "true" : undefined}
-                className={taken === slot ? `skill-cell skill-${slot}` : "skill-cell"}
+                className={taken === slot ? `skill-cell skill-${slot.toLowerCase()}` : "skill-cell"}
               >
                 {taken === slot ? slot : ""}
               </td>

@@ -69,7 +69,7 @@ describe("skill order grid", () => {
     expect(takenByLevel(view.container)).toEqual(expected.map((slot) => [slot]));
     for (const cell of view.container.querySelectorAll("td[data-taken]")) {
       const slot = cell.closest("tr")?.getAttribute("data-slot");
-      expect(cell.className).toContain(`skill-${slot}`);
+      expect(cell.className).toContain(`skill-${slot?.toLowerCase()}`);
       expect(cell.textContent).toBe(slot);
     }
     // The header counts the levels 1 to 18 and each row names its ability.

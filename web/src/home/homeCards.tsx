@@ -245,28 +245,26 @@ export function MetaCard({
 const RING_RADIUS = 15.9155; // a circumference of 100, so shares are dash lengths
 
 function DamageRing({ shares }: { shares: readonly { kind: string; share: number }[] }) {
-  let offset = 0;
+  // Each arc starts where the ones before it end, from twelve o'clock.
+  const starts = shares.map((_, index) =>
+    shares.slice(0, index).reduce((sum, entry) => sum + entry.share * 100, 0),
+  );
   return (
     <svg className="dash-damage-ring" viewBox="0 0 36 36" width={88} height={88} aria-hidden="true">
       <circle className="dash-damage-track" cx="18" cy="18" r={RING_RADIUS} fill="none" strokeWidth="4" />
-      {shares.map(({ kind, share }) => {
-        const length = share * 100;
-        const arc = (
-          <circle
-            key={kind}
-            className={`dash-damage-arc dash-damage-${kind}`}
-            cx="18"
-            cy="18"
-            r={RING_RADIUS}
-            fill="none"
-            strokeWidth="4"
-            strokeDasharray={`${length} ${100 - length}`}
-            strokeDashoffset={25 - offset}
-          />
-        );
-        offset += length;
-        return arc;
-      })}
+      {shares.map(({ kind, share }, index) => (
+        <circle
+          key={kind}
+          className={`dash-damage-arc dash-damage-${kind}`}
+          cx="18"
+          cy="18"
+          r={RING_RADIUS}
+          fill="none"
+          strokeWidth="4"
+          strokeDasharray={`${share * 100} ${100 - share * 100}`}
+          strokeDashoffset={25 - (starts[index] ?? 0)}
+        />
+      ))}
     </svg>
   );
 }
