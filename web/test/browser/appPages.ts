@@ -35,7 +35,7 @@ export { PAGE_IDS };
 
 // The pages that pass the audit, the accessibility check and have goldens; each page joins once
 // its layout is finished.
-export const AUDITED_PAGES: readonly PageId[] = ["draft"];
+export const AUDITED_PAGES: readonly PageId[] = ["draft", "home", "champions", "guide", "history"];
 
 /** A Chromium window with the statistics service the pages talk to, the filled account scripted in. */
 export interface PageSession extends ChromiumSession {
