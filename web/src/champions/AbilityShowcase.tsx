@@ -2,6 +2,7 @@
 // (paused until played, muted and looping) and its plain-text description and figures.
 import { useRef, useState } from "react";
 import { useI18n } from "../i18n/I18nContext";
+import { Button } from "../components/ui";
 import { abilityIconUrl } from "../staticData/lookups";
 import type { Ability, ChampionAbilities } from "../championFacts/abilities";
 import { abilityClip } from "../championFacts/championQuery";
@@ -98,9 +99,9 @@ export function AbilityShowcase({ champion, abilities, loading }: AbilityShowcas
               <source src={clip.webm} type="video/webm" onError={() => undefined} />
               <source src={clip.mp4} type="video/mp4" onError={() => setFailed(clipKey)} />
             </video>
-            <button type="button" className="ability-play" onClick={toggle}>
+            <Button size="sm" variant="primary" className="ability-play" onClick={toggle}>
               {isPlaying ? t("champion.video.pause") : t("champion.video.play")}
-            </button>
+            </Button>
           </>
         ) : (
           <p className="muted-text ability-clip-unavailable">{t("champion.video.unavailable")}</p>

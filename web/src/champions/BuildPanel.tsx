@@ -8,10 +8,11 @@ import { fillTemplate } from "../i18n/fillTemplate";
 import { championInfo, type Role } from "../data/champions/catalogue";
 import { spellName } from "../data/gameModes";
 import { useI18n } from "../i18n/I18nContext";
+import { Tabs, Truncate } from "../components/ui";
 import { itemName, runeIconUrl } from "../staticData/lookups";
 import type { BuildVariant } from "../championFacts/buildVariants";
 import type { CloudState } from "./useChampionStats";
-import { skillLevels } from "../championFacts/skillLevels";
+import { SkillGrid } from "./SkillGrid";
 
 const percent = (value: number) => `${(value * 100).toFixed(1)}%`;
 const grouped = (value: number) => value.toLocaleString("en-US");
@@ -25,47 +26,56 @@ function OptionView({ option }: { option: BuildVariant }) {
   );
   return (
     <div className="build-option" data-option={option.id}>
-      <div className="build-card">
+      <div className="build-card build-runes">
         <h4>{t("champion.build.runes")}</h4>
-        <p>{option.rune.primaryTree}</p>
-        <p>
-          {keystoneIcon ? <img src={keystoneIcon} alt="" width={24} height={24} /> : null}{" "}
-          {option.rune.keystone}
-        </p>
-        <p>{option.rune.secondaryTree}</p>
-        <p className="muted-text">
-          {t("champion.build.shards")}: {option.rune.shards.join(" · ")}
-        </p>
+        <dl className="build-facts">
+          <div>
+            <dt>{option.rune.primaryTree}</dt>
+            <dd className="build-keystone">
+              {keystoneIcon ? <img src={keystoneIcon} alt="" width={24} height={24} /> : null}
+              <span>{option.rune.keystone}</span>
+            </dd>
+          </div>
+          <div>
+            <dt>{option.rune.secondaryTree}</dt>
+            <dd className="muted-text">
+              {t("champion.build.shards")}: {option.rune.shards.join(" · ")}
+            </dd>
+          </div>
+        </dl>
       </div>
-      <div className="build-card">
+      <div className="build-card build-items">
         <h4>{t("champion.build.items")}</h4>
-        <p>
-          {t("champion.build.starting")}: {option.build.startingItems.join(", ")}
-        </p>
-        <p>{t("champion.build.order")}</p>
-        <ol>
-          {option.build.buildOrder.map((item) => (
-            <li key={item}>{item}</li>
-          ))}
-        </ol>
-        <p>
-          {t("champion.build.boots")}: {option.build.boots}
-        </p>
-        {situational.length > 0 ? (
-          <p>
-            {t("champion.build.situational")}: {situational.join(", ")}
-          </p>
-        ) : null}
+        <dl className="build-facts">
+          <div>
+            <dt>{t("champion.build.starting")}</dt>
+            <dd>{option.build.startingItems.join(", ")}</dd>
+          </div>
+          <div>
+            <dt>{t("champion.build.order")}</dt>
+            <dd>
+              <ol className="build-order">
+                {option.build.buildOrder.map((item) => (
+                  <li key={item}>{item}</li>
+                ))}
+              </ol>
+            </dd>
+          </div>
+          <div>
+            <dt>{t("champion.build.boots")}</dt>
+            <dd>{option.build.boots}</dd>
+          </div>
+          {situational.length > 0 ? (
+            <div>
+              <dt>{t("champion.build.situational")}</dt>
+              <dd>{situational.join(", ")}</dd>
+            </div>
+          ) : null}
+        </dl>
       </div>
-      <div className="build-card">
+      <div className="build-card build-skills">
         <h4>{t("champion.build.skills")}</h4>
-        <ol className="skill-levels" data-testid="skill-levels">
-          {skillLevels(option.skillOrder).map((slot, index) => (
-            <li key={index} className={`skill-level skill-${slot ?? "none"}`} data-level={index + 1}>
-              {slot ?? "·"}
-            </li>
-          ))}
-        </ol>
+        <SkillGrid order={option.skillOrder} />
         <p className="muted-text">{option.skillOrder.note}</p>
       </div>
     </div>
@@ -102,17 +112,21 @@ function LearnedView({ learned, champion }: { learned: LearnedBuilds | null | un
           "keep",
         )}
       </p>
-      {rows.map(([key, options]) => {
-        const best = mostPlayed(options);
-        return (
-          <p key={key}>
-            {t(key)}:{" "}
-            {best
-              ? `${itemName(best.value) ?? best.value} (${grouped(best.games)})`
-              : t("champion.build.learnedThin")}
-          </p>
-        );
-      })}
+      <dl className="build-facts">
+        {rows.map(([key, options]) => {
+          const best = mostPlayed(options);
+          return (
+            <div key={key}>
+              <dt>{t(key)}</dt>
+              <dd>
+                {best
+                  ? `${itemName(best.value) ?? best.value} (${grouped(best.games)})`
+                  : t("champion.build.learnedThin")}
+              </dd>
+            </div>
+          );
+        })}
+      </dl>
     </div>
   );
 }
@@ -132,31 +146,37 @@ function CloudView({ cloud, role }: { cloud: CloudState; role: Role }) {
     <div className="build-cloud">
       <p>{fillTemplate(t("champion.cloud.setsSource"), { games: grouped(stats.games) }, "keep")}</p>
       {stats.itemSets.length === 0 ? <p className="muted-text">{t("champion.cloud.setsEmpty")}</p> : null}
-      <ul>
+      <ul className="build-rows">
         {stats.itemSets.slice(0, 5).map((set) => (
           <li key={set.items.join(">")}>
-            {set.items.map((item) => itemName(item) ?? item).join(" › ")} ·{" "}
+            <Truncate
+              className="build-row-label"
+              text={String(set.items.map((item) => itemName(item) ?? item).join(" › "))}
+            />
             <span className={`rate-${rateTone(set.wins / Math.max(1, set.games))}`}>
               {percent(set.wins / Math.max(1, set.games))}
-            </span>{" "}
-            · {grouped(set.games)}
+            </span>
+            <span className="muted-text">{grouped(set.games)}</span>
           </li>
         ))}
       </ul>
       <h5>{t("champion.cloud.spells")}</h5>
-      <ul>
+      <ul className="build-rows">
         {stats.spellPairs.slice(0, 6).map((row) => (
           <li key={row.value}>
-            {spellPairLabel(row.value)} · {percent(row.wins / Math.max(1, row.games))} · {share(row.games)}
+            <Truncate className="build-row-label" text={String(spellPairLabel(row.value))} />
+            <span>{percent(row.wins / Math.max(1, row.games))}</span>
+            <span className="muted-text">{share(row.games)}</span>
           </li>
         ))}
       </ul>
       <h5>{t("champion.build.boots")}</h5>
-      <ul>
+      <ul className="build-rows">
         {stats.boots.slice(0, 6).map((row) => (
           <li key={row.value}>
-            {itemName(row.value) ?? row.value} · {percent(row.wins / Math.max(1, row.games))} ·{" "}
-            {share(row.games)}
+            <Truncate className="build-row-label" text={String(itemName(row.value) ?? row.value)} />
+            <span>{percent(row.wins / Math.max(1, row.games))}</span>
+            <span className="muted-text">{share(row.games)}</span>
           </li>
         ))}
       </ul>
@@ -200,21 +220,20 @@ export function BuildPanel({ champion, options, learned, cloud, role }: BuildPan
   return (
     <details className="champion-panel" open data-testid="champion-build">
       <summary>
-        {t("champion.build.title")} <span className="muted-text">{options.length}</span>
+        <span>{t("champion.build.title")}</span>
+        <span className="champion-panel-count">{options.length}</span>
       </summary>
-      <div className="build-tabs" role="tablist">
-        {tabs.map(([key, value, label]) => (
-          <button
-            key={key}
-            type="button"
-            role="tab"
-            aria-selected={same(tab, value)}
-            onClick={() => choose(value)}
-          >
-            {label}
-          </button>
-        ))}
-      </div>
+      <Tabs
+        className="build-tabs"
+        size="sm"
+        label={t("champion.build.title")}
+        items={tabs.map(([key, , label]) => ({ id: key, label }))}
+        value={tabs.find(([, value]) => same(tab, value))?.[0] ?? ""}
+        onChange={(key) => {
+          const next = tabs.find(([id]) => id === key);
+          if (next) choose(next[1]);
+        }}
+      />
       {option ? <OptionView option={option} /> : null}
       {tab.kind === "learned" ? <LearnedView learned={learned} champion={champion} /> : null}
       {tab.kind === "cloud" ? <CloudView cloud={cloud} role={role} /> : null}

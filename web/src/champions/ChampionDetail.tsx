@@ -8,7 +8,7 @@ import {
   type MatchupEntry,
   type MatchupTable,
 } from "../evidence/matchupTable";
-import { ChampionPortrait } from "../components/ui";
+import { Button, ChampionPortrait, Stat, StatRow } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championInfo, championName, ROLE_ORDER } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
@@ -79,19 +79,32 @@ function useAbilities(champion: string, locale: string) {
     : { loading: true, abilities: null };
 }
 
+function ChampionRows({
+  rows,
+}: {
+  rows: ReadonlyArray<{ champion: string; winRate: number; games: number }>;
+}) {
+  return (
+    <ul className="champion-rows">
+      {rows.map((row) => (
+        <li key={row.champion}>
+          <ChampionPortrait id={row.champion} size="sm" />
+          <span className="champion-rows-name" title={championName(row.champion)}>
+            {championName(row.champion)}
+          </span>
+          <span className={`rate-${rateTone(row.winRate)}`}>{percent(row.winRate)}</span>
+          <span className="muted-text">{grouped(row.games)}</span>
+        </li>
+      ))}
+    </ul>
+  );
+}
+
 function MatchupList({ title, rows }: { title: string; rows: readonly MatchupEntry[] }) {
   return (
     <div className="champion-matchups">
       <h4>{title}</h4>
-      <ul>
-        {rows.map((row) => (
-          <li key={row.champion}>
-            <ChampionPortrait id={row.champion} size="sm" /> {championName(row.champion)}{" "}
-            <span className={`rate-${rateTone(row.winRate)}`}>{percent(row.winRate)}</span> ·{" "}
-            {grouped(row.games)}
-          </li>
-        ))}
-      </ul>
+      <ChampionRows rows={rows} />
     </div>
   );
 }
@@ -127,27 +140,36 @@ export function ChampionDetail(props: ChampionDetailProps) {
       data-page="champions"
       data-champion={champion}
     >
-      <button type="button" className="champion-back" onClick={props.onBack}>
+      <Button variant="quiet" className="champion-back" onClick={props.onBack}>
         {t("champions.back")}
-      </button>
+      </Button>
       <header className="champion-hero" style={{ backgroundImage: `url("${splashArtUrl(champion)}")` }}>
-        <h1>{info.name}</h1>
-        {abilities?.title ? <p className="champion-title">{abilities.title}</p> : null}
-        <p>
-          {t("champion.hero.role")}: {t(`role.${role}`)}
-        </p>
-        {winRate ? (
-          <p data-testid="hero-win-rate">
-            {t("champion.hero.winRate")}:{" "}
-            <span className={`rate-${rateTone(winRate.value)}`}>{percent(winRate.value)}</span> ·{" "}
-            {fillTemplate(t("champion.hero.games"), { n: grouped(winRate.games) }, "keep")}
-          </p>
-        ) : null}
-        {abilities?.difficulty ? (
-          <p>
-            {t("champion.hero.difficulty")}: {abilities.difficulty}/10
-          </p>
-        ) : null}
+        <div className="champion-hero-text">
+          <h1>{info.name}</h1>
+          {abilities?.title ? <p className="champion-title">{abilities.title}</p> : null}
+        </div>
+        <StatRow className="champion-hero-stats">
+          <Stat label={t("champion.hero.role")} value={t(`role.${role}`)} />
+          {winRate ? (
+            <div data-testid="hero-win-rate">
+              <Stat
+                label={t("champion.hero.winRate")}
+                value={percent(winRate.value)}
+                tone={
+                  rateTone(winRate.value) === "good"
+                    ? "good"
+                    : rateTone(winRate.value) === "bad"
+                      ? "danger"
+                      : "neutral"
+                }
+                detail={fillTemplate(t("champion.hero.games"), { n: grouped(winRate.games) }, "keep")}
+              />
+            </div>
+          ) : null}
+          {abilities?.difficulty ? (
+            <Stat label={t("champion.hero.difficulty")} value={`${abilities.difficulty}/10`} />
+          ) : null}
+        </StatRow>
         {stats ? (
           <div className="champion-role-strip">
             {ROLE_ORDER.map((lane) => {
@@ -166,36 +188,40 @@ export function ChampionDetail(props: ChampionDetailProps) {
                       : t(`role.${lane}`)
                   }
                 >
-                  <img src={icon} alt="" width={16} height={16} />
-                  {value >= 0.01 ? percent(value) : "—"}
+                  <img src={icon} alt={t(`role.${lane}`)} width={16} height={16} />
+                  <span>{value >= 0.01 ? percent(value) : "—"}</span>
                 </span>
               );
             })}
           </div>
         ) : null}
         {stats && firstRole ? (
-          <p className="muted-text">
-            {fillTemplate(
-              t("champion.summary"),
-              {
-                name: info.name,
-                wr: percent(stats.wins / Math.max(1, stats.games)),
-                games: grouped(stats.games),
-                role: t(`role.${firstRole.role}`),
-                share: percent(share(firstRole.games)),
-              },
-              "keep",
-            )}{" "}
-            {fillTemplate(
-              t("champion.dataAge"),
-              { min: Math.max(1, Math.round((openedAt - stats.computedAt) / 60_000)) },
-              "keep",
-            )}
+          <p className="champion-summary">
+            <span>
+              {fillTemplate(
+                t("champion.summary"),
+                {
+                  name: info.name,
+                  wr: percent(stats.wins / Math.max(1, stats.games)),
+                  games: grouped(stats.games),
+                  role: t(`role.${firstRole.role}`),
+                  share: percent(share(firstRole.games)),
+                },
+                "keep",
+              )}
+            </span>
+            <span className="muted-text">
+              {fillTemplate(
+                t("champion.dataAge"),
+                { min: Math.max(1, Math.round((openedAt - stats.computedAt) / 60_000)) },
+                "keep",
+              )}
+            </span>
           </p>
         ) : null}
-        <button type="button" className="champion-guide-bridge" onClick={props.onOpenGuide}>
+        <Button variant="primary" className="champion-guide-bridge" onClick={props.onOpenGuide}>
           {t("champion.guideBridge")}
-        </button>
+        </Button>
       </header>
       <div className="champion-columns">
         <aside className="champion-side">
@@ -207,7 +233,9 @@ export function ChampionDetail(props: ChampionDetailProps) {
             role={role}
           />
           <details className="champion-panel" open>
-            <summary>{t("champion.intel.counters")}</summary>
+            <summary>
+              <span>{t("champion.intel.counters")}</span>
+            </summary>
             {goodInto.length === 0 && badInto.length === 0 ? (
               <p className="muted-text">{t("champion.intel.countersEmpty")}</p>
             ) : (
@@ -219,19 +247,20 @@ export function ChampionDetail(props: ChampionDetailProps) {
             <p className="muted-text">{t("champion.intel.countersNote")}</p>
           </details>
           <details className="champion-panel" open>
-            <summary>{t("champion.intel.synergies")}</summary>
+            <summary>
+              <span>{t("champion.intel.synergies")}</span>
+            </summary>
             {teammates.length === 0 ? (
               <p className="muted-text">{t("champion.intel.synergiesEmpty")}</p>
             ) : (
               <>
-                <ul>
-                  {teammates.map((pair) => (
-                    <li key={pair.b}>
-                      <ChampionPortrait id={pair.b} size="sm" /> {championName(pair.b)} {percent(pair.winRate)}{" "}
-                      · {grouped(pair.games)}
-                    </li>
-                  ))}
-                </ul>
+                <ChampionRows
+                  rows={teammates.map((pair) => ({
+                    champion: pair.b,
+                    winRate: pair.winRate,
+                    games: pair.games,
+                  }))}
+                />
                 <p className="muted-text">{t("champion.intel.synergiesNote")}</p>
               </>
             )}
@@ -248,9 +277,11 @@ export function ChampionDetail(props: ChampionDetailProps) {
                 const icon = ability ? abilityIconUrl(ability.slot, ability.icon) : null;
                 return (
                   <div key={`${tip.slot}-${tip.title}`} className="mastery-tip">
-                    <h4>
-                      {icon ? <img src={icon} alt="" width={24} height={24} /> : null} {tip.slot} ·{" "}
-                      {tip.abilityName} · {tip.title}
+                    <h4 className="mastery-head">
+                      {icon ? <img src={icon} alt="" width={28} height={28} /> : null}
+                      <span className="mastery-slot">{tip.slot}</span>
+                      <span className="mastery-ability">{tip.abilityName}</span>
+                      <span className="mastery-title">{tip.title}</span>
                     </h4>
                     <ol>
                       {tip.steps.map((step) => (
@@ -272,22 +303,29 @@ export function ChampionDetail(props: ChampionDetailProps) {
                 return (
                   <details key={combo.partner} className="duo-combo" open={index === 0}>
                     <summary>
-                      <ChampionPortrait id={champion} size="sm" />
-                      <ChampionPortrait id={combo.partner} size="sm" /> {championName(combo.partner)} ·{" "}
-                      {t(`role.${combo.partnerRole}`)}
+                      <span className="duo-pair" aria-hidden="true">
+                        <ChampionPortrait id={champion} size="sm" />
+                        <ChampionPortrait id={combo.partner} size="sm" />
+                      </span>
+                      <span className="duo-partner">
+                        <strong>{championName(combo.partner)}</strong>
+                        <span className="muted-text">{t(`role.${combo.partnerRole}`)}</span>
+                      </span>
                       {record ? (
-                        <>
-                          {" "}
-                          · {percent(record.winRate)} ·{" "}
-                          {fillTemplate(t("champion.duo.games"), { n: grouped(record.games) }, "keep")}
-                        </>
-                      ) : null}{" "}
-                      · {combo.title}
+                        <span className="duo-record">
+                          <span>{percent(record.winRate)}</span>
+                          <span className="muted-text">
+                            {fillTemplate(t("champion.duo.games"), { n: grouped(record.games) }, "keep")}
+                          </span>
+                        </span>
+                      ) : null}
+                      <span className="duo-title">{combo.title}</span>
                     </summary>
                     <ol>
                       {combo.steps.map((step) => (
                         <li key={`${step.actor}-${step.key}-${step.text}`}>
-                          <span className={`duo-key duo-key-${step.actor}`}>{step.key}</span> {step.text}
+                          <span className={`duo-key duo-key-${step.actor}`}>{step.key}</span>
+                          <span>{step.text}</span>
                         </li>
                       ))}
                     </ol>

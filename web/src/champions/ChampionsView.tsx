@@ -3,7 +3,7 @@
 import { useMemo, useState, useSyncExternalStore } from "react";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import type { MatchupTable } from "../evidence/matchupTable";
-import { ChampionPortrait } from "../components/ui";
+import { ChampionPortrait, Input, SegmentedControl } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import {
   championCatalogue,
@@ -18,6 +18,7 @@ import { ChampionDetail } from "./ChampionDetail";
 import { filterChampions } from "../championFacts/championQuery";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import type { ChampionStatsClient } from "./useChampionStats";
+import "./champions.css";
 
 export interface ChampionsViewProps {
   metaStats?: readonly MetaStatRow[];
@@ -58,37 +59,33 @@ export function ChampionsView(props: ChampionsViewProps) {
 
   return (
     <section className="champions-page" data-testid="champions-page" data-page="champions">
-      <header>
+      <header className="champions-head">
         <h1>{t("champions.title")}</h1>
         <p className="muted-text">{t("champions.sub")}</p>
       </header>
-      <input
-        type="search"
-        className="champions-search"
-        aria-label={t("champions.search")}
-        placeholder={t("champions.search")}
-        value={query}
-        onChange={(event) => setQuery(event.target.value)}
-      />
-      <div className="champions-lanes" role="group">
-        <button type="button" aria-pressed={lane === null} onClick={() => setLane(null)}>
-          {t("champions.allLanes")}
-        </button>
-        {ROLE_ORDER.map((role) => (
-          <button
-            key={role}
-            type="button"
-            data-lane={role}
-            aria-pressed={lane === role}
-            onClick={() => setLane((current) => (current === role ? null : role))}
-          >
-            {t(`role.${role}`)}
-          </button>
-        ))}
+      <div className="champions-toolbar">
+        <Input
+          type="search"
+          className="champions-search"
+          aria-label={t("champions.search")}
+          placeholder={t("champions.search")}
+          value={query}
+          onChange={(event) => setQuery(event.target.value)}
+        />
+        <SegmentedControl
+          className="champions-lanes"
+          label={t("champions.lane")}
+          items={[
+            { id: "all", label: t("champions.allLanes") },
+            ...ROLE_ORDER.map((role) => ({ id: role, label: t(`role.${role}`) })),
+          ]}
+          value={lane ?? "all"}
+          onChange={(id) => setLane(id === "all" || id === lane ? null : (id as Role))}
+        />
+        <p className="champions-count muted-text" aria-live="polite">
+          {fillTemplate(t("champions.count"), { n: champions.length }, "keep")}
+        </p>
       </div>
-      <p className="champions-count muted-text">
-        {fillTemplate(t("champions.count"), { n: champions.length }, "keep")}
-      </p>
       {champions.length === 0 ? (
         <p className="muted-text">{t("champions.noMatch")}</p>
       ) : (
@@ -99,10 +96,11 @@ export function ChampionsView(props: ChampionsViewProps) {
                 type="button"
                 className="champions-card"
                 data-champion={champion.id}
+                title={champion.name}
                 onClick={() => setOpen(champion.id)}
               >
                 <ChampionPortrait id={champion.id} size="md" />
-                <span>{champion.name}</span>
+                <span className="champions-card-name">{champion.name}</span>
               </button>
             </li>
           ))}

@@ -1,6 +1,6 @@
 // The academy on top of the guide: the role quiz, its result and the learning path dashboard.
 import { useState } from "react";
-import { ChampionPortrait } from "../components/ui";
+import { Button, ChampionPortrait, LockIcon } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName, ROLE_ORDER, type Role } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
@@ -66,20 +66,22 @@ function Quiz(props: {
       </div>
       <div className="academy-quiz-footer">
         {step > 0 ? (
-          <button type="button" onClick={() => setStep(step - 1)}>
+          <Button variant="quiet" onClick={() => setStep(step - 1)}>
             {t("academy.quiz.back")}
-          </button>
+          </Button>
         ) : null}
         {props.canCancel ? (
-          <button type="button" onClick={props.onCancel}>
+          <Button variant="quiet" onClick={props.onCancel}>
             {t("academy.quiz.cancel")}
-          </button>
+          </Button>
         ) : (
-          <button type="button" onClick={props.onSkip}>
+          <Button variant="quiet" onClick={props.onSkip}>
             {t("academy.quiz.skip")}
-          </button>
+          </Button>
         )}
-        <span>{fillTemplate(t("academy.quiz.step"), { n: step + 1, total: QUIZ.length }, "keep")}</span>
+        <span className="academy-step">
+          {fillTemplate(t("academy.quiz.step"), { n: step + 1, total: QUIZ.length }, "keep")}
+        </span>
         <span className="academy-dots" aria-hidden="true">
           {QUIZ.map((entry, index) => (
             <span key={entry.id} className={index <= step ? "academy-dot academy-dot-on" : "academy-dot"} />
@@ -133,9 +135,9 @@ export function Academy({ onOpenModule }: AcademyProps) {
       <section className="academy" data-state="invite">
         <h3>{t("academy.invite.title")}</h3>
         <p className="muted-text">{t("academy.invite.body")}</p>
-        <button type="button" onClick={() => setState("quiz")}>
+        <Button variant="primary" className="academy-invite-cta" onClick={() => setState("quiz")}>
           {t("academy.invite.cta")}
-        </button>
+        </Button>
       </section>
     );
   }
@@ -164,18 +166,19 @@ export function Academy({ onOpenModule }: AcademyProps) {
         </p>
         <div className="academy-starters">
           {STARTER_CHAMPIONS[role].map((champion) => (
-            <span key={champion}>
-              <ChampionPortrait id={champion} size="sm" /> {championName(champion)}
+            <span key={champion} className="academy-starter">
+              <ChampionPortrait id={champion} size="md" />
+              <span>{championName(champion)}</span>
             </span>
           ))}
         </div>
         <p className="muted-text">{t("academy.result.championsNote")}</p>
-        <button type="button" className="academy-start" onClick={() => setState("dashboard")}>
-          {t("academy.result.start")}
-        </button>
-        <button type="button" onClick={retake}>
-          {t("academy.retake")}
-        </button>
+        <div className="academy-actions">
+          <Button variant="primary" className="academy-start" onClick={() => setState("dashboard")}>
+            {t("academy.result.start")}
+          </Button>
+          <Button onClick={retake}>{t("academy.retake")}</Button>
+        </div>
         <p className="muted-text">{t("academy.result.hint")}</p>
       </section>
     );
@@ -187,11 +190,15 @@ export function Academy({ onOpenModule }: AcademyProps) {
   const doneCount = lessons.filter((lesson) => done.has(lesson.key)).length;
   return (
     <section className="academy" data-state="dashboard" data-role={role}>
-      <p className="academy-eyebrow">{t("academy.path.eyebrow")}</p>
-      <h3>{fillTemplate(t("academy.path.title"), { role: t(`role.${role}`) }, "keep")}</h3>
-      <button type="button" onClick={retake}>
-        {t("academy.retake")}
-      </button>
+      <header className="academy-head">
+        <div>
+          <p className="academy-eyebrow">{t("academy.path.eyebrow")}</p>
+          <h3>{fillTemplate(t("academy.path.title"), { role: t(`role.${role}`) }, "keep")}</h3>
+        </div>
+        <Button size="sm" onClick={retake}>
+          {t("academy.retake")}
+        </Button>
+      </header>
       <div className="academy-bar" title={`${Math.round((doneCount / lessons.length) * 100)}%`}>
         <span style={{ width: `${Math.round((doneCount / lessons.length) * 100)}%` }} />
       </div>
@@ -215,36 +222,46 @@ export function Academy({ onOpenModule }: AcademyProps) {
             data-stage={stage.id}
             data-open={open ? "true" : "false"}
           >
-            <h4>
-              {fillTemplate(t("academy.stage.n"), { n: index + 1 }, "keep")} · {t(stage.titleKey)}
+            <h4 className="academy-stage-title">
+              <span className="academy-stage-n">
+                {fillTemplate(t("academy.stage.n"), { n: index + 1 }, "keep")}
+              </span>
+              <span>{t(stage.titleKey)}</span>
             </h4>
-            {stage.lessons.map((lesson) => (
-              <article key={lesson.key} className="academy-lesson" data-lesson={lesson.key}>
-                <strong>{t(`academy.lesson.${lesson.id}.title`)}</strong>
-                <p className="muted-text">{t(`academy.lesson.${lesson.id}.summary`)}</p>
-                {open ? (
-                  <button
-                    type="button"
-                    className="academy-open"
-                    data-module={lesson.module}
-                    onClick={(event) => onOpenModule(lesson.module, event.currentTarget)}
+            <div className="academy-lessons">
+              {stage.lessons.map((lesson) => (
+                <article key={lesson.key} className="academy-lesson" data-lesson={lesson.key}>
+                  <strong>{t(`academy.lesson.${lesson.id}.title`)}</strong>
+                  <p className="muted-text">{t(`academy.lesson.${lesson.id}.summary`)}</p>
+                  {open ? (
+                    <Button
+                      size="sm"
+                      variant="primary"
+                      className="academy-open"
+                      data-module={lesson.module}
+                      onClick={(event) => onOpenModule(lesson.module, event.currentTarget)}
+                    >
+                      {t("academy.open")}
+                    </Button>
+                  ) : (
+                    <span className="academy-locked">
+                      <LockIcon size={14} />
+                      <span>{lockReason}</span>
+                    </span>
+                  )}
+                  <Button
+                    size="sm"
+                    variant="quiet"
+                    className="academy-done"
+                    aria-pressed={done.has(lesson.key)}
+                    disabled={!open}
+                    onClick={() => save(toggleLesson(progress, lesson.key))}
                   >
-                    {t("academy.open")}
-                  </button>
-                ) : (
-                  <span className="academy-locked">{lockReason}</span>
-                )}
-                <button
-                  type="button"
-                  className="academy-done"
-                  aria-pressed={done.has(lesson.key)}
-                  disabled={!open}
-                  onClick={() => save(toggleLesson(progress, lesson.key))}
-                >
-                  {done.has(lesson.key) ? t("academy.markedDone") : t("academy.markDone")}
-                </button>
-              </article>
-            ))}
+                    {done.has(lesson.key) ? t("academy.markedDone") : t("academy.markDone")}
+                  </Button>
+                </article>
+              ))}
+            </div>
           </div>
         );
       })}
@@ -256,8 +273,11 @@ export function Academy({ onOpenModule }: AcademyProps) {
             data-module={laneModuleId(other)}
             onClick={(event) => onOpenModule(laneModuleId(other), event.currentTarget)}
           >
-            <strong>{t(`role.${other}`)}</strong> <span>{t(`academy.laneSummary.${other}`)}</span>{" "}
-            <span className="academy-badge">{t("academy.explore.laneBadge")}</span>
+            <span className="academy-explore-title">
+              <strong>{t(`role.${other}`)}</strong>
+              <span className="academy-badge">{t("academy.explore.laneBadge")}</span>
+            </span>
+            <span className="academy-explore-summary">{t(`academy.laneSummary.${other}`)}</span>
           </button>
         ))}
         {(["map", "settings"] as const).map((id) => (
@@ -267,8 +287,11 @@ export function Academy({ onOpenModule }: AcademyProps) {
             data-module={id}
             onClick={(event) => onOpenModule(id, event.currentTarget)}
           >
-            <strong>{t(`academy.explore.${id}`)}</strong> <span>{guideModule(id)?.summary}</span>{" "}
-            <span className="academy-badge">{t("academy.explore.generalBadge")}</span>
+            <span className="academy-explore-title">
+              <strong>{t(`academy.explore.${id}`)}</strong>
+              <span className="academy-badge">{t("academy.explore.generalBadge")}</span>
+            </span>
+            <span className="academy-explore-summary">{guideModule(id)?.summary}</span>
           </button>
         ))}
       </div>

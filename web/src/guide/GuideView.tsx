@@ -3,11 +3,13 @@
 import { useEffect, useRef, useState } from "react";
 import type { Role } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
+import { Button, Tabs } from "../components/ui";
 import { championSquareUrl, loadingArtUrl, mapImageUrl } from "../staticData/lookups";
 import { Academy } from "./Academy";
 import { GUIDE_MODULES, guideModule, tacticCount } from "./guideContent";
 import type { GuideModule, Tactic, TacticLevel } from "./guideTypes";
 import { MapSketch, SettingsMock } from "./GuideVisuals";
+import "./guide.css";
 
 export interface GuideViewProps {
   playerRole?: Role | null;
@@ -49,6 +51,12 @@ function ModuleArt({ module }: { module: GuideModule }) {
   );
 }
 
+function ModuleIcon({ module }: { module: GuideModule }) {
+  const src =
+    module.id === "map" ? mapImageUrl() : championSquareUrl(module.role ? LANE_ART[module.role] : "darius");
+  return <img className="guide-module-icon" src={src} alt="" width={32} height={32} />;
+}
+
 function TacticCard({ tactic }: { tactic: Tactic }) {
   const { t } = useI18n();
   const visual = tactic.playbook.visual;
@@ -56,9 +64,10 @@ function TacticCard({ tactic }: { tactic: Tactic }) {
     <article className="guide-tactic" data-tactic={tactic.id} data-level={tactic.level}>
       <span className={`guide-level guide-level-${tactic.level}`}>{t(`guide.level.${tactic.level}`)}</span>
       <h4>{tactic.title}</h4>
-      <p>
-        <strong>{t("guide.why")}</strong> {tactic.detail}
-      </p>
+      <div className="guide-field" data-field="why">
+        <strong>{t("guide.why")}</strong>
+        <p>{tactic.detail}</p>
+      </div>
       {visual?.kind === "settings" ? <SettingsMock visual={visual} /> : null}
       {visual?.kind === "map" ? <MapSketch visual={visual} /> : null}
       <p className="guide-flow-label">{t("guide.visual.flow")}</p>
@@ -68,17 +77,21 @@ function TacticCard({ tactic }: { tactic: Tactic }) {
         ))}
       </ol>
       <div className="guide-media muted-text">
-        <strong>{t("guide.media.soon")}</strong> {t("guide.media.hint")}
+        <strong>{t("guide.media.soon")}</strong>
+        <span>{t("guide.media.hint")}</span>
       </div>
-      <p>
-        <strong>{t("guide.scenario")}</strong> {tactic.scenario}
-      </p>
-      <p>
-        <strong>{t("guide.check")}</strong> {tactic.playbook.check}
-      </p>
-      <p>
-        <strong>{t("guide.mistake")}</strong> {tactic.playbook.mistake}
-      </p>
+      <div className="guide-field" data-field="scenario">
+        <strong>{t("guide.scenario")}</strong>
+        <p>{tactic.scenario}</p>
+      </div>
+      <div className="guide-field" data-field="check">
+        <strong>{t("guide.check")}</strong>
+        <p>{tactic.playbook.check}</p>
+      </div>
+      <div className="guide-field" data-field="mistake">
+        <strong>{t("guide.mistake")}</strong>
+        <p>{tactic.playbook.mistake}</p>
+      </div>
     </article>
   );
 }
@@ -94,37 +107,41 @@ function ModuleDetail({ module, onBack }: { module: GuideModule; onBack: () => v
   const shown = current.tactics.filter((tactic) => level === null || tactic.level === level);
   return (
     <section className="guide-module" data-page="guide" data-module={module.id}>
-      <button type="button" className="guide-back" onClick={onBack}>
+      <Button variant="quiet" className="guide-back" onClick={onBack}>
         {t("guide.back")}
-      </button>
-      <nav className="guide-breadcrumb muted-text">
-        {t("guide.root")} › {t(module.labelKey)} › {t(current.labelKey)}
+      </Button>
+      <nav className="guide-breadcrumb muted-text" aria-label={t("guide.root")}>
+        <span>{t("guide.root")}</span>
+        <span aria-hidden="true">›</span>
+        <span>{t(module.labelKey)}</span>
+        <span aria-hidden="true">›</span>
+        <span>{t(current.labelKey)}</span>
       </nav>
-      <h2 ref={heading} tabIndex={-1}>
-        {t(module.labelKey)} <span className="guide-tag">{t("guide.tag")}</span>
+      <h2 ref={heading} tabIndex={-1} className="guide-module-title">
+        <ModuleIcon module={module} />
+        <span>{t(module.labelKey)}</span>
+        <span className="guide-tag">{t("guide.tag")}</span>
       </h2>
       <p className="muted-text">{module.summary}</p>
-      <div className="guide-page-tabs" role="tablist">
-        {module.pages.map((entry) => (
-          <button
-            key={entry.id}
-            type="button"
-            role="tab"
-            data-guide-page={entry.id}
-            aria-selected={entry.id === current.id}
-            onClick={() => {
-              setPageId(entry.id);
-              setLevel(null);
-            }}
-          >
-            {t(entry.labelKey)}
-          </button>
-        ))}
-      </div>
+      <Tabs
+        className="guide-page-tabs"
+        label={t(module.labelKey)}
+        items={module.pages.map((entry) => ({
+          id: entry.id,
+          label: t(entry.labelKey),
+          extra: entry.tactics.length,
+        }))}
+        value={current.id}
+        onChange={(id) => {
+          setPageId(id);
+          setLevel(null);
+        }}
+      />
       <p className="guide-intro">{current.intro}</p>
       <div className="guide-level-chips">
         <button type="button" aria-pressed={level === null} onClick={() => setLevel(null)}>
-          {t("guide.filter.all")} {current.tactics.length}
+          <span>{t("guide.filter.all")}</span>
+          <span className="guide-chip-count">{current.tactics.length}</span>
         </button>
         {LEVELS.map((entry) => {
           const count = current.tactics.filter((tactic) => tactic.level === entry).length;
@@ -136,15 +153,18 @@ function ModuleDetail({ module, onBack }: { module: GuideModule; onBack: () => v
               aria-pressed={level === entry}
               onClick={() => setLevel(entry)}
             >
-              {t(`guide.level.${entry}`)} {count}
+              <span>{t(`guide.level.${entry}`)}</span>
+              <span className="guide-chip-count">{count}</span>
             </button>
           ) : null;
         })}
       </div>
       {shown.length === 0 ? <p className="muted-text">{t("guide.empty")}</p> : null}
-      {shown.map((tactic) => (
-        <TacticCard key={tactic.id} tactic={tactic} />
-      ))}
+      <div className="guide-tactics">
+        {shown.map((tactic) => (
+          <TacticCard key={tactic.id} tactic={tactic} />
+        ))}
+      </div>
       <p className="muted-text">{t("guide.note")}</p>
     </section>
   );
@@ -185,13 +205,15 @@ export function GuideView({ playerRole = null }: GuideViewProps) {
       onClick={(event) => open(entry.id, event.currentTarget)}
     >
       <ModuleArt module={entry} />
-      <strong>{t(entry.labelKey)}</strong>
-      {entry.role && entry.role === playerRole ? (
-        <span className="guide-your-role">{t("guide.yourRole")}</span>
-      ) : null}
-      <span className="muted-text">{entry.summary}</span>
-      <span className="guide-card-count">
-        {tacticCount(entry)} {t("guide.tactics")}
+      <span className="guide-card-body">
+        <span className="guide-card-title">
+          <strong>{t(entry.labelKey)}</strong>
+          {entry.role && entry.role === playerRole ? (
+            <span className="guide-your-role">{t("guide.yourRole")}</span>
+          ) : null}
+        </span>
+        <span className="guide-card-summary muted-text">{entry.summary}</span>
+        <span className="guide-card-count">{`${tacticCount(entry)} ${t("guide.tactics")}`}</span>
       </span>
     </button>
   );
@@ -199,8 +221,9 @@ export function GuideView({ playerRole = null }: GuideViewProps) {
   return (
     <div className="guide-page" data-testid="guide-page" data-page="guide" ref={root}>
       <header>
-        <h1>
-          {t("guide.title")} <span className="guide-tag">{t("guide.tag")}</span>
+        <h1 className="guide-title">
+          <span>{t("guide.title")}</span>
+          <span className="guide-tag">{t("guide.tag")}</span>
         </h1>
         <p className="muted-text">{t("guide.hint")}</p>
       </header>
@@ -214,15 +237,19 @@ export function GuideView({ playerRole = null }: GuideViewProps) {
         }}
       />
       <div className="guide-columns">
-        <section>
+        <section className="guide-column">
           <h2>{t("guide.mod.fundamentals")}</h2>
           <p className="muted-text">{t("guide.mod.fundamentals.hint")}</p>
-          {GUIDE_MODULES.filter((entry) => entry.group === "general").map(card)}
+          <div className="guide-cards">
+            {GUIDE_MODULES.filter((entry) => entry.group === "general").map(card)}
+          </div>
         </section>
-        <section>
+        <section className="guide-column">
           <h2>{t("guide.mod.lanes")}</h2>
           <p className="muted-text">{t("guide.mod.lanes.hint")}</p>
-          {GUIDE_MODULES.filter((entry) => entry.group === "lane").map(card)}
+          <div className="guide-cards">
+            {GUIDE_MODULES.filter((entry) => entry.group === "lane").map(card)}
+          </div>
         </section>
       </div>
       <p className="muted-text">{t("guide.note")}</p>

@@ -2,9 +2,12 @@
 // strengths, weaknesses and goals of the coach profile.
 import type { ReactNode } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
+import { championLabel } from "./championLabel";
+import { Badge, Button, Chip } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import type { ChallengeStanding } from "../dashboard/platformAlert";
 import type { CoachGoal, CoachInsight, CoachMetric, CoachProfile, CoachStatus } from "../coach/coachProfile";
+import "./coach.css";
 
 const fill = (text: string, values: Record<string, string | number>) => fillTemplate(text, values, "keep");
 const signed = (value: number, digits = 1) =>
@@ -85,9 +88,11 @@ function Ring({
           transform="rotate(-90 18 18)"
         />
       </svg>
-      <strong>{value}</strong>
-      <span>{label}</span>
-      {foot ? <small>{foot}</small> : null}
+      <span className="coach-ring-text">
+        <strong>{value}</strong>
+        <span>{label}</span>
+        {foot ? <small>{foot}</small> : null}
+      </span>
     </div>
   );
 }
@@ -114,16 +119,20 @@ function GoalRow({ goal }: { goal: CoachGoal }) {
       className="coach-goal"
       data-state={goal.met === true ? "met" : goal.met === false ? "missed" : "pending"}
     >
-      <span aria-hidden="true">{goal.met === true ? "✓" : goal.met === false ? "✗" : "…"}</span>{" "}
-      {fill(t("coach.goal.template"), {
-        metric: t(METRIC_KEY[goal.metric]),
-        current: shown(goal.current),
-        target: shown(goal.target),
-        unit: t(unit),
-      })}
-      {goal.observed !== null && goal.observed !== undefined
-        ? ` — ${t("coach.lastMatch")} ${shown(goal.observed)}`
-        : ""}
+      <span className="coach-goal-icon" aria-hidden="true">
+        {goal.met === true ? "✓" : goal.met === false ? "✗" : "…"}
+      </span>
+      <span className="coach-goal-text">
+        {fill(t("coach.goal.template"), {
+          metric: t(METRIC_KEY[goal.metric]),
+          current: shown(goal.current),
+          target: shown(goal.target),
+          unit: t(unit),
+        })}
+        {goal.observed !== null && goal.observed !== undefined
+          ? ` — ${t("coach.lastMatch")} ${shown(goal.observed)}`
+          : ""}
+      </span>
       <span className="coach-goal-bar">
         <span style={{ width: `${Math.round(bar)}%` }} />
       </span>
@@ -164,12 +173,17 @@ export function CoachCard(props: CoachCardProps) {
       data-status={status}
       data-embedded={props.embedded ? "true" : undefined}
     >
-      <header>
-        <span className="home-kicker">{t("coach.eyebrow")}</span>
-        <h3>{t("coach.title")}</h3>
-        <span className="lv-pill coach-badge" data-tone={tone}>
+      <header className="coach-head">
+        <div className="coach-heading">
+          <span className="home-kicker">{t("coach.eyebrow")}</span>
+          <h3>{t("coach.title")}</h3>
+        </div>
+        <Badge
+          className="coach-badge"
+          tone={tone === "danger" ? "danger" : tone === "warn" ? "warn" : tone === "good" ? "good" : "info"}
+        >
           {badge}
-        </span>
+        </Badge>
       </header>
       {!hasData ? (
         <div className="coach-state">
@@ -187,9 +201,7 @@ export function CoachCard(props: CoachCardProps) {
             <>
               <strong>{t(`coach.${status}.title`)}</strong>
               <p>{t(`coach.${status}.body`)}</p>
-              <button type="button" onClick={props.onRetry}>
-                {t("coach.retry")}
-              </button>
+              <Button onClick={props.onRetry}>{t("coach.retry")}</Button>
             </>
           ) : (
             <>
@@ -298,9 +310,9 @@ function CoachBody({
       <div className="coach-top-champions">
         <span className="home-kicker">{t("coach.topChamps")}</span>
         {profile.topChampions.map((entry) => (
-          <span key={entry.championName} className="lv-pill">
-            {`${entry.championName} ${entry.games} ${t("coach.gamesShort")} ${Math.round(entry.winRate * 100)}%`}
-          </span>
+          <Chip key={entry.championName}>
+            {`${championLabel(entry.championName)} ${entry.games} ${t("coach.gamesShort")} ${Math.round(entry.winRate * 100)}%`}
+          </Chip>
         ))}
       </div>
       {profile.mode === "sr" ? (

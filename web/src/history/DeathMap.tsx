@@ -61,8 +61,8 @@ export function DeathMap({ matchId, ownPid, deaths, client, participants }: Deat
 
   return (
     <section className="lv-death-map card" data-death-points={points.length}>
-      <h3>
-        {t("heatmap.title")}{" "}
+      <h3 className="lv-death-map-title">
+        <span>{t("heatmap.title")}</span>
         <span className="muted-text">{fillTemplate(t("heatmap.count"), { n: points.length }, "keep")}</span>
       </h3>
       <div className="lv-death-map-body">
@@ -111,7 +111,8 @@ export function DeathMap({ matchId, ownPid, deaths, client, participants }: Deat
           <ul className="lv-death-map-legend">
             {PHASES.map((phase, index) => (
               <li key={phase} className={`phase-${phase}`}>
-                {t(`heatmap.${phase}`)} {counts[index]}
+                <span>{t(`heatmap.${phase}`)}</span>
+                <strong>{counts[index]}</strong>
               </li>
             ))}
           </ul>

@@ -141,6 +141,25 @@ describe("history page in the frame", () => {
   });
 });
 
+describe("champion names in the list", () => {
+  it("shows display names for game keys, in the row, its lane opponent and the opened row", async () => {
+    shown = await render(
+      <MatchHistoryView
+        records={[record(1, { champion: "MonkeyKing", laneOpponent: "LeeSin", queueId: 420 })]}
+        ownPuuid={OWN_PUUID}
+        client={null}
+      />,
+    );
+    const container = shown.container;
+    expect(container.querySelector(".lv-history-champion")?.textContent).toBe("Wukong");
+    expect(container.querySelector(".lv-history-mode")?.textContent).toContain("Lee Sin");
+    await click(container.querySelector(".lv-history-row"));
+    await waitFor(() => expect(container.querySelector(".lv-history-own-row")).not.toBeNull());
+    expect(container.querySelector(".lv-history-own-row strong")?.textContent).toBe("Wukong");
+    expect(container.textContent).not.toMatch(/MonkeyKing|LeeSin/);
+  });
+});
+
 describe("opened rows with the statistics service", () => {
   let service: FakeStatsService;
   beforeAll(async () => {

@@ -24,6 +24,8 @@ import {
 } from "./historyRows";
 import { findPlayer, participantsOf, playerFacts } from "./matchDetail";
 import { OpenedMatch, type DetailState } from "./OpenedMatch";
+import { championLabel } from "./championLabel";
+import { Button, Truncate } from "../components/ui";
 import "./history.css";
 
 /** The statistics client's match detail and timeline; null when no service is configured. */
@@ -83,11 +85,14 @@ function MatchRow({
       onClick={onToggle}
     >
       <span className="lv-history-result">
-        <strong>{t(result)}</strong> <span className="lv-history-champion">{record.champion}</span>
-        <small className="muted-text">
-          {t(queueLabelKey(record.queueId))} · {minutesOf(record.duration)}m ·{" "}
-          {fillTemplate(t(age.key), { n: age.n }, "keep")}
-        </small>
+        <span className="lv-history-result-line">
+          <strong>{t(result)}</strong>
+          <span className="lv-history-champion">{championLabel(record.champion)}</span>
+        </span>
+        <Truncate
+          className="lv-history-when muted-text"
+          text={`${t(queueLabelKey(record.queueId))} · ${minutesOf(record.duration)}m · ${fillTemplate(t(age.key), { n: age.n }, "keep")}`}
+        />
       </span>
       <span className="lv-history-badges">
         {badges.map((badge) => (
@@ -97,28 +102,34 @@ function MatchRow({
         ))}
       </span>
       <span className="lv-history-kda">
-        {record.kills}/{record.deaths}/{record.assists}{" "}
+        <strong>
+          {record.kills}/{record.deaths}/{record.assists}
+        </strong>
         <small>{oneDecimal(kdaRatio(record.kills, record.deaths, record.assists))}</small>
       </span>
       <span className="lv-history-mode" data-mode-column={column.kind}>
         {column.kind === "arena" ? (
           <>
-            {t("progress.placement")} {column.placement} · {column.dpm ?? unavailable}
+            <small>{t("progress.placement")}</small>
+            <Truncate text={`${column.placement} · ${column.dpm ?? unavailable}`} />
           </>
         ) : column.kind === "damage" ? (
           <>
-            {t("score.damage")} {column.dpm ?? unavailable}
-            {column.damage ? ` · ${column.damage}` : ""}
+            <small>{t("score.damage")}</small>
+            <Truncate text={`${column.dpm ?? unavailable}${column.damage ? ` · ${column.damage}` : ""}`} />
           </>
         ) : (
           <>
-            {t("score.farm")} {column.cs} · {column.csPerMin}
-            {column.laneOpponent ? ` · ${column.laneOpponent}` : ""}
+            <small>{t("score.farm")}</small>
+            <Truncate
+              text={`${column.cs} · ${column.csPerMin}${column.laneOpponent ? ` · ${championLabel(column.laneOpponent)}` : ""}`}
+            />
           </>
         )}
       </span>
       <span className="lv-history-gold">
-        {gold.gold} · {gold.perMin}
+        <strong>{gold.gold}</strong>
+        <small>{gold.perMin}</small>
       </span>
       <span className="lv-history-loadout">
         {(record.items ?? [])
@@ -242,8 +253,10 @@ export function MatchHistoryView({
         <div className="lv-history-aggregate">{aggregateHeader}</div>
       ) : null}
       <header className="lv-history-head">
-        <h2>{t("history.title")}</h2>
-        <p className="muted-text">{t("history.archiveHint")}</p>
+        <div className="lv-history-heading">
+          <h2>{t("history.title")}</h2>
+          <p className="muted-text">{t("history.archiveHint")}</p>
+        </div>
         <div className="lv-history-filters" role="group">
           {options.map((option) => (
             <button
@@ -264,9 +277,10 @@ export function MatchHistoryView({
       <p className="lv-history-summary">
         <span title={t("history.archiveHint")}>
           {filtered.length} {t("history.matches")}
-        </span>{" "}
-        · {wins}W {filtered.length - wins}L{withTimeline > 0 ? ` · ${withTimeline} TL` : ""}
-        {syncing ? ` · ${t("history.syncing")}` : ""}
+        </span>
+        <span>{`${wins}W ${filtered.length - wins}L`}</span>
+        {withTimeline > 0 ? <span>{`${withTimeline} TL`}</span> : null}
+        {syncing ? <span>{t("history.syncing")}</span> : null}
       </p>
       {filtered.length === 0 ? (
         <p className="lv-history-empty muted-text">{t("history.empty")}</p>
@@ -295,13 +309,9 @@ export function MatchHistoryView({
             </div>
           ))}
           {filtered.length > shown.length ? (
-            <button
-              type="button"
-              className="lv-history-more"
-              onClick={() => setShownCount((n) => n + PAGE_STEP)}
-            >
+            <Button className="lv-history-more" onClick={() => setShownCount((n) => n + PAGE_STEP)}>
               {t("history.more")} ({filtered.length - shown.length})
-            </button>
+            </Button>
           ) : null}
         </div>
       )}

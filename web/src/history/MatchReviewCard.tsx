@@ -5,12 +5,13 @@ import { Group } from "@visx/group";
 import { scaleLinear } from "@visx/scale";
 import { Line, LinePath } from "@visx/shape";
 import { useState } from "react";
-import { ChampionPortrait } from "../components/ui";
+import { Badge, ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
-import { championIdByName } from "../data/champions/catalogue";
+import { championIdByName, championInfo } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
 import { reviewHighlight, timelineNumbers, type MatchReview, type TimelinePoint } from "../coach/matchReview";
 import type { MatchSlice } from "../coach/matchSlice";
+import "./coach.css";
 
 const CHART_HEIGHT = 220;
 const CHART_WIDTH = 520;
@@ -141,19 +142,23 @@ export function MatchReviewCard({
   );
   return (
     <section className="match-review-card" data-testid="match-review" data-source={dataSource}>
-      <header>
+      <header className="review-head">
         <ChampionPortrait id={id} size="lg" />
-        <span className="home-kicker">{t("review.eyebrow")}</span>
-        <span className="lv-pill">
-          {t(dataSource === "live-match" ? "review.source.live" : "review.source.demo")}
+        <span className="review-heading">
+          <span className="home-kicker">{t("review.eyebrow")}</span>
+          <strong>{championInfo(id).name}</strong>
         </span>
+        <Badge tone={dataSource === "live-match" ? "good" : "neutral"}>
+          {t(dataSource === "live-match" ? "review.source.live" : "review.source.demo")}
+        </Badge>
       </header>
       {highlight || tempoLine ? (
         <div className="review-insight">
           <span className="home-kicker">{t("review.insight")}</span>
           {highlight ? (
-            <p>
-              <strong>{t(highlight.titleKey)}</strong> {highlight.text}
+            <p className="review-highlight">
+              <strong>{t(highlight.titleKey)}</strong>
+              <span>{highlight.text}</span>
             </p>
           ) : null}
           {tempoLine ? <p className="review-tempo">{tempoLine}</p> : null}
@@ -168,26 +173,38 @@ export function MatchReviewCard({
         )}
       </div>
       <dl className="review-numbers">
-        <dt>{t("review.cs10")}</dt>
-        <dd>{numbers.cs10 ?? "—"}</dd>
-        <dt>{t("review.cs15")}</dt>
-        <dd>{numbers.cs15 ?? "—"}</dd>
-        <dt>{t("review.finalGold")}</dt>
-        <dd>{numbers.finalGold === null ? "—" : grouping.format(numbers.finalGold)}</dd>
-        <dt>{t("review.csPerMin")}</dt>
-        <dd>{numbers.csPerMin ?? "—"}</dd>
+        <div>
+          <dt>{t("review.cs10")}</dt>
+          <dd>{numbers.cs10 ?? "—"}</dd>
+        </div>
+        <div>
+          <dt>{t("review.cs15")}</dt>
+          <dd>{numbers.cs15 ?? "—"}</dd>
+        </div>
+        <div>
+          <dt>{t("review.finalGold")}</dt>
+          <dd>{numbers.finalGold === null ? "—" : grouping.format(numbers.finalGold)}</dd>
+        </div>
+        <div>
+          <dt>{t("review.csPerMin")}</dt>
+          <dd>{numbers.csPerMin ?? "—"}</dd>
+        </div>
         {slice ? (
           <>
-            <dt>{t("review.kp")}</dt>
-            <dd>
-              {slice.killParticipation === null ? "—" : `${Math.round(slice.killParticipation * 100)}%`}
-            </dd>
-            <dt>{t("review.goldDiff14")}</dt>
-            <dd>
-              {slice.laneGoldDiffAt14 === null
-                ? "—"
-                : `${slice.laneGoldDiffAt14 > 0 ? "+" : ""}${slice.laneGoldDiffAt14}`}
-            </dd>
+            <div>
+              <dt>{t("review.kp")}</dt>
+              <dd>
+                {slice.killParticipation === null ? "—" : `${Math.round(slice.killParticipation * 100)}%`}
+              </dd>
+            </div>
+            <div>
+              <dt>{t("review.goldDiff14")}</dt>
+              <dd>
+                {slice.laneGoldDiffAt14 === null
+                  ? "—"
+                  : `${slice.laneGoldDiffAt14 > 0 ? "+" : ""}${slice.laneGoldDiffAt14}`}
+              </dd>
+            </div>
           </>
         ) : null}
       </dl>
@@ -197,12 +214,18 @@ export function MatchReviewCard({
         {list("review.goals", review.nextMatchGoals, "goals")}
       </div>
       <dl className="review-summaries">
-        <dt>{t("review.csSummary")}</dt>
-        <dd>{review.csTimelineSummary}</dd>
-        <dt>{t("review.deathSummary")}</dt>
-        <dd>{review.deathPatternSummary}</dd>
-        <dt>{t("review.champAdvice")}</dt>
-        <dd>{review.championAdvice}</dd>
+        <div>
+          <dt>{t("review.csSummary")}</dt>
+          <dd>{review.csTimelineSummary}</dd>
+        </div>
+        <div>
+          <dt>{t("review.deathSummary")}</dt>
+          <dd>{review.deathPatternSummary}</dd>
+        </div>
+        <div>
+          <dt>{t("review.champAdvice")}</dt>
+          <dd>{review.championAdvice}</dd>
+        </div>
       </dl>
     </section>
   );

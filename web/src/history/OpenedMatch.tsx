@@ -11,6 +11,7 @@ import { matchMarkDeltas, setOfMark } from "../marks/marksProgress";
 import { championSquareUrl, itemIconUrlById, runeIconUrl } from "../staticData/lookups";
 import { DeathMap, type TimelineClient } from "./DeathMap";
 import { minutesOf, modeColumn, oneDecimal, totalDamage } from "./historyRows";
+import { championLabel } from "./championLabel";
 import { findPlayer, openedFacts, participantsOf, teamsOf, type Participant } from "./matchDetail";
 
 export type DetailState = "loading" | "error" | { detail: unknown };
@@ -45,7 +46,13 @@ function ItemIcons({ items, trinket }: { items: readonly number[]; trinket: numb
 function Portrait({ champion }: { champion: string }) {
   const key = championIdByName(champion);
   return key ? (
-    <img className="lv-history-portrait" src={championSquareUrl(key)} alt="" loading="lazy" />
+    <img
+      className="lv-history-portrait"
+      src={championSquareUrl(key)}
+      alt={championLabel(champion)}
+      title={championLabel(champion)}
+      loading="lazy"
+    />
   ) : null;
 }
 
@@ -106,7 +113,10 @@ function TeamBoard({
 function OwnRow({ record }: { record: MatchRecord }) {
   return (
     <p className="lv-history-own-row">
-      {record.champion} {record.kills}/{record.deaths}/{record.assists} · {record.cs} CS
+      <strong>{championLabel(record.champion)}</strong>
+      <span>
+        {record.kills}/{record.deaths}/{record.assists} · {record.cs} CS
+      </span>
     </p>
   );
 }
@@ -121,12 +131,16 @@ export function OpenedMatch({ record, records, state, ownPuuid, client, report }
   const facts = openedFacts(record, participants, player, family, totalDamage(record));
   const column = modeColumn(record);
   const unknown = (
-    <>
-      {DASH} <small className="muted-text">{t("score.detailUnavailable")}</small>
-    </>
+    <span className="lv-history-unknown">
+      <span>{DASH}</span>
+      <small className="muted-text">{t("score.detailUnavailable")}</small>
+    </span>
   );
   const kp = facts.killParticipation === null ? unknown : `${Math.round(facts.killParticipation)}%`;
-  const damageTile = facts.damage === null ? unknown : new Intl.NumberFormat(numberLocale(locale)).format(Math.round(facts.damage));
+  const damageTile =
+    facts.damage === null
+      ? unknown
+      : new Intl.NumberFormat(numberLocale(locale)).format(Math.round(facts.damage));
   const tiles: Array<[string, ReactNode]> = [
     [t("progress.kda"), `${record.kills}/${record.deaths}/${record.assists}`],
   ];
@@ -208,28 +222,33 @@ export function OpenedMatch({ record, records, state, ownPuuid, client, report }
               return src ? <img key={`${perk}-${index}`} src={src} alt="" loading="lazy" /> : null;
             })}
           </span>
-          <p>
-            {keystone ??
-              (typeof keystoneId === "number" && keystoneId > 0
-                ? `#${keystoneId}`
-                : t("score.runesMissing"))}{" "}
-            · {trees.length > 0 ? trees.join(" · ") : DASH}
+          <p className="lv-history-rune-names">
+            <strong>
+              {keystone ??
+                (typeof keystoneId === "number" && keystoneId > 0
+                  ? `#${keystoneId}`
+                  : t("score.runesMissing"))}
+            </strong>
+            <span className="muted-text">{trees.length > 0 ? trees.join(" · ") : DASH}</span>
           </p>
         </div>
       </div>
       {player && opponent ? (
         <div className="lv-history-duel">
           <span>
-            {player.championName} {player.cs} CS · {player.gold} g
+            <strong>{championLabel(player.championName)}</strong>
+            <span>{`${player.cs} CS · ${player.gold} g`}</span>
           </span>
           <span>
-            {opponent.championName} {opponent.cs} CS · {opponent.gold} g
+            <strong>{championLabel(opponent.championName)}</strong>
+            <span>{`${opponent.cs} CS · ${opponent.gold} g`}</span>
           </span>
         </div>
       ) : null}
       <section className="lv-history-scoreboard">
-        <h4>
-          {t("score.scoreboard")} <small className="muted-text">{t("score.lobbyComparison")}</small>
+        <h4 className="lv-history-scoreboard-title">
+          <span>{t("score.scoreboard")}</span>
+          <small className="muted-text">{t("score.lobbyComparison")}</small>
         </h4>
         {detail !== null && participants.length > 0 ? (
           <>

@@ -17,8 +17,9 @@ import type { LearnedBuilds } from "../builds/buildLearner";
 import { annotateWithCommunity } from "../builds/buildDiscoveries";
 import type { CommunityAggregate } from "../builds/communityAggregate";
 import { fillTemplate } from "../i18n/fillTemplate";
-import { ROLE_ORDER } from "../data/champions/catalogue";
+import { championInfo, ROLE_ORDER } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
+import { Button, Card, Chip, Tabs } from "../components/ui";
 import { championKeyNumber, itemSetPayload, runePageFor } from "../loadout/itemSetPayload";
 import { minePersonalBuild, type PersonalBuild } from "../personal/buildMiner";
 import { isDesktopShell } from "../shell/presence";
@@ -138,10 +139,10 @@ export function CreativeBuildsCard({
 
   const showsCommunity = rows.some((row) => row.source === "community");
   return (
-    <section className="home-card creative-builds" data-testid="creative-builds">
+    <Card as="section" className="home-card creative-builds" data-testid="creative-builds">
       <header>
         <h3>{t("creative.title")}</h3>
-        <span className="lv-pill">{t("creative.tag")}</span>
+        <Chip tone="accent">{t("creative.tag")}</Chip>
         <p className="muted-text">{t("creative.hint")}</p>
         {showsCommunity ? (
           <p className="muted-text">
@@ -150,18 +151,19 @@ export function CreativeBuildsCard({
         ) : null}
       </header>
       {groups.length > 1 ? (
-        <div className="home-tabs" role="tablist">
-          {groups.map((entry, index) => (
-            <button
-              key={entry.role ?? "other"}
-              type="button"
-              role="tab"
-              aria-selected={index === tab}
-              onClick={() => setTab(index)}
-            >
-              {entry.role ?? t("builder.group.other")} ({entry.rows.length})
-            </button>
-          ))}
+        <div className="creative-tabs">
+          <Tabs
+            look="segmented"
+            size="sm"
+            label={t("creative.title")}
+            items={groups.map((entry, index) => ({
+              id: String(index),
+              label: entry.role ? t(`role.${entry.role}`) : t("builder.group.other"),
+              extra: entry.rows.length,
+            }))}
+            value={String(tab)}
+            onChange={(id) => setTab(Number(id))}
+          />
           <span className="muted-text">{t("creative.roleScope")}</span>
         </div>
       ) : null}
@@ -181,10 +183,10 @@ export function CreativeBuildsCard({
                 aria-expanded={expanded}
                 onClick={() => setOpen(expanded ? null : key)}
               >
-                <span className="lv-pill">
+                <Chip tone={row.source === "community" ? "neutral" : "accent"}>
                   {t(row.source === "community" ? "creative.source.community" : "creative.badge")}
-                </span>
-                <strong>{row.champion}</strong>
+                </Chip>
+                <strong>{championInfo(catalogueIdOf(row.champion)).name}</strong>
                 <span>
                   {t(row.slot === "firstItem" ? "creative.slot.firstItem" : "creative.slot.secondItem")}
                 </span>
@@ -220,15 +222,15 @@ export function CreativeBuildsCard({
               ) : null}
               <div className="creative-imports">
                 {(["runes", "items"] as const).map((kind) => (
-                  <button
+                  <Button
                     key={kind}
-                    type="button"
+                    size="sm"
                     className={`creative-import-${kind}`}
                     disabled={!desktop || busy !== null}
                     onClick={() => void runImport(row, kind)}
                   >
                     {t(kind === "runes" ? "creative.importRunes" : "creative.importItems")}
-                  </button>
+                  </Button>
                 ))}
                 {!desktop ? <span className="muted-text">{t("creative.importDesktopOnly")}</span> : null}
                 {(results[`${row.champion}|${row.itemId}|runes`] ??
@@ -243,6 +245,6 @@ export function CreativeBuildsCard({
           );
         })}
       </ul>
-    </section>
+    </Card>
   );
 }

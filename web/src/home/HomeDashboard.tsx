@@ -31,6 +31,8 @@ import {
   type HomeService,
 } from "../feeds/useHomeFeeds";
 import { dataAttributes } from "../components/dataAttributes";
+import { Button, Chip } from "../components/ui";
+import "./home.css";
 
 export interface HomeDashboardProps {
   /** Attributes that tell tests what the frame handed the page. */
@@ -88,12 +90,12 @@ export function HomeDashboard(props: HomeDashboardProps) {
             if (event.key === "Enter") props.onOpenDraft();
           }}
         >
-          <span className="lv-pill">{`⚡ ${t("home.liveDraftBadge")}`}</span>
+          <Chip tone="accent">{`⚡ ${t("home.liveDraftBadge")}`}</Chip>
           <p>{t("home.liveDraftBody")}</p>
           {desktop ? (
-            <button type="button" onClick={props.onOpenDraft}>
+            <Button variant="primary" onClick={props.onOpenDraft}>
               {t("nav.draft")}
-            </button>
+            </Button>
           ) : null}
         </div>
       ) : null}

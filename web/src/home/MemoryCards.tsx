@@ -9,7 +9,7 @@ import { recommendSlot } from "../builds/buildRecommendations";
 import type { CommunityAggregate } from "../builds/communityAggregate";
 import { itemChangesById } from "../builds/itemPatchDiff";
 import { learnBuilds } from "../builds/learnBuilds";
-import { ChampionPortrait } from "../components/ui";
+import { Card, ChampionPortrait, Chip, Tabs } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championIdByName, championInfo } from "../data/champions/catalogue";
 import type { GameModeKey } from "../data/gameModes";
@@ -68,29 +68,29 @@ function MemoryRow({
       <strong>{championInfo(id).name}</strong>
       <span>{`${entry.games} ${t("memory.games")} · %${Math.round(entry.winRate * 100)}`}</span>
       {entry.games < MEMORY_SETTLED_GAMES ? (
-        <span className="lv-pill memory-learning">{t("memory.learning")}</span>
+        <Chip className="memory-learning">{t("memory.learning")}</Chip>
       ) : null}
       {keystoneId !== null ? (
-        <span className="lv-pill">{`${t("memory.keystone")} ${keystoneNameById(keystoneId) ?? `#${keystoneId}`}`}</span>
+        <Chip>{`${t("memory.keystone")} ${keystoneNameById(keystoneId) ?? `#${keystoneId}`}`}</Chip>
       ) : null}
       {keystone?.personalStyle ? (
-        <span className="lv-pill">{`${t("memory.yourStyle")} ${keystoneNameById(keystone.personalStyle.value) ?? ""} (${keystone.personalStyle.games})`}</span>
+        <Chip>{`${t("memory.yourStyle")} ${keystoneNameById(keystone.personalStyle.value) ?? ""} (${keystone.personalStyle.games})`}</Chip>
       ) : null}
       {firstItem?.personalStyle ? (
-        <span className="lv-pill">{`${t("memory.yourStyle")} ${itemLabel(firstItem.personalStyle.value)} (${firstItem.personalStyle.games})`}</span>
+        <Chip>{`${t("memory.yourStyle")} ${itemLabel(firstItem.personalStyle.value)} (${firstItem.personalStyle.games})`}</Chip>
       ) : null}
       {itemId !== null ? (
-        <span className="lv-pill">{`${t("memory.firstItem")} ${itemLabel(itemId)}`}</span>
+        <Chip>{`${t("memory.firstItem")} ${itemLabel(itemId)}`}</Chip>
       ) : (
-        <span className="lv-pill memory-pending">{t("memory.awaitingTimeline")}</span>
+        <Chip className="memory-pending">{t("memory.awaitingTimeline")}</Chip>
       )}
       {timing ? (
-        <span className="lv-pill memory-tempo">
+        <Chip className="memory-tempo">
           {`${t("memory.tempo")} ${fill(t("memory.tempoValue"), { min: Math.round(timing.medianMinute), n: timing.samples })}`}
           {gap !== null && Math.abs(gap) >= 0.05
             ? ` ${fill(t(gap > 0 ? "memory.tempoFast" : "memory.tempoSlow"), { pct: Math.round(Math.abs(gap) * 100) })}`
             : ""}
-        </span>
+        </Chip>
       ) : null}
       <span className="memory-confidence" title={t("memory.confidence")}>
         <span style={{ width: `${Math.round(confidence * 100)}%` }} />
@@ -133,24 +133,18 @@ export function ChampionMemoryCard({
   const pool = community && community.mode === communityChannelOf(mode) ? (community.totalRows ?? 0) : 0;
   const grouping = new Intl.NumberFormat(locale === "en" ? "en-US" : locale);
   return (
-    <section className="home-card champion-memory" data-testid="champion-memory" data-mode={mode}>
+    <Card as="section" className="home-card champion-memory" data-testid="champion-memory" data-mode={mode}>
       <header>
         <h3>{t("memory.title")}</h3>
-        <div className="home-tabs" role="group">
-          {options.map((option) => (
-            <button
-              key={option}
-              type="button"
-              aria-pressed={option === mode}
-              onClick={() => setChosen(option)}
-            >
-              {t(MEMORY_MODE_LABELS[option])}
-            </button>
-          ))}
-        </div>
-        {pool > 0 ? (
-          <span className="lv-pill">{fill(t("memory.pool"), { n: grouping.format(pool) })}</span>
-        ) : null}
+        <Tabs
+          look="segmented"
+          size="sm"
+          label={t("memory.title")}
+          items={options.map((option) => ({ id: option, label: t(MEMORY_MODE_LABELS[option]) }))}
+          value={mode}
+          onChange={setChosen}
+        />
+        {pool > 0 ? <Chip>{fill(t("memory.pool"), { n: grouping.format(pool) })}</Chip> : null}
         <span className="muted-text">{`${modeMemory.learnedGames} ${t("memory.analysed")}`}</span>
       </header>
       {listed.length === 0 ? (
@@ -168,7 +162,7 @@ export function ChampionMemoryCard({
         </ul>
       )}
       <p className="muted-text">{t("memory.foot")}</p>
-    </section>
+    </Card>
   );
 }
 
@@ -183,8 +177,10 @@ function DuoRow({ entry }: { entry: DuoEntry }) {
       ) : (
         <span className="duo-initials">{entry.champion.slice(0, 2)}</span>
       )}
-      <strong>{entry.champion}</strong>
-      <span>{fill(t("duo.record"), { wr: Math.round(entry.winRate * 100), games: entry.games })}</span>
+      <strong>{id ? championInfo(id).name : entry.champion}</strong>
+      <span className="duo-record">
+        {fill(t("duo.record"), { wr: Math.round(entry.winRate * 100), games: entry.games })}
+      </span>
       <span className="duo-delta">{`${delta > 0 ? "+" : ""}${delta}`}</span>
     </li>
   );
@@ -201,7 +197,7 @@ export function DuoSynergyCard({
   const result = useMemo(() => duoSynergy(records, { gameMode }), [records, gameMode]);
   if (!result) return null;
   return (
-    <section className="home-card duo-synergy" data-testid="duo-synergy">
+    <Card as="section" className="home-card duo-synergy" data-testid="duo-synergy">
       <header>
         <h3>{t("duo.title")}</h3>
         <span className="muted-text">{fill(t("duo.window"), { games: result.games })}</span>
@@ -226,6 +222,6 @@ export function DuoSynergyCard({
         </div>
       </div>
       <p className="muted-text">{fill(t("duo.baseline"), { wr: Math.round(result.overallWinRate * 100) })}</p>
-    </section>
+    </Card>
   );
 }

@@ -1,7 +1,7 @@
 // The home page's patch pulse bar: which patch the data is on, whether the built-in tables
 // match it, and on request the item changes and the short changelog.
 import { useState } from "react";
-import { Badge, ChampionPortrait } from "../components/ui";
+import { Badge, Button, ChampionPortrait } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
@@ -73,7 +73,7 @@ function ChangelogDetails({ changelog }: { changelog: PatchChangelog }) {
         ))}
       </ul>
       <p className="patch-changelog-items">
-        <span>{t("patch.changelog.items")}</span>{" "}
+        <span>{t("patch.changelog.items")}</span>
         {changelog.itemCount > 0
           ? fillTemplate(t("patch.changelog.itemCount"), { n: changelog.itemCount }, "empty")
           : t("patch.changelog.itemsEmpty")}
@@ -116,23 +116,24 @@ export function PatchPulse({ changelog }: { changelog: PatchChangelog }) {
     <section className="patch-pulse" data-testid="patch-pulse" data-in-sync={pulse.inSync ? "true" : "false"}>
       <div className="patch-pulse-bar">
         <span className="patch-pulse-label">
-          {t("patch.pulse.label")} {pulse.gamePatch} · DD {pulse.ddragonVersion}
+          {`${t("patch.pulse.label")} ${pulse.gamePatch} · DD ${pulse.ddragonVersion}`}
         </span>
         <Badge tone={pulse.inSync ? "good" : "warn"}>
           {t(pulse.inSync ? "patch.pulse.sync" : "patch.pulse.drift")}
         </Badge>
         <span className="patch-pulse-hint muted-text">{t("patch.pulse.hint")}</span>
-        <button type="button" className="patch-pulse-read" disabled={notes.opening} onClick={notes.open}>
+        <Button size="sm" className="patch-pulse-read" disabled={notes.opening} onClick={notes.open}>
           {t("patchNotes.readFull")}
-        </button>
-        <button
-          type="button"
+        </Button>
+        <Button
+          size="sm"
+          variant="quiet"
           className="patch-pulse-details"
           aria-expanded={open}
           onClick={() => setOpen((value) => !value)}
         >
           {t("patch.pulse.details")}
-        </button>
+        </Button>
       </div>
       {open ? (
         <div className="patch-pulse-body">

@@ -2,13 +2,13 @@
 // damage, champions, rank and recent matches.
 import { useMemo, useState, type ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
-import { ChampionPortrait } from "../components/ui";
+import { Button, Card, ChampionPortrait, Chip, Tabs, TierBadge, Truncate } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { Sparkline, TrendBadge } from "../components/personal/TrendGraphics";
 import { championIdByKey, championIdByName, championInfo } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
 import type { TierListRow } from "../tierLists/metaTierList";
-import { tierClass } from "../tierLists/tierGrades";
+import { tierClass, type Tier } from "../tierLists/tierGrades";
 import { ROLE_ORDER } from "../data/champions/catalogue";
 import {
   championStats,
@@ -29,6 +29,8 @@ import {
 } from "../dashboard/dashboardRows";
 import type { ClashSummary, PlatformAlert } from "../dashboard/platformAlert";
 
+const TIERS: readonly string[] = ["S+", "S", "A", "B", "C", "D"];
+const isTier = (tier: string): tier is Tier => TIERS.includes(tier);
 const fill = (text: string, values: Record<string, string | number>) => fillTemplate(text, values, "keep");
 const idOf = (champion: string) => championIdByName(champion) ?? champion.toLowerCase();
 
@@ -51,7 +53,8 @@ export function StatusStrip({
       : t("status.linkAction");
   const chip = (kind: string, label: string, value: string, tone: string | null) => (
     <span className={`home-chip home-chip-${kind}`} data-tone={tone ?? undefined}>
-      <span className="home-chip-label">{label}</span> <span className="home-chip-value">{value}</span>
+      <span className="home-chip-label">{label}</span>
+      <span className="home-chip-value">{value}</span>
     </span>
   );
   return (
@@ -63,8 +66,8 @@ export function StatusStrip({
         aria-expanded={panelOpen}
         onClick={onToggleAccount}
       >
-        <span className="home-chip-label">{t("status.account")}</span>{" "}
-        <span className="home-chip-value">{chips.accountLabel}</span>{" "}
+        <span className="home-chip-label">{t("status.account")}</span>
+        <span className="home-chip-value">{chips.accountLabel}</span>
         <span className="home-chip-action">{action}</span>
       </button>
       {chip("region", t("status.region"), chips.region, null)}
@@ -80,14 +83,14 @@ export function StatusStrip({
 export function ClashCard({ clash }: { clash: ClashSummary }) {
   const { t } = useI18n();
   return (
-    <section className="home-card home-clash" data-testid="home-clash">
+    <Card as="section" className="home-card home-clash" data-testid="home-clash">
       <span className="home-kicker">{t("clash.kicker")}</span>
       <strong className="home-clash-team">
         {clash.teamName}
         {clash.abbreviation ? ` · ${clash.abbreviation}` : ""}
       </strong>
       <span className="muted-text">{fill(t("clash.roster"), { n: clash.roster })}</span>
-    </section>
+    </Card>
   );
 }
 
@@ -120,39 +123,41 @@ export function ProfileCard({
   const signature = useMemo(() => signatureChampion(records), [records]);
   const signatureName = signature ? championInfo(idOf(signature.champion)).name : null;
   return (
-    <section className="home-card home-profile" data-testid="home-profile">
+    <Card as="section" className="home-card home-profile" data-testid="home-profile">
       {signature ? (
         <div className="home-profile-art" data-champion={idOf(signature.champion)} aria-hidden="true" />
       ) : null}
       <div className="home-profile-head">
-        <span className="home-avatar">{avatarLetter(linkedAccount?.gameName, locale)}</span>
-        <h2 className="home-profile-name">
-          {linkedAccount ? `${linkedAccount.gameName}#${linkedAccount.tagLine}` : t("dash.noAccount")}
-        </h2>
-        <div className="home-profile-chips">
-          {signatureName ? (
-            <span className="lv-pill">{fill(t("dash.chip.signature"), { name: signatureName })}</span>
-          ) : null}
-          {region ? <span className="lv-pill">{fill(t("dash.chip.region"), { region })}</span> : null}
-          {records.length > 0 ? (
-            <span className="lv-pill">
-              {fill(t("dash.chip.recent"), { n: Math.min(records.length, 20) })}
-            </span>
-          ) : null}
+        <span className="home-avatar" aria-hidden="true">
+          {avatarLetter(linkedAccount?.gameName, locale)}
+        </span>
+        <div className="home-profile-identity">
+          <h2 className="home-profile-name">
+            {linkedAccount ? `${linkedAccount.gameName}#${linkedAccount.tagLine}` : t("dash.noAccount")}
+          </h2>
+          <div className="home-profile-chips">
+            {signatureName ? <Chip>{fill(t("dash.chip.signature"), { name: signatureName })}</Chip> : null}
+            {region ? <Chip>{fill(t("dash.chip.region"), { region })}</Chip> : null}
+            {records.length > 0 ? (
+              <Chip>{fill(t("dash.chip.recent"), { n: Math.min(records.length, 20) })}</Chip>
+            ) : null}
+          </div>
+          {focusLine ? <p className="home-focus-line">{focusLine}</p> : null}
         </div>
-        {focusLine ? <p className="home-focus-line">{focusLine}</p> : null}
-        {desktop ? (
-          <button type="button" className="home-open-draft" onClick={onOpenDraft}>
-            {t("nav.draft")}
-          </button>
-        ) : null}
-        {languageSwitcher}
+        <div className="home-profile-actions">
+          {desktop ? (
+            <Button variant="primary" className="home-open-draft" onClick={onOpenDraft}>
+              {t("nav.draft")}
+            </Button>
+          ) : null}
+          {languageSwitcher}
+        </div>
       </div>
       <div className="home-trend-tiles">
         {tiles.map((tile) => (
           <div key={tile.id} className="home-trend-tile" data-metric={tile.id}>
             <span className="home-trend-label">{t(`dash.m.${tile.id}`)}</span>
-            <strong>
+            <strong className="home-trend-value">
               {tile.value === null
                 ? "—"
                 : tile.id === "goldPerMin"
@@ -170,7 +175,7 @@ export function ProfileCard({
           </div>
         ))}
       </div>
-    </section>
+    </Card>
   );
 }
 
@@ -189,20 +194,15 @@ export function MetaCard({
   const shown = rows[role];
   const grouping = new Intl.NumberFormat(locale === "en" ? "en-US" : locale);
   return (
-    <section className="home-card dash-meta" data-testid="dash-meta">
-      <div className="home-tabs" role="tablist">
-        {ROLE_ORDER.map((option) => (
-          <button
-            key={option}
-            type="button"
-            role="tab"
-            aria-selected={option === role}
-            onClick={() => onRole(option)}
-          >
-            {option}
-          </button>
-        ))}
-      </div>
+    <Card as="section" className="home-card dash-meta" data-testid="dash-meta">
+      <Tabs
+        look="segmented"
+        size="sm"
+        label={t("dash.metaRole")}
+        items={ROLE_ORDER.map((option) => ({ id: option, label: t(`role.${option}`) }))}
+        value={role}
+        onChange={onRole}
+      />
       {!shown || shown.length === 0 ? (
         <p className="muted-text">{t("dash.empty")}</p>
       ) : (
@@ -218,21 +218,54 @@ export function MetaCard({
               >
                 <span className="dash-meta-rank">{row.rank}</span>
                 <ChampionPortrait id={id} size="sm" />
-                <span className="dash-meta-name">{championInfo(id).name}</span>
+                <Truncate className="dash-meta-name" text={championInfo(id).name} />
                 <span className="dash-meta-pick">{`%${row.pickPercent} ${t("dash.metaPick")}`}</span>
-                <span className="dash-meta-bar" style={{ width: `${Math.round(row.bar * 100)}%` }} />
+                <span className="dash-meta-bar" aria-hidden="true">
+                  <span style={{ width: `${Math.round(row.bar * 100)}%` }} />
+                </span>
                 <span className="dash-meta-wr">{`%${(row.adjustedWinRate * 100).toFixed(1)}`}</span>
                 <span className="dash-meta-games">{grouping.format(row.games)}</span>
-                <span className={`tier-chip ${tierClass(row.tier)}`}>{row.tier}</span>
+                {isTier(row.tier) ? (
+                  <TierBadge tier={row.tier} size="sm" className={`tier-chip ${tierClass(row.tier)}`} />
+                ) : (
+                  <span className={`tier-chip ${tierClass(row.tier)}`}>{row.tier}</span>
+                )}
               </li>
             );
           })}
         </ol>
       )}
-      <button type="button" className="dash-see-all" onClick={onOpenMeta}>
+      <Button variant="quiet" size="sm" className="dash-see-all" onClick={onOpenMeta}>
         {t("dash.seeAll")}
-      </button>
-    </section>
+      </Button>
+    </Card>
+  );
+}
+
+const RING_RADIUS = 15.9155; // a circumference of 100, so shares are dash lengths
+
+function DamageRing({ shares }: { shares: readonly { kind: string; share: number }[] }) {
+  // Each arc starts where the ones before it end, from twelve o'clock.
+  const starts = shares.map((_, index) =>
+    shares.slice(0, index).reduce((sum, entry) => sum + entry.share * 100, 0),
+  );
+  return (
+    <svg className="dash-damage-ring" viewBox="0 0 36 36" width={88} height={88} aria-hidden="true">
+      <circle className="dash-damage-track" cx="18" cy="18" r={RING_RADIUS} fill="none" strokeWidth="4" />
+      {shares.map(({ kind, share }, index) => (
+        <circle
+          key={kind}
+          className={`dash-damage-arc dash-damage-${kind}`}
+          cx="18"
+          cy="18"
+          r={RING_RADIUS}
+          fill="none"
+          strokeWidth="4"
+          strokeDasharray={`${share * 100} ${100 - share * 100}`}
+          strokeDashoffset={25 - (starts[index] ?? 0)}
+        />
+      ))}
+    </svg>
   );
 }
 
@@ -240,32 +273,53 @@ export function LaneAndDamageCards({ records }: { records: readonly MatchRecord[
   const { t } = useI18n();
   const lanes = useMemo(() => laneShares(records), [records]);
   const damage = useMemo(() => damageShares(records), [records]);
+  const shares = damage
+    ? [
+        { kind: "physical", label: "AD", share: damage.physical },
+        { kind: "magic", label: "AP", share: damage.magic },
+        { kind: "true", label: "True", share: damage.true },
+      ]
+    : [];
   return (
     <>
-      <section className="home-card dash-lanes" data-testid="dash-lanes">
+      <Card as="section" className="home-card dash-lanes" data-testid="dash-lanes">
         <h3>{t("dash.lanes")}</h3>
         {lanes.length === 0 ? (
           <p className="muted-text">{t("dash.empty")}</p>
         ) : (
-          <ul>
+          <ul className="dash-lane-rows">
             {lanes.map((lane) => (
-              <li key={lane.role}>
-                {lane.role} <strong>{Math.round(lane.share * 100)}%</strong>
+              <li key={lane.role} data-role={lane.role}>
+                <span className="dash-lane-name">{t(`role.${lane.role}`)}</span>
+                <span className="dash-bar" aria-hidden="true">
+                  <span style={{ width: `${Math.round(lane.share * 100)}%` }} />
+                </span>
+                <strong className="dash-lane-share">{`${Math.round(lane.share * 100)}%`}</strong>
               </li>
             ))}
           </ul>
         )}
-      </section>
-      <section className="home-card dash-damage" data-testid="dash-damage">
+      </Card>
+      <Card as="section" className="home-card dash-damage" data-testid="dash-damage">
         <h3>{t("dash.damage")}</h3>
         {damage === null ? (
           <p className="muted-text">{t("dash.damageEmpty")}</p>
         ) : (
-          <p>
-            {`AD ${Math.round(damage.physical * 100)}% · AP ${Math.round(damage.magic * 100)}% · True ${Math.round(damage.true * 100)}% · ${damage.games}`}
-          </p>
+          <div className="dash-damage-body">
+            <DamageRing shares={shares} />
+            <ul className="dash-damage-legend">
+              {shares.map(({ kind, label, share }) => (
+                <li key={kind} data-kind={kind}>
+                  <i className={`dash-damage-swatch dash-damage-${kind}`} aria-hidden="true" />
+                  <span>{label}</span>
+                  <strong>{`${Math.round(share * 100)}%`}</strong>
+                </li>
+              ))}
+              <li className="dash-damage-games muted-text">{`${damage.games} ${t("memory.games")}`}</li>
+            </ul>
+          </div>
         )}
-      </section>
+      </Card>
     </>
   );
 }
@@ -275,24 +329,31 @@ export function ChampionGrid({ records }: { records: readonly MatchRecord[] }) {
   const champions = useMemo(() => championStats(records, 8), [records]);
   if (champions.length === 0) return null;
   return (
-    <section className="home-card dash-champions" data-testid="dash-champions">
+    <Card as="section" className="home-card dash-champions" data-testid="dash-champions">
       <h3>{t("dash.champions")}</h3>
-      <ul>
-        {champions.map((entry) => (
-          <li key={entry.champion}>
-            <ChampionPortrait id={idOf(entry.champion)} size="sm" />
-            <span>{championInfo(idOf(entry.champion)).name}</span>
-            <strong>{Math.round(entry.winRate * 100)}%</strong>
-            <span>{`${entry.games} ${t("memory.games")} · ${entry.kda.toFixed(1)} KDA`}</span>
-            <span className="dash-results">
-              {entry.recent.map((won, at) => (
-                <i key={at} className={won ? "result-win" : "result-loss"} />
-              ))}
-            </span>
-          </li>
-        ))}
+      <ul className="dash-champion-grid">
+        {champions.map((entry) => {
+          const name = championInfo(idOf(entry.champion)).name;
+          return (
+            <li key={entry.champion} className="dash-champion">
+              <ChampionPortrait id={idOf(entry.champion)} size="md" />
+              <span className="dash-champion-name" title={name}>
+                {name}
+              </span>
+              <strong className="dash-champion-wr">{`${Math.round(entry.winRate * 100)}%`}</strong>
+              <span className="dash-champion-games muted-text">
+                {`${entry.games} ${t("memory.games")} · ${entry.kda.toFixed(1)} KDA`}
+              </span>
+              <span className="dash-results" aria-hidden="true">
+                {entry.recent.map((won, at) => (
+                  <i key={at} className={won ? "result-win" : "result-loss"} />
+                ))}
+              </span>
+            </li>
+          );
+        })}
       </ul>
-    </section>
+    </Card>
   );
 }
 
@@ -300,18 +361,18 @@ export function RankCard({ entry }: { entry: SoloEntry | null }) {
   const { t } = useI18n();
   if (!entry)
     return (
-      <section className="home-card dash-rank" data-testid="dash-rank">
+      <Card as="section" className="home-card dash-rank" data-testid="dash-rank">
         <strong>{t("dash.noRank")}</strong>
         <p className="muted-text">{t("dash.rank.hint")}</p>
-      </section>
+      </Card>
     );
   const lines = rankLines(entry);
   return (
-    <section className="home-card dash-rank" data-testid="dash-rank">
+    <Card as="section" className="home-card dash-rank" data-testid="dash-rank">
       <strong className="dash-rank-title">{lines.title}</strong>
       <span className="dash-rank-detail">{lines.detail}</span>
       {lines.winPercent !== null ? <span>{`${lines.winPercent}% ${t("dash.rank.winrate")}`}</span> : null}
-    </section>
+    </Card>
   );
 }
 
@@ -330,12 +391,12 @@ export function RecentMatches({
   const rows = recentMatchRows(records, lpDeltas);
   const [hovered, setHovered] = useState<string | null>(null);
   return (
-    <section className="home-card dash-matches" data-testid="dash-matches">
+    <Card as="section" className="home-card dash-matches" data-testid="dash-matches">
       <header>
         <h3>{t("dash.recent")}</h3>
-        <button type="button" className="dash-see-all" onClick={onSeeAll}>
+        <Button variant="quiet" size="sm" className="dash-see-all" onClick={onSeeAll}>
           {t("dash.seeAll")}
-        </button>
+        </Button>
       </header>
       {rows.length === 0 ? (
         <p className="muted-text">{t("dash.empty")}</p>
@@ -359,23 +420,29 @@ export function RecentMatches({
                   }
                 >
                   <ChampionPortrait id={id} size="sm" />
-                  <span className="dash-match-champion">{championInfo(id).name}</span>
-                  <span className="dash-match-queue">{t(row.queueKey)}</span>
-                  {row.lpDelta !== null ? (
-                    <span className="dash-match-lp">{lpDeltaText(row.lpDelta)}</span>
-                  ) : null}
-                  <span className="dash-match-score">{row.score}</span>
-                  <span className="dash-match-cs">{row.csLine}</span>
+                  <span className="dash-match-who">
+                    <Truncate className="dash-match-champion" text={championInfo(id).name} />
+                    <Truncate className="dash-match-queue" text={t(row.queueKey)} />
+                  </span>
+                  <span className="dash-match-lp-cell">
+                    {row.lpDelta !== null ? (
+                      <span className="dash-match-lp">{lpDeltaText(row.lpDelta)}</span>
+                    ) : null}
+                  </span>
+                  <span className="dash-match-stats">
+                    <span className="dash-match-score">{row.score}</span>
+                    <span className="dash-match-cs">{row.csLine}</span>
+                  </span>
                   <span className={`dash-match-ring ${row.win ? "ring-win" : "ring-loss"}`}>
                     {row.ratio.toFixed(1)}
                   </span>
-                  <span>{t(row.win ? "dash.win" : "dash.loss")}</span>
+                  <span className="dash-match-result">{t(row.win ? "dash.win" : "dash.loss")}</span>
                 </button>
               </li>
             );
           })}
         </ul>
       )}
-    </section>
+    </Card>
   );
 }

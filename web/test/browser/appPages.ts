@@ -34,9 +34,9 @@ export const ACCOUNT_FILLS: readonly AccountFill[] = ["empty", "filled"];
 export { PAGE_IDS };
 
 // The pages that pass the audit, axe and the keyboard check in every case; a page joins once it does.
-export const AUDITED_PAGES: readonly PageId[] = ["draft", "champions", "arena", "guide", "settings"];
+export const AUDITED_PAGES: readonly PageId[] = ["draft", "home", "champions", "arena", "guide", "history", "settings"];
 // The audited pages whose picture is final enough to keep as a golden.
-export const PICTURED_PAGES: readonly PageId[] = ["draft"];
+export const PICTURED_PAGES: readonly PageId[] = ["draft", "home", "champions", "guide", "history"];
 
 /** A Chromium window with the statistics service the pages talk to, the filled account scripted in. */
 export interface PageSession extends ChromiumSession {

@@ -52,12 +52,12 @@ describe("champions page in Chromium", () => {
     expect(await page.getAttribute(".champions-card", "data-champion")).toBe("kaisa");
 
     await page.fill(".champions-search", "");
-    await page.click(".champions-lanes [data-lane=Top]");
+    await page.click(".champions-lanes [data-tab=Top]");
     const topCount = await page.locator(".champions-card").count();
     expect(topCount).toBeGreaterThan(5);
     expect(await page.locator(".champions-card[data-champion=jinx]").count()).toBe(0);
     // Pressing the active lane again clears it.
-    await page.click(".champions-lanes [data-lane=Top]");
+    await page.click(".champions-lanes [data-tab=Top]");
     await expect.poll(() => page.locator(".champions-card").count(), POLL).toBeGreaterThan(topCount);
 
     await page.fill(".champions-search", "jinx");

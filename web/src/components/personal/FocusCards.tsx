@@ -2,6 +2,7 @@
 import { useI18n } from "../../i18n/I18nContext";
 import type { MatchFocusGoal, MatchFocusResult } from "../../personal/focus";
 import { fillTemplate } from "../../i18n/fillTemplate";
+import "./personal.css";
 
 function useGoalText(goal: MatchFocusGoal): string {
   const { t } = useI18n();

@@ -11,6 +11,7 @@ import {
   type CalibrationBucket,
 } from "../../personal/calibration";
 import { fillTemplate } from "../../i18n/fillTemplate";
+import "./personal.css";
 
 function useAdviceEntries(owner: string | null): AdviceRecord[] {
   const [entries, setEntries] = useState<AdviceRecord[]>([]);

@@ -6,6 +6,7 @@ import { useI18n } from "../../i18n/I18nContext";
 import type { MetricFamily } from "../../personal/metrics";
 import { defaultFamily, recordsByFamily, tilesOf, type ProgressTile } from "../../personal/progressStrip";
 import { Sparkline, TrendBadge } from "./TrendGraphics";
+import "./personal.css";
 
 const TOGGLE_KEYS: Readonly<Record<MetricFamily, string>> = {
   sr: "memory.modeSr",

@@ -1,5 +1,6 @@
 // The sparkline and trend badge of the personal tiles.
 import { sparklineGeometry, trendBadgeText } from "../../personal/trendGraphics";
+import "./personal.css";
 
 export function Sparkline({
   values,

@@ -50,6 +50,7 @@ const de = {
   "champions.count": "{n} Champions",
   "champions.noMatch": "Kein Champion passt.",
   "champions.allLanes": "Alle Lanes",
+  "champions.lane": "Lane",
   "champions.back": "Zurück zu den Champions",
   "champion.hero.role": "Hauptrolle",
   "champion.hero.winRate": "Siegquote",

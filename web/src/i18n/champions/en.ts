@@ -50,6 +50,7 @@ const en = {
   "champions.count": "{n} champions",
   "champions.noMatch": "No champion matches.",
   "champions.allLanes": "All lanes",
+  "champions.lane": "Lane",
   "champions.back": "Back to champions",
   "champion.hero.role": "Main role",
   "champion.hero.winRate": "Win rate",

@@ -50,6 +50,7 @@ const es = {
   "champions.count": "{n} campeones",
   "champions.noMatch": "Ningún campeón coincide.",
   "champions.allLanes": "Todas las líneas",
+  "champions.lane": "Línea",
   "champions.back": "Volver a campeones",
   "champion.hero.role": "Rol principal",
   "champion.hero.winRate": "Tasa de victoria",

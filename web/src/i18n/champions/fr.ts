@@ -50,6 +50,7 @@ const fr = {
   "champions.count": "{n} champions",
   "champions.noMatch": "Aucun champion ne correspond.",
   "champions.allLanes": "Toutes les voies",
+  "champions.lane": "Voie",
   "champions.back": "Retour aux champions",
   "champion.hero.role": "Rôle principal",
   "champion.hero.winRate": "Taux de victoire",

@@ -50,6 +50,7 @@ const ko = {
   "champions.count": "챔피언 {n}명",
   "champions.noMatch": "일치하는 챔피언이 없습니다.",
   "champions.allLanes": "모든 라인",
+  "champions.lane": "라인",
   "champions.back": "챔피언 목록으로",
   "champion.hero.role": "주 포지션",
   "champion.hero.winRate": "승률",

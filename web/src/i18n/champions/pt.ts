@@ -50,6 +50,7 @@ const pt = {
   "champions.count": "{n} campeões",
   "champions.noMatch": "Nenhum campeão encontrado.",
   "champions.allLanes": "Todas as rotas",
+  "champions.lane": "Rota",
   "champions.back": "Voltar aos campeões",
   "champion.hero.role": "Rota principal",
   "champion.hero.winRate": "Taxa de vitória",

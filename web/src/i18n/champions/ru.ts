@@ -50,6 +50,7 @@ const ru = {
   "champions.count": "Чемпионов: {n}",
   "champions.noMatch": "Нет подходящих чемпионов.",
   "champions.allLanes": "Все линии",
+  "champions.lane": "Линия",
   "champions.back": "Назад к чемпионам",
   "champion.hero.role": "Основная роль",
   "champion.hero.winRate": "Винрейт",

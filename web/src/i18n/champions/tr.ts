@@ -50,6 +50,7 @@ const tr = {
   "champions.count": "{n} şampiyon",
   "champions.noMatch": "Eşleşen şampiyon yok.",
   "champions.allLanes": "Tüm koridorlar",
+  "champions.lane": "Koridor",
   "champions.back": "Şampiyonlara dön",
   "champion.hero.role": "Ana rol",
   "champion.hero.winRate": "Kazanma oranı",

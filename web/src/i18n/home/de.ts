@@ -31,6 +31,7 @@ const homeDe: Record<keyof typeof homeEn, string> = {
   "dash.delta.window": "ggü. vorigen 10",
   "dash.empty": "Noch nichts",
   "dash.metaPick": "Pick",
+  "dash.metaRole": "Rolle",
   "dash.seeAll": "Alle ansehen",
   "dash.lanes": "Lanes",
   "dash.damage": "Schadensprofil",

@@ -30,6 +30,7 @@ const homeEn = {
   "dash.delta.window": "vs previous 10",
   "dash.empty": "Nothing yet",
   "dash.metaPick": "pick",
+  "dash.metaRole": "Role",
   "dash.seeAll": "See all",
   "dash.lanes": "Lanes",
   "dash.damage": "Damage profile",

@@ -32,6 +32,7 @@ const homeEs: Record<keyof typeof homeEn, string> = {
   "dash.delta.window": "vs. 10 anteriores",
   "dash.empty": "Aún nada",
   "dash.metaPick": "pick",
+  "dash.metaRole": "Rol",
   "dash.seeAll": "Ver todo",
   "dash.lanes": "Líneas",
   "dash.damage": "Perfil de daño",

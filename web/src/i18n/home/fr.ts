@@ -32,6 +32,7 @@ const homeFr: Record<keyof typeof homeEn, string> = {
   "dash.delta.window": "vs 10 précédentes",
   "dash.empty": "Rien pour l'instant",
   "dash.metaPick": "pick",
+  "dash.metaRole": "Rôle",
   "dash.seeAll": "Tout voir",
   "dash.lanes": "Voies",
   "dash.damage": "Profil de dégâts",

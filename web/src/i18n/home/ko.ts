@@ -31,6 +31,7 @@ const homeKo: Record<keyof typeof homeEn, string> = {
   "dash.delta.window": "이전 10경기 대비",
   "dash.empty": "아직 없음",
   "dash.metaPick": "픽",
+  "dash.metaRole": "포지션",
   "dash.seeAll": "모두 보기",
   "dash.lanes": "라인",
   "dash.damage": "피해 유형",

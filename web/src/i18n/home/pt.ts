@@ -32,6 +32,7 @@ const homePt: Record<keyof typeof homeEn, string> = {
   "dash.delta.window": "vs. 10 anteriores",
   "dash.empty": "Nada ainda",
   "dash.metaPick": "pick",
+  "dash.metaRole": "Função",
   "dash.seeAll": "Ver tudo",
   "dash.lanes": "Rotas",
   "dash.damage": "Perfil de dano",

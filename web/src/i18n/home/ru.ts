@@ -31,6 +31,7 @@ const homeRu: Record<keyof typeof homeEn, string> = {
   "dash.delta.window": "к прошлым 10",
   "dash.empty": "Пока пусто",
   "dash.metaPick": "пик",
+  "dash.metaRole": "Роль",
   "dash.seeAll": "Показать все",
   "dash.lanes": "Линии",
   "dash.damage": "Профиль урона",

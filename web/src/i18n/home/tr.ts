@@ -31,6 +31,7 @@ const homeTr: Record<keyof typeof homeEn, string> = {
   "dash.delta.window": "önceki 10'a göre",
   "dash.empty": "Henüz veri yok",
   "dash.metaPick": "seçim",
+  "dash.metaRole": "Rol",
   "dash.seeAll": "Tümünü gör",
   "dash.lanes": "Koridorlar",
   "dash.damage": "Hasar profili",
