@@ -251,7 +251,9 @@ describe("overlay view in the shell", () => {
     live = inGame({});
     await mount("?view=overlay", { cs: true, cardPosition: { x: 40, y: 50 } }, "overlay");
     await act(async () => {
-      view!.container.querySelector(".lv-ov-grip")!.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
+      view!.container
+        .querySelector(".lv-ov-grip")!
+        .dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
       bridge!.dispatch("lumenvault://window-moved", { x: 301, y: 200 });
     });
     const movesBefore = calls("plugin:window|set_position").length;
