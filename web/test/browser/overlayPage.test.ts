@@ -204,7 +204,7 @@ describe("HUD settings page in Chromium", () => {
     await expect.poll(async () => (await storedPrefs(page))?.nudge?.card, POLL).toEqual({ x: 120, y: -40 });
     await page.clock.resume();
     expect((await storedPrefs(page)).scale).toEqual({ card: 110, skill: 100, timers: 90 });
-    await page.waitForSelector(".lv-hud-nudge-row[data-panel=card] .lv-hud-nudge-at:text('120,-40')", POLL);
+    await page.waitForSelector(".lv-hud-nudge-row[data-panel=card] .lv-hud-nudge-at:text('120, -40')", POLL);
     expect((await calls(page, "set_native_hud_layout")).length).toBe(layoutsBefore);
 
     const mark = (await hudLog(page)).length;
