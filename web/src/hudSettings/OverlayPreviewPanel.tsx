@@ -2,7 +2,7 @@
 // offsets and sizes, calibration over the game, and a warning when the game cannot be drawn over.
 import type { ReactNode } from "react";
 import { LvKbd } from "../components/atoms";
-import { Badge, Button } from "../components/ui";
+import { Badge, Button, Checkbox, Range, SegmentedControl, Toggle } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import type { OverlayCorner, OverlayPrefs } from "../sharedRecords/overlayPrefs";
 import {
@@ -92,17 +92,13 @@ function ModuleCard({
           <span className="lv-hud-module-status">
             {t(on ? "overlay.statusActive" : "overlay.statusInactive")}
           </span>
-          <button
-            type="button"
-            role="switch"
+          <Toggle
             className="lv-hud-switch"
-            aria-checked={on}
+            label={t(on ? "overlay.on" : "overlay.off")}
+            checked={on}
             disabled={!usable}
-            onClick={() => void hud.apply({ ...hud.prefs, [module]: !on } as OverlayPrefs)}
-          >
-            <span className="lv-hud-switch-knob" aria-hidden="true" />
-            <span>{t(on ? "overlay.on" : "overlay.off")}</span>
-          </button>
+            onChange={() => void hud.apply({ ...hud.prefs, [module]: !on } as OverlayPrefs)}
+          />
         </div>
       </div>
     </article>
@@ -155,18 +151,18 @@ function LayoutCard({ hud, t }: { hud: HudSettings; t: Translate }) {
     <section className="lv-hud-card lv-hud-layout">
       <h3>{t("overlay.layoutTitle")}</h3>
       <p className="muted-text">{t("overlay.layoutHint")}</p>
-      <label className="lv-hud-fixed">
-        <input
-          type="checkbox"
-          checked={prefs.fixedLayout}
-          disabled={hud.busy}
-          onChange={() => void hud.apply({ ...prefs, fixedLayout: !prefs.fixedLayout })}
-        />
-        <span className="lv-hud-fixed-text">
-          <strong>{t("overlay.fixedTitle")}</strong>
-          <span className="muted-text">{t("overlay.fixedHint")}</span>
-        </span>
-      </label>
+      <Checkbox
+        className="lv-hud-fixed"
+        checked={prefs.fixedLayout}
+        disabled={hud.busy}
+        onChange={() => void hud.apply({ ...prefs, fixedLayout: !prefs.fixedLayout })}
+        label={
+          <span className="lv-hud-fixed-text">
+            <strong>{t("overlay.fixedTitle")}</strong>
+            <span className="muted-text">{t("overlay.fixedHint")}</span>
+          </span>
+        }
+      />
       <div className="lv-hud-nudge-grid">
         {LAYOUT_PANELS.map((panel) => (
           <div key={panel} className="lv-hud-nudge-row" data-panel={panel}>
@@ -190,8 +186,7 @@ function LayoutCard({ hud, t }: { hud: HudSettings; t: Translate }) {
             </span>
             <label className="lv-hud-scale">
               {t("overlay.scaleLabel")}
-              <input
-                type="range"
+              <Range
                 min={SCALE_MIN}
                 max={SCALE_MAX}
                 step={SCALE_STEP}
@@ -299,21 +294,18 @@ export function OverlayPreviewPanel() {
           title={t("overlay.cornerTitle")}
           body={t("overlay.cornerHint")}
           extra={
-            <div className="lv-hud-corner-buttons" role="group">
-              {CORNERS.map((corner) => (
-                <button
-                  key={corner}
-                  type="button"
-                  data-corner={corner}
-                  aria-pressed={hud.prefs.corner === corner}
-                  className={hud.prefs.corner === corner ? "lv-hud-segment is-active" : "lv-hud-segment"}
-                  disabled={!cornerUsable}
-                  onClick={() => void hud.apply({ ...hud.prefs, corner })}
-                >
-                  {t(`overlay.corner.${corner}`)}
-                </button>
-              ))}
-            </div>
+            <SegmentedControl
+              className="lv-hud-corner-buttons"
+              label={t("overlay.cornerTitle")}
+              size="sm"
+              items={CORNERS.map((corner) => ({
+                id: corner,
+                label: t(`overlay.corner.${corner}`),
+                disabled: !cornerUsable,
+              }))}
+              value={hud.prefs.corner}
+              onChange={(corner) => void hud.apply({ ...hud.prefs, corner })}
+            />
           }
         />
       </div>

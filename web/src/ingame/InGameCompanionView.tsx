@@ -2,7 +2,7 @@
 // package with its live adaptation. Sends no command; reads only its properties and lookups.
 import { fillTemplate } from "../i18n/fillTemplate";
 import { ImageWithFallback } from "../components/ImageWithFallback";
-import { ItemToken } from "../components/ItemToken";
+import { ItemToken } from "../components/ui";
 import { championInfo } from "../data/champions/catalogue";
 import { gamePatchLabel } from "../data/gamePatch";
 import type { DraftSlot, DraftState } from "../draft";

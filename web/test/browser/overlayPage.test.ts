@@ -134,8 +134,11 @@ describe("HUD settings page in Chromium", () => {
     let mark = (await hudLog(page)).length;
     await page.click(".lv-hud-fixed input");
     await page.waitForSelector(".lv-hud-nudge-row[data-panel=skill] button:not([disabled])", POLL);
-    await page.click(".lv-hud-module[data-module=kda] button[role=switch]");
-    await page.waitForSelector(".lv-hud-module[data-module=kda][data-on=false] button:not([disabled])", POLL);
+    await page.click(".lv-hud-module[data-module=kda] [role=switch]");
+    await page.waitForSelector(
+      ".lv-hud-module[data-module=kda][data-on=false] [role=switch]:not([disabled])",
+      POLL,
+    );
     await logFrom(page, mark).toEqual([
       "ask set_native_hud_modules",
       "done set_native_hud_modules",
@@ -228,9 +231,7 @@ describe("HUD settings page in Chromium", () => {
     expect(await off.page.textContent(".lv-hud-status [data-tone]")).toBe("Native HUD off");
     expect(await off.page.locator(".lv-hud-layout").count()).toBe(0);
     expect(await off.page.locator(".lv-hud-calibrate").count()).toBe(0);
-    expect(
-      await off.page.locator(".lv-hud-module[data-module=cs] button[role=switch][disabled]").count(),
-    ).toBe(1);
+    expect(await off.page.locator(".lv-hud-module[data-module=cs] [role=switch][disabled]").count()).toBe(1);
     expect(await off.page.locator(".lv-hud-corner-buttons button[disabled]").count()).toBe(4);
     expect(await off.page.locator(".lv-hud-module[data-module=loadingScreen] button[disabled]").count()).toBe(
       0,

@@ -44,7 +44,13 @@ export const loadingSnapshot = () =>
   });
 
 export const relicContext = () =>
-  JSON.stringify({ champion: "Jinx", mode: "mayhemClassic", planItems: [3031, 6672], planIsAp: false, ts: 1 });
+  JSON.stringify({
+    champion: "Jinx",
+    mode: "mayhemClassic",
+    planItems: [3031, 6672],
+    planIsAp: false,
+    ts: 1,
+  });
 
 export const storedSkins = () => {
   const names = ["Arcade Ahri", "Dynasty Ahri", "K/DA Ahri", "Spirit Blossom Ahri", "Star Guardian Ahri"];
@@ -129,8 +135,20 @@ export const champSelect = () => {
   return {
     gameId: 9002,
     localPlayerCellId: 3,
-    myTeam: [cell(0, "top", 86), cell(1, "jungle", 64), cell(2, "middle", 103), cell(3, "bottom", 222), cell(4, "utility", 412)],
-    theirTeam: [cell(5, "top", 122), cell(6, "jungle", 234), cell(7, "middle", 99), cell(8, "bottom", 51), cell(9, "utility", 89)],
+    myTeam: [
+      cell(0, "top", 86),
+      cell(1, "jungle", 64),
+      cell(2, "middle", 103),
+      cell(3, "bottom", 222),
+      cell(4, "utility", 412),
+    ],
+    theirTeam: [
+      cell(5, "top", 122),
+      cell(6, "jungle", 234),
+      cell(7, "middle", 99),
+      cell(8, "bottom", 51),
+      cell(9, "utility", 89),
+    ],
     actions: [[{ type: "pick", actorCellId: 3, championId: 222, completed: true, isInProgress: false }]],
     timer: { phase: "FINALIZATION", adjustedTimeLeftInPhase: 10_000 },
   };

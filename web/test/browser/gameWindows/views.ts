@@ -59,8 +59,9 @@ const overlay = (
 async function startMatch(page: Page) {
   await page.waitForSelector(".lv-shell[data-client-state=champ-select]", POLL);
   await page.evaluate(() => {
-    const fake = (window as unknown as { __LUMENVAULT_FAKE__: { setAnswer(cmd: string, answer: unknown): void } })
-      .__LUMENVAULT_FAKE__;
+    const fake = (
+      window as unknown as { __LUMENVAULT_FAKE__: { setAnswer(cmd: string, answer: unknown): void } }
+    ).__LUMENVAULT_FAKE__;
     fake.setAnswer("get_champ_select_status", { value: { connected: false } });
     fake.setAnswer("get_gameflow_phase", { value: "InProgress" });
     fake.setAnswer("get_live_game_roster", { value: { in_game: false, players: [] } });
@@ -133,7 +134,7 @@ export const GAME_WINDOW_VIEWS: readonly GameWindowView[] = [
     },
     reach: async (page) => {
       await page.click(".lv-rail-item[data-page=overlay]");
-      await page.waitForSelector(".lv-hud-status .badge[data-tone=good]", POLL);
+      await page.waitForSelector(".lv-hud-status [data-tone=good]", POLL);
     },
   },
   // The card's gold lines count once the item prices have loaded.
@@ -178,17 +179,18 @@ export async function openGameWindowView(
   await page.goto(base + view.path);
   await view.reach?.(page);
   await page.waitForSelector(view.ready ?? view.element ?? "body", POLL);
-  await page.waitForFunction(
-    () =>
-      document.fonts.status === "loaded" &&
-      [...document.images].every((image) => image.complete) &&
-      document.querySelector(".image-shimmer") === null,
-    undefined,
-    POLL,
-  );
   // A page longer than its window is pictured whole, at the window's width, without scrolling
   // under the frame's sticky bar.
   const height = await page.evaluate(() => document.documentElement.scrollHeight);
   if (height > view.size.height) await page.setViewportSize({ width: view.size.width, height });
+  // Pictures below the window's fold load once the grown window shows them.
+  await page.waitForFunction(
+    () =>
+      document.fonts.status === "loaded" &&
+      [...document.images].every((image) => image.complete) &&
+      document.querySelector("[data-testid=image-shimmer]") === null,
+    undefined,
+    POLL,
+  );
   return { page, errors };
 }
