@@ -24,15 +24,12 @@ describe("game-window views at their window sizes", () => {
       const { page, errors } = await openGameWindowView(session.context, base, view);
       const shown = view.element ?? "body";
       expect(await runPageAudit(page, { root: shown })).toEqual([]);
-      const picture = await page
-        .locator(shown)
-        .first()
-        .screenshot({
-          animations: "disabled",
-          caret: "hide",
-          scale: "css",
-          omitBackground: view.transparent,
-        });
+      const picture = await page.locator(shown).first().screenshot({
+        animations: "disabled",
+        caret: "hide",
+        scale: "css",
+        omitBackground: view.transparent,
+      });
       expect(await matchGoldenPicture(picture, comparer, `game-${name}`)).toBe("");
       expect(errors).toEqual([]);
       await page.close();
