@@ -51,7 +51,7 @@ function BenchPreview({ prefs, t }: { prefs: BenchChoices; t: Translate }) {
         ) : null}
         {prefs.nextItem ? (
           <div className="lv-hud-row" data-row="next">
-            <b>{t("overlay.mod.nextItem")}</b> <span>Rapid Firecannon</span>
+            <b>{t("overlay.mod.nextItem")}</b> <span title="Rapid Firecannon">Rapid Firecannon</span>
           </div>
         ) : null}
         {prefs.jungleRoute ? (

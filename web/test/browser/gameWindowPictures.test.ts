@@ -35,4 +35,14 @@ describe("game-window views at their window sizes", () => {
       await page.close();
     },
   );
+
+  // Longer German and Turkish texts must fit the same windows.
+  it.each(
+    GAME_WINDOW_VIEWS.flatMap((view) => ["de", "tr"].map((language) => [view.name, language, view] as const)),
+  )("%s reads cleanly in %s", async (_name, language, view) => {
+    const { page, errors } = await openGameWindowView(session.context, base, view, language);
+    expect(await runPageAudit(page, { root: view.element ?? "body" })).toEqual([]);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
 });
