@@ -1,8 +1,7 @@
 // The `overlay` page: which native HUD modules are drawn, where the bench card sits, the panels'
 // offsets and sizes, calibration over the game, and a warning when the game cannot be drawn over.
 import type { ReactNode } from "react";
-import { LvKbd } from "../components/atoms";
-import { Badge, Button, Checkbox, Range, SegmentedControl, Toggle } from "../components/ui";
+import { Badge, Button, Checkbox, Kbd, Range, SegmentedControl, Toggle } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import type { OverlayCorner, OverlayPrefs } from "../sharedRecords/overlayPrefs";
 import {
@@ -139,7 +138,7 @@ function CalibrateButton({ hud, t }: { hud: HudSettings; t: Translate }) {
       disabled={hud.busy}
       onClick={() => void hud.toggleCalibration()}
     >
-      {t(hud.calibrating ? "overlay.calibrateStop" : "overlay.calibrateStart")} <LvKbd>Alt</LvKbd>
+      {t(hud.calibrating ? "overlay.calibrateStop" : "overlay.calibrateStart")} <Kbd>Alt</Kbd>
     </Button>
   );
 }
