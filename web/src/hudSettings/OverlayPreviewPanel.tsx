@@ -1,7 +1,7 @@
 // The `overlay` page: which native HUD modules are drawn, where the bench card sits, the panels'
 // offsets and sizes, calibration over the game, and a warning when the game cannot be drawn over.
 import type { ReactNode } from "react";
-import { Badge } from "../components/ui";
+import { Badge, Button, Checkbox, Kbd, Range, SegmentedControl, Toggle } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import type { OverlayCorner, OverlayPrefs } from "../sharedRecords/overlayPrefs";
 import {
@@ -84,24 +84,21 @@ function ModuleCard({
     >
       <div className="lv-hud-module-preview">{modulePreview(module, t)}</div>
       <div className="lv-hud-module-body">
-        <span className="lv-hud-module-icon" aria-hidden="true">
-          ◆
-        </span>
         <h4>{t(`overlay.mod.${module}`)}</h4>
         <p>{description}</p>
-        <Badge>{t(module === "loadingScreen" ? "overlay.phaseBadge" : "overlay.nativeBadge")}</Badge>
-        <button
-          type="button"
-          role="switch"
-          aria-checked={on}
-          disabled={!usable}
-          onClick={() => void hud.apply({ ...hud.prefs, [module]: !on } as OverlayPrefs)}
-        >
-          {t(on ? "overlay.on" : "overlay.off")}
-        </button>
-        <span className="lv-hud-module-status">
-          {t(on ? "overlay.statusActive" : "overlay.statusInactive")}
-        </span>
+        <div className="lv-hud-module-foot">
+          <Badge>{t(module === "loadingScreen" ? "overlay.phaseBadge" : "overlay.nativeBadge")}</Badge>
+          <span className="lv-hud-module-status">
+            {t(on ? "overlay.statusActive" : "overlay.statusInactive")}
+          </span>
+          <Toggle
+            className="lv-hud-switch"
+            label={t(on ? "overlay.on" : "overlay.off")}
+            checked={on}
+            disabled={!usable}
+            onChange={() => void hud.apply({ ...hud.prefs, [module]: !on } as OverlayPrefs)}
+          />
+        </div>
       </div>
     </article>
   );
@@ -135,14 +132,14 @@ function Gallery({
 
 function CalibrateButton({ hud, t }: { hud: HudSettings; t: Translate }) {
   return (
-    <button
-      type="button"
+    <Button
+      variant="primary"
       className="lv-hud-calibrate"
       disabled={hud.busy}
       onClick={() => void hud.toggleCalibration()}
     >
-      {t(hud.calibrating ? "overlay.calibrateStop" : "overlay.calibrateStart")} <kbd>ALT</kbd>
-    </button>
+      {t(hud.calibrating ? "overlay.calibrateStop" : "overlay.calibrateStart")} <Kbd>Alt</Kbd>
+    </Button>
   );
 }
 
@@ -153,38 +150,42 @@ function LayoutCard({ hud, t }: { hud: HudSettings; t: Translate }) {
     <section className="lv-hud-card lv-hud-layout">
       <h3>{t("overlay.layoutTitle")}</h3>
       <p className="muted-text">{t("overlay.layoutHint")}</p>
-      <label className="lv-hud-fixed">
-        <input
-          type="checkbox"
-          checked={prefs.fixedLayout}
-          disabled={hud.busy}
-          onChange={() => void hud.apply({ ...prefs, fixedLayout: !prefs.fixedLayout })}
-        />
-        <span>{t("overlay.fixedTitle")}</span>
-        <span className="muted-text">{t("overlay.fixedHint")}</span>
-      </label>
+      <Checkbox
+        className="lv-hud-fixed"
+        checked={prefs.fixedLayout}
+        disabled={hud.busy}
+        onChange={() => void hud.apply({ ...prefs, fixedLayout: !prefs.fixedLayout })}
+        label={
+          <span className="lv-hud-fixed-text">
+            <strong>{t("overlay.fixedTitle")}</strong>
+            <span className="muted-text">{t("overlay.fixedHint")}</span>
+          </span>
+        }
+      />
       <div className="lv-hud-nudge-grid">
         {LAYOUT_PANELS.map((panel) => (
           <div key={panel} className="lv-hud-nudge-row" data-panel={panel}>
-            <span>{t(`overlay.nudge.${panel}`)}</span>
+            <span className="lv-hud-nudge-name">{t(`overlay.nudge.${panel}`)}</span>
             <span className="lv-hud-nudge-at">
-              {prefs.nudge[panel].x},{prefs.nudge[panel].y}
+              {prefs.nudge[panel].x}, {prefs.nudge[panel].y}
             </span>
-            {ARROWS.map(([arrow, dx, dy]) => (
-              <button
-                key={arrow}
-                type="button"
-                aria-label={arrow}
-                disabled={locked}
-                onClick={() => void hud.apply(nudged(hud.prefs, panel, dx, dy))}
-              >
-                {arrow}
-              </button>
-            ))}
-            <label>
+            <span className="lv-hud-arrows">
+              {ARROWS.map(([arrow, dx, dy]) => (
+                <Button
+                  key={arrow}
+                  variant="secondary"
+                  size="sm"
+                  aria-label={arrow}
+                  disabled={locked}
+                  onClick={() => void hud.apply(nudged(hud.prefs, panel, dx, dy))}
+                >
+                  {arrow}
+                </Button>
+              ))}
+            </span>
+            <label className="lv-hud-scale">
               {t("overlay.scaleLabel")}
-              <input
-                type="range"
+              <Range
                 min={SCALE_MIN}
                 max={SCALE_MAX}
                 step={SCALE_STEP}
@@ -202,14 +203,14 @@ function LayoutCard({ hud, t }: { hud: HudSettings; t: Translate }) {
       <p className="muted-text">{t("overlay.altGrabNote")}</p>
       <div className="lv-hud-actions">
         <CalibrateButton hud={hud} t={t} />
-        <button
-          type="button"
+        <Button
+          variant="secondary"
           className="lv-hud-reset"
           disabled={locked}
           onClick={() => void hud.apply(resetLayout(prefs))}
         >
           {t("overlay.nudgeReset")}
-        </button>
+        </Button>
         <span className="muted-text">{t("overlay.calibrateBody")}</span>
       </div>
     </section>
@@ -255,10 +256,12 @@ export function OverlayPreviewPanel() {
         <span className="lv-hud-eyebrow">{t("overlay.hudEyebrow")}</span>
         <h2>{t("overlay.hudTitle")}</h2>
         <p className="muted-text">{t("overlay.hudSubtitle")}</p>
-        <span className="lv-hud-status">
-          <Badge tone={badge.tone}>{t(badge.key)}</Badge>
-        </span>
-        {available ? <CalibrateButton hud={hud} t={t} /> : null}
+        <div className="lv-hud-hero-actions">
+          <span className="lv-hud-status">
+            <Badge tone={badge.tone}>{t(badge.key)}</Badge>
+          </span>
+          {available ? <CalibrateButton hud={hud} t={t} /> : null}
+        </div>
       </section>
       {exclusive ? (
         <Card
@@ -290,21 +293,18 @@ export function OverlayPreviewPanel() {
           title={t("overlay.cornerTitle")}
           body={t("overlay.cornerHint")}
           extra={
-            <div className="lv-hud-corner-buttons">
-              {CORNERS.map((corner) => (
-                <button
-                  key={corner}
-                  type="button"
-                  data-corner={corner}
-                  aria-pressed={hud.prefs.corner === corner}
-                  className={hud.prefs.corner === corner ? "is-active" : undefined}
-                  disabled={!cornerUsable}
-                  onClick={() => void hud.apply({ ...hud.prefs, corner })}
-                >
-                  {t(`overlay.corner.${corner}`)}
-                </button>
-              ))}
-            </div>
+            <SegmentedControl
+              className="lv-hud-corner-buttons"
+              label={t("overlay.cornerTitle")}
+              size="sm"
+              items={CORNERS.map((corner) => ({
+                id: corner,
+                label: t(`overlay.corner.${corner}`),
+                disabled: !cornerUsable,
+              }))}
+              value={hud.prefs.corner}
+              onChange={(corner) => void hud.apply({ ...hud.prefs, corner })}
+            />
           }
         />
       </div>

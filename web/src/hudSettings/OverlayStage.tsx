@@ -10,12 +10,11 @@ const Icon = ({ src, className }: { src: string | null; className?: string }) =>
   <ImageWithFallback src={src} alt="" fallback={null} className={className} />
 );
 
-const OBJECTIVES: ReadonlyArray<[string, string, string, string]> = [
-  ["SIRADAKI: INFERNAL", "1:31", "dragon", ""],
-  ["VOID YAVRUSU", "0:42", "grub", ""],
-  ["VADİ'NİN ALAMETİ", "HAZIR", "riftherald", "good"],
-  ["BARON", "2:45", "baron", ""],
-  ["INHIB ALT", "4:12", "inhibitor", "bad"],
+// Sample timers: a label key, the time left (or null when it is up) and the minimap icon.
+const OBJECTIVES: ReadonlyArray<[string, string | null, string, string]> = [
+  ["overlay.dragon", "1:31", "dragon", ""],
+  ["overlay.baron", null, "baron", "good"],
+  ["overlay.map.inhib", "4:12", "inhibitor", "bad"],
 ];
 
 type BenchChoices = Pick<
@@ -23,49 +22,50 @@ type BenchChoices = Pick<
   "cs" | "kda" | "winProb" | "nextItem" | "objectives" | "jungleRoute" | "corner"
 >;
 
-function BenchPreview({ prefs }: { prefs: BenchChoices }) {
+type Translate = (key: string) => string;
+
+function BenchPreview({ prefs, t }: { prefs: BenchChoices; t: Translate }) {
   return (
     <div className="lv-hud-bench" data-corner={prefs.corner}>
       <div className="lv-hud-bench-card">
         <div className="lv-hud-bench-head">
           <Icon src={championSquareUrl("missfortune")} />
           <strong>Miss Fortune</strong>
-          <span>Lvl12 · 21:11</span>
+          <span>{t("overlay.lvl")} 12 · 21:11</span>
         </div>
         {prefs.cs ? (
           <div className="lv-hud-row" data-row="cs">
-            <b>CS</b> 110 <span>5.2 CS/min</span> <em>+70</em>
+            <b>{t("overlay.cs")}</b> <span>110</span> <span>5.2 {t("overlay.csm")}</span> <em>+70</em>
           </div>
         ) : null}
         {prefs.kda ? (
           <div className="lv-hud-row" data-row="kda">
-            <b>KDA</b> 5 / 1 / 3 <em>8.0</em>
+            <b>{t("overlay.kda")}</b> <span>5 / 1 / 3</span> <em>8.0</em>
           </div>
         ) : null}
         {prefs.winProb ? (
           <div className="lv-hud-row" data-row="win">
-            <b>WIN</b> 68% <span>32%</span>
+            <b>{t("overlay.mod.winProb")}</b> <span>68%</span>
             <span className="lv-hud-bar" style={{ ["--share" as string]: "68%" }} />
-            <span>4.0k Altın farkı</span>
           </div>
         ) : null}
         {prefs.nextItem ? (
           <div className="lv-hud-row" data-row="next">
-            <b>NEXT</b> <span>Drafta Göre En İyi · LIVE</span> Rapid Firecannon
+            <b>{t("overlay.mod.nextItem")}</b> <span title="Rapid Firecannon">Rapid Firecannon</span>
           </div>
         ) : null}
         {prefs.jungleRoute ? (
           <div className="lv-hud-row" data-row="route">
-            <b>ROUTE</b> Kızıl Yaban · ~1:35
+            <b>{t("overlay.mod.jungleRoute")}</b> <span>{t("overlay.jg.red")}</span> <em>~1:35</em>
           </div>
         ) : null}
       </div>
       {prefs.objectives ? (
         <div className="lv-hud-objectives">
-          <b>OBJEKTIF</b>
+          <b>{t("overlay.mod.objectives")}</b>
           {OBJECTIVES.map(([label, time, icon, tone]) => (
             <div key={label} className="lv-hud-row" data-tone={tone || undefined}>
-              <Icon src={minimapIconUrl(icon)} /> {label} <em>{time}</em>
+              <Icon src={minimapIconUrl(icon)} /> <span>{t(label)}</span> <em>{time ?? t("overlay.up")}</em>
             </div>
           ))}
         </div>
@@ -92,7 +92,9 @@ const SkillStrip = () => (
 
 const GoldBoard = () => (
   <div className="lv-hud-gold">
-    <span>25.4k</span> <b>2.3k</b> <span>27.7k</span>
+    <div className="lv-hud-gold-totals">
+      <span>25.4k</span> <b>+2.3k</b> <span>27.7k</span>
+    </div>
     <div className="lv-hud-lanes">
       {[
         ["1.4k", "▲"],
@@ -101,7 +103,7 @@ const GoldBoard = () => (
         ["200", "▼"],
         ["520", "▼"],
       ].map(([gold, arrow], index) => (
-        <span key={index}>
+        <span key={index} data-trend={arrow === "▲" ? "up" : arrow === "▼" ? "down" : "even"}>
           {arrow} {gold}
         </span>
       ))}
@@ -109,10 +111,11 @@ const GoldBoard = () => (
   </div>
 );
 
-const LoadingCard = () => (
+const LoadingCard = ({ t }: { t: Translate }) => (
   <div className="lv-hud-loading">
     <Icon src={loadingArtUrl("ahri")} />
-    <strong>AHRI · MID</strong>
+    <strong>Ahri</strong>
+    <span>{t("loading.role.mid")}</span>
   </div>
 );
 
@@ -133,13 +136,13 @@ export function OverlayStage({ prefs }: { prefs: OverlayPrefs }) {
     <section className="lv-hud-stage">
       <header>
         <h3>{t("overlay.stageTitle")}</h3>
-        <span className="lv-hud-tag">WYSIWYG NATIVE OVERLAY</span>
+        <span className="lv-hud-tag">{t("overlay.nativeBadge")}</span>
       </header>
       <div className="lv-hud-stage-screen">
-        {bench ? <BenchPreview prefs={prefs} /> : null}
+        {bench ? <BenchPreview prefs={prefs} t={t} /> : null}
         {prefs.skill ? <SkillStrip /> : null}
         {prefs.itemValue ? <GoldBoard /> : null}
-        {prefs.loadingScreen ? <LoadingCard /> : null}
+        {prefs.loadingScreen ? <LoadingCard t={t} /> : null}
         {empty ? <p className="lv-hud-stage-empty">{t("overlay.stageEmpty")}</p> : null}
       </div>
     </section>
@@ -147,57 +150,57 @@ export function OverlayStage({ prefs }: { prefs: OverlayPrefs }) {
 }
 
 /** The small preview of each module card. */
-export function modulePreview(module: string, t: (key: string) => string): ReactNode {
+export function modulePreview(module: string, t: Translate): ReactNode {
   switch (module) {
     case "cs":
-      return <BenchPreview prefs={FULL_BENCH} />;
+      return <BenchPreview prefs={FULL_BENCH} t={t} />;
     case "itemValue":
       return <GoldBoard />;
     case "skill":
       return <SkillStrip />;
     case "loadingScreen":
-      return <LoadingCard />;
+      return <LoadingCard t={t} />;
     case "kda":
       return (
         <div className="lv-hud-mini">
-          <span>LUMENVAULT</span> KDA 5.2 <span>3.4</span>
+          <b>{t("overlay.kda")}</b> <span>5 / 1 / 3</span> <em>8.0</em>
         </div>
       );
     case "winProb":
       return (
         <div className="lv-hud-mini">
-          <b>WIN PROBABILITY</b> 68% / 32% <span>+4.0k GOLD LEAD</span>
+          <b>68%</b> <span className="lv-hud-bar" style={{ ["--share" as string]: "68%" }} /> <span>32%</span>
         </div>
       );
     case "nextItem":
       return (
         <div className="lv-hud-mini">
-          <b>ITEM SUGGESTION</b> <Icon src={itemIconUrlById(3094)} /> Rapid Firecannon{" "}
-          <span>Great vs their comp</span>
+          <Icon src={itemIconUrlById(3094)} /> <span>Rapid Firecannon</span>
         </div>
       );
     case "objectives":
       return (
         <div className="lv-hud-mini">
-          <Icon src={minimapIconUrl("baron")} /> {t("overlay.objectiveAlertPrepare")} <b>BARON</b> 0:30
+          <Icon src={minimapIconUrl("baron")} /> <span>{t("overlay.objectiveAlertPrepare")}</span>{" "}
+          <b>{t("overlay.baron")}</b> <em>0:30</em>
         </div>
       );
     case "wardReminder":
       return (
         <div className="lv-hud-mini">
-          <b>WARD CHARGES</b> ● ○ ~74s <span>READY</span>
+          <b>● ○</b> <em>~74s</em>
         </div>
       );
     case "jungleRoute":
       return (
         <div className="lv-hud-mini">
-          <b>NEXT ROUTE</b> RED BUFF <span>~ 1:35</span>
+          <span>{t("overlay.jg.red")}</span> <em>~1:35</em>
         </div>
       );
     default:
       return (
         <div className="lv-hud-mini">
-          <b>AUGMENTS &amp; ANVILS</b> <span>3</span>
+          <b>{t("relics.title")}</b> <em>3</em>
         </div>
       );
   }

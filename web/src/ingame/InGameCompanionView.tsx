@@ -2,6 +2,7 @@
 // package with its live adaptation. Sends no command; reads only its properties and lookups.
 import { fillTemplate } from "../i18n/fillTemplate";
 import { ImageWithFallback } from "../components/ImageWithFallback";
+import { ItemToken } from "../components/ui";
 import { championInfo } from "../data/champions/catalogue";
 import { gamePatchLabel } from "../data/gamePatch";
 import type { DraftSlot, DraftState } from "../draft";
@@ -50,26 +51,31 @@ function PlayerCard({ slot, own, t }: { slot: DraftSlot | undefined; own: boolea
   const champion = slot?.champion ?? "";
   const info = champion ? championInfo(champion) : null;
   const label = slot?.playerLabel?.trim() ?? "";
+  const you = t("bar.you");
+  // The player's own card says "You" once: as its badge, not again as a label that reads the same.
+  const shownLabel = own && label.toLowerCase() === you.toLowerCase() ? "" : label;
   const classes = ["lv-ingame-player", own ? "is-you" : "", champion ? "" : "is-empty"].filter(Boolean);
   return (
     <div className={classes.join(" ")} data-champion={champion || undefined}>
-      {champion ? (
-        <ImageWithFallback
-          src={loadingArtUrl(champion)}
-          alt={info!.name}
-          fallback={null}
-          className="lv-ingame-art"
-        />
-      ) : null}
-      <span className="lv-ingame-player-label">{label === "" ? "—" : label}</span>
-      <span className="lv-ingame-player-champion">{info ? info.name : "—"}</span>
-      {info ? <span className="lv-ingame-player-damage">{info.damageType}</span> : null}
-      {slot?.pickOrder !== undefined ? <span className="lv-ingame-pick">#{slot.pickOrder}</span> : null}
-      {slot?.laneInferred ? (
-        <span className="lv-ingame-inferred" title={t("laneBoard.inferred")}>
-          ?
-        </span>
-      ) : null}
+      <span className="lv-ingame-art">
+        {champion ? (
+          <ImageWithFallback src={loadingArtUrl(champion)} alt={info!.name} fallback={null} />
+        ) : null}
+      </span>
+      <span className="lv-ingame-player-text">
+        <span className="lv-ingame-player-champion">{info ? info.name : "—"}</span>
+        {shownLabel === "" ? null : <span className="lv-ingame-player-label">{shownLabel}</span>}
+      </span>
+      <span className="lv-ingame-player-tags">
+        {own ? <span className="lv-ingame-you">{you}</span> : null}
+        {info ? <span className="lv-ingame-player-damage">{info.damageType}</span> : null}
+        {slot?.pickOrder !== undefined ? <span className="lv-ingame-pick">#{slot.pickOrder}</span> : null}
+        {slot?.laneInferred ? (
+          <span className="lv-ingame-inferred" title={t("laneBoard.inferred")}>
+            ?
+          </span>
+        ) : null}
+      </span>
     </div>
   );
 }
@@ -84,8 +90,6 @@ function LaneRoster({ draft, allies, t }: { draft: DraftState; allies: readonly 
         return (
           <div key={lane} className="lv-ingame-lane" data-lane={lane}>
             <span className="lv-ingame-lane-label">{t(`loading.role.${lane.toLowerCase()}`)}</span>
-            {/* The cell stays on every row so that the cards and "VS" keep their columns. */}
-            <span className="lv-ingame-you">{own ? t("bar.you") : null}</span>
             <PlayerCard slot={allies.find((slot) => slot.lane === lane)} own={own} t={t} />
             <span className="lv-ingame-vs">VS</span>
             <PlayerCard slot={draft.enemyTeam.find((slot) => slot.lane === lane)} own={false} t={t} />
@@ -145,7 +149,7 @@ function ItemGroup({
       <ol className={numbered ? "is-numbered" : undefined}>
         {items.map((name) => (
           <li key={name} data-item={name} data-marks={marks(name).join(" ") || undefined}>
-            {name}
+            <ItemToken name={name} />
           </li>
         ))}
       </ol>

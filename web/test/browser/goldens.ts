@@ -64,6 +64,11 @@ export async function comparePngs(page: Page, actual: Buffer, expected: Buffer):
  */
 export async function matchGolden(page: Page, comparer: Page, name: string): Promise<string> {
   const picture = await page.screenshot({ animations: "disabled", caret: "hide", scale: "css" });
+  return matchGoldenPicture(picture, comparer, name);
+}
+
+/** As `matchGolden`, for a picture already taken (of one element, or without a background). */
+export async function matchGoldenPicture(picture: Buffer, comparer: Page, name: string): Promise<string> {
   const path = join(GOLDEN_FOLDER, `${name}.png`);
   if (process.env.LV_UPDATE_GOLDEN === "1") {
     mkdirSync(GOLDEN_FOLDER, { recursive: true });

@@ -134,8 +134,11 @@ describe("HUD settings page in Chromium", () => {
     let mark = (await hudLog(page)).length;
     await page.click(".lv-hud-fixed input");
     await page.waitForSelector(".lv-hud-nudge-row[data-panel=skill] button:not([disabled])", POLL);
-    await page.click(".lv-hud-module[data-module=kda] button[role=switch]");
-    await page.waitForSelector(".lv-hud-module[data-module=kda][data-on=false] button:not([disabled])", POLL);
+    await page.click(".lv-hud-module[data-module=kda] [role=switch]");
+    await page.waitForSelector(
+      ".lv-hud-module[data-module=kda][data-on=false] [role=switch]:not([disabled])",
+      POLL,
+    );
     await logFrom(page, mark).toEqual([
       "ask set_native_hud_modules",
       "done set_native_hud_modules",
@@ -158,7 +161,7 @@ describe("HUD settings page in Chromium", () => {
     mark = (await hudLog(page)).length;
     await page.click(".lv-hud-layout .lv-hud-calibrate");
     await page.waitForSelector(
-      ".lv-hud-layout .lv-hud-calibrate:text('Done — save layout'):not([disabled])",
+      ".lv-hud-layout .lv-hud-calibrate:has-text('Done — save layout'):not([disabled])",
       POLL,
     );
     await logFrom(page, mark).toEqual([
@@ -170,7 +173,7 @@ describe("HUD settings page in Chromium", () => {
     mark = (await hudLog(page)).length;
     await page.click(".lv-hud-layout .lv-hud-calibrate");
     await page.waitForSelector(
-      ".lv-hud-layout .lv-hud-calibrate:text('Show HUD and adjust'):not([disabled])",
+      ".lv-hud-layout .lv-hud-calibrate:has-text('Show HUD and adjust'):not([disabled])",
       POLL,
     );
     await logFrom(page, mark).toEqual([
@@ -189,7 +192,7 @@ describe("HUD settings page in Chromium", () => {
       "lumenvault-overlay-prefs": JSON.stringify({ fixedLayout: false }),
     });
     await page.click(".lv-hud-hero .lv-hud-calibrate");
-    await page.waitForSelector(".lv-hud-hero .lv-hud-calibrate:text('Done — save layout')", POLL);
+    await page.waitForSelector(".lv-hud-hero .lv-hud-calibrate:has-text('Done — save layout')", POLL);
     const layoutsBefore = (await calls(page, "set_native_hud_layout")).length;
     // The page reads the layout back on a timer: one second of the page's time is enough.
     await pauseClock(page);
@@ -204,7 +207,7 @@ describe("HUD settings page in Chromium", () => {
     await expect.poll(async () => (await storedPrefs(page))?.nudge?.card, POLL).toEqual({ x: 120, y: -40 });
     await page.clock.resume();
     expect((await storedPrefs(page)).scale).toEqual({ card: 110, skill: 100, timers: 90 });
-    await page.waitForSelector(".lv-hud-nudge-row[data-panel=card] .lv-hud-nudge-at:text('120,-40')", POLL);
+    await page.waitForSelector(".lv-hud-nudge-row[data-panel=card] .lv-hud-nudge-at:text('120, -40')", POLL);
     expect((await calls(page, "set_native_hud_layout")).length).toBe(layoutsBefore);
 
     const mark = (await hudLog(page)).length;
@@ -228,18 +231,16 @@ describe("HUD settings page in Chromium", () => {
     expect(await off.page.textContent(".lv-hud-status [data-tone]")).toBe("Native HUD off");
     expect(await off.page.locator(".lv-hud-layout").count()).toBe(0);
     expect(await off.page.locator(".lv-hud-calibrate").count()).toBe(0);
-    expect(
-      await off.page.locator(".lv-hud-module[data-module=cs] button[role=switch][disabled]").count(),
-    ).toBe(1);
+    expect(await off.page.locator(".lv-hud-module[data-module=cs] [role=switch][disabled]").count()).toBe(1);
     expect(await off.page.locator(".lv-hud-corner-buttons button[disabled]").count()).toBe(4);
-    expect(await off.page.locator(".lv-hud-module[data-module=loadingScreen] button[disabled]").count()).toBe(
-      0,
-    );
+    expect(
+      await off.page.locator(".lv-hud-module[data-module=loadingScreen] [role=switch][disabled]").count(),
+    ).toBe(0);
   });
 
   it("takes a change stored by a second page within a second", async () => {
     const { page } = await open(READY);
-    await page.waitForSelector(".lv-hud-corner button[data-corner=top-right].is-active", POLL);
+    await page.waitForSelector(".lv-hud-corner [data-tab=top-right][aria-selected=true]", POLL);
     const second = await session.context.newPage();
     pages.push(second);
     await second.goto(base);
@@ -249,7 +250,7 @@ describe("HUD settings page in Chromium", () => {
       localStorage.setItem("lumenvault-overlay-prefs", JSON.stringify({ ...stored, corner: "bottom-left" }));
     });
     await page.clock.runFor(1_000);
-    await page.waitForSelector(".lv-hud-corner button[data-corner=bottom-left].is-active", POLL);
+    await page.waitForSelector(".lv-hud-corner [data-tab=bottom-left][aria-selected=true]", POLL);
     await page.clock.resume();
   });
 

@@ -11,7 +11,7 @@ import { championInfo } from "../../data/champions/catalogue";
 import type { DraftSlot } from "../../draft/types";
 import { useI18n } from "../../i18n/I18nContext";
 import { loadLoadingScreenSnapshot, type LoadingScreenSnapshot } from "../../sharedRecords/sessionRecords";
-import { championSquareUrl, loadingArtUrl } from "../../staticData/lookups";
+import { loadingArtUrl } from "../../staticData/lookups";
 import { maker_api, statsServiceConfigured } from "../../stats/dataProviderInstance";
 import {
   championNameKey,
@@ -97,19 +97,22 @@ function PlayerCard({ slot, lane, position, isLocal, record }: CardProps) {
         {champion ? <img src={loadingArtUrl(champion, 0)} alt="" loading="lazy" /> : <span>?</span>}
       </div>
       <span className="lv-load-role">{t(ROLE_KEYS[lane])}</span>
-      {isLocal ? <span className="lv-load-you">{t("bar.you")}</span> : null}
-      <span className="lv-load-player">{label !== "" ? label : isLocal ? t("bar.you") : ""}</span>
-      <strong className="lv-load-champion">{info ? info.name.toUpperCase() : "—"}</strong>
-      {champion ? <img className="lv-load-icon" src={championSquareUrl(champion)} alt="" /> : null}
-      {info ? <span className="lv-load-damage">{info.damageType}</span> : null}
-      {rank !== undefined ? (
-        <span className="lv-load-rank">{rank?.rankLabel ?? t("loading.rankNoData")}</span>
-      ) : null}
-      {isLocal && record && record.games >= MIN_RECORD_GAMES ? (
-        <span className="lv-load-record">
-          {Math.round((100 * record.wins) / record.games)}% · {record.games} {t("loading.games")}
-        </span>
-      ) : null}
+      <div className="lv-load-info">
+        <strong className="lv-load-champion">{info ? info.name.toUpperCase() : "—"}</strong>
+        {label !== "" ? <span className="lv-load-player">{label}</span> : null}
+        <div className="lv-load-tags">
+          {isLocal ? <span className="lv-load-you">{t("bar.you")}</span> : null}
+          {info ? <span className="lv-load-damage">{info.damageType}</span> : null}
+          {rank !== undefined ? (
+            <span className="lv-load-rank">{rank?.rankLabel ?? t("loading.rankNoData")}</span>
+          ) : null}
+          {isLocal && record && record.games >= MIN_RECORD_GAMES ? (
+            <span className="lv-load-record">
+              {Math.round((100 * record.wins) / record.games)}% · {record.games} {t("loading.games")}
+            </span>
+          ) : null}
+        </div>
+      </div>
     </article>
   );
 }
@@ -217,11 +220,13 @@ export function LoadingScreenView({ client }: LoadingScreenViewProps) {
       {scout.scanning ? <p className="lv-load-scanning">{t("loading.scanning")}</p> : null}
       {plan ? (
         <p className="lv-load-plan">
-          <b>{t("final.lanePlan")}</b>: {plan.text}
+          <b>{t("final.lanePlan")}</b>: <span>{plan.text}</span>
         </p>
       ) : null}
-      {goal && channel && goal.mode === channel ? <FocusGoalCard goal={goal} /> : null}
-      {local ? <NotesCard notes={notes} /> : null}
+      <div className="lv-load-extras">
+        {goal && channel && goal.mode === channel ? <FocusGoalCard goal={goal} /> : null}
+        {local ? <NotesCard notes={notes} /> : null}
+      </div>
     </section>
   );
 }

@@ -17,6 +17,11 @@ const signedThousands = (gold: number) =>
 
 const known = (value: number | null | undefined): value is number => typeof value === "number";
 
+// A figure coloured by which side it favours.
+const Signed = ({ value, children }: { value: number; children: string }) => (
+  <em data-sign={value > 0 ? "up" : value < 0 ? "down" : "even"}>{children}</em>
+);
+
 export function kdaRatio(kills: number, deaths: number, assists: number): string {
   return (deaths === 0 ? kills + assists : (kills + assists) / deaths).toFixed(1);
 }
@@ -75,7 +80,9 @@ export function CardZone({ snapshot, prefs, onGrip, onImage }: CardProps) {
               {((overlay.cs ?? 0) / minutes).toFixed(1)} {t("overlay.csm")}
             </span>
           ) : null}
-          {opponent && known(overlay.cs) ? <em>{signed(overlay.cs - (opponent.cs ?? 0))}</em> : null}
+          {opponent && known(overlay.cs) ? (
+            <Signed value={overlay.cs - (opponent.cs ?? 0)}>{signed(overlay.cs - (opponent.cs ?? 0))}</Signed>
+          ) : null}
         </div>
       ) : null}
       {showKda ? (
@@ -88,12 +95,14 @@ export function CardZone({ snapshot, prefs, onGrip, onImage }: CardProps) {
         <>
           <div className="lv-ov-row" data-row="team">
             <b>{t("overlay.goldTeam")}</b> {thousands(values.blue)} / {thousands(values.red)}
-            <em>{signedThousands(values.diff)}</em>
+            <Signed value={values.diff}>{signedThousands(values.diff)}</Signed>
           </div>
           <div className="lv-ov-row" data-row="lane">
             <b>{t("overlay.goldLane")}</b> {thousands(playerValue(local))} /{" "}
             {thousands(playerValue(opponent))}
-            <em>{signedThousands(playerValue(local) - playerValue(opponent))}</em>
+            <Signed value={playerValue(local) - playerValue(opponent)}>
+              {signedThousands(playerValue(local) - playerValue(opponent))}
+            </Signed>
           </div>
         </>
       ) : null}

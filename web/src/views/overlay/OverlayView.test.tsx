@@ -246,6 +246,33 @@ describe("overlay view in the shell", () => {
     expect(calls("position_overlay")).toHaveLength(placedBefore);
     expect(calls("plugin:window|set_position").at(-1)).toEqual({ x: 151, y: 100 });
   });
+
+  it("leaves the card where the pointer has it while it is dragged, then places it where the drag ended", async () => {
+    live = inGame({});
+    await mount("?view=overlay", { cs: true, cardPosition: { x: 40, y: 50 } }, "overlay");
+    await act(async () => {
+      view!.container
+        .querySelector(".lv-ov-grip")!
+        .dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
+      bridge!.dispatch("lumenvault://window-moved", { x: 301, y: 200 });
+    });
+    const movesBefore = calls("plugin:window|set_position").length;
+    // A late champion image and a new value both land inside the drag.
+    contentBox = { width: 40, height: 61 };
+    await act(async () => {
+      view!.container.querySelector(".lv-ov-card img")!.dispatchEvent(new Event("load"));
+    });
+    live = inGame({ cs: 31 });
+    await advance(150);
+    expect(calls("plugin:window|set_position")).toHaveLength(movesBefore);
+    expect(calls("position_overlay")).toEqual([]);
+    expect(calls("plugin:window|set_size").at(-1)).toEqual({ width: 42, height: 63 });
+    // Once stored, the next change places the card where it was left, without waiting for the poll.
+    await advance(700);
+    live = inGame({ cs: 32 });
+    await advance(1_300);
+    expect(calls("plugin:window|set_position").at(-1)).toEqual({ x: 151, y: 100 });
+  });
 });
 
 describe("overlay view outside the shell", () => {

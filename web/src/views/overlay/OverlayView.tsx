@@ -12,6 +12,7 @@ import {
 import { isDesktopShell } from "../../api/invoke";
 import { setOwnWindowPosition, setOwnWindowSize } from "../../api/ownWindow";
 import { positionOverlay } from "../../api/windows";
+import { saveOverlayPanelPosition } from "../../sharedRecords/overlayPrefs";
 import { CardZone } from "./CardZone";
 import { followCardDrags, type CardDrag } from "./cardDrag";
 import { MapZone } from "./MapZone";
@@ -61,7 +62,11 @@ function LiveOverlay({ zone }: { zone: OverlayZone }) {
     controller.start();
     let dragFollower: CardDrag | null = null;
     if (zone === "card" || zone === "ward") {
-      dragFollower = followCardDrags(controller.getState().prefs.cardPosition, pageClock);
+      // The stored place is read back at once, so the next placement uses it rather than the old one.
+      dragFollower = followCardDrags(controller.getState().prefs.cardPosition, pageClock, (position) => {
+        saveOverlayPanelPosition("card", position);
+        controller.refreshPrefs();
+      });
       drag.current = dragFollower;
     }
     return () => {
@@ -81,9 +86,13 @@ function LiveOverlay({ zone }: { zone: OverlayZone }) {
     if (!size) return;
     const placement = placementFor(zone, size, state.prefs, derived.ability, true);
     if (!placement) return;
-    if (placement.kind === "pinned") {
-      void setOwnWindowSize(placement.size.width, placement.size.height);
-      void setOwnWindowPosition(placement.position.x, placement.position.y);
+    // While the card is dragged the pointer owns its place: a late image or a new value may
+    // resize it but not move it.
+    const dragging = drag.current?.isDragging() === true;
+    if (placement.kind === "pinned" || dragging) {
+      if (placement.size) void setOwnWindowSize(placement.size.width, placement.size.height);
+      if (placement.kind === "pinned" && !dragging)
+        void setOwnWindowPosition(placement.position.x, placement.position.y);
       return;
     }
     void positionOverlay(placement.corner, controller.label, placement.size, placement.offset);

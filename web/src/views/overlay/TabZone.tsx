@@ -48,7 +48,7 @@ export function TabZone({ roster, hud, prefs, height }: TabProps) {
     <div className="lv-ov-tab" data-left={left} data-left-colour={leftColour} style={{ height }}>
       <div className="lv-ov-tab-head" style={{ top: rows.header }}>
         <span title={t("overlay.goldTeam")}>{grouped(total(left))}</span>
-        <em>{signedGrouped(total(left) - total(right))}</em>
+        <em data-sign={Math.sign(total(left) - total(right))}>{signedGrouped(total(left) - total(right))}</em>
         <span>{grouped(total(right))}</span>
       </div>
       {LANE_ORDER.map((lane, index) => {
@@ -59,6 +59,7 @@ export function TabZone({ roster, hud, prefs, height }: TabProps) {
             key={lane}
             className="lv-ov-tab-row"
             data-lane={lane}
+            data-sign={Math.sign(diff)}
             style={{ top: rows.firstRow + index * rows.pitch }}
             title={t(LANE_KEYS[lane])}
           >

@@ -6,7 +6,7 @@ import {
   setOwnWindowPosition,
   startOwnWindowDrag,
 } from "../../api/ownWindow";
-import { saveOverlayPanelPosition, type PanelPosition } from "../../sharedRecords/overlayPrefs";
+import type { PanelPosition } from "../../sharedRecords/overlayPrefs";
 import type { OverlayClock } from "./overlayController";
 
 export const DRAG_WRITE_MS = 160;
@@ -15,13 +15,15 @@ export const DRAG_END_MS = 650;
 export interface CardDrag {
   /** Called from the grip: the moves that follow belong to this drag. */
   begin(): void;
+  /** From the grip's press until the moves have settled: the window belongs to the pointer. */
+  isDragging(): boolean;
   stop(): void;
 }
 
 export function followCardDrags(
   pinned: PanelPosition | null,
   clock: OverlayClock,
-  write: (position: PanelPosition) => void = (position) => void saveOverlayPanelPosition("card", position),
+  write: (position: PanelPosition) => void,
 ): CardDrag {
   let dragging = false;
   let stopped = false;
@@ -59,6 +61,7 @@ export function followCardDrags(
       dragging = true;
       void startOwnWindowDrag();
     },
+    isDragging: () => dragging && !stopped,
     stop() {
       stopped = true;
       cancelEnd?.();

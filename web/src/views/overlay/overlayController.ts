@@ -264,7 +264,8 @@ export class OverlayController {
     this.stops.push(() => window.removeEventListener("storage", onStorage));
   }
 
-  private refreshPrefs(): void {
+  /** Reads the stored preferences again, as after this page stored a change itself. */
+  refreshPrefs(): void {
     if (this.stopped) return;
     const text = this.ports.readPrefsText();
     const role = this.ports.readRole();
