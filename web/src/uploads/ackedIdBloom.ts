@@ -249,6 +249,10 @@ export class AckedIdBloom {
       }
       if (!migrated) storage.setItem(this.prefix + MIGRATED_SUFFIX, "1");
     } catch {
+      // The cache and manifest now hold bits and chunks storage may lack; a retry that trusted them
+      // would find nothing changed and answer true without writing. Read storage afresh instead.
+      this.chunks.clear();
+      this.manifest = null;
       return false;
     }
     for (const id of ids) this.exact.add(id);
