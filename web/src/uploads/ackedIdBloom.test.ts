@@ -193,4 +193,17 @@ describe("damage fails the ledger closed", () => {
     expect(ledger.persist(["TR1_100"])).toBe(false);
     expect(ledger.isFailClosed()).toBe(false);
   });
+
+  it("writes the bits again when the same ledger retries a persist whose writes failed", () => {
+    const storage = memoryStorage();
+    expect(new AckedIdBloom(P, [], P, storage).persist(["TR1_100"])).toBe(true);
+    const ledger = new AckedIdBloom(P, [], P, storage);
+    storage.failWrites = true;
+    expect(ledger.persist(["TR1_200"])).toBe(false);
+    storage.failWrites = false;
+    expect(ledger.persist(["TR1_200"])).toBe(true);
+    const fresh = new AckedIdBloom(P, [], P, storage);
+    expect(fresh.has("TR1_200")).toBe(true);
+    expect(fresh.isFailClosed()).toBe(false);
+  });
 });
