@@ -5,12 +5,14 @@
 // durably or stay failed closed. A second mode lets the k-th write throw (a full storage) and the
 // page go on, so a failed persist cannot make a later one lie.
 import { describe, expect, it } from "vitest";
+import { archiveRecord } from "../../test/uploads/archiveRecords";
 import type { EnumerableStorage } from "../storage/storageLike";
 import { AckedIdBloom, ledgerPositions, readExactIdList } from "./ackedIdBloom";
 import { onArchiveCleared } from "./archiveCleanup";
 import { CHUNK_BITS, CHUNK_BYTES, encodeChunk } from "./ledgerChunks";
 import type { UploadEnv } from "./uploadEnv";
 import {
+  DECISION_PENDING_KEY,
   META_ACKED_IDS_KEY,
   META_ACKED_PREFIX,
   META_QUARANTINE_PREFIX,
@@ -18,6 +20,7 @@ import {
   SYNERGY_ACKED_IDS_KEY,
   SYNERGY_ACKED_PREFIX,
 } from "./uploadKeys";
+import { matchDecisionBundle } from "./uploadRows";
 
 const POINTS = Number(process.env.LV_LEDGER_KILL_POINTS ?? 200);
 const SEED = Number(process.env.LV_LEDGER_KILL_SEED ?? 20_261_217);
@@ -92,12 +95,25 @@ const OLD_ACKED = ids(1000, 12);
 const OLD_SENT = ids(1100, 6);
 const OLD_SYNERGY = ids(1200, 8);
 const OLD_FILTERED = ids(1300, 5);
+// A decision batch still pending when the archive is cleared: the clear counts it as acknowledged.
+const PENDING = ids(1400, 2);
 
 function olderBuildValues(): Map<string, string> {
   const values = new Map<string, string>();
   values.set(META_ACKED_IDS_KEY, JSON.stringify(OLD_ACKED));
   values.set(OLDER_META_SENT_IDS_KEY, JSON.stringify(OLD_SENT));
   values.set(SYNERGY_ACKED_IDS_KEY, JSON.stringify(OLD_SYNERGY));
+  const bundle = matchDecisionBundle(archiveRecord());
+  const batch = {
+    version: 1,
+    archiveMarker: "",
+    localToken: "lv1_pending-decision-0123",
+    matchIds: PENDING,
+    bundleCount: PENDING.length,
+    metaRowCount: PENDING.length * 10,
+    bundlesJson: JSON.stringify(PENDING.map(() => bundle)),
+  };
+  values.set(DECISION_PENDING_KEY, JSON.stringify([batch]));
   const chunks = new Map<number, Uint8Array>();
   for (const id of OLD_FILTERED) {
     for (const position of ledgerPositions(id)) {
@@ -134,7 +150,10 @@ function openLedgers(storage: EnumerableStorage) {
     meta,
     synergy,
     quarantine,
-    has: { meta: (id: string) => olderSent.has(id) || meta.has(id), synergy: (id: string) => synergy.has(id) },
+    has: {
+      meta: (id: string) => olderSent.has(id) || meta.has(id),
+      synergy: (id: string) => synergy.has(id),
+    },
   };
 }
 
@@ -165,7 +184,10 @@ function idsInsideChunks(listed: readonly string[], count: number): string[] {
 const FIRST = ids(2000, 10);
 const SPREAD = ids(2100, 20);
 const SINGLE = ids(2200, 1);
-const INSIDE = idsInsideChunks([...OLD_ACKED, ...OLD_SENT, ...OLD_FILTERED, ...FIRST, ...SPREAD, ...SINGLE], 4);
+const INSIDE = idsInsideChunks(
+  [...OLD_ACKED, ...OLD_SENT, ...OLD_FILTERED, ...FIRST, ...SPREAD, ...SINGLE],
+  4,
+);
 const QUARANTINED = ids(2300, 3);
 const AFTER_CLEAR = ids(2400, 5);
 const NEXT = ids(9000, 3);
@@ -178,7 +200,10 @@ interface Run {
 }
 
 /** One page per step, as successive upload runs and the clean-up of a clear would be. */
-const STEPS: ((storage: EnumerableStorage, ack: (ledger: Ledger, ok: boolean, list: string[]) => void) => void)[] = [
+const STEPS: ((
+  storage: EnumerableStorage,
+  ack: (ledger: Ledger, ok: boolean, list: string[]) => void,
+) => void)[] = [
   // A lookup builds the manifest over the older chunks; the first persists hash the exact lists in.
   (storage, ack) => {
     const { meta, synergy } = openLedgers(storage);
@@ -229,7 +254,10 @@ function play(disk: Disk): Run {
       if (ok && !disk.killed) for (const id of list) acked[ledger].add(id);
     });
   }
-  return { acked, step: disk.killed ? step - 1 : step };
+  const stopped = disk.killed ? step - 1 : step;
+  if (stopped > CLEAR_STEP)
+    for (const ledger of ["meta", "synergy"] as const) for (const id of PENDING) acked[ledger].add(id);
+  return { acked, step: stopped };
 }
 
 interface Outcome {
@@ -297,7 +325,9 @@ describe("acked ledger persist under random kill points", () => {
         const run = play(disk);
         if (check(disk, run, `${mode} at write ${cutAt} of ${writes}`).failedClosed) failedClosed += 1;
       }
-      console.info(`ledger ${mode} points: ${POINTS}, seed ${SEED}, writes ${writes}, meta closed ${failedClosed}`);
+      console.info(
+        `ledger ${mode} points: ${POINTS}, seed ${SEED}, writes ${writes}, meta closed ${failedClosed}`,
+      );
     },
     // A loaded machine may take several times the usual few seconds; the run has no clock in it.
     120_000,
