@@ -33,10 +33,10 @@ export const AUDIT_LOCALES: readonly Locale[] = ["en", "de", "tr"];
 export const ACCOUNT_FILLS: readonly AccountFill[] = ["empty", "filled"];
 export { PAGE_IDS };
 
-// The pages that pass the audit, axe and the keyboard check in every case; a page joins once it does.
-export const AUDITED_PAGES: readonly PageId[] = ["draft", "home", "champions", "arena", "guide", "history", "settings"];
+// Every page passes the audit, axe and the keyboard check in every case.
+export const AUDITED_PAGES: readonly PageId[] = PAGE_IDS;
 // The audited pages whose picture is final enough to keep as a golden.
-export const PICTURED_PAGES: readonly PageId[] = ["draft", "home", "champions", "guide", "history"];
+export const PICTURED_PAGES: readonly PageId[] = PAGE_IDS;
 
 /** A Chromium window with the statistics service the pages talk to, the filled account scripted in. */
 export interface PageSession extends ChromiumSession {
