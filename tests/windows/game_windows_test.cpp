@@ -449,28 +449,47 @@ TEST_F(GameWindows, TheCardMovesByItsGripAndKeepsItsPlaceWhileClicksBesideItReac
     return shell::testing::run_js(*card, "return [...document.images].every((image) => image.complete);")
                .value_or(Json()) == Json(true);
   }));
-  const auto grip = shell::testing::run_js(
-      *card, "const box = document.querySelector('.lv-ov-grip').getBoundingClientRect();"
-             "return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];");
-  ASSERT_TRUE(grip && grip->is_array()) << (grip ? grip->dump() : grip.error());
-  const ScreenBox start = *desktop->box(card_id);
-  const int grip_x = start.x + (*grip)[0].get<int>();
-  const int grip_y = start.y + (*grip)[1].get<int>();
-
-  // The press on the grip reaches the page, which then starts the move; until the move has begun
-  // the pointer's moves are the page's. So the pointer waits for the press to arrive, then steps one
-  // pixel to and fro until the window follows it.
   ASSERT_TRUE(shell::testing::run_js(*card, R"(
     window.gripPresses = 0;
     document.querySelector(".lv-ov-grip").addEventListener("mousedown", () => ++window.gripPresses);
     return true;)"));
-  desktop->move_pointer(grip_x, grip_y);
-  desktop->press(true);
   // Let go whatever happens: a button left down would take the next case's clicks.
   const std::unique_ptr<test::X11Desktop, void (*)(test::X11Desktop*)> held(desktop.get(),
                                                                              [](test::X11Desktop* d) { d->press(false); });
-  ASSERT_TRUE(wait_until([&] { return shell::testing::run_js(*card, "return window.gripPresses;").value_or(Json()) == 1; }))
-      << "the press never reached the grip";
+  // The press goes where the grip's input region covers the grip's centre with the window where it
+  // stands now. The page may place its card once more between that look and the press (a value of
+  // the match arrives): then the press falls through, and the next attempt looks again.
+  ScreenBox start;
+  int grip_x = 0;
+  int grip_y = 0;
+  const auto aim = [&] {
+    const auto grip = shell::testing::run_js(
+        *card, "const box = document.querySelector('.lv-ov-grip').getBoundingClientRect();"
+               "return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];");
+    const auto region = desktop->input_box(card_id);
+    const auto now = desktop->box(card_id);
+    if (!grip || !grip->is_array() || !region || !now) return false;
+    const int x = (*grip)[0].get<int>();
+    const int y = (*grip)[1].get<int>();
+    if (x < region->x || x >= region->x + region->width || y < region->y || y >= region->y + region->height)
+      return false;
+    start = *now;
+    grip_x = start.x + x;
+    grip_y = start.y + y;
+    return true;
+  };
+  const auto pressed = [&] {
+    return shell::testing::run_js(*card, "return window.gripPresses;").value_or(Json()) == 1;
+  };
+  bool reached = false;
+  for (int attempt = 0; attempt < 5 && !reached; ++attempt) {
+    ASSERT_TRUE(wait_until(aim)) << "the grip's input region never covered the grip";
+    desktop->move_pointer(grip_x, grip_y);
+    desktop->press(true);
+    reached = wait_until(pressed, 4000ms);
+    if (!reached) desktop->press(false);
+  }
+  ASSERT_TRUE(reached) << "the press never reached the grip";
   int step = 0;
   ASSERT_TRUE(wait_until([&] {
     desktop->move_pointer(grip_x + (++step % 2), grip_y);

@@ -74,6 +74,19 @@ int X11Desktop::input_rectangles(std::uint64_t window) {
   return count;
 }
 
+std::optional<ScreenBox> X11Desktop::input_box(std::uint64_t window) {
+  Display* display = as_display(display_);
+  XSync(display, False);
+  int count = 0;
+  int ordering = 0;
+  XRectangle* rectangles = XShapeGetRectangles(display, static_cast<::Window>(window), ShapeInput, &count, &ordering);
+  std::optional<ScreenBox> box;
+  if (rectangles != nullptr && count == 1)
+    box = ScreenBox{rectangles[0].x, rectangles[0].y, rectangles[0].width, rectangles[0].height, true};
+  if (rectangles != nullptr) XFree(rectangles);
+  return box;
+}
+
 bool X11Desktop::wm_input_hint_off(std::uint64_t window) {
   XWMHints* hints = XGetWMHints(as_display(display_), static_cast<::Window>(window));
   if (hints == nullptr) return false;

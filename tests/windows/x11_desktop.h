@@ -30,6 +30,8 @@ class X11Desktop {
   std::optional<ScreenBox> box(std::uint64_t window);
   // Rectangles of the window's input shape (0: every click falls through).
   int input_rectangles(std::uint64_t window);
+  // The input shape's one rectangle, in the window's own pixels; none when it has another count.
+  std::optional<ScreenBox> input_box(std::uint64_t window);
   bool wm_input_hint_off(std::uint64_t window);
   // The atom names of the window's _NET_WM_STATE (kept above, left out of taskbar and pager ...).
   std::set<std::string> wm_states(std::uint64_t window);
