@@ -3,6 +3,7 @@
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { PICTURED_PAGES, openAppPage, openPageSession, type PageCase, type PageSession } from "./appPages";
+import { POLL } from "./chromium";
 import { comparePngs, matchGolden } from "./goldens";
 
 const SIZES = [
@@ -52,12 +53,26 @@ describe("page pictures", () => {
     expect((await comparePngs(comparer, before, await comparer.screenshot())).changed).toBe(-1);
   });
 
-  it.runIf(cases.length > 0).each(cases)("$name matches its golden", async (pageCase) => {
-    const page = await openAppPage(session, pageCase);
-    try {
-      expect(await matchGolden(page, comparer, pageCase.name)).toBe("");
-    } finally {
-      await page.close();
-    }
-  });
+  it.runIf(cases.length > 0).each(cases)(
+    "$name matches its golden",
+    async (pageCase) => {
+      const page = await openAppPage(session, pageCase);
+      try {
+        // A picture is of the page at rest. The start-up data notice comes and goes on its own time,
+        // so it is left out; the home page's archive chip says "syncing" until the first sync ends,
+        // and then shows its count.
+        await page.addStyleTag({ content: "[data-testid=data-sync] { display: none !important; }" });
+        if (pageCase.page === "home")
+          await page.waitForFunction(
+            () => /\d/.test(document.querySelector(".home-chip-archive .home-chip-value")?.textContent ?? ""),
+            undefined,
+            { ...POLL, timeout: 120_000 },
+          );
+        expect(await matchGolden(page, comparer, pageCase.name)).toBe("");
+      } finally {
+        await page.close();
+      }
+    },
+    180_000,
+  );
 });
