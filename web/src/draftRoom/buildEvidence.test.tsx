@@ -24,7 +24,6 @@ const filledSets = () => (room()?.dataset.buildSets ?? "").split(" ").filter(Boo
 const calls = (cmd: string) => harness.bridge!.calls.filter((call) => call.cmd === cmd);
 const notes = () =>
   [...room()!.querySelectorAll(".draft-personal-note")].map((note) => note.textContent ?? "");
-const sleep = (ms: number) => act(() => new Promise((resolve) => setTimeout(resolve, ms)));
 
 /** Forty of the owner's Jinx games that open with Statikk Shiv, thirty of them won. */
 function jinxGames(): string {
@@ -120,7 +119,9 @@ describe("evidence build paths in the main window's draft page", () => {
     );
     harness.rendered = await render(page(null));
     await waitFor(() => expect(room()?.querySelector("[data-testid=loadout-panel]")).toBeTruthy(), 25_000);
-    await sleep(300);
+    // Without records from the frame the room reads the archive itself; wait until that has settled.
+    await waitFor(() => expect(calls("archive_read_chunk").length).toBeGreaterThan(0));
+    await act(() => readDraftArchive(""));
     expect(filledSets().filter((set) => EVIDENCE_SETS.includes(set))).toEqual([]);
 
     harness.rendered.unmount();
