@@ -10,6 +10,7 @@ import { render, waitFor } from "../../test/render";
 import { MATCHES_FILE } from "../archive/files";
 import type { LearnedBuilds } from "../builds/buildLearning";
 import { RootView } from "../frame/RootView";
+import { readDraftArchive } from "./useDraftArchive";
 
 const OWNER = "c0ffee00-1111-4222-8333-944445555666";
 // Off the engine's paths for Jinx and no lethality item, which the tank-heavy enemy team would refuse.
@@ -23,7 +24,6 @@ const filledSets = () => (room()?.dataset.buildSets ?? "").split(" ").filter(Boo
 const calls = (cmd: string) => harness.bridge!.calls.filter((call) => call.cmd === cmd);
 const notes = () =>
   [...room()!.querySelectorAll(".draft-personal-note")].map((note) => note.textContent ?? "");
-const sleep = (ms: number) => act(() => new Promise((resolve) => setTimeout(resolve, ms)));
 
 /** Forty of the owner's Jinx games that open with Statikk Shiv, thirty of them won. */
 function jinxGames(): string {
@@ -66,7 +66,10 @@ async function openDraftWindow(answers: Record<string, FakeAnswer> = {}) {
 describe("evidence build paths in the draft window", () => {
   it("stays with the engine's sets without archive evidence", async () => {
     await openDraftWindow();
-    await sleep(600);
+    // The room's own archive read is the only source of evidence here: a read queued behind it on
+    // the same bridge settles after it, so its answer is in the room when the sets are checked.
+    await waitFor(() => expect(calls("archive_read_chunk").length).toBeGreaterThan(0));
+    await act(() => readDraftArchive(OWNER));
     expect(filledSets()).toContain("draft_engine");
     expect(filledSets().filter((set) => EVIDENCE_SETS.includes(set))).toEqual([]);
     expect(notes()).toEqual([]);
@@ -116,7 +119,9 @@ describe("evidence build paths in the main window's draft page", () => {
     );
     harness.rendered = await render(page(null));
     await waitFor(() => expect(room()?.querySelector("[data-testid=loadout-panel]")).toBeTruthy(), 25_000);
-    await sleep(300);
+    // Without records from the frame the room reads the archive itself; wait until that has settled.
+    await waitFor(() => expect(calls("archive_read_chunk").length).toBeGreaterThan(0));
+    await act(() => readDraftArchive(""));
     expect(filledSets().filter((set) => EVIDENCE_SETS.includes(set))).toEqual([]);
 
     harness.rendered.unmount();

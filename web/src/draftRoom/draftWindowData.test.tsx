@@ -94,14 +94,13 @@ describe("draft window with its own archive", () => {
 
     harness.native.setText(MATCHES_FILE, games(60, 48));
     const before = chunkReads();
+    // A snapshot write alone must not read; the lifecycle move after it reads exactly once, so a
+    // read started by the snapshot event would show as a second chunk read once the room updates.
     storageEvent(SYNERGY_SNAPSHOT_KEY, "{}");
-    await new Promise((resolve) => setTimeout(resolve, 200));
-    expect(chunkReads()).toBe(before);
-
     localStorage.setItem(EPOCH_KEY, "4");
     storageEvent(EPOCH_KEY, "4");
     await waitFor(() => expect(room()!.dataset.recommended).toBe(favourite), 10_000);
-    expect(chunkReads()).toBeGreaterThan(before);
+    expect(chunkReads()).toBe(before + 1);
   }, 60_000);
 
   it("scores the seats with the synergy of archive games that an archive clear elsewhere brought in", async () => {

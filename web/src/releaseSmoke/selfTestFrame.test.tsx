@@ -1,10 +1,11 @@
 import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
+import { act } from "react";
 import { afterEach, describe, expect, it } from "vitest";
 import { RootView } from "../frame/RootView";
 import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
 import { render, waitFor, type Rendered } from "../../test/render";
-import { forgetReleaseSmokeProbe } from "./reporter";
+import { askReleaseSmokeEnabled, forgetReleaseSmokeProbe } from "./reporter";
 import type { ReleaseSmokeSnapshot } from "./snapshot";
 
 const ARCHIVE = readFileSync(
@@ -54,7 +55,11 @@ describe("the frame in self-test mode", () => {
       await waitFor(() => expect(shell()?.dataset.clientState).toBe("champ-select"), 90_000);
       await waitFor(() => expect(shell()?.dataset.archiveMatches).toBe(matches));
       if (!mode) {
-        await new Promise((done) => setTimeout(done, 500));
+        // Once the frame holds the mode's answer it has chosen whether to read: it must not have.
+        await act(async () => {
+          await askReleaseSmokeEnabled();
+        });
+        expect(archive.bridge?.calls.filter((call) => call.cmd.startsWith("archive_read"))).toEqual([]);
         expect(shell()?.dataset.archiveMatches).toBe("0");
       }
     },
