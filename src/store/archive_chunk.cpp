@@ -81,6 +81,18 @@ class ChunkBuilder {
   std::uint64_t file_bytes_ = 0;
 };
 
+// Whether `offset` starts a line: a damaged line may begin with a stray continuation byte, which
+// is repaired like any other, while an offset inside a character is the caller's fault. Asked only
+// when the first byte read is a continuation byte; the file is left at `resume_at`.
+Io<bool> starts_line(ReadableFile& file, std::uint64_t offset, std::uint64_t resume_at) {
+  if (auto sought = file.seek(offset - 1); !sought.ok()) return {false, sought};
+  char before = 0;
+  auto got = file.read(&before, 1);
+  if (!got.ok()) return {false, got.status};
+  if (auto back = file.seek(resume_at); !back.ok()) return {false, back};
+  return {got.value == 1 && before == '\n', {}};
+}
+
 }  // namespace
 
 Result<ArchiveChunk> archive_read_chunk_impl(const std::filesystem::path& path, std::uint64_t offset,
@@ -94,17 +106,7 @@ Result<ArchiveChunk> archive_read_chunk_impl(const std::filesystem::path& path, 
     return fail("archive read offset " + std::to_string(offset) + " is past file length " +
                 std::to_string(file_length));
   }
-  // The byte before the offset tells a line start from a place inside a character: a damaged
-  // line may begin with a stray continuation byte, and that one is repaired, not refused.
-  bool line_start = offset == 0;
-  if (auto sought = file.value->seek(line_start ? offset : offset - 1); !sought.ok())
-    return fail("archive seek failed: " + sought.text());
-  if (!line_start) {
-    char before = 0;
-    auto got = file.value->read(&before, 1);
-    if (!got.ok()) return fail("archive chunk read failed: " + got.status.text());
-    line_start = got.value == 1 && before == '\n';
-  }
+  if (auto sought = file.value->seek(offset); !sought.ok()) return fail("archive seek failed: " + sought.text());
   const std::uint64_t limit = max_bytes == 0 ? 1 : std::min(max_bytes, ARCHIVE_CHUNK_MAX_BYTES);
 
   ArchiveChunk chunk;
@@ -121,8 +123,11 @@ Result<ArchiveChunk> archive_read_chunk_impl(const std::filesystem::path& path, 
       builder.finish();
       break;
     }
-    if (first_read && !line_start && is_utf8_continuation(static_cast<unsigned char>(into[0])))
-      return fail("archive chunk read failed: " + invalid_utf8_cause(0));
+    if (first_read && offset > 0 && is_utf8_continuation(static_cast<unsigned char>(into[0]))) {
+      auto line_start = starts_line(*file.value, offset, offset + got.value);
+      if (!line_start.ok()) return fail("archive chunk read failed: " + line_start.status.text());
+      if (!line_start.value) return fail("archive chunk read failed: " + invalid_utf8_cause(0));
+    }
     first_read = false;
     builder.take_lines();
   }
