@@ -21,7 +21,7 @@
 #include "commands/dispatcher.h"
 #include "commands/registry.h"
 #include "runtime/runtime.h"
-#include "shell/bridge_protocol.h"
+#include "shell/page_answer.h"
 #include "store/archive_chunk.h"
 #include "store/store_commands.h"
 #include "util/env.h"
@@ -64,14 +64,18 @@ MatchFile& match_file() {
   return file;
 }
 
-// `page_text`, when given, receives the answer as the shell sends it to the page, written on the
-// answering thread as the shell does.
-lv::Result<lv::Json> dispatch(const std::string& name, lv::Json payload, std::string* page_text = nullptr) {
+// `page`, when given, receives the answer as the shell sends it to the page, written on the
+// answering thread as the shell does; the result then keeps only the chunk's offset and end.
+lv::Result<lv::Json> dispatch(const std::string& name, lv::Json payload, lv::shell::PageAnswer* page = nullptr) {
   std::promise<lv::Result<lv::Json>> answer;
   auto future = answer.get_future();
   lv::commands::CommandRequest request{
-      name, std::move(payload), {"main", nullptr}, [&answer, page_text](lv::Result<lv::Json> result) {
-        if (page_text != nullptr) *page_text = lv::shell::reply_envelope(result);
+      name, std::move(payload), {"main", nullptr}, [&answer, page](lv::Result<lv::Json> result) {
+        if (page != nullptr && result) {
+          lv::Json position{{"nextOffset", (*result)["nextOffset"]}, {"eof", (*result)["eof"]}};
+          *page = lv::shell::page_answer(std::move(result));
+          result = std::move(position);
+        }
         answer.set_value(std::move(result));
       }};
   lv::commands::dispatch_command(request);
@@ -95,13 +99,13 @@ void BM_PlainSequentialRead(benchmark::State& state) {
 void walk_through_command(benchmark::State& state, bool page_answer) {
   match_file();
   std::uint64_t total = 0;
-  std::string page_text;
+  lv::shell::PageAnswer page;
   for (auto _ : state) {
     std::uint64_t offset = 0;
     for (bool eof = false; !eof;) {
       auto chunk = dispatch("archive_read_chunk",
                             lv::Json{{"name", "matches-v1.ndjson"}, {"offset", offset}, {"maxBytes", PIECE_BYTES}},
-                            page_answer ? &page_text : nullptr);
+                            page_answer ? &page : nullptr);
       if (!chunk) {
         state.SkipWithError(chunk.error().c_str());
         return;
@@ -110,7 +114,7 @@ void walk_through_command(benchmark::State& state, bool page_answer) {
       eof = (*chunk)["eof"].get<bool>();
     }
     total += offset;
-    benchmark::DoNotOptimize(page_text.data());
+    benchmark::DoNotOptimize(page.envelope.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(total));
   state.counters["MB/s"] = benchmark::Counter(static_cast<double>(total) / 1e6, benchmark::Counter::kIsRate);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <random>
 
-#include "commands/json_text.h"
 #include "commands/repeated_keys.h"
 
 namespace lv::shell {
@@ -30,6 +29,16 @@ constexpr std::string_view PAGE_SCRIPT = R"JS((function () {
     return String(error);
   }
 
+  function place(envelope, path, text) {
+    if (path.length === 0) {
+      envelope.value = text;
+      return;
+    }
+    var target = envelope.value;
+    for (var i = 0; i < path.length - 1; ++i) target = target[path[i]];
+    target[path[path.length - 1]] = text;
+  }
+
   function invoke(cmd, args) {
     var message;
     try {
@@ -38,8 +47,11 @@ constexpr std::string_view PAGE_SCRIPT = R"JS((function () {
       return Promise.reject(errorText(error));
     }
     return post(message).then(
-      function (text) {
-        var envelope = JSON.parse(text);
+      function (answer) {
+        // The envelope's JSON text, then each long text of the value, to be put where "apart" says.
+        var envelope = JSON.parse(answer[0]);
+        var apart = envelope.apart || [];
+        for (var i = 0; i < apart.length; ++i) place(envelope, apart[i], answer[i + 1]);
         if (envelope.ok) return envelope.value;
         throw envelope.error;
       },
@@ -149,21 +161,6 @@ Result<PageMessage> read_page_message(std::string_view json_text) {
   if (const auto args = message.find("args"); args != message.end()) read.args = std::move(*args);
   if (const auto key = message.find("key"); key != message.end() && key->is_string()) read.key = key->get<std::string>();
   return read;
-}
-
-// Written straight from the answer, without copying it into an envelope object: an archive chunk
-// is a megabyte of text. Invalid UTF-8 in an error text is replaced, never thrown across the bridge.
-std::string reply_envelope(const Result<Json>& result) {
-  std::string envelope;
-  if (result.ok()) {
-    envelope = "{\"ok\":true,\"value\":";
-    commands::append_compact_json(result.value(), envelope);
-  } else {
-    envelope = "{\"ok\":false,\"error\":";
-    commands::append_json_string(result.error(), envelope);
-  }
-  envelope += '}';
-  return envelope;
 }
 
 bool is_builtin_key(std::string_view cmd) { return cmd.starts_with("plugin:"); }

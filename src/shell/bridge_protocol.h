@@ -32,9 +32,6 @@ struct PageMessage {
 // The JSON text of the posted {cmd, args, key}; absent args read as {}.
 Result<PageMessage> read_page_message(std::string_view json_text);
 
-// {"ok":true,"value":...} or {"ok":false,"error":"..."}.
-std::string reply_envelope(const Result<Json>& result);
-
 // True for "plugin:<family>|<name>" keys.
 bool is_builtin_key(std::string_view cmd);
 

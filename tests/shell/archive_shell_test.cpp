@@ -112,5 +112,73 @@ TEST_F(ShellArchive, ATornNativeTailIsFollowedByAReadableRecord) {
   EXPECT_EQ(read_file(matches_file()), torn + "\n" + R"({"v":6,"matchId":"TR1_2","owner":"me","ts":2})" "\n");
 }
 
+// Lines long enough that their text travels apart from the answer's envelope, each with a two-,
+// a three- and a four-byte character around where a 4,096-byte read ends (cut inside each of them
+// in some line), a NUL byte and JSON escapes.
+std::string long_lines() {
+  std::string text;
+  for (int i = 0; i < 8; ++i) {
+    text += "{\"n\":" + std::to_string(i) + ",\"pad\":\"" + std::string(4074 + i, 'p') +
+            "\xC3\xB6\xE2\x98\x85\xF0\x9F\x98\x80\",\"q\":\"a\\\"b\"}";
+    text += '\0';
+    text += "\n";
+  }
+  return text;
+}
+
+TEST_F(ShellArchive, APageReadsChunksByteForByteAsTheFileHoldsThem) {
+  const std::string file = long_lines();
+  write_file(matches_file(), file);
+  auto main = open_with_archive("main");
+  ASSERT_TRUE(main);
+  const auto walk = [&](std::uint64_t piece) {
+    return run_js(*main, R"(
+      const texts = [];
+      let offset = 0;
+      for (;;) {
+        const chunk = await window.__LUMENVAULT__.invoke("archive_read_chunk",
+            {name: "matches-v1.ndjson", offset, maxBytes: )" + std::to_string(piece) + R"(});
+        texts.push(chunk.text);
+        offset = chunk.nextOffset;
+        if (chunk.eof) return {texts, offset, keys: Object.keys(chunk)};
+      })");
+  };
+  for (const std::uint64_t piece : {std::uint64_t{4096}, std::uint64_t{1'048'576}}) {
+    auto read = walk(piece);
+    ASSERT_TRUE(read) << read.error();
+    std::string joined;
+    for (const auto& text : (*read)["texts"]) joined += text.get<std::string>();
+    EXPECT_EQ(joined, file) << piece;
+    EXPECT_EQ((*read)["texts"].size(), piece == 4096 ? 8u : 1u);
+    EXPECT_EQ((*read)["offset"], Json(file.size()));
+    EXPECT_EQ((*read)["keys"], Json::parse(R"(["text","nextOffset","eof"])"));
+  }
+
+  // The end of the file reads as the empty chunk; an offset inside a character is refused.
+  const auto at_end = run_js(*main, "return await window.__LUMENVAULT__.invoke('archive_read_chunk', "
+                                    "{name: 'matches-v1.ndjson', offset: " + std::to_string(file.size()) +
+                                        ", maxBytes: 4096});");
+  ASSERT_TRUE(at_end) << at_end.error();
+  EXPECT_EQ(*at_end, Json::parse(R"({"text":"","nextOffset":)" + std::to_string(file.size()) + R"(,"eof":true})"));
+  const auto inside = file.find("\xE2\x98\x85") + 1;
+  const auto refused = run_js(*main, "return await window.__LUMENVAULT__.invoke('archive_read_chunk', "
+                                     "{name: 'matches-v1.ndjson', offset: " + std::to_string(inside) +
+                                         ", maxBytes: 4096});");
+  ASSERT_FALSE(refused);
+  EXPECT_TRUE(refused.error().starts_with("archive chunk read failed: ")) << refused.error();
+}
+
+// A whole file read at once comes as one text apart; a short one stays inside the envelope.
+TEST_F(ShellArchive, APageReadsLongAndShortFilesWhole) {
+  auto main = open_with_archive("main");
+  ASSERT_TRUE(main);
+  for (const std::string& file : {long_lines(), std::string("{\"short\":\"\xE2\x98\x85\"}\n")}) {
+    write_file(matches_file(), file);
+    const auto read = run_js(*main, "return await window.__LUMENVAULT__.invoke('archive_read', {name: 'matches-v1.ndjson'});");
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(*read, Json(file));
+  }
+}
+
 }  // namespace
 }  // namespace lv::shell::testing

@@ -1,5 +1,6 @@
 #include "shell/bridge_protocol.h"
 #include "shell/navigation_rules.h"
+#include "shell/page_answer.h"
 
 #include <gtest/gtest.h>
 
@@ -77,13 +78,49 @@ TEST(PageMessage, ReadsCommandAndArguments) {
   }
 }
 
-TEST(ReplyEnvelope, CarriesTheValueOrTheRawErrorText) {
-  EXPECT_EQ(reply_envelope(Json::parse(R"({"a":[1,2]})")), R"({"ok":true,"value":{"a":[1,2]}})");
-  EXPECT_EQ(reply_envelope(Json(nullptr)), R"({"ok":true,"value":null})");
-  EXPECT_EQ(reply_envelope(fail("Command x not found")), R"({"ok":false,"error":"Command x not found"})");
+TEST(PageAnswer, CarriesTheValueOrTheRawErrorText) {
+  const auto envelope = [](Result<Json> result) {
+    auto answer = page_answer(std::move(result));
+    EXPECT_TRUE(answer.texts.empty());
+    return answer.envelope;
+  };
+  EXPECT_EQ(envelope(Json::parse(R"({"a":[1,2]})")), R"({"ok":true,"value":{"a":[1,2]}})");
+  EXPECT_EQ(envelope(Json(nullptr)), R"({"ok":true,"value":null})");
+  EXPECT_EQ(envelope(fail("Command x not found")), R"({"ok":false,"error":"Command x not found"})");
   // Bad UTF-8 in an error text or a value becomes U+FFFD, and the envelope is still sent.
-  EXPECT_EQ(reply_envelope(fail("bad \xff byte")), "{\"ok\":false,\"error\":\"bad \xEF\xBF\xBD byte\"}");
-  EXPECT_EQ(reply_envelope(Json("torn \xE2\x82")), "{\"ok\":true,\"value\":\"torn \xEF\xBF\xBD\"}");
+  EXPECT_EQ(envelope(fail("bad \xff byte")), "{\"ok\":false,\"error\":\"bad \xEF\xBF\xBD byte\"}");
+  EXPECT_EQ(envelope(Json("torn \xE2\x82")), "{\"ok\":true,\"value\":\"torn \xEF\xBF\xBD\"}");
+  // A long error text stays inside: only values travel apart.
+  EXPECT_EQ(envelope(fail(std::string(PAGE_ANSWER_APART_BYTES, 'e'))),
+            "{\"ok\":false,\"error\":\"" + std::string(PAGE_ANSWER_APART_BYTES, 'e') + "\"}");
+}
+
+// Each long text of a value leaves the envelope with the path where it goes back.
+TEST(PageAnswer, SendsLongTextsApartWithTheirPaths) {
+  const std::string long_text = "{\"quoted\":\"line\"}\n" + std::string(PAGE_ANSWER_APART_BYTES, 'x');
+  const std::string just_short(PAGE_ANSWER_APART_BYTES - 1, 's');
+  struct Case {
+    Json value;
+    std::string envelope;
+    std::vector<std::string> texts;
+  };
+  const std::vector<Case> cases = {
+      {Json{{"text", long_text}, {"nextOffset", 7}, {"eof", false}},
+       R"({"ok":true,"value":{"text":"","nextOffset":7,"eof":false},"apart":[["text"]]})", {long_text}},
+      {Json(long_text), R"({"ok":true,"value":"","apart":[[]]})", {long_text}},
+      {Json{{"list", {1, long_text, {{"deep", long_text + "2"}}}}},
+       R"({"ok":true,"value":{"list":[1,"",{"deep":""}]},"apart":[["list",1],["list",2,"deep"]]})",
+       {long_text, long_text + "2"}},
+      {Json{{"short", just_short}}, R"({"ok":true,"value":{"short":")" + just_short + R"("}})", {}},
+      // Invalid bytes of a text apart read as U+FFFD, as inside the envelope.
+      {Json{{"bad", long_text + "\xff"}}, R"({"ok":true,"value":{"bad":""},"apart":[["bad"]]})",
+       {long_text + "\xEF\xBF\xBD"}},
+  };
+  for (const auto& c : cases) {
+    auto answer = page_answer(c.value);
+    EXPECT_EQ(answer.envelope, c.envelope);
+    EXPECT_EQ(answer.texts, c.texts) << c.envelope;
+  }
 }
 
 TEST(PageScript, EmbedsTheLabelAndTheAddressesAsStringLiterals) {

@@ -1,6 +1,6 @@
 #include "shell/gtk/page_reply.h"
 
-#include "shell/bridge_protocol.h"
+#include "shell/page_answer.h"
 #include "shell/gtk/main_loop.h"
 #include "shell/gtk/shell_window.h"
 
@@ -11,6 +11,27 @@ struct Handles {
   WebKitScriptMessageReply* reply;
   JSCContext* script_context;
 };
+
+// A string value that takes the text over without a copy; unlike a C string it may hold NUL.
+JSCValue* string_value(JSCContext* script_context, std::string text) {
+  auto* owned = new std::string(std::move(text));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer text) { delete static_cast<std::string*>(text); }, owned);
+  JSCValue* value = jsc_value_new_string_from_bytes(script_context, bytes);
+  g_bytes_unref(bytes);
+  return value;
+}
+
+// The page receives [envelope, text apart...] (see the page script's invoke).
+void return_answer(WebKitScriptMessageReply* reply, JSCContext* script_context, PageAnswer answer) {
+  GPtrArray* parts = g_ptr_array_new_with_free_func(g_object_unref);
+  g_ptr_array_add(parts, string_value(script_context, std::move(answer.envelope)));
+  for (auto& text : answer.texts) g_ptr_array_add(parts, string_value(script_context, std::move(text)));
+  JSCValue* value = jsc_value_new_array_from_garray(script_context, parts);
+  g_ptr_array_unref(parts);
+  webkit_script_message_reply_return_value(reply, value);
+  g_object_unref(value);
+}
 
 bool still_open(const std::weak_ptr<ShellWindow>& window) {
   auto alive = window.lock();
@@ -33,20 +54,16 @@ PendingReply::PendingReply(WebKitScriptMessageReply* reply, JSCContext* script_c
 PendingReply::~PendingReply() {
   if (claim()) {
     // A body dropped its reply without answering; the page still gets exactly one answer.
-    const std::string envelope = reply_envelope(fail("the command ended without an answer"));
+    PageAnswer answer = page_answer(fail("the command ended without an answer"));
     if (is_main_thread()) {
-      deliver(envelope);
+      deliver(std::move(answer));
     } else if (reply_ != nullptr) {
       Handles handles{reply_, script_context_};
       auto window = window_;
       reply_ = nullptr;
       script_context_ = nullptr;
-      (void)post_to_main_thread([handles, window, envelope] {
-        if (still_open(window)) {
-          JSCValue* value = jsc_value_new_string(handles.script_context, envelope.c_str());
-          webkit_script_message_reply_return_value(handles.reply, value);
-          g_object_unref(value);
-        }
+      (void)post_to_main_thread([handles, window, answer = std::move(answer)]() mutable {
+        if (still_open(window)) return_answer(handles.reply, handles.script_context, std::move(answer));
         release_handles(handles);
       });
     }
@@ -54,13 +71,9 @@ PendingReply::~PendingReply() {
   release();
 }
 
-void PendingReply::deliver(const std::string& envelope) {
+void PendingReply::deliver(PageAnswer answer) {
   if (reply_ == nullptr) return;
-  if (still_open(window_)) {
-    JSCValue* value = jsc_value_new_string(script_context_, envelope.c_str());
-    webkit_script_message_reply_return_value(reply_, value);
-    g_object_unref(value);
-  }
+  if (still_open(window_)) return_answer(reply_, script_context_, std::move(answer));
   release();
 }
 
@@ -81,12 +94,13 @@ void PendingReply::release() {
 commands::Reply make_page_reply(std::shared_ptr<PendingReply> pending) {
   return [pending](Result<Json> result) {
     if (!pending->claim()) return;
-    std::string envelope = reply_envelope(result);
+    // Written on the answering thread: the main thread only makes the page's strings from it.
+    PageAnswer answer = page_answer(std::move(result));
     if (is_main_thread()) {
-      pending->deliver(envelope);
+      pending->deliver(std::move(answer));
       return;
     }
-    (void)post_to_main_thread([pending, envelope = std::move(envelope)] { pending->deliver(envelope); });
+    (void)post_to_main_thread([pending, answer = std::move(answer)]() mutable { pending->deliver(std::move(answer)); });
   };
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/dispatcher.h"
+#include "shell/page_answer.h"
 
 namespace lv::shell::gtk {
 
@@ -22,8 +23,8 @@ class PendingReply {
 
   // True for the first caller only.
   bool claim() { return !claimed_.exchange(true); }
-  // Main thread: hands the envelope to the page, unless its window is gone.
-  void deliver(const std::string& envelope);
+  // Main thread: hands the answer to the page, unless its window is gone.
+  void deliver(PageAnswer answer);
 
  private:
   void release();
