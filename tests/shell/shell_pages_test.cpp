@@ -244,9 +244,10 @@ TEST_F(ForeignPage, ReachesNeitherProgramCommandsNorBuiltins) {
   for (const auto& attempt : attempts) {
     auto reply = run_js(**window, std::string("return await window.webkit.messageHandlers.lumenvault.postMessage(") +
                                       attempt.message + ");");
-    ASSERT_TRUE(reply) << reply.error();
-    EXPECT_EQ(Json::parse(reply->get<std::string>()), Json::parse(std::string(R"({"ok":false,"error":")") +
-                                                                  attempt.error + "\"}"));
+    // The channel answers [envelope]: no long text travels apart from an error.
+    ASSERT_TRUE(reply && reply->is_array() && reply->size() == 1) << (reply ? reply->dump() : reply.error());
+    EXPECT_EQ(Json::parse((*reply)[0].get<std::string>()),
+              Json::parse(std::string(R"({"ok":false,"error":")") + attempt.error + "\"}"));
   }
   wait_until([] { return false; }, 200ms);
   EXPECT_FALSE(body_ran.load());
