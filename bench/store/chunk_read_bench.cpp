@@ -1,7 +1,7 @@
 // Reading a 200 MB match archive piece by piece through archive_read_chunk (1 MiB pieces, the
 // largest a call gives), against a plain sequential read of the same file in the same run: through
-// the dispatcher, through it with each answer written as the page receives it, and the reader
-// called directly. The run ends with each chunked walk's speed as a share of the plain read's. On a
+// the dispatcher, through it with each answer written as the page receives it (and made into the
+// value handed to WebKit), and the reader called directly. The run ends with each chunked walk's speed as a share of the plain read's. On a
 // busy machine, compare medians of interleaved runs:
 //   store_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <map>
 #include <memory>
@@ -21,11 +20,14 @@
 #include "commands/dispatcher.h"
 #include "commands/registry.h"
 #include "runtime/runtime.h"
+#include "shell/gtk/page_reply.h"
 #include "shell/page_answer.h"
 #include "store/archive_chunk.h"
 #include "store/store_commands.h"
 #include "util/env.h"
 #include "util/paths.h"
+
+#include "match_records.h"
 
 namespace {
 
@@ -44,13 +46,7 @@ struct MatchFile {
     const auto folder = local_app_data / "Lumenvault" / "archive";
     std::filesystem::create_directories(folder);
     path = folder / "matches-v1.ndjson";
-    // Match records of about 1.5 KB with some non-ASCII names, like the real archive.
-    std::string record = "{\"owner\":\"puuid-0000\",\"matchId\":\"EUW1_0000000000\",\"champion\":\"Kai'Sa\",";
-    record += "\"summoner\":\"J\xC3\xB6rmungandr \xE2\x98\x85\",\"items\":[";
-    for (int i = 0; i < 120; ++i) record += std::to_string(3000 + i) + ",";
-    record += "0],\"timeline\":\"" + std::string(800, 't') + "\"}\n";
-    std::ofstream out(path, std::ios::binary);
-    for (std::uint64_t written = 0; written < FILE_BYTES; written += record.size()) out << record;
+    lv::bench::write_match_records(path, FILE_BYTES);
     if (!lv::store::register_commands()) std::abort();
   }
   ~MatchFile() {
@@ -96,8 +92,12 @@ void BM_PlainSequentialRead(benchmark::State& state) {
   state.counters["MB/s"] = benchmark::Counter(static_cast<double>(total) / 1e6, benchmark::Counter::kIsRate);
 }
 
-void walk_through_command(benchmark::State& state, bool page_answer) {
+enum class Walk { command, page_answer, page_value };
+
+void walk_through_command(benchmark::State& state, Walk walk) {
   match_file();
+  // As the shell's main thread makes the page's values, in a context of this thread's own.
+  static JSCContext* const script_context = jsc_context_new();
   std::uint64_t total = 0;
   lv::shell::PageAnswer page;
   for (auto _ : state) {
@@ -105,11 +105,12 @@ void walk_through_command(benchmark::State& state, bool page_answer) {
     for (bool eof = false; !eof;) {
       auto chunk = dispatch("archive_read_chunk",
                             lv::Json{{"name", "matches-v1.ndjson"}, {"offset", offset}, {"maxBytes", PIECE_BYTES}},
-                            page_answer ? &page : nullptr);
+                            walk == Walk::command ? nullptr : &page);
       if (!chunk) {
         state.SkipWithError(chunk.error().c_str());
         return;
       }
+      if (walk == Walk::page_value) g_object_unref(lv::shell::gtk::page_answer_value(script_context, std::move(page)));
       offset = (*chunk)["nextOffset"].get<std::uint64_t>();
       eof = (*chunk)["eof"].get<bool>();
     }
@@ -120,8 +121,11 @@ void walk_through_command(benchmark::State& state, bool page_answer) {
   state.counters["MB/s"] = benchmark::Counter(static_cast<double>(total) / 1e6, benchmark::Counter::kIsRate);
 }
 
-void BM_ArchiveReadChunkCommand(benchmark::State& state) { walk_through_command(state, false); }
-void BM_ArchiveReadChunkPageAnswer(benchmark::State& state) { walk_through_command(state, true); }
+void BM_ArchiveReadChunkCommand(benchmark::State& state) { walk_through_command(state, Walk::command); }
+void BM_ArchiveReadChunkPageAnswer(benchmark::State& state) { walk_through_command(state, Walk::page_answer); }
+// The page answer made into the value handed to WebKit, as the main thread does; what WebKit then
+// does with it (copies across to the page's process) is the page-side benchmark's to show.
+void BM_ArchiveReadChunkPageValue(benchmark::State& state) { walk_through_command(state, Walk::page_value); }
 
 // The same walk without the dispatcher and the blocking-pool hop, to show what they cost.
 void BM_ArchiveReadChunkDirect(benchmark::State& state) {
@@ -160,6 +164,7 @@ void BM_EmptyCommandRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_PlainSequentialRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArchiveReadChunkCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArchiveReadChunkPageAnswer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArchiveReadChunkPageValue)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArchiveReadChunkDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EmptyCommandRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -11,29 +11,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "shell/gtk/testing.h"
-#include "shell_test_support.h"
 #include "store/store_commands.h"
+
+#include "match_records.h"
+#include "shell_test_support.h"
 
 namespace {
 
 using namespace lv::shell::testing;
-
-void write_match_file(const std::filesystem::path& path, std::uint64_t bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  // Match records of about 1.5 KB with some non-ASCII names, like the real archive.
-  std::string record = "{\"owner\":\"puuid-0000\",\"matchId\":\"EUW1_0000000000\",\"champion\":\"Kai'Sa\",";
-  record += "\"summoner\":\"J\xC3\xB6rmungandr \xE2\x98\x85\",\"items\":[";
-  for (int i = 0; i < 120; ++i) record += std::to_string(3000 + i) + ",";
-  record += "0],\"timeline\":\"" + std::string(800, 't') + "\"}\n";
-  std::ofstream out(path, std::ios::binary);
-  for (std::uint64_t written = 0; written < bytes; written += record.size()) out << record;
-}
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -120,7 +110,8 @@ int main(int argc, char** argv) {
   TempFolder temp;
   use_fresh_profile(temp.path());
   const auto path = temp.path() / "Lumenvault" / "archive" / "matches-v1.ndjson";
-  write_match_file(path, megabytes * 1024 * 1024);
+  std::filesystem::create_directories(path.parent_path());
+  lv::bench::write_match_records(path, megabytes * 1024 * 1024);
   const auto file_bytes = std::filesystem::file_size(path);
   if (!lv::store::register_commands()) return 1;
   auto shell = build_test_shell();

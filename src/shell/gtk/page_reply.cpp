@@ -22,13 +22,8 @@ JSCValue* string_value(JSCContext* script_context, std::string text) {
   return value;
 }
 
-// The page receives [envelope, text apart...] (see the page script's invoke).
 void return_answer(WebKitScriptMessageReply* reply, JSCContext* script_context, PageAnswer answer) {
-  GPtrArray* parts = g_ptr_array_new_with_free_func(g_object_unref);
-  g_ptr_array_add(parts, string_value(script_context, std::move(answer.envelope)));
-  for (auto& text : answer.texts) g_ptr_array_add(parts, string_value(script_context, std::move(text)));
-  JSCValue* value = jsc_value_new_array_from_garray(script_context, parts);
-  g_ptr_array_unref(parts);
+  JSCValue* value = page_answer_value(script_context, std::move(answer));
   webkit_script_message_reply_return_value(reply, value);
   g_object_unref(value);
 }
@@ -44,6 +39,15 @@ void release_handles(Handles handles) {
 }
 
 }  // namespace
+
+JSCValue* page_answer_value(JSCContext* script_context, PageAnswer answer) {
+  GPtrArray* parts = g_ptr_array_new_with_free_func(g_object_unref);
+  g_ptr_array_add(parts, string_value(script_context, std::move(answer.envelope)));
+  for (auto& text : answer.texts) g_ptr_array_add(parts, string_value(script_context, std::move(text)));
+  JSCValue* value = jsc_value_new_array_from_garray(script_context, parts);
+  g_ptr_array_unref(parts);
+  return value;
+}
 
 PendingReply::PendingReply(WebKitScriptMessageReply* reply, JSCContext* script_context,
                            std::weak_ptr<ShellWindow> window)

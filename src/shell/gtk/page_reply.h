@@ -35,6 +35,10 @@ class PendingReply {
   std::weak_ptr<ShellWindow> window_;
 };
 
+// The value the page receives: [envelope, text apart...] (see the page script's invoke). Made on
+// the main thread, where the texts become JavaScript strings.
+JSCValue* page_answer_value(JSCContext* script_context, PageAnswer answer);
+
 // The dispatcher-facing reply callback for one request.
 commands::Reply make_page_reply(std::shared_ptr<PendingReply> pending);
 
