@@ -57,6 +57,8 @@ export interface ArchiveView {
 }
 
 export interface UseArchiveResult extends ArchiveView {
+  /** The records are the player's archive as read (not the empty list shown before the read). */
+  loaded: boolean;
   progress: BackfillProgress | null;
   result: BackfillResult | null;
   syncing: boolean;
@@ -305,6 +307,7 @@ export function useArchive(options: UseArchiveOptions): UseArchiveResult {
     setResyncSignal((value) => value + 1);
   }, [accountsKey]);
 
-  const view = puuid && retainData && loadedView?.owner === puuid ? loadedView.view : EMPTY_VIEW;
-  return { ...view, progress, result, syncing, syncingPuuid, resync };
+  const loaded = Boolean(puuid && retainData && loadedView?.owner === puuid);
+  const view = loaded && loadedView ? loadedView.view : EMPTY_VIEW;
+  return { ...view, loaded, progress, result, syncing, syncingPuuid, resync };
 }

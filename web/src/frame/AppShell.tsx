@@ -202,6 +202,7 @@ export function AppShell() {
                     account={{ linked: linkedAccount, status: feeds.account.status }}
                     ownPuuid={ownPuuid}
                     archiveSyncing={archive.syncing}
+                    archiveLoaded={archive.loaded}
                     statsRows={feeds.championStats.rows}
                     learnedBuilds={learnedBuildsOf(feeds.buildMemoryAllRoles)}
                     settings={{

@@ -26,6 +26,8 @@ export interface PageProps extends PageSlotProps {
   ownPuuid?: string | null;
   /** The archive is being brought up to date. */
   archiveSyncing?: boolean;
+  /** The records are the player's archive as read, not the empty list before the read. */
+  archiveLoaded?: boolean;
   /** The live champion statistics rows, as the service answered them. */
   statsRows?: ReadonlyArray<Record<string, unknown>>;
   /** Builds learned from the archive over all roles, once learned. */

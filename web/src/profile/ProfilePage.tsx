@@ -9,6 +9,7 @@ export interface ProfilePageProps {
   account?: { linked: LinkedAccount | null; status: AccountStatus };
   ownPuuid?: string | null;
   archiveSyncing?: boolean;
+  archiveLoaded?: boolean;
 }
 
 const NO_RECORDS: readonly MatchRecord[] = [];
@@ -18,6 +19,7 @@ export default function ProfilePage({
   account,
   ownPuuid,
   archiveSyncing,
+  archiveLoaded,
 }: ProfilePageProps) {
   return (
     <ProfileView
@@ -26,6 +28,7 @@ export default function ProfilePage({
       records={records}
       ownPuuid={ownPuuid ?? account?.linked?.puuid ?? null}
       syncing={archiveSyncing ?? false}
+      archiveLoaded={archiveLoaded ?? false}
       withTimeline={records.filter((record) => record.tl !== undefined).length}
       statsClient={statsServiceConfigured ? maker_api : null}
     />

@@ -22,6 +22,8 @@ export interface ProfileViewProps {
   records: readonly MatchRecord[];
   ownPuuid: string | null;
   syncing?: boolean;
+  /** The records are the archive as read; until then no mark is announced as new. */
+  archiveLoaded?: boolean;
   withTimeline?: number;
   /** The statistics service; null when none is configured. */
   statsClient: ProfileStatsClient | null;
@@ -42,6 +44,7 @@ export function ProfileView({
   records,
   ownPuuid,
   syncing = false,
+  archiveLoaded = true,
   withTimeline = 0,
   statsClient,
   renderMatchReport,
@@ -59,7 +62,7 @@ export function ProfileView({
     rankedClient,
     ledger,
   });
-  const marks = useMarks(records);
+  const marks = useMarks(records, archiveLoaded);
   const progress = marks.state?.progress ?? [];
   const store = marks.state?.store ?? null;
   const recentMarks = [...progress]

@@ -6,6 +6,7 @@ import { useI18n } from "../i18n/I18nContext";
 import { claimArtifact, toggleShowcase } from "../marks/marksActions";
 import { markDefinition, MARK_SETS } from "../marks/catalogue";
 import { evaluateMarks, type MarkProgress } from "../marks/marksProgress";
+import { marksSeenBefore, recordMarksSeen } from "../marks/marksSeen";
 import type { MarksStore } from "../marks/marksStore";
 import { syncMarksWithNative } from "../marks/nativeMarks";
 import "./profile.css";
@@ -13,7 +14,11 @@ import "./profile.css";
 const UNLOCK_TOAST_MS = 5000;
 const VAULT_TOAST_MS = 6000;
 
-export function useMarks(records: readonly MatchRecord[]) {
+/**
+ * `archiveLoaded` says the records are the archive as read, not the empty list shown before it;
+ * the first look over them records the marks as seen without announcing them.
+ */
+export function useMarks(records: readonly MatchRecord[], archiveLoaded = true) {
   const [state, setState] = useState<{ progress: MarkProgress[]; store: MarksStore } | null>(null);
   const [toast, setToast] = useState<string | null>(null);
   const toastTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
@@ -35,9 +40,11 @@ export function useMarks(records: readonly MatchRecord[]) {
     sync.current ??= syncMarksWithNative().catch(() => undefined);
     void sync.current.then(() => {
       if (!shown) return;
+      const firstLook = !marksSeenBefore();
       const evaluation = evaluateMarks(records);
+      if (firstLook && archiveLoaded) recordMarksSeen(Date.now());
       setState({ progress: evaluation.progress, store: evaluation.store });
-      if (evaluation.freshlyUnlocked.length > 0) {
+      if (!firstLook && evaluation.freshlyUnlocked.length > 0) {
         const titles = evaluation.freshlyUnlocked
           .map((id) => t(markDefinition(id)?.titleKey ?? id))
           .join(", ");
@@ -47,7 +54,7 @@ export function useMarks(records: readonly MatchRecord[]) {
     return () => {
       shown = false;
     };
-  }, [records, showToast, t]);
+  }, [records, archiveLoaded, showToast, t]);
   const replaceStore = (store: MarksStore) =>
     setState((current) => (current ? { ...current, store } : current));
   const vault = (setId: string) => {
