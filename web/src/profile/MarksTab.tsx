@@ -105,21 +105,28 @@ export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTa
                 className={`lv-marks-set emblem-${entry.set.emblem}${active ? " is-active" : ""}`}
                 style={{ borderColor: entry.set.color }}
                 data-set={entry.set.id}
-                onClick={() => setFilter(active ? { kind: "all" } : { kind: "set", id: entry.set.id })}
               >
-                <span className="lv-marks-set-pct">
-                  {vaulted ? t("marks.sets.vaulted") : `${entry.pct}%`}
-                </span>
-                <strong>{t(entry.set.artifactKey)}</strong>
-                <span>{t(entry.set.titleKey)}</span>
-                <span className="muted-text">
-                  {fillTemplate(t("marks.sets.markCount"), { n: entry.unlocked, total: entry.total }, "keep")}
-                </span>
+                {/* The card itself filters the grid to its set; a button, so the keyboard reaches it. */}
+                <button
+                  type="button"
+                  className="lv-marks-set-filter"
+                  aria-pressed={active}
+                  onClick={() => setFilter(active ? { kind: "all" } : { kind: "set", id: entry.set.id })}
+                >
+                  <span className="lv-marks-set-pct">
+                    {vaulted ? t("marks.sets.vaulted") : `${entry.pct}%`}
+                  </span>
+                  <strong>{t(entry.set.artifactKey)}</strong>
+                  <span>{t(entry.set.titleKey)}</span>
+                  <span className="muted-text">
+                    {fillTemplate(t("marks.sets.markCount"), { n: entry.unlocked, total: entry.total }, "keep")}
+                  </span>
+                </button>
                 <Button
+                  className="lv-marks-set-action"
                   size="sm"
                   variant={entry.complete && !vaulted ? "primary" : "secondary"}
-                  onClick={(event) => {
-                    event.stopPropagation();
+                  onClick={() => {
                     if (entry.complete && !vaulted) onVault(entry.set.id);
                     else setInspected(entry.set.id);
                   }}

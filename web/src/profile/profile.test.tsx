@@ -391,7 +391,7 @@ describe("profile page in the frame", () => {
     await act(async () => (shown!.container.querySelector("[data-tab=marks]") as HTMLElement).click());
     expect(shown.container.querySelectorAll(".lv-mark-card")).toHaveLength(26);
     await act(async () =>
-      (shown!.container.querySelector("[data-set=hextech] button") as HTMLElement).click(),
+      (shown!.container.querySelector("[data-set=hextech] .lv-marks-set-action") as HTMLElement).click(),
     );
     expect(shown.container.querySelector("[role=dialog]")?.textContent).toContain("1 of 4 marks · 25%");
     expect(shown.container.querySelector("[role=dialog]")?.textContent).toContain("3 marks still missing");
