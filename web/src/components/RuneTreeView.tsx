@@ -1,6 +1,6 @@
 // A rune page as three columns (primary tree, secondary tree, stat shards), optionally with how
 // often each chosen rune is taken; editable when the caller takes the picks.
-import { useEffect, useMemo, useState } from "react";
+import { useEffect, useId, useMemo, useRef, useState } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import type { RuneEntry, RuneTree } from "../data/ddragonParse";
@@ -12,6 +12,9 @@ import {
   type StatShard,
 } from "../runes/runeEdit";
 import { currentRuneTrees, loadRuneTrees, runeIconUrl } from "../runes/runeTrees";
+import { RuneTooltip } from "./RuneTooltip";
+import { cx } from "./ui";
+import styles from "./RuneTreeView.module.css";
 
 export interface RuneShares {
   share: Readonly<Record<number, number>>;
@@ -26,6 +29,16 @@ export interface RuneTreeViewProps {
   /** The trees to draw; the page's own loaded trees when not given. */
   trees?: readonly RuneTree[] | null;
 }
+
+type RuneSize = "keystone" | "minor" | "shard";
+
+const ICON_PX: Readonly<Record<RuneSize | "tree" | "tip", number>> = {
+  keystone: 40,
+  minor: 30,
+  shard: 22,
+  tree: 24,
+  tip: 28,
+};
 
 function useRuneTrees(given: readonly RuneTree[] | null | undefined): readonly RuneTree[] | null {
   const [loaded, setLoaded] = useState<readonly RuneTree[] | null>(() => currentRuneTrees());
@@ -42,46 +55,77 @@ function useRuneTrees(given: readonly RuneTree[] | null | undefined): readonly R
   return given ?? loaded;
 }
 
+/** The rune's picture; its initial in a disc when the picture cannot load. */
+function RuneIcon({ icon, name, px }: { icon: string; name: string; px: number }) {
+  const [failed, setFailed] = useState(false);
+  if (failed)
+    return (
+      <span className={styles.initial} style={{ width: px, height: px }} aria-hidden="true">
+        {name.slice(0, 1)}
+      </span>
+    );
+  return (
+    <img
+      className={styles.icon}
+      src={runeIconUrl(icon)}
+      alt=""
+      width={px}
+      height={px}
+      onError={() => setFailed(true)}
+    />
+  );
+}
+
 interface RuneButtonProps {
   rune: RuneEntry | StatShard;
+  size: RuneSize;
   selected: boolean;
   shares?: RuneShares | null;
   onClick?: () => void;
 }
 
-function RuneButton({ rune, selected, shares, onClick }: RuneButtonProps) {
+function RuneButton({ rune, size, selected, shares, onClick }: RuneButtonProps) {
   const { t } = useI18n();
+  const tipId = useId();
+  const button = useRef<HTMLButtonElement>(null);
   const [tip, setTip] = useState(false);
   const share = selected && shares && Object.hasOwn(shares.share, rune.id) ? (shares.share[rune.id] ?? 0) : 0;
+  const shareText = share > 0 ? `%${Math.round(share * 100)}` : null;
   const description = "shortDesc" in rune && rune.shortDesc ? rune.shortDesc : t("runeTree.noDesc");
   return (
-    <span className="rune-cell" onMouseEnter={() => setTip(true)} onMouseLeave={() => setTip(false)}>
+    // The cell takes the hover: a disabled button (a read-only page) gets no mouse events of its own.
+    <span className={styles.cell} onMouseEnter={() => setTip(true)} onMouseLeave={() => setTip(false)}>
       <button
+        ref={button}
         type="button"
-        className={selected ? "rune-button rune-selected" : "rune-button"}
+        className={styles.rune}
+        data-size={size}
         aria-pressed={selected}
+        aria-describedby={tip ? tipId : undefined}
         disabled={!onClick}
         data-rune={rune.id}
         onClick={onClick}
         onFocus={() => setTip(true)}
         onBlur={() => setTip(false)}
       >
-        <img src={runeIconUrl(rune.icon)} alt="" width={28} height={28} />
-        <span className="rune-name">{rune.name}</span>
-        {share > 0 ? <span className="rune-share">%{Math.round(share * 100)}</span> : null}
+        <RuneIcon icon={rune.icon} name={rune.name} px={ICON_PX[size]} />
+        <span className={styles.hidden}>{rune.name}</span>
+        {shareText ? <span className={styles.share}>{shareText}</span> : null}
       </button>
       {tip ? (
-        <span className="rune-tooltip" role="tooltip">
-          <img src={runeIconUrl(rune.icon)} alt="" width={20} height={20} />
-          <strong>{rune.name}</strong>
-          {share > 0 ? <span>%{Math.round(share * 100)}</span> : null}
-          <span>{description}</span>
-          {share > 0 && shares && shares.sampleSize > 0 ? (
-            <span className="muted-text">
-              {fillTemplate(t("runeTree.shareFoot"), { n: shares.sampleSize }, "keep")}
-            </span>
-          ) : null}
-        </span>
+        <RuneTooltip
+          id={tipId}
+          anchor={button}
+          icon={<RuneIcon icon={rune.icon} name={rune.name} px={ICON_PX.tip} />}
+          name={rune.name}
+          share={shareText}
+          description={description}
+          foot={
+            shareText && shares && shares.sampleSize > 0
+              ? fillTemplate(t("runeTree.shareFoot"), { n: shares.sampleSize }, "keep")
+              : null
+          }
+        />
       ) : null}
     </span>
   );
@@ -97,12 +141,12 @@ function TreeIcons({
   onPick?: (treeId: number) => void;
 }) {
   return (
-    <div className="rune-tree-icons">
+    <div className={styles.trees}>
       {trees.map((tree) => (
         <button
           key={tree.id}
           type="button"
-          className={tree.id === selected ? "rune-tree-icon rune-selected" : "rune-tree-icon"}
+          className={styles.tree}
           aria-pressed={tree.id === selected}
           aria-label={tree.name}
           title={tree.name}
@@ -110,7 +154,7 @@ function TreeIcons({
           data-tree={tree.id}
           onClick={onPick ? () => onPick(tree.id) : undefined}
         >
-          <img src={runeIconUrl(tree.icon)} alt="" width={24} height={24} />
+          <RuneIcon icon={tree.icon} name={tree.name} px={ICON_PX.tree} />
         </button>
       ))}
     </div>
@@ -130,75 +174,82 @@ export function RuneTreeView({ payload, shares, className, onPick, trees: given 
   const pick = onPick ? (action: RuneEditAction) => () => onPick(action) : () => undefined;
   const clickable = Boolean(onPick);
   return (
-    <div className={`rune-tree-view ${className ?? ""}`.trim()} data-testid="rune-tree-view">
-      <div className="rune-column rune-primary">
-        <TreeIcons
-          trees={trees}
-          selected={state.primaryId}
-          onPick={onPick ? (treeId) => onPick({ kind: "primaryTree", treeId }) : undefined}
-        />
-        <h4>{primary?.name}</h4>
-        {primary?.slots.slice(0, 4).map((slot, slotIndex) => (
-          <div key={slotIndex} className={slotIndex === 0 ? "rune-row rune-keystones" : "rune-row"}>
-            {slot.map((rune) => {
-              const selected =
-                slotIndex === 0 ? state.keystone === rune.id : state.minors[slotIndex - 1] === rune.id;
-              const action: RuneEditAction =
-                slotIndex === 0
-                  ? { kind: "keystone", runeId: rune.id }
-                  : { kind: "minor", row: slotIndex - 1, runeId: rune.id };
-              return (
-                <RuneButton
-                  key={rune.id}
-                  rune={rune}
-                  selected={selected}
-                  shares={shares}
-                  onClick={clickable ? pick(action) : undefined}
-                />
-              );
-            })}
-          </div>
-        ))}
-      </div>
-      <div className="rune-column rune-secondary">
-        <TreeIcons
-          trees={trees}
-          selected={state.secondaryId}
-          onPick={onPick ? (treeId) => onPick({ kind: "secondaryTree", treeId }) : undefined}
-        />
-        <h4>{secondary?.name}</h4>
-        {secondary?.slots.slice(1, 4).map((slot, index) => {
-          const row = index + 1;
-          return (
-            <div key={row} className="rune-row">
-              {slot.map((rune) => (
-                <RuneButton
-                  key={rune.id}
-                  rune={rune}
-                  selected={state.secondaryPicks.some((entry) => entry.row === row && entry.id === rune.id)}
-                  shares={shares}
-                  onClick={clickable ? pick({ kind: "secondary", row, runeId: rune.id }) : undefined}
-                />
-              ))}
+    <div className={cx(styles.frame, className)} data-testid="rune-tree-view">
+      <div className={styles.view} data-editable={clickable}>
+        <section className={styles.column} data-column="primary">
+          <TreeIcons
+            trees={trees}
+            selected={state.primaryId}
+            onPick={onPick ? (treeId) => onPick({ kind: "primaryTree", treeId }) : undefined}
+          />
+          <h4 className={styles.heading}>{primary?.name}</h4>
+          {primary?.slots.slice(0, 4).map((slot, slotIndex) => (
+            <div key={slotIndex} className={styles.row} data-row={slotIndex}>
+              {slot.map((rune) => {
+                const selected =
+                  slotIndex === 0 ? state.keystone === rune.id : state.minors[slotIndex - 1] === rune.id;
+                const action: RuneEditAction =
+                  slotIndex === 0
+                    ? { kind: "keystone", runeId: rune.id }
+                    : { kind: "minor", row: slotIndex - 1, runeId: rune.id };
+                return (
+                  <RuneButton
+                    key={rune.id}
+                    rune={rune}
+                    size={slotIndex === 0 ? "keystone" : "minor"}
+                    selected={selected}
+                    shares={shares}
+                    onClick={clickable ? pick(action) : undefined}
+                  />
+                );
+              })}
             </div>
-          );
-        })}
-      </div>
-      <div className="rune-column rune-shards">
-        <h4>{t("runeTree.shards")}</h4>
-        {STAT_SHARD_ROWS.map((row, rowIndex) => (
-          <div key={rowIndex} className="rune-row">
-            {row.map((entry) => (
-              <RuneButton
-                key={`${rowIndex}-${entry.id}`}
-                rune={entry}
-                selected={state.shards[rowIndex] === entry.id}
-                shares={shares}
-                onClick={clickable ? pick({ kind: "shard", row: rowIndex, runeId: entry.id }) : undefined}
-              />
+          ))}
+        </section>
+        <section className={styles.column} data-column="secondary">
+          <TreeIcons
+            trees={trees}
+            selected={state.secondaryId}
+            onPick={onPick ? (treeId) => onPick({ kind: "secondaryTree", treeId }) : undefined}
+          />
+          <h4 className={styles.heading}>{secondary?.name}</h4>
+          {secondary?.slots.slice(1, 4).map((slot, index) => {
+            const row = index + 1;
+            return (
+              <div key={row} className={styles.row} data-row={row}>
+                {slot.map((rune) => (
+                  <RuneButton
+                    key={rune.id}
+                    rune={rune}
+                    size="minor"
+                    selected={state.secondaryPicks.some((entry) => entry.row === row && entry.id === rune.id)}
+                    shares={shares}
+                    onClick={clickable ? pick({ kind: "secondary", row, runeId: rune.id }) : undefined}
+                  />
+                ))}
+              </div>
+            );
+          })}
+        </section>
+        <section className={styles.column} data-column="shards">
+          <h4 className={styles.heading}>{t("runeTree.shards")}</h4>
+          <div className={styles.shardRows}>
+            {STAT_SHARD_ROWS.map((row, rowIndex) => (
+              <div key={rowIndex} className={styles.row} data-row={rowIndex}>
+                {row.map((entry) => (
+                  <RuneButton
+                    key={`${rowIndex}-${entry.id}`}
+                    rune={entry}
+                    size="shard"
+                    selected={state.shards[rowIndex] === entry.id}
+                    shares={shares}
+                    onClick={clickable ? pick({ kind: "shard", row: rowIndex, runeId: entry.id }) : undefined}
+                  />
+                ))}
+              </div>
             ))}
           </div>
-        ))}
+        </section>
       </div>
     </div>
   );

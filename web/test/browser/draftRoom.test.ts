@@ -167,15 +167,15 @@ describe("rune editor in the draft window", () => {
     // The page shown is complete to begin with.
     expect(await apply.isEnabled()).toBe(true);
     // Another primary tree drops the keystone and the minor runes: nothing to apply until all are chosen.
-    const primary = editor.locator(".rune-primary");
-    const current = Number(await primary.locator(".rune-tree-icon.rune-selected").getAttribute("data-tree"));
+    const primary = editor.locator("[data-column=primary]");
+    const current = Number(await primary.locator("button[data-tree][aria-pressed=true]").getAttribute("data-tree"));
     const secondary = Number(
-      await editor.locator(".rune-secondary .rune-tree-icon.rune-selected").getAttribute("data-tree"),
+      await editor.locator("[data-column=secondary] button[data-tree][aria-pressed=true]").getAttribute("data-tree"),
     );
     const other = [8000, 8100, 8200, 8300, 8400].find((id) => id !== current && id !== secondary)!;
-    await primary.locator(`.rune-tree-icon[data-tree="${other}"]`).click();
+    await primary.locator(`button[data-tree="${other}"]`).click();
     expect(await apply.isDisabled()).toBe(true);
-    const rows = primary.locator(".rune-row");
+    const rows = primary.locator("[data-row]");
     const chosen: number[] = [];
     for (let row = 0; row < 4; row += 1) {
       const rune = rows.nth(row).locator("button[data-rune]").last();

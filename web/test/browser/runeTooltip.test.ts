@@ -1,0 +1,116 @@
+// The rune page of the draft window's loadout and of the rune editor, hovered in Chromium at the
+// smallest and largest window in English, German and Turkish: the rune's card has no texts running
+// into each other, stays inside the window and leaves the hovered rune in sight, and the rune page
+// itself has no finding of the page audit. RUNE_SHOTS=<folder> keeps a picture of each case there.
+import type { Locator, Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
+import { LOCALE_STORAGE_KEY } from "../../src/i18n/I18nContext";
+import { startFakeCdn, type FakeCdn } from "../cdn/fakeCdn";
+import { gameRuneTreesDocument } from "../cdn/gameRuneTrees";
+import { finalSession, status } from "../draftSessions";
+import { installFakeBridge } from "../fakeBridge";
+import { FILLED_ACCOUNT } from "../fixtures/filledAccount";
+import { AUDIT_LOCALES } from "./appPages";
+import { POLL, openChromium, type ChromiumSession } from "./chromium";
+import { runPageAudit } from "./pageAudit";
+
+const SIZES = [
+  { width: 1100, height: 720 },
+  { width: 1920, height: 1080 },
+];
+// The first keystone (top left of the page) and the last shard (the right-hand column's end).
+const HOVERED = [
+  { name: "keystone", rune: "[data-column=primary] [data-row='0'] button[data-rune] >> nth=0" },
+  { name: "shard", rune: "[data-column=shards] [data-row='2'] button[data-rune] >> nth=-1" },
+];
+const PLACES = ["loadout", "editor"] as const;
+
+const cases = PLACES.flatMap((place) =>
+  AUDIT_LOCALES.flatMap((locale) =>
+    SIZES.map((size) => ({ place, locale, ...size, label: `${place} ${size.width}x${size.height} ${locale}` })),
+  ),
+);
+
+async function box(locator: Locator) {
+  const found = await locator.boundingBox();
+  if (!found) throw new Error("not laid out");
+  return found;
+}
+
+describe("rune page and its rune cards in the draft window", () => {
+  let cdn: FakeCdn;
+  let session: ChromiumSession;
+
+  beforeAll(async () => {
+    cdn = await startFakeCdn({ runes: gameRuneTreesDocument() });
+    session = await openChromium({ cdnBase: cdn.base });
+  });
+  afterAll(async () => {
+    await session?.close();
+    await cdn?.close();
+  });
+
+  async function openRunePage(place: (typeof PLACES)[number], locale: string, width: number, height: number) {
+    const page = await session.context.newPage();
+    await page.setViewportSize({ width, height });
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    await page.clock.setFixedTime(FILLED_ACCOUNT.now);
+    await page.addInitScript(([key, value]) => localStorage.setItem(key!, value!), [LOCALE_STORAGE_KEY, locale]);
+    await page.addInitScript(installFakeBridge, {
+      windowLabel: "draft",
+      answers: { get_champ_select_status: { value: status(finalSession(), 222) } },
+    });
+    await page.goto(`${inject("pageBase")}?view=draft`);
+    const runes = page.locator("[data-testid=loadout-runes]");
+    await runes.locator("[data-testid=rune-tree-view]").waitFor(POLL);
+    if (place === "loadout") return { page, view: runes.locator("[data-testid=rune-tree-view]") };
+    await runes.locator("header > button:not(.draft-import-button)").click();
+    const view = page.locator(".draft-rune-editor [data-testid=rune-tree-view]");
+    await view.waitFor(POLL);
+    return { page, view };
+  }
+
+  async function settle(page: Page) {
+    await page.waitForLoadState("networkidle");
+    await page.evaluate(() => document.fonts.ready.then(() => undefined));
+  }
+
+  it.each(cases)("$label", async ({ place, locale, width, height, label }) => {
+    const { page, view } = await openRunePage(place, locale, width, height);
+    try {
+      await settle(page);
+      const root = place === "loadout" ? "[data-testid=loadout-runes]" : ".draft-rune-editor";
+      expect(await runPageAudit(page, { root })).toEqual([]);
+      for (const hovered of HOVERED) {
+        const rune = view.locator(hovered.rune);
+        await rune.scrollIntoViewIfNeeded();
+        await rune.hover();
+        const tooltip = page.getByRole("tooltip");
+        await tooltip.waitFor(POLL);
+        await settle(page);
+        if (process.env.RUNE_SHOTS)
+          await page.screenshot({
+            path: `${process.env.RUNE_SHOTS}/${label.replaceAll(" ", "-")}-${hovered.name}.png`,
+          });
+        expect(await runPageAudit(page, { root: "[role=tooltip]", kinds: ["touching", "raw-key", "cut-text"] })).toEqual(
+          [],
+        );
+        const [card, target] = [await box(tooltip), await box(rune)];
+        expect(card.x).toBeGreaterThanOrEqual(0);
+        expect(card.y).toBeGreaterThanOrEqual(0);
+        expect(card.x + card.width).toBeLessThanOrEqual(width);
+        expect(card.y + card.height).toBeLessThanOrEqual(height);
+        const covers =
+          card.x < target.x + target.width &&
+          card.x + card.width > target.x &&
+          card.y < target.y + target.height &&
+          card.y + card.height > target.y;
+        expect(covers, `${hovered.name} covered`).toBe(false);
+        await page.mouse.move(0, 0);
+        await tooltip.waitFor({ state: "detached", ...POLL });
+      }
+    } finally {
+      await page.close();
+    }
+  });
+});
