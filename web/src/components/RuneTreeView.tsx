@@ -175,7 +175,7 @@ export function RuneTreeView({ payload, shares, className, onPick, trees: given 
   const clickable = Boolean(onPick);
   return (
     <div className={cx(styles.frame, className)} data-testid="rune-tree-view">
-      <div className={styles.view} data-editable={clickable}>
+      <div className={styles.view} data-shares={Boolean(shares)}>
         <section className={styles.column} data-column="primary">
           <TreeIcons
             trees={trees}

@@ -7,10 +7,22 @@ const anchorAt = (left: number, top: number) => ({ left, top, width: 40, height:
 
 describe("tooltip placement", () => {
   it.each([
-    { name: "above a rune with room above", anchor: anchorAt(500, 400), want: { left: 400, top: 292, side: "above" } },
-    { name: "below a rune near the top", anchor: anchorAt(500, 60), want: { left: 400, top: 108, side: "below" } },
+    {
+      name: "above a rune with room above",
+      anchor: anchorAt(500, 400),
+      want: { left: 400, top: 292, side: "above" },
+    },
+    {
+      name: "below a rune near the top",
+      anchor: anchorAt(500, 60),
+      want: { left: 400, top: 108, side: "below" },
+    },
     { name: "inside the left edge", anchor: anchorAt(4, 400), want: { left: 8, top: 292, side: "above" } },
-    { name: "inside the right edge", anchor: anchorAt(1080, 400), want: { left: 852, top: 292, side: "above" } },
+    {
+      name: "inside the right edge",
+      anchor: anchorAt(1080, 400),
+      want: { left: 852, top: 292, side: "above" },
+    },
   ])("puts the card $name", ({ anchor, want }) => {
     expect(placeTooltip(anchor, CARD, VIEW)).toEqual(want);
   });

@@ -14,8 +14,3 @@ export function marksSeenBefore(): boolean {
 export function recordMarksSeen(time: number): void {
   if (!writeText(browserStorage(), MARKS_SEEN_KEY, String(time))) seenInMemory = true;
 }
-
-/** Tests only: forgets the in-memory look. */
-export function resetMarksSeenMemory(): void {
-  seenInMemory = false;
-}

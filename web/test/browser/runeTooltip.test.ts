@@ -18,16 +18,23 @@ const SIZES = [
   { width: 1100, height: 720 },
   { width: 1920, height: 1080 },
 ];
-// The first keystone (top left of the page) and the last shard (the right-hand column's end).
+// The first keystone (top left of the page), the chosen one and the last shard (the right-hand
+// column's end), in the order the page draws them.
 const HOVERED = [
-  { name: "keystone", rune: "[data-column=primary] [data-row='0'] button[data-rune] >> nth=0" },
-  { name: "shard", rune: "[data-column=shards] [data-row='2'] button[data-rune] >> nth=-1" },
+  { name: "keystone", rune: "button[data-rune] >> nth=0" },
+  { name: "chosen", rune: "button[data-rune][aria-pressed=true] >> nth=0" },
+  { name: "shard", rune: "button[data-rune] >> nth=-1" },
 ];
 const PLACES = ["loadout", "editor"] as const;
 
 const cases = PLACES.flatMap((place) =>
   AUDIT_LOCALES.flatMap((locale) =>
-    SIZES.map((size) => ({ place, locale, ...size, label: `${place} ${size.width}x${size.height} ${locale}` })),
+    SIZES.map((size) => ({
+      place,
+      locale,
+      ...size,
+      label: `${place} ${size.width}x${size.height} ${locale}`,
+    })),
   ),
 );
 
@@ -55,7 +62,10 @@ describe("rune page and its rune cards in the draft window", () => {
     await page.setViewportSize({ width, height });
     await page.emulateMedia({ reducedMotion: "reduce" });
     await page.clock.setFixedTime(FILLED_ACCOUNT.now);
-    await page.addInitScript(([key, value]) => localStorage.setItem(key!, value!), [LOCALE_STORAGE_KEY, locale]);
+    await page.addInitScript(
+      ([key, value]) => localStorage.setItem(key!, value!),
+      [LOCALE_STORAGE_KEY, locale],
+    );
     await page.addInitScript(installFakeBridge, {
       windowLabel: "draft",
       answers: { get_champ_select_status: { value: status(finalSession(), 222) } },
@@ -92,9 +102,9 @@ describe("rune page and its rune cards in the draft window", () => {
           await page.screenshot({
             path: `${process.env.RUNE_SHOTS}/${label.replaceAll(" ", "-")}-${hovered.name}.png`,
           });
-        expect(await runPageAudit(page, { root: "[role=tooltip]", kinds: ["touching", "raw-key", "cut-text"] })).toEqual(
-          [],
-        );
+        expect(
+          await runPageAudit(page, { root: "[role=tooltip]", kinds: ["touching", "raw-key", "cut-text"] }),
+        ).toEqual([]);
         const [card, target] = [await box(tooltip), await box(rune)];
         expect(card.x).toBeGreaterThanOrEqual(0);
         expect(card.y).toBeGreaterThanOrEqual(0);
