@@ -1,11 +1,14 @@
 // The profile's relic set cards from the keyboard: every clickable part of the marks tab is a
 // control Tab reaches, a set card filters the marks with Space, its inspect button opens the set's
-// dialog with Enter or Space, and closing the dialog gives the focus back to that button.
+// dialog with Enter or Space, and closing the dialog gives the focus back to that button. The tab
+// itself has no finding of the page audit at the smallest and largest window in English, German
+// and Turkish; MARKS_SHOTS=<folder> keeps a picture of each there.
 import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { openAppPage, openPageSession, type PageSession } from "./appPages";
+import { AUDIT_LOCALES, openAppPage, openPageSession, type PageSession } from "./appPages";
 import { POLL } from "./chromium";
+import { runPageAudit } from "./pageAudit";
 
 const INSPECT = "Inspect set";
 
@@ -94,6 +97,40 @@ describe("profile relic sets from the keyboard", () => {
         className: expect.stringContaining("lv-marks-set-action"),
         set: inspectedSet,
       });
+    }
+  });
+});
+
+const LOOKS = AUDIT_LOCALES.flatMap((locale) =>
+  [
+    { width: 1100, height: 720 },
+    { width: 1920, height: 1080 },
+  ].map((size) => ({ locale, ...size, label: `${size.width}x${size.height} ${locale}` })),
+);
+
+describe("profile marks tab in Chromium", () => {
+  let session: PageSession;
+
+  beforeAll(async () => {
+    session = await openPageSession();
+  });
+  afterAll(async () => {
+    await session?.close();
+  });
+
+  it.each(LOOKS)("$label has no finding", async ({ locale, width, height, label }) => {
+    const page = await openAppPage(session, { page: "profile", account: "filled", locale, width, height });
+    try {
+      await page.click("[data-tab=marks]");
+      await page.waitForSelector(".lv-marks-set", POLL);
+      // The first set card by keyboard, so its focus ring is in the picture too.
+      await page.focus("[data-tab=marks]");
+      await tabTo(page, "lv-marks-set-filter");
+      if (process.env.MARKS_SHOTS)
+        await page.screenshot({ path: `${process.env.MARKS_SHOTS}/marks-${label.replace(" ", "-")}.png` });
+      expect(await runPageAudit(page, { root: ".lv-marks-tab" })).toEqual([]);
+    } finally {
+      await page.close();
     }
   });
 });
