@@ -53,4 +53,3 @@ export interface PageProps extends PageSlotProps {
   /** The frame's lobby evidence for the draft room. */
   draftEvidence?: DraftRoomEvidence;
 }
-

@@ -119,7 +119,11 @@ export function MarksTab({ progress, store, onVault, onToggleShowcase }: MarksTa
                   <strong>{t(entry.set.artifactKey)}</strong>
                   <span>{t(entry.set.titleKey)}</span>
                   <span className="muted-text">
-                    {fillTemplate(t("marks.sets.markCount"), { n: entry.unlocked, total: entry.total }, "keep")}
+                    {fillTemplate(
+                      t("marks.sets.markCount"),
+                      { n: entry.unlocked, total: entry.total },
+                      "keep",
+                    )}
                   </span>
                 </button>
                 <Button

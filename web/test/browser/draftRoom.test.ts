@@ -168,9 +168,13 @@ describe("rune editor in the draft window", () => {
     expect(await apply.isEnabled()).toBe(true);
     // Another primary tree drops the keystone and the minor runes: nothing to apply until all are chosen.
     const primary = editor.locator("[data-column=primary]");
-    const current = Number(await primary.locator("button[data-tree][aria-pressed=true]").getAttribute("data-tree"));
+    const current = Number(
+      await primary.locator("button[data-tree][aria-pressed=true]").getAttribute("data-tree"),
+    );
     const secondary = Number(
-      await editor.locator("[data-column=secondary] button[data-tree][aria-pressed=true]").getAttribute("data-tree"),
+      await editor
+        .locator("[data-column=secondary] button[data-tree][aria-pressed=true]")
+        .getAttribute("data-tree"),
     );
     const other = [8000, 8100, 8200, 8300, 8400].find((id) => id !== current && id !== secondary)!;
     await primary.locator(`button[data-tree="${other}"]`).click();
