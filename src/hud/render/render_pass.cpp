@@ -139,6 +139,7 @@ bool render_hud(const HudFrame& frame) {
     changed[slot] = store_panel_signature(PANEL_TABLE[slot].key, signature_of(signatures, slot));
   bool all_presented = true;
 
+  begin_panel_presents();
   for (const PassEntry& entry : PASS_ORDER) {
     if (hide_rule(entry.slot, frame)) {
       hide_panel(entry.slot);
@@ -149,6 +150,14 @@ bool render_hud(const HudFrame& frame) {
       clear_panel_signature(PANEL_TABLE[entry.slot].key);
       all_presented = false;
     }
+  }
+  for (const NativeWindow failed : finish_panel_presents()) {
+    for (const PassEntry& entry : PASS_ORDER) {
+      if (HUD_PANEL_WINDOWS()[entry.slot].load() != failed) continue;
+      std::fprintf(stderr, "%s\n", entry.failure_line);
+      clear_panel_signature(PANEL_TABLE[entry.slot].key);
+    }
+    all_presented = false;
   }
 
   if (auto state = HUD_RENDER_STATE().lock()) {
