@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/desktop_query.h"
 #include "platform/process_image.h"
@@ -122,6 +123,13 @@ std::optional<std::uint32_t> xft_dpi(std::string_view resources) {
   return std::nullopt;
 }
 
+// A window's top-level and, when read along with it, the window that one names as its owner.
+struct TopLevel {
+  xcb_window_t window = XCB_NONE;
+  std::optional<std::uint32_t> owner;
+  bool owner_read = false;
+};
+
 class XcbDesktop final : public DesktopQuery {
  public:
   static std::unique_ptr<XcbDesktop> open(const std::string& display_name) {
@@ -157,12 +165,17 @@ class XcbDesktop final : public DesktopQuery {
     }
   }
 
+  // A new caller reads everything afresh.
+  void forget_last_reads() { last_top_level_.reset(); }
+
   std::optional<std::uint64_t> changes() override {
     read_events();
     return stamp_;
   }
 
   bool watch(const std::vector<NativeWindow>& windows) override {
+    // What is read after a watch begins is read afresh.
+    last_top_level_.reset();
     std::vector<xcb_window_t> wanted = with_ancestors(windows);
     bool added = false;
     for (const xcb_window_t window : wanted) {
@@ -196,35 +209,32 @@ class XcbDesktop final : public DesktopQuery {
     return window;
   }
 
-  // Under a reparenting window manager the top-level child of the root is the manager's frame;
-  // the client inside it is the window that carries WM_STATE.
   std::optional<NativeWindow> root_window(NativeWindow handle) override {
-    auto window = static_cast<xcb_window_t>(handle);
-    if (window == XCB_NONE || window == root_) return std::nullopt;
-    for (int depth = 0; depth < MAX_TREE_DEPTH; ++depth) {
-      const auto state = ask_property(window, atoms_[WM_STATE], 2);
-      const auto tree = xcb_query_tree(connection_, window);
-      const bool has_state = take_property(state).has_value();
-      auto node = take_tree(tree);
-      if (!node) return std::nullopt;
-      if (has_state) return window;
-      if (node->parent == root_ || node->parent == XCB_NONE) return client_below(window).value_or(window);
-      window = node->parent;
-    }
-    return std::nullopt;
+    const auto top = top_level(static_cast<xcb_window_t>(handle));
+    if (!top) return std::nullopt;
+    return top->window;
   }
 
+  // The probe asks for the foreground window's top-level and then for its owner: the owner's
+  // walk starts from the top-level just read, with its WM_TRANSIENT_FOR read alongside.
   std::optional<NativeWindow> root_owner(NativeWindow handle) override {
-    const auto top = root_window(handle);
+    const auto window = static_cast<xcb_window_t>(handle);
+    const auto remembered = std::exchange(last_top_level_, std::nullopt);
+    const auto top = remembered && remembered->first == window ? remembered->second : top_level(window);
     if (!top) return std::nullopt;
-    auto current = static_cast<xcb_window_t>(*top);
+    xcb_window_t current = top->window;
+    std::optional<std::uint32_t> owner =
+        top->owner_read ? top->owner : owner_of(take_property(ask_property(current, XCB_ATOM_WM_TRANSIENT_FOR, 1)));
     std::unordered_set<xcb_window_t> visited{current};
-    for (;;) {
-      const auto property = take_property(ask_property(current, XCB_ATOM_WM_TRANSIENT_FOR, 1));
-      const auto owner = property ? property->first_word() : std::nullopt;
-      if (!owner || *owner == XCB_NONE || *owner == root_ || !visited.insert(*owner).second) break;
-      if (!exists(*owner)) break;
+    while (owner && *owner != XCB_NONE && *owner != root_ && visited.insert(*owner).second) {
+      // Whether the owner still exists and whom it names in turn: one round trip.
+      const auto geometry = xcb_get_geometry(connection_, *owner);
+      const auto next = ask_property(*owner, XCB_ATOM_WM_TRANSIENT_FOR, 1);
+      const bool exists = take_geometry(geometry) != nullptr;
+      const auto next_owner = owner_of(take_property(next));
+      if (!exists) break;
       current = *owner;
+      owner = next_owner;
     }
     return current;
   }
@@ -280,46 +290,28 @@ class XcbDesktop final : public DesktopQuery {
     return process_image(static_cast<long>(*process_id));
   }
 
-  bool is_visible(NativeWindow window) override {
-    xcb_generic_error_t* error = nullptr;
-    Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-        connection_, xcb_get_window_attributes(connection_, static_cast<xcb_window_t>(window)), &error));
-    std::free(error);
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  bool is_visible(NativeWindow window) override { return take_visible(ask_visible(static_cast<xcb_window_t>(window))); }
+  bool is_minimised(NativeWindow window) override {
+    return take_minimised(ask_minimised(static_cast<xcb_window_t>(window)));
   }
+  std::optional<ScreenRect> client_rect_on_screen(NativeWindow window) override {
+    return take_client_rect(ask_client_rect(static_cast<xcb_window_t>(window)));
+  }
+  std::uint32_t dpi(NativeWindow) override { return take_dpi(ask_dpi()); }
 
-  bool is_minimised(NativeWindow handle) override {
+  // Every question sent before the first answer is read: one round trip.
+  WindowPlacement placement(NativeWindow handle) override {
     const auto window = static_cast<xcb_window_t>(handle);
-    const auto wm_state = ask_property(window, atoms_[WM_STATE], 2);
-    const auto net_state = ask_property(window, atoms_[NET_WM_STATE], 64);
-    const auto state = take_property(wm_state);
-    const auto flags = take_property(net_state);
-    if (state && state->first_word() == ICONIC_STATE) return true;
-    if (!flags) return false;
-    const auto all = flags->words();
-    return std::find(all.begin(), all.end(), atoms_[NET_WM_STATE_HIDDEN]) != all.end();
-  }
-
-  std::optional<ScreenRect> client_rect_on_screen(NativeWindow handle) override {
-    const auto window = static_cast<xcb_window_t>(handle);
-    const auto geometry_cookie = xcb_get_geometry(connection_, window);
-    const auto origin_cookie = xcb_translate_coordinates(connection_, window, root_, 0, 0);
-    xcb_generic_error_t* error = nullptr;
-    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection_, geometry_cookie, &error));
-    std::free(std::exchange(error, nullptr));
-    Reply<xcb_translate_coordinates_reply_t> origin(
-        xcb_translate_coordinates_reply(connection_, origin_cookie, &error));
-    std::free(error);
-    if (!geometry || !origin) return std::nullopt;
-    return ScreenRect{origin->dst_x, origin->dst_y, geometry->width, geometry->height};
-  }
-
-  // The server's resource database is read on every call: a connection's cached copy would keep
-  // the value it had when the connection was opened.
-  std::uint32_t dpi(NativeWindow) override {
-    const auto resources = take_property(ask_property(root_, XCB_ATOM_RESOURCE_MANAGER, RESOURCE_LONGS));
-    if (!resources) return DEFAULT_DPI;
-    return xft_dpi(resources->bytes).value_or(DEFAULT_DPI);
+    const auto visible = ask_visible(window);
+    const auto minimised = ask_minimised(window);
+    const auto client = ask_client_rect(window);
+    const auto dpi = ask_dpi();
+    WindowPlacement placed;
+    placed.visible = take_visible(visible);
+    placed.minimised = take_minimised(minimised);
+    placed.client = take_client_rect(client);
+    placed.dpi = take_dpi(dpi);
+    return placed;
   }
 
  private:
@@ -433,12 +425,49 @@ class XcbDesktop final : public DesktopQuery {
     return reply;
   }
 
-  bool exists(xcb_window_t window) {
+  Reply<xcb_get_geometry_reply_t> take_geometry(xcb_get_geometry_cookie_t cookie) {
     xcb_generic_error_t* error = nullptr;
-    Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), &error));
+    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection_, cookie, &error));
     std::free(error);
-    return geometry != nullptr;
+    return geometry;
+  }
+
+  static std::optional<std::uint32_t> owner_of(const std::optional<Property>& transient_for) {
+    return transient_for ? transient_for->first_word() : std::nullopt;
+  }
+
+  // Under a reparenting window manager the top-level child of the root is the manager's frame;
+  // the client inside it is the window that carries WM_STATE. Each level up is one round trip,
+  // which also reads the window's WM_TRANSIENT_FOR for the owner's walk. The answer is kept for
+  // the next root_owner, within the same use of the desktop and before any watch.
+  std::optional<TopLevel> top_level(xcb_window_t window) {
+    const xcb_window_t asked = window;
+    last_top_level_.reset();
+    if (window == XCB_NONE || window == root_) return std::nullopt;
+    std::optional<TopLevel> found;
+    for (int depth = 0; depth < MAX_TREE_DEPTH; ++depth) {
+      const auto state = ask_property(window, atoms_[WM_STATE], 2);
+      const auto transient_for = ask_property(window, XCB_ATOM_WM_TRANSIENT_FOR, 1);
+      const auto tree = xcb_query_tree(connection_, window);
+      const bool has_state = take_property(state).has_value();
+      const auto owner = owner_of(take_property(transient_for));
+      auto node = take_tree(tree);
+      if (!node) break;
+      if (has_state) {
+        found = TopLevel{window, owner, true};
+        break;
+      }
+      if (node->parent == root_ || node->parent == XCB_NONE) {
+        const xcb_window_t* children = xcb_query_tree_children(node.get());
+        const auto client =
+            client_below(std::vector<xcb_window_t>(children, children + xcb_query_tree_children_length(node.get())));
+        found = client ? TopLevel{*client, std::nullopt, false} : TopLevel{window, owner, true};
+        break;
+      }
+      window = node->parent;
+    }
+    last_top_level_.emplace(asked, found);
+    return found;
   }
 
   std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t> ask_title(xcb_window_t window) {
@@ -454,20 +483,10 @@ class XcbDesktop final : public DesktopQuery {
     return legacy->type == XCB_ATOM_STRING ? latin1_to_utf8(legacy->bytes) : utf8::replace_invalid(legacy->bytes);
   }
 
-  // The first window with WM_STATE below a frame, breadth first.
-  std::optional<xcb_window_t> client_below(xcb_window_t frame) {
-    std::vector<xcb_window_t> level{frame};
+  // The first window with WM_STATE below a frame, breadth first, from the frame's children.
+  std::optional<xcb_window_t> client_below(std::vector<xcb_window_t> children) {
     std::size_t searched = 0;
-    while (!level.empty() && searched < MAX_CLIENT_SEARCH) {
-      std::vector<xcb_query_tree_cookie_t> asked;
-      for (const auto window : level) asked.push_back(xcb_query_tree(connection_, window));
-      std::vector<xcb_window_t> children;
-      for (const auto cookie : asked) {
-        if (auto node = take_tree(cookie)) {
-          const xcb_window_t* list = xcb_query_tree_children(node.get());
-          children.insert(children.end(), list, list + xcb_query_tree_children_length(node.get()));
-        }
-      }
+    while (!children.empty() && searched < MAX_CLIENT_SEARCH) {
       if (children.size() > MAX_CLIENT_SEARCH - searched) children.resize(MAX_CLIENT_SEARCH - searched);
       searched += children.size();
       std::vector<xcb_get_property_cookie_t> states;
@@ -481,9 +500,62 @@ class XcbDesktop final : public DesktopQuery {
         if (take_property(states[i])) found = children[i];
       }
       if (found) return found;
-      level = std::move(children);
+      if (searched >= MAX_CLIENT_SEARCH) break;
+      std::vector<xcb_query_tree_cookie_t> asked;
+      for (const auto window : children) asked.push_back(xcb_query_tree(connection_, window));
+      children.clear();
+      for (const auto cookie : asked) {
+        if (auto node = take_tree(cookie)) {
+          const xcb_window_t* list = xcb_query_tree_children(node.get());
+          children.insert(children.end(), list, list + xcb_query_tree_children_length(node.get()));
+        }
+      }
     }
     return std::nullopt;
+  }
+
+  xcb_get_window_attributes_cookie_t ask_visible(xcb_window_t window) {
+    return xcb_get_window_attributes(connection_, window);
+  }
+  bool take_visible(xcb_get_window_attributes_cookie_t cookie) {
+    xcb_generic_error_t* error = nullptr;
+    Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(connection_, cookie, &error));
+    std::free(error);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  }
+
+  std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t> ask_minimised(xcb_window_t window) {
+    return {ask_property(window, atoms_[WM_STATE], 2), ask_property(window, atoms_[NET_WM_STATE], 64)};
+  }
+  bool take_minimised(std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t> asked) {
+    const auto state = take_property(asked.first);
+    const auto flags = take_property(asked.second);
+    if (state && state->first_word() == ICONIC_STATE) return true;
+    if (!flags) return false;
+    const auto all = flags->words();
+    return std::find(all.begin(), all.end(), atoms_[NET_WM_STATE_HIDDEN]) != all.end();
+  }
+
+  std::pair<xcb_get_geometry_cookie_t, xcb_translate_coordinates_cookie_t> ask_client_rect(xcb_window_t window) {
+    return {xcb_get_geometry(connection_, window), xcb_translate_coordinates(connection_, window, root_, 0, 0)};
+  }
+  std::optional<ScreenRect> take_client_rect(
+      std::pair<xcb_get_geometry_cookie_t, xcb_translate_coordinates_cookie_t> asked) {
+    const auto geometry = take_geometry(asked.first);
+    xcb_generic_error_t* error = nullptr;
+    Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(connection_, asked.second, &error));
+    std::free(error);
+    if (!geometry || !origin) return std::nullopt;
+    return ScreenRect{origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+  }
+
+  // The server's resource database is read on every call: a connection's cached copy would keep
+  // the value it had when the connection was opened.
+  xcb_get_property_cookie_t ask_dpi() { return ask_property(root_, XCB_ATOM_RESOURCE_MANAGER, RESOURCE_LONGS); }
+  std::uint32_t take_dpi(xcb_get_property_cookie_t cookie) {
+    const auto resources = take_property(cookie);
+    if (!resources) return DEFAULT_DPI;
+    return xft_dpi(resources->bytes).value_or(DEFAULT_DPI);
   }
 
   xcb_connection_t* connection_;
@@ -492,6 +564,8 @@ class XcbDesktop final : public DesktopQuery {
   xcb_atom_t atoms_[ATOM_COUNT] = {};
   std::uint64_t stamp_ = next_change_stamp();
   std::vector<xcb_window_t> watched_;
+  // The window last asked about and its top-level, with that one's owner when it was read.
+  std::optional<std::pair<xcb_window_t, std::optional<TopLevel>>> last_top_level_;
 };
 
 std::mutex desktop_mutex;
@@ -518,6 +592,7 @@ bool with_desktop(const std::function<void(DesktopQuery&)>& use) {
   if (open_desktop && (open_desktop->broken() || open_desktop->display_name() != *display)) open_desktop.reset();
   if (!open_desktop) open_desktop = XcbDesktop::open(*display);
   if (!open_desktop) return false;
+  open_desktop->forget_last_reads();
   use(*open_desktop);
   if (open_desktop->broken()) open_desktop.reset();
   else open_desktop->read_events();
