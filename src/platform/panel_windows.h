@@ -67,6 +67,8 @@ class PanelWindowSystem {
                        std::int32_t width, std::int32_t height, PlatformError& error) = 0;
   // Between the two, present queues its requests without waiting for the server; the end makes
   // one round trip for all of them and answers each window whose present failed, with its error.
+  // Meanwhile questions about the windows are answered from the events that had arrived at the
+  // start, besides the batch's own changes.
   // Systems without such a wait report every failure from present itself.
   virtual void begin_present_batch() {}
   virtual std::vector<std::pair<NativeWindow, PlatformError>> end_present_batch() { return {}; }

@@ -233,10 +233,10 @@ TEST_F(PanelWindows, APresentBatchWaitsOnceAndNamesTheFailingWindow) {
   EXPECT_EQ(platform::testing::x11_panel_round_trips() - before, 1u);
   for (const NativeWindow window : windows) EXPECT_TRUE(probe.viewable(window));
 
-  // Another client destroys the middle window; our connection has not read that yet.
+  // Another client destroys the middle window once the batch has read what had arrived.
+  system->begin_present_batch();
   XDestroyWindow(probe.display(), static_cast<Window>(windows[1]));
   XSync(probe.display(), False);
-  system->begin_present_batch();
   for (const NativeWindow window : windows) system->present(window, 30, 30, buffer.bytes, 40, 20, error);
   const auto failed = system->end_present_batch();
   ASSERT_EQ(failed.size(), 1u);

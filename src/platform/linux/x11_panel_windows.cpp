@@ -116,7 +116,7 @@ class X11PanelWindows final : public PanelWindowSystem {
   // Asked on every HUD tick: answered from the DestroyNotify events the server has already sent,
   // without a round trip.
   bool is_window(NativeWindow handle) override {
-    take_arrived_events();
+    catch_up();
     return windows_.contains(static_cast<Window>(handle));
   }
 
@@ -173,6 +173,7 @@ class X11PanelWindows final : public PanelWindowSystem {
   }
 
   void begin_present_batch() override {
+    take_arrived_events();
     batching_ = true;
     batch_.clear();
   }
@@ -201,13 +202,13 @@ class X11PanelWindows final : public PanelWindowSystem {
   // Our windows are children of the root and never redirected, so mapped means viewable. The
   // state is our own last map or unmap, or a later one by another client as its event tells.
   bool is_visible(NativeWindow handle) override {
-    take_arrived_events();
+    catch_up();
     auto found = windows_.find(static_cast<Window>(handle));
     return found != windows_.end() && found->second.mapped;
   }
 
   void hide(NativeWindow handle) override {
-    take_arrived_events();
+    catch_up();
     auto found = windows_.find(static_cast<Window>(handle));
     if (found == windows_.end() || !found->second.mapped) return;
     found->second.own_map_serial = NextRequest(display_);
@@ -452,6 +453,12 @@ class X11PanelWindows final : public PanelWindowSystem {
       }
     }
     if (kept) schedule_pump_if_queued();
+  }
+
+  // Reading the connection costs a system call even when nothing has arrived: inside a batch the
+  // questions of one render pass are answered from what its start read.
+  void catch_up() {
+    if (!batching_) take_arrived_events();
   }
 
   static bool is_dispatched(int type) {
