@@ -123,11 +123,20 @@ std::optional<std::uint32_t> xft_dpi(std::string_view resources) {
   return std::nullopt;
 }
 
+using OptionalWord = std::optional<std::uint32_t>;
+
 // A window's top-level and, when read along with it, the window that one names as its owner.
 struct TopLevel {
   xcb_window_t window = XCB_NONE;
-  std::optional<std::uint32_t> owner;
+  OptionalWord owner;
   bool owner_read = false;
+};
+
+// What one use of the desktop has read on the way, for its later questions: windows' parents
+// and _NET_WM_PID values (nothing where a window has none).
+struct ReadThisUse {
+  std::vector<std::pair<xcb_window_t, xcb_window_t>> parents;
+  std::vector<std::pair<xcb_window_t, OptionalWord>> process_ids;
 };
 
 class XcbDesktop final : public DesktopQuery {
@@ -166,7 +175,11 @@ class XcbDesktop final : public DesktopQuery {
   }
 
   // A new caller reads everything afresh.
-  void forget_last_reads() { last_top_level_.reset(); }
+  void forget_last_reads() {
+    last_top_level_.reset();
+    read_.parents.clear();
+    read_.process_ids.clear();
+  }
 
   std::optional<std::uint64_t> changes() override {
     read_events();
@@ -174,9 +187,9 @@ class XcbDesktop final : public DesktopQuery {
   }
 
   bool watch(const std::vector<NativeWindow>& windows) override {
-    // What is read after a watch begins is read afresh.
-    last_top_level_.reset();
     std::vector<xcb_window_t> wanted = with_ancestors(windows);
+    // What is read after a watch begins is read afresh.
+    forget_last_reads();
     bool added = false;
     for (const xcb_window_t window : wanted) {
       if (std::find(watched_.begin(), watched_.end(), window) != watched_.end()) continue;
@@ -227,11 +240,13 @@ class XcbDesktop final : public DesktopQuery {
         top->owner_read ? top->owner : owner_of(take_property(ask_property(current, XCB_ATOM_WM_TRANSIENT_FOR, 1)));
     std::unordered_set<xcb_window_t> visited{current};
     while (owner && *owner != XCB_NONE && *owner != root_ && visited.insert(*owner).second) {
-      // Whether the owner still exists and whom it names in turn: one round trip.
+      // Whether the owner still exists, whom it names in turn and its process: one round trip.
       const auto geometry = xcb_get_geometry(connection_, *owner);
       const auto next = ask_property(*owner, XCB_ATOM_WM_TRANSIENT_FOR, 1);
+      const auto process_id = ask_property(*owner, atoms_[NET_WM_PID], 1);
       const bool exists = take_geometry(geometry) != nullptr;
       const auto next_owner = owner_of(take_property(next));
+      read_.process_ids.emplace_back(*owner, first_word_of(take_property(process_id)));
       if (!exists) break;
       current = *owner;
       owner = next_owner;
@@ -283,9 +298,12 @@ class XcbDesktop final : public DesktopQuery {
 
   std::string window_title(NativeWindow window) override { return take_title(ask_title(static_cast<xcb_window_t>(window))); }
 
-  std::optional<std::string> window_process_image(NativeWindow window) override {
-    const auto property = take_property(ask_property(static_cast<xcb_window_t>(window), atoms_[NET_WM_PID], 1));
-    const auto process_id = property ? property->first_word() : std::nullopt;
+  std::optional<std::string> window_process_image(NativeWindow handle) override {
+    const auto window = static_cast<xcb_window_t>(handle);
+    const auto known = std::ranges::find(read_.process_ids, window, &std::pair<xcb_window_t, OptionalWord>::first);
+    const auto process_id = known != read_.process_ids.end()
+                                ? known->second
+                                : first_word_of(take_property(ask_property(window, atoms_[NET_WM_PID], 1)));
     if (!process_id || *process_id == 0 || *process_id > 0x7fffffff) return std::nullopt;
     return process_image(static_cast<long>(*process_id));
   }
@@ -372,16 +390,24 @@ class XcbDesktop final : public DesktopQuery {
         level.push_back(id);
       }
     }
+    // The parents this use has already read are not asked again.
     for (int depth = 0; depth < MAX_TREE_DEPTH && !level.empty(); ++depth) {
+      std::vector<xcb_window_t> parents;
       std::vector<xcb_query_tree_cookie_t> asked;
-      for (const xcb_window_t window : level) asked.push_back(xcb_query_tree(connection_, window));
-      level.clear();
+      for (const xcb_window_t window : level) {
+        const auto known = std::ranges::find(read_.parents, window, &std::pair<xcb_window_t, xcb_window_t>::first);
+        if (known != read_.parents.end()) parents.push_back(known->second);
+        else asked.push_back(xcb_query_tree(connection_, window));
+      }
       for (const auto cookie : asked) {
-        auto node = take_tree(cookie);
-        if (!node || node->parent == XCB_NONE || node->parent == root_) continue;
-        if (std::find(all.begin(), all.end(), node->parent) != all.end()) continue;
-        all.push_back(node->parent);
-        level.push_back(node->parent);
+        if (auto node = take_tree(cookie)) parents.push_back(node->parent);
+      }
+      level.clear();
+      for (const xcb_window_t parent : parents) {
+        if (parent == XCB_NONE || parent == root_) continue;
+        if (std::find(all.begin(), all.end(), parent) != all.end()) continue;
+        all.push_back(parent);
+        level.push_back(parent);
       }
     }
     return all;
@@ -432,14 +458,16 @@ class XcbDesktop final : public DesktopQuery {
     return geometry;
   }
 
-  static std::optional<std::uint32_t> owner_of(const std::optional<Property>& transient_for) {
-    return transient_for ? transient_for->first_word() : std::nullopt;
+  static OptionalWord first_word_of(const std::optional<Property>& property) {
+    return property ? property->first_word() : std::nullopt;
   }
+  static OptionalWord owner_of(const std::optional<Property>& transient_for) { return first_word_of(transient_for); }
 
   // Under a reparenting window manager the top-level child of the root is the manager's frame;
   // the client inside it is the window that carries WM_STATE. Each level up is one round trip,
-  // which also reads the window's WM_TRANSIENT_FOR for the owner's walk. The answer is kept for
-  // the next root_owner, within the same use of the desktop and before any watch.
+  // which also reads the window's WM_TRANSIENT_FOR for the owner's walk and its process for the
+  // game check. The answer is kept for the next root_owner, within the same use of the desktop
+  // and before any watch.
   std::optional<TopLevel> top_level(xcb_window_t window) {
     const xcb_window_t asked = window;
     last_top_level_.reset();
@@ -448,19 +476,23 @@ class XcbDesktop final : public DesktopQuery {
     for (int depth = 0; depth < MAX_TREE_DEPTH; ++depth) {
       const auto state = ask_property(window, atoms_[WM_STATE], 2);
       const auto transient_for = ask_property(window, XCB_ATOM_WM_TRANSIENT_FOR, 1);
+      const auto process_id = ask_property(window, atoms_[NET_WM_PID], 1);
       const auto tree = xcb_query_tree(connection_, window);
       const bool has_state = take_property(state).has_value();
       const auto owner = owner_of(take_property(transient_for));
+      const auto process = first_word_of(take_property(process_id));
       auto node = take_tree(tree);
       if (!node) break;
+      read_.parents.emplace_back(window, node->parent);
+      read_.process_ids.emplace_back(window, process);
       if (has_state) {
         found = TopLevel{window, owner, true};
         break;
       }
       if (node->parent == root_ || node->parent == XCB_NONE) {
         const xcb_window_t* children = xcb_query_tree_children(node.get());
-        const auto client =
-            client_below(std::vector<xcb_window_t>(children, children + xcb_query_tree_children_length(node.get())));
+        const auto client = client_below(
+            window, std::vector<xcb_window_t>(children, children + xcb_query_tree_children_length(node.get())));
         found = client ? TopLevel{*client, std::nullopt, false} : TopLevel{window, owner, true};
         break;
       }
@@ -484,8 +516,9 @@ class XcbDesktop final : public DesktopQuery {
   }
 
   // The first window with WM_STATE below a frame, breadth first, from the frame's children.
-  std::optional<xcb_window_t> client_below(std::vector<xcb_window_t> children) {
+  std::optional<xcb_window_t> client_below(xcb_window_t frame, std::vector<xcb_window_t> children) {
     std::size_t searched = 0;
+    std::vector<xcb_window_t> parents(children.size(), frame);
     while (!children.empty() && searched < MAX_CLIENT_SEARCH) {
       if (children.size() > MAX_CLIENT_SEARCH - searched) children.resize(MAX_CLIENT_SEARCH - searched);
       searched += children.size();
@@ -499,15 +532,21 @@ class XcbDesktop final : public DesktopQuery {
         }
         if (take_property(states[i])) found = children[i];
       }
-      if (found) return found;
+      if (found) {
+        read_.parents.emplace_back(*found, parents[static_cast<std::size_t>(
+                                               std::find(children.begin(), children.end(), *found) - children.begin())]);
+        return found;
+      }
       if (searched >= MAX_CLIENT_SEARCH) break;
       std::vector<xcb_query_tree_cookie_t> asked;
       for (const auto window : children) asked.push_back(xcb_query_tree(connection_, window));
-      children.clear();
-      for (const auto cookie : asked) {
-        if (auto node = take_tree(cookie)) {
+      const std::vector<xcb_window_t> level = std::exchange(children, {});
+      parents.clear();
+      for (std::size_t i = 0; i < asked.size(); ++i) {
+        if (auto node = take_tree(asked[i])) {
           const xcb_window_t* list = xcb_query_tree_children(node.get());
           children.insert(children.end(), list, list + xcb_query_tree_children_length(node.get()));
+          parents.resize(children.size(), level[i]);
         }
       }
     }
@@ -566,6 +605,7 @@ class XcbDesktop final : public DesktopQuery {
   std::vector<xcb_window_t> watched_;
   // The window last asked about and its top-level, with that one's owner when it was read.
   std::optional<std::pair<xcb_window_t, std::optional<TopLevel>>> last_top_level_;
+  ReadThisUse read_;
 };
 
 std::mutex desktop_mutex;
