@@ -72,7 +72,12 @@ class X11PanelWindows final : public PanelWindowSystem {
     net_wm_name_ = XInternAtom(display_, "_NET_WM_NAME", False);
     utf8_string_ = XInternAtom(display_, "UTF8_STRING", False);
     // Shared memory spares the copy through the socket; the server reads it in its own byte order.
-    use_shared_memory_ = XShmQueryExtension(display_) != 0 && ImageByteOrder(display_) == LSBFirst;
+    // Where the server can make pixmaps of it, a window's segment is its pixmap: written in
+    // place, with no image to put.
+    int major = 0, minor = 0;
+    Bool pixmaps = False;
+    use_shared_memory_ = XShmQueryVersion(display_, &major, &minor, &pixmaps) != 0 && ImageByteOrder(display_) == LSBFirst;
+    shared_pixmaps_ = use_shared_memory_ && pixmaps != 0 && XShmPixmapFormat(display_) == ZPixmap;
     trapped_display.store(display_);
     static std::once_flag installed;
     std::call_once(installed, [] { previous_error_handler = XSetErrorHandler(record_x_error); });
@@ -138,15 +143,23 @@ class X11PanelWindows final : public PanelWindowSystem {
     if (batching_ && std::ranges::any_of(batch_, [&](const Batched& b) { return b.window == window; }))
       round_trip(display_);
     const bool shared = use_shared_memory_ && ensure_segment(record, pixels.size());
+    const bool in_place = shared && shared_pixmaps_;
     const unsigned long first_serial = begin_trap();
-    if (record.pixmap == 0 || record.pixmap_width != width || record.pixmap_height != height) {
-      if (record.pixmap != 0) XFreePixmap(display_, record.pixmap);
-      record.pixmap = XCreatePixmap(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                    static_cast<unsigned>(visual_.depth));
+    if (record.pixmap == 0 || record.pixmap_width != width || record.pixmap_height != height ||
+        record.pixmap_shared != in_place) {
+      free_pixmap(record);
+      record.pixmap = in_place ? XShmCreatePixmap(display_, window, record.segment.shmaddr, &record.segment,
+                                                  static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                                  static_cast<unsigned>(visual_.depth))
+                               : XCreatePixmap(display_, window, static_cast<unsigned>(width),
+                                               static_cast<unsigned>(height), static_cast<unsigned>(visual_.depth));
       record.pixmap_width = width;
       record.pixmap_height = height;
+      record.pixmap_shared = in_place;
     }
-    if (!(shared ? put_shared(record, pixels, width, height) : put_through_socket(record, pixels, width, height))) {
+    // Premultiplied BGRA in memory is exactly a little-endian 32-bit ARGB pixel: no conversion.
+    if (in_place) std::memcpy(record.segment.shmaddr, pixels.data(), pixels.size());
+    else if (!(shared ? put_shared(record, pixels, width, height) : put_through_socket(record, pixels, width, height))) {
       end_trap(first_serial);
       error = {"XCreateImage failed", BadAlloc};
       return false;
@@ -352,6 +365,8 @@ class X11PanelWindows final : public PanelWindowSystem {
     std::int32_t pixmap_width = 0;
     std::int32_t pixmap_height = 0;
     bool mapped = false;
+    // The pixmap is made of the window's segment.
+    bool pixmap_shared = false;
     XShmSegmentInfo segment{};
     std::size_t segment_bytes = 0;
     // Request number of our last map or unmap: map events from before it are history.
@@ -373,7 +388,8 @@ class X11PanelWindows final : public PanelWindowSystem {
     record.segment = XShmSegmentInfo{};
     record.segment.shmid = id;
     record.segment.shmaddr = static_cast<char*>(address);
-    record.segment.readOnly = True;
+    // A pixmap is made only of a segment the server may write.
+    record.segment.readOnly = shared_pixmaps_ ? False : True;
     const unsigned long trap = begin_trap();
     const bool attached = XShmAttach(display_, &record.segment) != 0;
     const int code = end_trap(trap);
@@ -393,9 +409,17 @@ class X11PanelWindows final : public PanelWindowSystem {
     return false;
   }
 
-  // The server lets go first: its detach is done once the round trip returns.
+  void free_pixmap(Record& record) {
+    if (record.pixmap != 0) XFreePixmap(display_, record.pixmap);
+    record.pixmap = 0;
+    record.pixmap_shared = false;
+  }
+
+  // The server lets go first: its detach is done once the round trip returns. A pixmap made of
+  // the segment goes first (the server keeps a window's background until it gets another).
   void release_segment(Record& record) {
     if (record.segment_bytes == 0) return;
+    if (record.pixmap_shared) free_pixmap(record);
     XShmDetach(display_, &record.segment);
     round_trip(display_);
     shmdt(record.segment.shmaddr);
@@ -509,7 +533,7 @@ class X11PanelWindows final : public PanelWindowSystem {
     auto found = windows_.find(window);
     if (found == windows_.end()) return;
     const unsigned long trap = begin_trap();
-    if (found->second.pixmap != 0) XFreePixmap(display_, found->second.pixmap);
+    free_pixmap(found->second);
     release_segment(found->second);
     XFreeGC(display_, found->second.gc);
     end_trap(trap);
@@ -592,6 +616,7 @@ class X11PanelWindows final : public PanelWindowSystem {
   Window captured_ = 0;
   std::function<void(const PanelEvent&)> handler_;
   bool use_shared_memory_ = false;
+  bool shared_pixmaps_ = false;
   bool batching_ = false;
   std::vector<Batched> batch_;
   std::atomic<bool> watching_{false};
