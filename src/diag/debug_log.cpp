@@ -32,7 +32,10 @@ void append_line(const std::filesystem::path& file, const std::string& line) {
 
 void write_debug_line(Locked<std::string>& last, const char* file_name, std::string_view key,
                       std::string_view message) {
-  // Masked before the writer's lock is taken: no code holds two process-wide locks at once.
+  // A repeated line is the common case (the HUD reports its state on every tick): it is told
+  // apart before the costly masking.
+  if (auto guard = last.lock(); !guard || **guard == key) return;
+  // Masked between the two looks at the last line: no code holds two process-wide locks at once.
   const std::string shown = redact_secrets(message);
   auto guard = last.lock();
   if (!guard) return;

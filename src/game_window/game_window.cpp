@@ -129,10 +129,11 @@ Probe probe(DesktopQuery& desktop) {
   const auto chosen = choose_game_window(desktop, found.read);
   if (!chosen) return found;
   found.read.push_back(chosen->window);
-  if (!desktop.is_visible(chosen->window) || desktop.is_minimised(chosen->window)) return found;
-  const auto area = desktop.client_rect_on_screen(chosen->window);
+  const platform::WindowPlacement placed = desktop.placement(chosen->window);
+  if (!placed.visible || placed.minimised) return found;
+  const auto& area = placed.client;
   if (!area || !large_enough(*area)) return found;
-  const double dpi = std::max<double>(desktop.dpi(chosen->window), platform::DEFAULT_DPI);
+  const double dpi = std::max<double>(placed.dpi, platform::DEFAULT_DPI);
   found.rect = GameWindowRect{static_cast<double>(area->left),
                               static_cast<double>(area->top),
                               static_cast<double>(area->width),

@@ -16,6 +16,15 @@ namespace lv::platform {
 
 inline constexpr std::uint32_t DEFAULT_DPI = 96;
 
+// What is asked of the chosen window before it is used: whether it is shown and not minimised,
+// its client area on the screen and the DPI setting.
+struct WindowPlacement {
+  bool visible = false;
+  bool minimised = false;
+  std::optional<ScreenRect> client;
+  std::uint32_t dpi = DEFAULT_DPI;
+};
+
 class DesktopQuery {
  public:
   virtual ~DesktopQuery() = default;
@@ -40,6 +49,10 @@ class DesktopQuery {
   // The client area's top-left corner in screen pixels and its size.
   virtual std::optional<ScreenRect> client_rect_on_screen(NativeWindow window) = 0;
   virtual std::uint32_t dpi(NativeWindow window) = 0;
+  // The four questions above at once; a desktop that can ask them together overrides it.
+  virtual WindowPlacement placement(NativeWindow window) {
+    return {is_visible(window), is_minimised(window), client_rect_on_screen(window), dpi(window)};
+  }
 
   // For callers that keep an answer between calls. `changes` moves whenever the desktop reports a
   // change to a watched window or to one above it (place, size, mapping, stacking, its names,

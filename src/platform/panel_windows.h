@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "util/result.h"
 
@@ -63,6 +65,13 @@ class PanelWindowSystem {
   // Shows exactly width x height x 4 bytes at (x, y), raises and maps the window without focus.
   virtual bool present(NativeWindow window, std::int32_t x, std::int32_t y, std::span<const std::uint8_t> pixels,
                        std::int32_t width, std::int32_t height, PlatformError& error) = 0;
+  // Between the two, present queues its requests without waiting for the server; the end makes
+  // one round trip for all of them and answers each window whose present failed, with its error.
+  // Meanwhile questions about the windows are answered from the events that had arrived at the
+  // start, besides the batch's own changes.
+  // Systems without such a wait report every failure from present itself.
+  virtual void begin_present_batch() {}
+  virtual std::vector<std::pair<NativeWindow, PlatformError>> end_present_batch() { return {}; }
   virtual bool is_visible(NativeWindow window) = 0;
   virtual void hide(NativeWindow window) = 0;
   virtual void destroy(NativeWindow window) = 0;

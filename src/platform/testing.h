@@ -1,6 +1,7 @@
 #pragma once
 // Hooks for the platform layer's tests.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace lv::platform {
@@ -15,5 +16,8 @@ void set_monotonic_clock(std::function<std::chrono::steady_clock::time_point()> 
 // Answers `system` from panel_window_system in place of the process's own until called with null
 // (tests wrap the real one to refuse a create or a present).
 void set_panel_window_system(PanelWindowSystem* system);
+
+// Round trips the X11 panel windows have made to the server so far.
+std::uint64_t x11_panel_round_trips();
 
 }  // namespace lv::platform::testing

@@ -115,6 +115,28 @@ TEST_F(GameWindowOnX, DialogOfTheGameInFront) {
   EXPECT_EQ(probed(), (GameWindowRect{10, 20, 1280, 720, 1.0, true}));
 }
 
+// Under a reparenting window manager: the focus may rest on the frame, the client inside it is the
+// game, and its client area is where the frame put it. A dialog in a frame of its own leads to the
+// game through its owner.
+TEST_F(GameWindowOnX, InsideWindowManagerFrames) {
+  auto game = start_game({.width = 1280, .height = 720, .take_focus = true, .dialog = true});
+  ASSERT_TRUE(game);
+  const std::uint64_t frame = desktop_->frame(game->window(), 40, 30, 4, 24);
+  const std::uint64_t dialog_frame = desktop_->frame(game->dialog(), 200, 200, 4, 24);
+  const GameWindowRect framed{44, 54, 1280, 720, 1.0, true};
+  const struct {
+    const char* focused;
+    std::uint64_t window;
+  } cases[] = {{"game frame", frame}, {"game", game->window()}, {"dialog frame", dialog_frame}, {"dialog", game->dialog()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.focused);
+    desktop_->focus(c.window);
+    EXPECT_EQ(probed(), framed);
+    testing::forget_kept_answer();
+    EXPECT_EQ(find_game_window_rect(), framed);
+  }
+}
+
 TEST_F(GameWindowOnX, WithoutProcessIdByClassAndTitleOnly) {
   auto game = start_game({.with_pid = false, .take_focus = true});
   ASSERT_TRUE(game);

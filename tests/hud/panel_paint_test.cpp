@@ -2,6 +2,7 @@
 // through a recording sink, and the exact pixels of everything else.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -519,6 +520,58 @@ TEST_F(PanelPaint, MapRowsAndTheirColours) {
   ASSERT_EQ(timer_colours.size(), 8u);
   EXPECT_EQ(timer_colours[0], RED);
   EXPECT_EQ(timer_colours[1], hud_colour(78, 140, 255));
+}
+
+// A card is copied from the panel's last one while its figures hold: after every change of one
+// figure the card must still be the one painted afresh.
+TEST_F(PanelPaint, AKeptCardIsTheOnePaintedAfresh) {
+  using K = ObjectiveKind;
+  struct Step {
+    const char* change;
+    PanelSlot slot;
+    std::int32_t width, height;
+    double scale;
+    std::function<void(HudFrame&, HudModules&)> make;
+  };
+  const auto same = [](HudFrame&, HudModules&) {};
+  const std::vector<Step> steps = {
+      {"bench", SLOT_BENCH, 246, 296, 1.0, same},
+      {"bench again", SLOT_BENCH, 246, 296, 1.0, same},
+      {"bench without cs", SLOT_BENCH, 246, 296, 1.0, [](HudFrame& f, HudModules&) { f.show_cs = false; }},
+      {"bench with kda", SLOT_BENCH, 246, 296, 1.0, [](HudFrame& f, HudModules&) { f.show_kda = true; }},
+      {"bench with win chance", SLOT_BENCH, 246, 296, 1.0,
+       [](HudFrame& f, HudModules& m) { m.win_prob = true; f.win_prob_known = 1; }},
+      {"bench scaled", SLOT_BENCH, 246, 296, 1.25, same},
+      {"bench larger", SLOT_BENCH, 308, 370, 1.25, same},
+      {"skill", SLOT_SKILL, 213, 62, 1.0, same},
+      {"skill scaled", SLOT_SKILL, 213, 62, 0.75, same},
+      {"ward pill", SLOT_WARDPILL, 96, 30, 1.0, same},
+      {"ward pill flashing", SLOT_WARDPILL, 96, 30, 1.0, [](HudFrame& f, HudModules&) { f.ward_flash_2 = true; }},
+      {"tab", SLOT_TAB, 1200, 300, 1.0, [](HudFrame& f, HudModules&) { f.tab_totals_y = 40; }},
+      {"tab totals lower", SLOT_TAB, 1200, 300, 1.0, [](HudFrame& f, HudModules&) { f.tab_totals_y = 80; }},
+      {"tab totals known", SLOT_TAB, 1200, 300, 1.0, [](HudFrame& f, HudModules&) { f.tab_totals_known = true; }},
+      {"tab left blue", SLOT_TAB, 1200, 300, 1.0, [](HudFrame& f, HudModules&) { f.tab_left_is_blue = true; }},
+      {"tab right blue", SLOT_TAB, 1200, 300, 1.0, [](HudFrame& f, HudModules&) { f.tab_right_is_blue = true; }},
+      {"relic", SLOT_RELIC, 246, 120, 1.0, same},
+      {"map", SLOT_MAP, 246, 348, 1.0,
+       [](HudFrame& f, HudModules&) { f.timer_rows = {timer_row(K::Dragon, "Dragon", 200)}; f.game_time = 100.0; }},
+      {"map with a banner", SLOT_MAP, 246, 348, 1.0, [](HudFrame& f, HudModules&) { f.game_time = 180.0; }},
+      {"map with two rows", SLOT_MAP, 246, 348, 1.0,
+       [](HudFrame& f, HudModules&) { f.timer_rows.push_back(timer_row(K::Baron, "Baron", 600)); }},
+      {"buff", SLOT_BUFF, 196, 44, 1.0,
+       [](HudFrame& f, HudModules&) { f.buff_timers = {{"BARON", {"Jinx"}, 125.0, 1, false}}; }},
+      {"buff fading", SLOT_BUFF, 196, 44, 1.0, [](HudFrame& f, HudModules&) { f.buff_timers[0].remaining = 6.0; }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.make(frame, modules);
+    PanelBuffer kept = PanelBuffer::make(step.width, step.height);
+    paint_panel_card(step.slot, kept, frame, modules, step.scale);
+    testing::forget_kept_cards();
+    PanelBuffer fresh = PanelBuffer::make(step.width, step.height);
+    paint_panel_card(step.slot, fresh, frame, modules, step.scale);
+    EXPECT_TRUE(kept.bytes == fresh.bytes);
+  }
 }
 
 TEST_F(PanelPaint, IconPresenceIsPartOfTheMarks) {

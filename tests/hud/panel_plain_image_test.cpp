@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/private_display.h"
 #include "hud/draw/raster.h"
@@ -21,16 +23,20 @@ namespace {
 using testing::TempDataFolder;
 using testing::X11Probe;
 
-// Panels on an X server without shared memory, as on a display of another host: every present
-// goes through the socket instead.
-class PanelsWithoutSharedMemory : public ::testing::Test {
+// Panels on an X server of their own, with shared memory (the window's pixmap is written in
+// place) and without it, as on a display of another host (every present goes through the socket).
+class PanelImages : public ::testing::TestWithParam<bool> {
  protected:
+  static bool shared_memory() { return GetParam(); }
+
   void SetUp() override {
-    ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start";
-    setenv("DISPLAY", display_.name().c_str(), 1);
+    display_ = std::make_unique<lv::testing_support::PrivateDisplay>(
+        "1280x800x24", shared_memory() ? std::vector<std::string>{} : std::vector<std::string>{"-extension", "MIT-SHM"});
+    ASSERT_FALSE(display_->name().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", display_->name().c_str(), 1);
     probe_ = std::make_unique<X11Probe>();
     ASSERT_TRUE(probe_->ok());
-    ASSERT_FALSE(XShmQueryExtension(probe_->display())) << "the server still offers shared memory";
+    ASSERT_EQ(XShmQueryExtension(probe_->display()) != 0, shared_memory());
     platform::PlatformError error;
     system_ = platform::open_x11_panel_windows(error);
     ASSERT_TRUE(system_) << error.text;
@@ -59,22 +65,23 @@ class PanelsWithoutSharedMemory : public ::testing::Test {
     return buffer;
   }
 
-  lv::testing_support::PrivateDisplay display_{"1280x800x24", {"-extension", "MIT-SHM"}};
+  std::unique_ptr<lv::testing_support::PrivateDisplay> display_;
   TempDataFolder folder_;
   std::unique_ptr<X11Probe> probe_;
   std::unique_ptr<platform::PanelWindowSystem> system_;
 };
 
-TEST_F(PanelsWithoutSharedMemory, EachPresentShowsItsBufferExactlyAsItGrowsAndShrinks) {
+TEST_P(PanelImages, EachPresentShowsItsBufferExactlyAsItGrowsAndShrinks) {
   auto window = ensure_panel_window(SLOT_MAP);
   ASSERT_TRUE(window);
   struct Step {
     std::int32_t x, y, width, height;
     std::uint32_t colour;
   };
-  // Larger, then smaller than the first: the window's pixmap is remade or reused each time.
-  for (const Step step :
-       {Step{37, 41, 120, 64, 0x40E0FF}, Step{0, 0, 260, 180, 0xFF4040}, Step{-10, 500, 50, 20, 0x40FF40}}) {
+  // Larger, then smaller than the first, then the same size again: the window's pixmap and
+  // memory are remade or reused each time.
+  for (const Step step : {Step{37, 41, 120, 64, 0x40E0FF}, Step{0, 0, 260, 180, 0xFF4040},
+                          Step{-10, 500, 50, 20, 0x40FF40}, Step{-10, 500, 50, 20, 0x4040FF}}) {
     const auto buffer = painted(step.width, step.height, step.colour);
     ASSERT_TRUE(present_panel(*window, step.x, step.y, buffer.bytes, step.width, step.height));
     const auto attributes = probe_->attributes(*window);
@@ -88,7 +95,7 @@ TEST_F(PanelsWithoutSharedMemory, EachPresentShowsItsBufferExactlyAsItGrowsAndSh
   }
 }
 
-TEST_F(PanelsWithoutSharedMemory, EveryPanelShowsItsOwnBuffer) {
+TEST_P(PanelImages, EveryPanelShowsItsOwnBuffer) {
   std::vector<std::pair<NativeWindow, PanelBuffer>> shown;
   for (std::size_t slot = 0; slot < PANEL_TABLE.size(); ++slot) {
     auto window = ensure_panel_window(static_cast<PanelSlot>(slot));
@@ -104,6 +111,9 @@ TEST_F(PanelsWithoutSharedMemory, EveryPanelShowsItsOwnBuffer) {
         << PANEL_TABLE[slot].title;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SharedMemory, PanelImages, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Offered" : "Missing"; });
 
 }  // namespace
 }  // namespace lv::hud

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "hud/draw/raster.h"
 #include "hud/render/panel_windows.h"
 #include "hud/state/hud_state.h"
 #include "hud_test_support.h"
 #include "platform/panel_windows.h"
+#include "platform/testing.h"
 #include "x11_probe.h"
 
 namespace lv::hud {
@@ -212,6 +214,35 @@ TEST_F(PanelWindows, BadBuffersAndUnknownWindowsFailWithTheirCodes) {
                 "CreateDIBSection failed · last_error=0 · dib_null=true · bits_null=true · size=10x11",
                 "UpdateLayeredWindow başarısız · error=3 · pos=0,0 · size=10x10",
             }));
+}
+
+// X reports errors after the fact: a batch of presents waits for the server once, and an error
+// still names the window whose present caused it.
+TEST_F(PanelWindows, APresentBatchWaitsOnceAndNamesTheFailingWindow) {
+  platform::PanelWindowSystem* system = platform::panel_window_system();
+  const std::array<NativeWindow, 3> windows{ensure(SLOT_BENCH), ensure(SLOT_SKILL), ensure(SLOT_TAB)};
+  const auto buffer = painted(40, 20);
+  platform::PlatformError error;
+  // A first present sets up each window's image memory, which needs its own round trips.
+  for (const NativeWindow window : windows) ASSERT_TRUE(system->present(window, 10, 10, buffer.bytes, 40, 20, error));
+
+  const std::uint64_t before = platform::testing::x11_panel_round_trips();
+  system->begin_present_batch();
+  for (const NativeWindow window : windows) ASSERT_TRUE(system->present(window, 20, 20, buffer.bytes, 40, 20, error));
+  EXPECT_TRUE(system->end_present_batch().empty());
+  EXPECT_EQ(platform::testing::x11_panel_round_trips() - before, 1u);
+  for (const NativeWindow window : windows) EXPECT_TRUE(probe.viewable(window));
+
+  // Another client destroys the middle window once the batch has read what had arrived.
+  system->begin_present_batch();
+  XDestroyWindow(probe.display(), static_cast<Window>(windows[1]));
+  XSync(probe.display(), False);
+  for (const NativeWindow window : windows) system->present(window, 30, 30, buffer.bytes, 40, 20, error);
+  const auto failed = system->end_present_batch();
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].first, windows[1]);
+  EXPECT_NE(failed[0].second.code, 0);
+  EXPECT_EQ(probe.attributes(windows[2])->x, 30);
 }
 
 TEST_F(PanelWindows, ACloseRequestOnlyHides) {

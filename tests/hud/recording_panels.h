@@ -29,6 +29,7 @@ class RecordingPanels final : public platform::PanelWindowSystem {
 
   std::set<std::string> refuse_create;
   std::set<platform::NativeWindow> refuse_present;
+  std::set<platform::NativeWindow> refuse_at_batch_end;
   std::vector<PresentCall> presents;
   int hides = 0;
   int restyles = 0;
@@ -61,6 +62,14 @@ class RecordingPanels final : public platform::PanelWindowSystem {
       return false;
     }
     return real_.present(window, x, y, pixels, width, height, error);
+  }
+  void begin_present_batch() override { real_.begin_present_batch(); }
+  // The server's late error for a present is stood in for by `refuse_at_batch_end`.
+  std::vector<std::pair<platform::NativeWindow, platform::PlatformError>> end_present_batch() override {
+    auto failed = real_.end_present_batch();
+    for (const platform::NativeWindow window : refuse_at_batch_end)
+      if (last_present_of(window) != nullptr) failed.emplace_back(window, platform::PlatformError{"refused", 8});
+    return failed;
   }
   bool is_visible(platform::NativeWindow window) override { return real_.is_visible(window); }
   void hide(platform::NativeWindow window) override {

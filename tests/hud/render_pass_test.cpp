@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "hud/render/panel_windows.h"
 #include "hud/render/render_pass.h"
 #include "hud/state/hud_state.h"
 #include "hud_state_reset.h"
 #include "hud_test_support.h"
+#include "platform/testing.h"
 #include "recording_panels.h"
 #include "x11_probe.h"
 
@@ -195,6 +199,42 @@ TEST_F(RenderPass, ARefusedPresentIsReportedAndRepaintedNextFrame) {
   EXPECT_EQ(panels->presents[0].window, window(SLOT_SKILL));
   EXPECT_TRUE(shown(SLOT_SKILL));
   EXPECT_FALSE(render_hud(frame));
+}
+
+TEST_F(RenderPass, AFullPassWaitsForTheServerOnce) {
+  ASSERT_TRUE(render_hud(shown_frame()));
+  ASSERT_FALSE(render_hud(HudFrame{}));
+  panels->forget_calls();
+  const std::uint64_t before = platform::testing::x11_panel_round_trips();
+  ASSERT_TRUE(render_hud(shown_frame()));
+  EXPECT_EQ(panels->presents.size(), static_cast<std::size_t>(SHOWN_PANELS));
+  EXPECT_EQ(platform::testing::x11_panel_round_trips() - before, 1u);
+  for (PanelSlot slot : {SLOT_BENCH, SLOT_SKILL, SLOT_WARDPILL, SLOT_TAB, SLOT_MAP, SLOT_BUFF}) EXPECT_TRUE(shown(slot));
+}
+
+TEST_F(RenderPass, AFailureReportedAtThePassEndNamesItsPanel) {
+  const HudFrame frame = shown_frame();
+  ASSERT_TRUE(render_hud(HudFrame{shown_frame()}));
+  ASSERT_FALSE(render_hud(HudFrame{}));
+  panels->refuse_at_batch_end.insert(window(SLOT_MAP));
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(render_hud(frame));
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("[native_hud] map present failed\n"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("skill present failed"), std::string::npos);
+  const testing::PresentCall* map = panels->last_present_of(window(SLOT_MAP));
+  ASSERT_NE(map, nullptr);
+  const std::vector<std::string> lines = testing::renderer_lines(folder);
+  EXPECT_NE(std::ranges::find(lines, "UpdateLayeredWindow başarısız · error=8 · pos=" + std::to_string(map->x) + "," +
+                                         std::to_string(map->y) + " · size=" + std::to_string(map->width) + "x" +
+                                         std::to_string(map->height)),
+            lines.end());
+
+  panels->refuse_at_batch_end.clear();
+  panels->forget_calls();
+  EXPECT_TRUE(render_hud(frame)) << "the frame key was not kept";
+  ASSERT_EQ(panels->presents.size(), 1u);
+  EXPECT_EQ(panels->presents[0].window, window(SLOT_MAP));
 }
 
 TEST_F(RenderPass, ARefusedWindowIsTriedAgainNextFrame) {

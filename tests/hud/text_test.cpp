@@ -98,6 +98,30 @@ TEST(TextCoverage, FullCoverageGivesTheColourInBgrOrder) {
   EXPECT_EQ(target, (std::vector<std::uint8_t>{0x33, 0x22, 0x11, 255}));
 }
 
+// A run hanging over any edge of the target lays only its pixels inside, each at its own place.
+TEST(TextCoverage, ClippedToTheTargetOnEverySide) {
+  // 3 x 3 scratch pixels, each a different grey, onto a 2 x 2 target.
+  std::vector<std::uint8_t> scratch;
+  for (std::uint8_t grey = 20; grey <= 180; grey += 20) scratch.insert(scratch.end(), {grey, grey, grey, 0});
+  const auto alpha = [](std::uint32_t grey) { return static_cast<std::uint8_t>(grey * 255 / 236); };
+  const struct {
+    std::int32_t x, y;
+    std::array<std::uint8_t, 4> alphas;  // of the target's pixels, row by row
+  } cases[] = {
+      {-1, -1, {alpha(100), alpha(120), alpha(160), alpha(180)}},
+      {1, 1, {0, 0, 0, alpha(20)}},
+      {-2, 1, {0, 0, alpha(60), 0}},
+      {1, -2, {0, alpha(140), 0, 0}},
+      {-3, 0, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    std::vector<std::uint8_t> target(16, 0);
+    composite_text_scratch(scratch, 3, 3, 3, 255, 255, 255, target, 2, c.x, c.y);
+    for (std::size_t pixel = 0; pixel < 4; ++pixel) EXPECT_EQ(target[pixel * 4 + 3], c.alphas[pixel]) << pixel;
+  }
+}
+
 TEST_F(Text, DrawsInTheBoxOnly) {
   auto buffer = PanelBuffer::make(80, 30);
   hud_font_cache(request_for(buffer, "Baron 12:30", 4, 5, 70, 20));

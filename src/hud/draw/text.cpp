@@ -71,26 +71,55 @@ void lay_glyph(const detail::RenderedGlyph& glyph, std::int64_t origin_x, std::i
 
 }  // namespace
 
-void composite_text_scratch(std::span<const std::uint8_t> scratch, std::int32_t scratch_width, std::int32_t width,
-                            std::int32_t height, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
-                            Pixels target, std::int32_t target_width, std::int32_t x, std::int32_t y) {
-  if (width <= 0 || height <= 0 || scratch_width < width || target_width <= 0) return;
-  const std::int64_t rows = rows_available(target, target_width);
-  const std::uint32_t colour = red | (green << 8) | (static_cast<std::uint32_t>(blue) << 16);
+namespace {
+
+// The luminance rule, once per pixel: the alpha each scratch pixel lays the colour with, 0 for
+// none. Pixels past the end of the scratch lay nothing.
+void alpha_of_scratch(std::span<const std::uint8_t> scratch, std::int32_t scratch_width, std::int32_t width,
+                      std::int32_t height, std::vector<std::uint8_t>& alpha) {
+  alpha.assign(static_cast<std::size_t>(width) * height, 0);
   for (std::int32_t j = 0; j < height; ++j) {
-    const std::int64_t ty = static_cast<std::int64_t>(y) + j;
-    if (ty < 0 || ty >= rows) continue;
     for (std::int32_t i = 0; i < width; ++i) {
-      const std::int64_t tx = static_cast<std::int64_t>(x) + i;
-      if (tx < 0 || tx >= target_width) continue;
       const std::size_t at = (static_cast<std::size_t>(j) * scratch_width + i) * 4;
       if (at + 4 > scratch.size()) return;
       const std::uint32_t luminance = (30 * scratch[at + 2] + 59 * scratch[at + 1] + 11 * scratch[at]) / 100;
       if (luminance < 8) continue;
-      const std::uint32_t alpha = std::min<std::uint32_t>(255, luminance * 255 / 236);
-      blend_colour(target.data() + (static_cast<std::size_t>(ty) * target_width + tx) * 4, colour, alpha);
+      alpha[static_cast<std::size_t>(j) * width + i] =
+          static_cast<std::uint8_t>(std::min<std::uint32_t>(255, luminance * 255 / 236));
     }
   }
+}
+
+// Lays the colour through a width x height alpha plane onto the target at (x, y), clipped to it.
+void composite_alpha(std::span<const std::uint8_t> alpha, std::int32_t width, std::int32_t height,
+                     std::uint32_t colour, Pixels target, std::int32_t target_width, std::int32_t x, std::int32_t y) {
+  const std::int64_t rows = rows_available(target, target_width);
+  const std::int64_t first = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
+  const std::int64_t end = std::min<std::int64_t>(width, static_cast<std::int64_t>(target_width) - x);
+  for (std::int32_t j = 0; j < height; ++j) {
+    const std::int64_t ty = static_cast<std::int64_t>(y) + j;
+    if (ty < 0 || ty >= rows) continue;
+    const std::uint8_t* source = alpha.data() + static_cast<std::size_t>(j) * width;
+    const std::int64_t row_start = ty * target_width + x;
+    for (std::int64_t i = first; i < end; ++i) {
+      if (source[i] != 0) blend_colour(target.data() + (row_start + i) * 4, colour, source[i]);
+    }
+  }
+}
+
+std::uint32_t colour_of(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return red | (green << 8) | (static_cast<std::uint32_t>(blue) << 16);
+}
+
+}  // namespace
+
+void composite_text_scratch(std::span<const std::uint8_t> scratch, std::int32_t scratch_width, std::int32_t width,
+                            std::int32_t height, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                            Pixels target, std::int32_t target_width, std::int32_t x, std::int32_t y) {
+  if (width <= 0 || height <= 0 || scratch_width < width || target_width <= 0) return;
+  std::vector<std::uint8_t> alpha;
+  alpha_of_scratch(scratch, scratch_width, width, height, alpha);
+  composite_alpha(alpha, width, height, colour_of(red, green, blue), target, target_width, x, y);
 }
 
 namespace {
@@ -102,8 +131,9 @@ void set_hud_text_sink(HudTextSink sink) { text_sink = std::move(sink); }
 namespace {
 
 // Laid-out runs kept between passes: a repainted panel mostly shows the texts it showed before,
-// at the same places, so their glyphs are laid once and only composited afterwards. The key holds
-// everything the layout depends on; the colour and place in the target are applied on compositing.
+// at the same places, so their glyphs are laid once and only composited afterwards. A run is kept
+// as its alpha plane. The key holds everything the layout depends on; the colour and place in the
+// target are applied on compositing.
 constexpr std::size_t KEPT_RUNS = 256;
 constexpr std::size_t LARGEST_KEPT_RUN_BYTES = 64 * 1024;
 
@@ -111,6 +141,8 @@ struct LaidRuns {
   std::unordered_map<std::string, std::vector<std::uint8_t>> runs;
   std::uint64_t generation = 0;
   std::string key;
+  // The alpha plane of a run too large to keep.
+  std::vector<std::uint8_t> unkept;
 };
 
 LaidRuns& thread_laid_runs() {
@@ -163,9 +195,10 @@ std::span<const std::uint8_t> laid_run(detail::FontFace& face, const TextRequest
   run_key(laid.key, &face, request, region);
   if (const auto found = laid.runs.find(laid.key); found != laid.runs.end()) return found->second;
   const std::span<const std::uint8_t> run = lay_run(face, request, region);
-  if (run.size() > LARGEST_KEPT_RUN_BYTES) return run;
+  alpha_of_scratch(run, region.width(), region.width(), region.height(), laid.unkept);
+  if (run.size() > LARGEST_KEPT_RUN_BYTES) return laid.unkept;
   if (laid.runs.size() >= KEPT_RUNS) laid.runs.clear();
-  return laid.runs.emplace(laid.key, std::vector<std::uint8_t>(run.begin(), run.end())).first->second;
+  return laid.runs.emplace(laid.key, laid.unkept).first->second;
 }
 
 }  // namespace
@@ -178,11 +211,10 @@ void hud_font_cache(const TextRequest& request) {
   // The faces' generation is read by face_for first, so the kept runs are checked against it after.
   detail::FontFace* face = detail::face_for(request.font_size, request.font_weight);
   if (face == nullptr) return;
-  const std::span<const std::uint8_t> run = laid_run(*face, request, region);
-  composite_text_scratch(run, region.width(), region.width(), region.height(), request.red, request.green,
-                         request.blue, request.target, request.target_width,
-                         static_cast<std::int32_t>(request.x + region.left),
-                         static_cast<std::int32_t>(request.y + region.top));
+  const std::span<const std::uint8_t> alpha = laid_run(*face, request, region);
+  composite_alpha(alpha, region.width(), region.height(), colour_of(request.red, request.green, request.blue),
+                  request.target, request.target_width, static_cast<std::int32_t>(request.x + region.left),
+                  static_cast<std::int32_t>(request.y + region.top));
 }
 
 void draw_shadowed_text(Pixels buffer, std::int32_t stride, std::int32_t x, std::int32_t y, std::int32_t box_width,

@@ -1,7 +1,11 @@
 #include "hud/panels/panel_cards.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "hud/draw/shapes.h"
 #include "hud/panels/panel_layout.h"
@@ -81,33 +85,24 @@ void paint_map(PanelBuffer& b, const HudFrame& frame, Scaled px) {
   stroke_rounded_rect(b.span(), b.width, 0, bt, b.width, hr, px.f(14), std::max(px.f(1.4), 1.0f), PANEL_TINT, 152);
 }
 
+// A timer's strip fades over its last ten seconds, to a floor.
+std::uint8_t strip_alpha(const BuffTimer& row) {
+  double fade = std::clamp(row.remaining / 10.0, 0.0, 1.0);
+  if (!(fade >= 0.35)) fade = 0.35;
+  return static_cast<std::uint8_t>(fade * 148);
+}
+
 void paint_buff(PanelBuffer& b, const HudFrame& frame, Scaled px) {
   const std::int32_t h = px(44);
   const std::int32_t pitch = h + px(6);
   std::int32_t top = 0;
   for (const BuffTimer& row : frame.buff_timers) {
-    double fade = std::clamp(row.remaining / 10.0, 0.0, 1.0);
-    if (!(fade >= 0.35)) fade = 0.35;
-    paint_panel_band(b.span(), b.width, b.height, top, h, px.f(8), STRIP, static_cast<std::uint8_t>(fade * 148));
+    paint_panel_band(b.span(), b.width, b.height, top, h, px.f(8), STRIP, strip_alpha(row));
     top += pitch;
   }
 }
 
-}  // namespace
-
-std::int32_t bench_content_height(const HudFrame& frame, const HudModules& modules, double scale,
-                                  std::int32_t buffer_height) {
-  double units = frame.show_cs ? 98 : 64;
-  if (frame.show_kda) units += 34;
-  if (modules.win_prob && frame.win_prob_known != 0) units += 50;
-  if (modules.next_item && next_build_step(frame.item_ids)) units += 44;
-  if (modules.jungle_route && frame.route_text) units += 34;
-  return std::min(round_pixel(scale * units), buffer_height);
-}
-
-void paint_panel_card(PanelSlot slot, PanelBuffer& buffer, const HudFrame& frame, const HudModules& modules,
-                      double scale) {
-  const Scaled px{scale};
+void paint_card(PanelSlot slot, PanelBuffer& buffer, const HudFrame& frame, const HudModules& modules, Scaled px) {
   switch (slot) {
     case SLOT_BENCH:
       return paint_bench(buffer, frame, modules, px);
@@ -125,5 +120,93 @@ void paint_panel_card(PanelSlot slot, PanelBuffer& buffer, const HudFrame& frame
       return paint_buff(buffer, frame, px);
   }
 }
+
+template <class Value>
+void append_bytes(std::string& key, const Value& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+// Everything a card is painted from: the buffer's size, the scale and the few figures of the
+// frame that the painter above reads for that panel.
+void card_key(std::string& key, PanelSlot slot, const PanelBuffer& b, const HudFrame& frame,
+              const HudModules& modules, double scale) {
+  key.clear();
+  append_bytes(key, slot);
+  append_bytes(key, b.width);
+  append_bytes(key, b.height);
+  append_bytes(key, scale);
+  switch (slot) {
+    case SLOT_BENCH:
+      append_bytes(key, bench_content_height(frame, modules, scale, b.height));
+      break;
+    case SLOT_WARDPILL:
+      append_bytes(key, frame.ward_flash_2);
+      break;
+    case SLOT_TAB:
+      append_bytes(key, frame.tab_totals_y);
+      append_bytes(key, frame.tab_totals_known);
+      append_bytes(key, frame.tab_left_is_blue);
+      append_bytes(key, frame.tab_right_is_blue);
+      break;
+    case SLOT_MAP:
+      append_bytes(key, has_banner_candidate(frame.timer_rows, frame.game_time));
+      append_bytes(key, std::min<std::size_t>(frame.timer_rows.size(), 9));
+      break;
+    case SLOT_BUFF:
+      for (const BuffTimer& row : frame.buff_timers) key.push_back(static_cast<char>(strip_alpha(row)));
+      break;
+    case SLOT_SKILL:
+    case SLOT_RELIC:
+      break;
+  }
+}
+
+// Each panel's last card: a repainted panel mostly lies on the card it had, which is then copied
+// instead of painted. Per thread, like the laid-out texts.
+struct KeptCards {
+  std::array<std::string, 7> keys;
+  std::array<std::vector<std::uint8_t>, 7> pixels;
+  std::string key;
+};
+
+KeptCards& kept_cards() {
+  thread_local KeptCards kept;
+  return kept;
+}
+
+}  // namespace
+
+std::int32_t bench_content_height(const HudFrame& frame, const HudModules& modules, double scale,
+                                  std::int32_t buffer_height) {
+  double units = frame.show_cs ? 98 : 64;
+  if (frame.show_kda) units += 34;
+  if (modules.win_prob && frame.win_prob_known != 0) units += 50;
+  if (modules.next_item && next_build_step(frame.item_ids)) units += 44;
+  if (modules.jungle_route && frame.route_text) units += 34;
+  return std::min(round_pixel(scale * units), buffer_height);
+}
+
+void paint_panel_card(PanelSlot slot, PanelBuffer& buffer, const HudFrame& frame, const HudModules& modules,
+                      double scale) {
+  KeptCards& kept = kept_cards();
+  card_key(kept.key, slot, buffer, frame, modules, scale);
+  std::vector<std::uint8_t>& pixels = kept.pixels[slot];
+  if (kept.keys[slot] == kept.key && pixels.size() == buffer.bytes.size()) {
+    std::memcpy(buffer.bytes.data(), pixels.data(), pixels.size());
+    return;
+  }
+  paint_card(slot, buffer, frame, modules, Scaled{scale});
+  kept.keys[slot] = kept.key;
+  pixels.assign(buffer.bytes.begin(), buffer.bytes.end());
+}
+
+namespace testing {
+
+void forget_kept_cards() {
+  KeptCards& kept = kept_cards();
+  for (std::string& key : kept.keys) key.clear();
+}
+
+}  // namespace testing
 
 }  // namespace lv::hud

@@ -18,8 +18,14 @@ constexpr std::uint32_t hud_colour(std::uint8_t red, std::uint8_t green, std::ui
 std::int32_t bench_content_height(const HudFrame& frame, const HudModules& modules, double scale,
                                   std::int32_t buffer_height);
 
-// `scale` is the panel's scale of the pass; `buffer` is zeroed and sized by the pass.
+// `scale` is the panel's scale of the pass; `buffer` is zeroed and sized by the pass. A card
+// painted from the same figures as the panel's last one is copied from it.
 void paint_panel_card(PanelSlot slot, PanelBuffer& buffer, const HudFrame& frame, const HudModules& modules,
                       double scale);
+
+namespace testing {
+// The next card of every panel of this thread is painted afresh.
+void forget_kept_cards();
+}  // namespace testing
 
 }  // namespace lv::hud

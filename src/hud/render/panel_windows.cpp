@@ -1,8 +1,11 @@
 #include "hud/render/panel_windows.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "hud/draw/raster.h"
 #include "hud/render/render_log.h"
@@ -33,6 +36,34 @@ std::uint64_t pack(platform::ScreenPoint point) {
 platform::ScreenPoint unpack(std::uint64_t packed) {
   return {static_cast<std::int32_t>(static_cast<std::uint32_t>(packed >> 32)),
           static_cast<std::int32_t>(static_cast<std::uint32_t>(packed))};
+}
+
+std::string position_text(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
+
+struct PendingPresent {
+  NativeWindow window = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
+// The presents of the open batch, kept to log a failure the batch's end reports.
+struct PresentBatch {
+  bool open = false;
+  std::vector<PendingPresent> pending;
+};
+
+Locked<PresentBatch>& PRESENT_BATCH() {
+  static Locked<PresentBatch> batch;
+  return batch;
+}
+
+void log_present_failure(long code, const PendingPresent& shown) {
+  append_hud_render_log("present-failed", "UpdateLayeredWindow başarısız · error=" + std::to_string(code) + " · " +
+                                              position_text(shown.x, shown.y, shown.width, shown.height));
+  std::fprintf(stderr, "[native_hud] UpdateLayeredWindow failed: error=%ld pos=%d,%d size=%dx%d\n", code, shown.x,
+               shown.y, shown.width, shown.height);
 }
 
 std::string position_text(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
@@ -139,11 +170,7 @@ bool present_panel(NativeWindow window, std::int32_t x, std::int32_t y, std::spa
   }
   PlatformError error;
   if (!system->present(window, x, y, pixels, width, height, error)) {
-    const std::string where = position_text(x, y, width, height);
-    append_hud_render_log("present-failed",
-                          "UpdateLayeredWindow başarısız · error=" + std::to_string(error.code) + " · " + where);
-    std::fprintf(stderr, "[native_hud] UpdateLayeredWindow failed: error=%ld pos=%d,%d size=%dx%d\n", error.code, x,
-                 y, width, height);
+    log_present_failure(error.code, {window, x, y, width, height});
     return false;
   }
   if (!system->is_visible(window)) {
@@ -152,12 +179,44 @@ bool present_panel(NativeWindow window, std::int32_t x, std::int32_t y, std::spa
                               position_text(x, y, width, height));
     return false;
   }
+  if (auto batch = PRESENT_BATCH().lock(); batch && (*batch)->open)
+    (*batch)->pending.push_back({window, x, y, width, height});
   if (!PRESENTED.exchange(true)) {
     append_hud_render_log("present-ok", "UpdateLayeredWindow OK · visible=true · alpha=" +
                                             std::to_string(count_opaque_pixels(pixels)) + " · " +
                                             position_text(x, y, width, height));
   }
   return true;
+}
+
+void begin_panel_presents() {
+  PanelWindowSystem* system = platform::panel_window_system();
+  if (system == nullptr) return;
+  if (auto batch = PRESENT_BATCH().lock()) {
+    (*batch)->open = true;
+    (*batch)->pending.clear();
+  }
+  system->begin_present_batch();
+}
+
+std::vector<NativeWindow> finish_panel_presents() {
+  std::vector<PendingPresent> pending;
+  if (auto batch = PRESENT_BATCH().lock(); batch && (*batch)->open) {
+    (*batch)->open = false;
+    pending = std::exchange((*batch)->pending, {});
+  } else {
+    return {};
+  }
+  PanelWindowSystem* system = platform::panel_window_system();
+  if (system == nullptr) return {};
+  std::vector<NativeWindow> failed_windows;
+  for (const auto& [window, error] : system->end_present_batch()) {
+    const auto shown = std::ranges::find(pending, window, &PendingPresent::window);
+    if (shown == pending.end()) continue;
+    log_present_failure(error.code, *shown);
+    failed_windows.push_back(window);
+  }
+  return failed_windows;
 }
 
 void hide_all_panels() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/panel_windows.h"
 #include "util/locked.h"
@@ -59,6 +60,10 @@ bool present_panel(NativeWindow window, std::int32_t x, std::int32_t y, std::spa
                    std::int32_t width, std::int32_t height);
 
 // Hides every panel, forgets the frame key and every panel's content key, logs "hidden".
+// Presents between the two wait for the server once, at the end. The windows whose present
+// failed there are logged as a failing present_panel logs them, and answered.
+void begin_panel_presents();
+std::vector<NativeWindow> finish_panel_presents();
 void hide_all_panels();
 // Empties every slot in order and destroys its window.
 void destroy_all_panels();

@@ -124,14 +124,17 @@ bool render_hud(const HudFrame& frame) {
     hide_all_panels();
     return false;
   }
+  // One batch for the whole pass: the windows' state is read from the connection once.
+  begin_panel_presents();
   for (PanelSlot slot : MADE_UP_FRONT) (void)ensure_panel_window(slot);
 
   const HudLayout layout = effective_layout(read_hud_layout(), HUD_FIXED.load());
   const HudModules modules = read_hud_modules();
   const PanelSignatures signatures = panel_signatures(frame, layout, modules);
   std::string key = frame_key(signatures, layout);
-  if (auto state = HUD_RENDER_STATE().lock()) {
-    if ((*state)->last_frame_key == key) return false;
+  if (auto state = HUD_RENDER_STATE().lock(); state && (*state)->last_frame_key == key) {
+    (void)finish_panel_presents();
+    return false;
   }
 
   std::array<bool, 7> changed{};
@@ -149,6 +152,14 @@ bool render_hud(const HudFrame& frame) {
       clear_panel_signature(PANEL_TABLE[entry.slot].key);
       all_presented = false;
     }
+  }
+  for (const NativeWindow failed : finish_panel_presents()) {
+    for (const PassEntry& entry : PASS_ORDER) {
+      if (HUD_PANEL_WINDOWS()[entry.slot].load() != failed) continue;
+      std::fprintf(stderr, "%s\n", entry.failure_line);
+      clear_panel_signature(PANEL_TABLE[entry.slot].key);
+    }
+    all_presented = false;
   }
 
   if (auto state = HUD_RENDER_STATE().lock()) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/desktop_query.h"
 #include "platform/process_image.h"
@@ -122,6 +123,22 @@ std::optional<std::uint32_t> xft_dpi(std::string_view resources) {
   return std::nullopt;
 }
 
+using OptionalWord = std::optional<std::uint32_t>;
+
+// A window's top-level and, when read along with it, the window that one names as its owner.
+struct TopLevel {
+  xcb_window_t window = XCB_NONE;
+  OptionalWord owner;
+  bool owner_read = false;
+};
+
+// What one use of the desktop has read on the way, for its later questions: windows' parents
+// and _NET_WM_PID values (nothing where a window has none).
+struct ReadThisUse {
+  std::vector<std::pair<xcb_window_t, xcb_window_t>> parents;
+  std::vector<std::pair<xcb_window_t, OptionalWord>> process_ids;
+};
+
 class XcbDesktop final : public DesktopQuery {
  public:
   static std::unique_ptr<XcbDesktop> open(const std::string& display_name) {
@@ -157,6 +174,13 @@ class XcbDesktop final : public DesktopQuery {
     }
   }
 
+  // A new caller reads everything afresh.
+  void forget_last_reads() {
+    last_top_level_.reset();
+    read_.parents.clear();
+    read_.process_ids.clear();
+  }
+
   std::optional<std::uint64_t> changes() override {
     read_events();
     return stamp_;
@@ -164,6 +188,8 @@ class XcbDesktop final : public DesktopQuery {
 
   bool watch(const std::vector<NativeWindow>& windows) override {
     std::vector<xcb_window_t> wanted = with_ancestors(windows);
+    // What is read after a watch begins is read afresh.
+    forget_last_reads();
     bool added = false;
     for (const xcb_window_t window : wanted) {
       if (std::find(watched_.begin(), watched_.end(), window) != watched_.end()) continue;
@@ -196,35 +222,34 @@ class XcbDesktop final : public DesktopQuery {
     return window;
   }
 
-  // Under a reparenting window manager the top-level child of the root is the manager's frame;
-  // the client inside it is the window that carries WM_STATE.
   std::optional<NativeWindow> root_window(NativeWindow handle) override {
-    auto window = static_cast<xcb_window_t>(handle);
-    if (window == XCB_NONE || window == root_) return std::nullopt;
-    for (int depth = 0; depth < MAX_TREE_DEPTH; ++depth) {
-      const auto state = ask_property(window, atoms_[WM_STATE], 2);
-      const auto tree = xcb_query_tree(connection_, window);
-      const bool has_state = take_property(state).has_value();
-      auto node = take_tree(tree);
-      if (!node) return std::nullopt;
-      if (has_state) return window;
-      if (node->parent == root_ || node->parent == XCB_NONE) return client_below(window).value_or(window);
-      window = node->parent;
-    }
-    return std::nullopt;
+    const auto top = top_level(static_cast<xcb_window_t>(handle));
+    if (!top) return std::nullopt;
+    return top->window;
   }
 
+  // The probe asks for the foreground window's top-level and then for its owner: the owner's
+  // walk starts from the top-level just read, with its WM_TRANSIENT_FOR read alongside.
   std::optional<NativeWindow> root_owner(NativeWindow handle) override {
-    const auto top = root_window(handle);
+    const auto window = static_cast<xcb_window_t>(handle);
+    const auto remembered = std::exchange(last_top_level_, std::nullopt);
+    const auto top = remembered && remembered->first == window ? remembered->second : top_level(window);
     if (!top) return std::nullopt;
-    auto current = static_cast<xcb_window_t>(*top);
+    xcb_window_t current = top->window;
+    std::optional<std::uint32_t> owner =
+        top->owner_read ? top->owner : owner_of(take_property(ask_property(current, XCB_ATOM_WM_TRANSIENT_FOR, 1)));
     std::unordered_set<xcb_window_t> visited{current};
-    for (;;) {
-      const auto property = take_property(ask_property(current, XCB_ATOM_WM_TRANSIENT_FOR, 1));
-      const auto owner = property ? property->first_word() : std::nullopt;
-      if (!owner || *owner == XCB_NONE || *owner == root_ || !visited.insert(*owner).second) break;
-      if (!exists(*owner)) break;
+    while (owner && *owner != XCB_NONE && *owner != root_ && visited.insert(*owner).second) {
+      // Whether the owner still exists, whom it names in turn and its process: one round trip.
+      const auto geometry = xcb_get_geometry(connection_, *owner);
+      const auto next = ask_property(*owner, XCB_ATOM_WM_TRANSIENT_FOR, 1);
+      const auto process_id = ask_property(*owner, atoms_[NET_WM_PID], 1);
+      const bool exists = take_geometry(geometry) != nullptr;
+      const auto next_owner = owner_of(take_property(next));
+      read_.process_ids.emplace_back(*owner, first_word_of(take_property(process_id)));
+      if (!exists) break;
       current = *owner;
+      owner = next_owner;
     }
     return current;
   }
@@ -273,53 +298,38 @@ class XcbDesktop final : public DesktopQuery {
 
   std::string window_title(NativeWindow window) override { return take_title(ask_title(static_cast<xcb_window_t>(window))); }
 
-  std::optional<std::string> window_process_image(NativeWindow window) override {
-    const auto property = take_property(ask_property(static_cast<xcb_window_t>(window), atoms_[NET_WM_PID], 1));
-    const auto process_id = property ? property->first_word() : std::nullopt;
+  std::optional<std::string> window_process_image(NativeWindow handle) override {
+    const auto window = static_cast<xcb_window_t>(handle);
+    const auto known = std::ranges::find(read_.process_ids, window, &std::pair<xcb_window_t, OptionalWord>::first);
+    const auto process_id = known != read_.process_ids.end()
+                                ? known->second
+                                : first_word_of(take_property(ask_property(window, atoms_[NET_WM_PID], 1)));
     if (!process_id || *process_id == 0 || *process_id > 0x7fffffff) return std::nullopt;
     return process_image(static_cast<long>(*process_id));
   }
 
-  bool is_visible(NativeWindow window) override {
-    xcb_generic_error_t* error = nullptr;
-    Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-        connection_, xcb_get_window_attributes(connection_, static_cast<xcb_window_t>(window)), &error));
-    std::free(error);
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  bool is_visible(NativeWindow window) override { return take_visible(ask_visible(static_cast<xcb_window_t>(window))); }
+  bool is_minimised(NativeWindow window) override {
+    return take_minimised(ask_minimised(static_cast<xcb_window_t>(window)));
   }
+  std::optional<ScreenRect> client_rect_on_screen(NativeWindow window) override {
+    return take_client_rect(ask_client_rect(static_cast<xcb_window_t>(window)));
+  }
+  std::uint32_t dpi(NativeWindow) override { return take_dpi(ask_dpi()); }
 
-  bool is_minimised(NativeWindow handle) override {
+  // Every question sent before the first answer is read: one round trip.
+  WindowPlacement placement(NativeWindow handle) override {
     const auto window = static_cast<xcb_window_t>(handle);
-    const auto wm_state = ask_property(window, atoms_[WM_STATE], 2);
-    const auto net_state = ask_property(window, atoms_[NET_WM_STATE], 64);
-    const auto state = take_property(wm_state);
-    const auto flags = take_property(net_state);
-    if (state && state->first_word() == ICONIC_STATE) return true;
-    if (!flags) return false;
-    const auto all = flags->words();
-    return std::find(all.begin(), all.end(), atoms_[NET_WM_STATE_HIDDEN]) != all.end();
-  }
-
-  std::optional<ScreenRect> client_rect_on_screen(NativeWindow handle) override {
-    const auto window = static_cast<xcb_window_t>(handle);
-    const auto geometry_cookie = xcb_get_geometry(connection_, window);
-    const auto origin_cookie = xcb_translate_coordinates(connection_, window, root_, 0, 0);
-    xcb_generic_error_t* error = nullptr;
-    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection_, geometry_cookie, &error));
-    std::free(std::exchange(error, nullptr));
-    Reply<xcb_translate_coordinates_reply_t> origin(
-        xcb_translate_coordinates_reply(connection_, origin_cookie, &error));
-    std::free(error);
-    if (!geometry || !origin) return std::nullopt;
-    return ScreenRect{origin->dst_x, origin->dst_y, geometry->width, geometry->height};
-  }
-
-  // The server's resource database is read on every call: a connection's cached copy would keep
-  // the value it had when the connection was opened.
-  std::uint32_t dpi(NativeWindow) override {
-    const auto resources = take_property(ask_property(root_, XCB_ATOM_RESOURCE_MANAGER, RESOURCE_LONGS));
-    if (!resources) return DEFAULT_DPI;
-    return xft_dpi(resources->bytes).value_or(DEFAULT_DPI);
+    const auto visible = ask_visible(window);
+    const auto minimised = ask_minimised(window);
+    const auto client = ask_client_rect(window);
+    const auto dpi = ask_dpi();
+    WindowPlacement placed;
+    placed.visible = take_visible(visible);
+    placed.minimised = take_minimised(minimised);
+    placed.client = take_client_rect(client);
+    placed.dpi = take_dpi(dpi);
+    return placed;
   }
 
  private:
@@ -380,16 +390,24 @@ class XcbDesktop final : public DesktopQuery {
         level.push_back(id);
       }
     }
+    // The parents this use has already read are not asked again.
     for (int depth = 0; depth < MAX_TREE_DEPTH && !level.empty(); ++depth) {
+      std::vector<xcb_window_t> parents;
       std::vector<xcb_query_tree_cookie_t> asked;
-      for (const xcb_window_t window : level) asked.push_back(xcb_query_tree(connection_, window));
-      level.clear();
+      for (const xcb_window_t window : level) {
+        const auto known = std::ranges::find(read_.parents, window, &std::pair<xcb_window_t, xcb_window_t>::first);
+        if (known != read_.parents.end()) parents.push_back(known->second);
+        else asked.push_back(xcb_query_tree(connection_, window));
+      }
       for (const auto cookie : asked) {
-        auto node = take_tree(cookie);
-        if (!node || node->parent == XCB_NONE || node->parent == root_) continue;
-        if (std::find(all.begin(), all.end(), node->parent) != all.end()) continue;
-        all.push_back(node->parent);
-        level.push_back(node->parent);
+        if (auto node = take_tree(cookie)) parents.push_back(node->parent);
+      }
+      level.clear();
+      for (const xcb_window_t parent : parents) {
+        if (parent == XCB_NONE || parent == root_) continue;
+        if (std::find(all.begin(), all.end(), parent) != all.end()) continue;
+        all.push_back(parent);
+        level.push_back(parent);
       }
     }
     return all;
@@ -433,12 +451,55 @@ class XcbDesktop final : public DesktopQuery {
     return reply;
   }
 
-  bool exists(xcb_window_t window) {
+  Reply<xcb_get_geometry_reply_t> take_geometry(xcb_get_geometry_cookie_t cookie) {
     xcb_generic_error_t* error = nullptr;
-    Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), &error));
+    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection_, cookie, &error));
     std::free(error);
-    return geometry != nullptr;
+    return geometry;
+  }
+
+  static OptionalWord first_word_of(const std::optional<Property>& property) {
+    return property ? property->first_word() : std::nullopt;
+  }
+  static OptionalWord owner_of(const std::optional<Property>& transient_for) { return first_word_of(transient_for); }
+
+  // Under a reparenting window manager the top-level child of the root is the manager's frame;
+  // the client inside it is the window that carries WM_STATE. Each level up is one round trip,
+  // which also reads the window's WM_TRANSIENT_FOR for the owner's walk and its process for the
+  // game check. The answer is kept for the next root_owner, within the same use of the desktop
+  // and before any watch.
+  std::optional<TopLevel> top_level(xcb_window_t window) {
+    const xcb_window_t asked = window;
+    last_top_level_.reset();
+    if (window == XCB_NONE || window == root_) return std::nullopt;
+    std::optional<TopLevel> found;
+    for (int depth = 0; depth < MAX_TREE_DEPTH; ++depth) {
+      const auto state = ask_property(window, atoms_[WM_STATE], 2);
+      const auto transient_for = ask_property(window, XCB_ATOM_WM_TRANSIENT_FOR, 1);
+      const auto process_id = ask_property(window, atoms_[NET_WM_PID], 1);
+      const auto tree = xcb_query_tree(connection_, window);
+      const bool has_state = take_property(state).has_value();
+      const auto owner = owner_of(take_property(transient_for));
+      const auto process = first_word_of(take_property(process_id));
+      auto node = take_tree(tree);
+      if (!node) break;
+      read_.parents.emplace_back(window, node->parent);
+      read_.process_ids.emplace_back(window, process);
+      if (has_state) {
+        found = TopLevel{window, owner, true};
+        break;
+      }
+      if (node->parent == root_ || node->parent == XCB_NONE) {
+        const xcb_window_t* children = xcb_query_tree_children(node.get());
+        const auto client = client_below(
+            window, std::vector<xcb_window_t>(children, children + xcb_query_tree_children_length(node.get())));
+        found = client ? TopLevel{*client, std::nullopt, false} : TopLevel{window, owner, true};
+        break;
+      }
+      window = node->parent;
+    }
+    last_top_level_.emplace(asked, found);
+    return found;
   }
 
   std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t> ask_title(xcb_window_t window) {
@@ -454,20 +515,11 @@ class XcbDesktop final : public DesktopQuery {
     return legacy->type == XCB_ATOM_STRING ? latin1_to_utf8(legacy->bytes) : utf8::replace_invalid(legacy->bytes);
   }
 
-  // The first window with WM_STATE below a frame, breadth first.
-  std::optional<xcb_window_t> client_below(xcb_window_t frame) {
-    std::vector<xcb_window_t> level{frame};
+  // The first window with WM_STATE below a frame, breadth first, from the frame's children.
+  std::optional<xcb_window_t> client_below(xcb_window_t frame, std::vector<xcb_window_t> children) {
     std::size_t searched = 0;
-    while (!level.empty() && searched < MAX_CLIENT_SEARCH) {
-      std::vector<xcb_query_tree_cookie_t> asked;
-      for (const auto window : level) asked.push_back(xcb_query_tree(connection_, window));
-      std::vector<xcb_window_t> children;
-      for (const auto cookie : asked) {
-        if (auto node = take_tree(cookie)) {
-          const xcb_window_t* list = xcb_query_tree_children(node.get());
-          children.insert(children.end(), list, list + xcb_query_tree_children_length(node.get()));
-        }
-      }
+    std::vector<xcb_window_t> parents(children.size(), frame);
+    while (!children.empty() && searched < MAX_CLIENT_SEARCH) {
       if (children.size() > MAX_CLIENT_SEARCH - searched) children.resize(MAX_CLIENT_SEARCH - searched);
       searched += children.size();
       std::vector<xcb_get_property_cookie_t> states;
@@ -480,10 +532,69 @@ class XcbDesktop final : public DesktopQuery {
         }
         if (take_property(states[i])) found = children[i];
       }
-      if (found) return found;
-      level = std::move(children);
+      if (found) {
+        read_.parents.emplace_back(*found, parents[static_cast<std::size_t>(
+                                               std::find(children.begin(), children.end(), *found) - children.begin())]);
+        return found;
+      }
+      if (searched >= MAX_CLIENT_SEARCH) break;
+      std::vector<xcb_query_tree_cookie_t> asked;
+      for (const auto window : children) asked.push_back(xcb_query_tree(connection_, window));
+      const std::vector<xcb_window_t> level = std::exchange(children, {});
+      parents.clear();
+      for (std::size_t i = 0; i < asked.size(); ++i) {
+        if (auto node = take_tree(asked[i])) {
+          const xcb_window_t* list = xcb_query_tree_children(node.get());
+          children.insert(children.end(), list, list + xcb_query_tree_children_length(node.get()));
+          parents.resize(children.size(), level[i]);
+        }
+      }
     }
     return std::nullopt;
+  }
+
+  xcb_get_window_attributes_cookie_t ask_visible(xcb_window_t window) {
+    return xcb_get_window_attributes(connection_, window);
+  }
+  bool take_visible(xcb_get_window_attributes_cookie_t cookie) {
+    xcb_generic_error_t* error = nullptr;
+    Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(connection_, cookie, &error));
+    std::free(error);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  }
+
+  std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t> ask_minimised(xcb_window_t window) {
+    return {ask_property(window, atoms_[WM_STATE], 2), ask_property(window, atoms_[NET_WM_STATE], 64)};
+  }
+  bool take_minimised(std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t> asked) {
+    const auto state = take_property(asked.first);
+    const auto flags = take_property(asked.second);
+    if (state && state->first_word() == ICONIC_STATE) return true;
+    if (!flags) return false;
+    const auto all = flags->words();
+    return std::find(all.begin(), all.end(), atoms_[NET_WM_STATE_HIDDEN]) != all.end();
+  }
+
+  std::pair<xcb_get_geometry_cookie_t, xcb_translate_coordinates_cookie_t> ask_client_rect(xcb_window_t window) {
+    return {xcb_get_geometry(connection_, window), xcb_translate_coordinates(connection_, window, root_, 0, 0)};
+  }
+  std::optional<ScreenRect> take_client_rect(
+      std::pair<xcb_get_geometry_cookie_t, xcb_translate_coordinates_cookie_t> asked) {
+    const auto geometry = take_geometry(asked.first);
+    xcb_generic_error_t* error = nullptr;
+    Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(connection_, asked.second, &error));
+    std::free(error);
+    if (!geometry || !origin) return std::nullopt;
+    return ScreenRect{origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+  }
+
+  // The server's resource database is read on every call: a connection's cached copy would keep
+  // the value it had when the connection was opened.
+  xcb_get_property_cookie_t ask_dpi() { return ask_property(root_, XCB_ATOM_RESOURCE_MANAGER, RESOURCE_LONGS); }
+  std::uint32_t take_dpi(xcb_get_property_cookie_t cookie) {
+    const auto resources = take_property(cookie);
+    if (!resources) return DEFAULT_DPI;
+    return xft_dpi(resources->bytes).value_or(DEFAULT_DPI);
   }
 
   xcb_connection_t* connection_;
@@ -492,6 +603,9 @@ class XcbDesktop final : public DesktopQuery {
   xcb_atom_t atoms_[ATOM_COUNT] = {};
   std::uint64_t stamp_ = next_change_stamp();
   std::vector<xcb_window_t> watched_;
+  // The window last asked about and its top-level, with that one's owner when it was read.
+  std::optional<std::pair<xcb_window_t, std::optional<TopLevel>>> last_top_level_;
+  ReadThisUse read_;
 };
 
 std::mutex desktop_mutex;
@@ -518,6 +632,7 @@ bool with_desktop(const std::function<void(DesktopQuery&)>& use) {
   if (open_desktop && (open_desktop->broken() || open_desktop->display_name() != *display)) open_desktop.reset();
   if (!open_desktop) open_desktop = XcbDesktop::open(*display);
   if (!open_desktop) return false;
+  open_desktop->forget_last_reads();
   use(*open_desktop);
   if (open_desktop->broken()) open_desktop.reset();
   else open_desktop->read_events();

@@ -13,8 +13,10 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/main_thread.h"
+#include "platform/testing.h"
 
 // Xlib defines macros (Status, Bool, None) that collide with our names: its headers come last.
 #include <X11/Xatom.h>
@@ -34,16 +36,29 @@ constexpr std::int32_t MAX_WINDOW_SIDE = 8192;
 
 // Xlib's error handler is process-wide and GTK has its own connection: errors of our connection
 // are recorded here, every other error goes to the handler that was installed before.
+// Each error keeps the number of the request that caused it, so that errors arriving together
+// after one round trip still name their request.
+struct XErrorRecord {
+  unsigned long serial = 0;
+  int code = 0;
+};
+
 std::atomic<Display*> trapped_display{nullptr};
 XErrorHandler previous_error_handler = nullptr;
-int last_x_error = 0;
+std::vector<XErrorRecord> trapped_x_errors;
+std::atomic<std::uint64_t> round_trips{0};
 
 int record_x_error(Display* display, XErrorEvent* event) {
   if (display == trapped_display.load()) {
-    if (last_x_error == 0) last_x_error = event->error_code;
+    trapped_x_errors.push_back({event->serial, event->error_code});
     return 0;
   }
   return previous_error_handler != nullptr ? previous_error_handler(display, event) : 0;
+}
+
+void round_trip(Display* display) {
+  round_trips.fetch_add(1);
+  XSync(display, False);
 }
 
 class X11PanelWindows final : public PanelWindowSystem {
@@ -57,7 +72,12 @@ class X11PanelWindows final : public PanelWindowSystem {
     net_wm_name_ = XInternAtom(display_, "_NET_WM_NAME", False);
     utf8_string_ = XInternAtom(display_, "UTF8_STRING", False);
     // Shared memory spares the copy through the socket; the server reads it in its own byte order.
-    use_shared_memory_ = XShmQueryExtension(display_) != 0 && ImageByteOrder(display_) == LSBFirst;
+    // Where the server can make pixmaps of it, a window's segment is its pixmap: written in
+    // place, with no image to put.
+    int major = 0, minor = 0;
+    Bool pixmaps = False;
+    use_shared_memory_ = XShmQueryVersion(display_, &major, &minor, &pixmaps) != 0 && ImageByteOrder(display_) == LSBFirst;
+    shared_pixmaps_ = use_shared_memory_ && pixmaps != 0 && XShmPixmapFormat(display_) == ZPixmap;
     trapped_display.store(display_);
     static std::once_flag installed;
     std::call_once(installed, [] { previous_error_handler = XSetErrorHandler(record_x_error); });
@@ -72,7 +92,7 @@ class X11PanelWindows final : public PanelWindowSystem {
     attributes.background_pixel = 0;
     attributes.event_mask =
         ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask | StructureNotifyMask;
-    begin_trap();
+    const unsigned long trap = begin_trap();
     const Window window = XCreateWindow(
         display_, root_, 0, 0, static_cast<unsigned>(std::clamp(width, 1, MAX_WINDOW_SIDE)),
         static_cast<unsigned>(std::clamp(height, 1, MAX_WINDOW_SIDE)), 0, visual_.depth, InputOutput, visual_.visual,
@@ -88,20 +108,20 @@ class X11PanelWindows final : public PanelWindowSystem {
     XSetWMHints(display_, window, &hints);
     XSetWMProtocols(display_, window, &wm_delete_, 1);
     const GC gc = XCreateGC(display_, window, 0, nullptr);
-    if (const int code = end_trap(); code != 0 || window == 0) {
+    if (const int code = end_trap(trap); code != 0 || window == 0) {
       error = {"XCreateWindow failed", code};
       return std::nullopt;
     }
     windows_[window] = Record{extended_style, gc, 0, 0, 0};
     apply_input_shape(window, extended_style);
-    XSync(display_, False);
+    round_trip(display_);
     return static_cast<NativeWindow>(window);
   }
 
   // Asked on every HUD tick: answered from the DestroyNotify events the server has already sent,
   // without a round trip.
   bool is_window(NativeWindow handle) override {
-    take_arrived_events();
+    catch_up();
     return windows_.contains(static_cast<Window>(handle));
   }
 
@@ -119,17 +139,28 @@ class X11PanelWindows final : public PanelWindowSystem {
     }
     const Window window = found->first;
     Record& record = found->second;
+    // A window's shared segment is written again only once the server has read it.
+    if (batching_ && std::ranges::any_of(batch_, [&](const Batched& b) { return b.window == window; }))
+      round_trip(display_);
     const bool shared = use_shared_memory_ && ensure_segment(record, pixels.size());
-    begin_trap();
-    if (record.pixmap == 0 || record.pixmap_width != width || record.pixmap_height != height) {
-      if (record.pixmap != 0) XFreePixmap(display_, record.pixmap);
-      record.pixmap = XCreatePixmap(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                    static_cast<unsigned>(visual_.depth));
+    const bool in_place = shared && shared_pixmaps_;
+    const unsigned long first_serial = begin_trap();
+    if (record.pixmap == 0 || record.pixmap_width != width || record.pixmap_height != height ||
+        record.pixmap_shared != in_place) {
+      free_pixmap(record);
+      record.pixmap = in_place ? XShmCreatePixmap(display_, window, record.segment.shmaddr, &record.segment,
+                                                  static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                                  static_cast<unsigned>(visual_.depth))
+                               : XCreatePixmap(display_, window, static_cast<unsigned>(width),
+                                               static_cast<unsigned>(height), static_cast<unsigned>(visual_.depth));
       record.pixmap_width = width;
       record.pixmap_height = height;
+      record.pixmap_shared = in_place;
     }
-    if (!(shared ? put_shared(record, pixels, width, height) : put_through_socket(record, pixels, width, height))) {
-      end_trap();
+    // Premultiplied BGRA in memory is exactly a little-endian 32-bit ARGB pixel: no conversion.
+    if (in_place) std::memcpy(record.segment.shmaddr, pixels.data(), pixels.size());
+    else if (!(shared ? put_shared(record, pixels, width, height) : put_through_socket(record, pixels, width, height))) {
+      end_trap(first_serial);
       error = {"XCreateImage failed", BadAlloc};
       return false;
     }
@@ -139,7 +170,13 @@ class X11PanelWindows final : public PanelWindowSystem {
     record.own_map_serial = NextRequest(display_);
     XMapRaised(display_, window);
     XClearWindow(display_, window);
-    if (const int code = end_trap(); code != 0) {
+    if (batching_) {
+      batch_.push_back({window, first_serial, NextRequest(display_), record.mapped});
+      record.mapped = true;
+      schedule_pump_if_queued();
+      return true;
+    }
+    if (const int code = end_trap(first_serial); code != 0) {
       error = {"XPutImage failed", code};
       return false;
     }
@@ -148,31 +185,58 @@ class X11PanelWindows final : public PanelWindowSystem {
     return true;
   }
 
+  void begin_present_batch() override {
+    take_arrived_events();
+    batching_ = true;
+    batch_.clear();
+  }
+
+  std::vector<std::pair<NativeWindow, PlatformError>> end_present_batch() override {
+    std::vector<std::pair<NativeWindow, PlatformError>> failed;
+    if (!batching_) return failed;
+    batching_ = false;
+    if (batch_.empty()) return failed;
+    const unsigned long first = batch_.front().first_serial;
+    round_trip(display_);
+    for (const Batched& presented : batch_) {
+      const int code = take_errors(presented.first_serial, presented.end_serial);
+      if (code == 0) continue;
+      if (auto found = windows_.find(presented.window); found != windows_.end())
+        found->second.mapped = presented.was_mapped;
+      failed.emplace_back(static_cast<NativeWindow>(presented.window), PlatformError{"XPutImage failed", code});
+    }
+    // What the batch's requests caused and no present claimed is done with too.
+    take_errors(first, NextRequest(display_));
+    batch_.clear();
+    schedule_pump_if_queued();
+    return failed;
+  }
+
   // Our windows are children of the root and never redirected, so mapped means viewable. The
   // state is our own last map or unmap, or a later one by another client as its event tells.
   bool is_visible(NativeWindow handle) override {
-    take_arrived_events();
+    catch_up();
     auto found = windows_.find(static_cast<Window>(handle));
     return found != windows_.end() && found->second.mapped;
   }
 
   void hide(NativeWindow handle) override {
-    take_arrived_events();
+    catch_up();
     auto found = windows_.find(static_cast<Window>(handle));
     if (found == windows_.end() || !found->second.mapped) return;
     found->second.own_map_serial = NextRequest(display_);
-    begin_trap();
+    const unsigned long trap = begin_trap();
     XUnmapWindow(display_, found->first);
-    end_trap();
+    end_trap(trap);
     found->second.mapped = false;
   }
 
   void destroy(NativeWindow handle) override {
     const auto window = static_cast<Window>(handle);
     if (!windows_.contains(window)) return;
-    begin_trap();
+    const unsigned long trap = begin_trap();
     XDestroyWindow(display_, window);
-    end_trap();
+    end_trap(trap);
     forget(window);
   }
 
@@ -187,23 +251,23 @@ class X11PanelWindows final : public PanelWindowSystem {
     found->second.style = style;
     apply_input_shape(found->first, style);
     // A round trip, so that the new input shape is in force for every other client once we return.
-    XSync(display_, False);
+    round_trip(display_);
   }
 
   std::optional<ScreenRect> window_rect(NativeWindow handle) override {
     if (!windows_.contains(static_cast<Window>(handle))) return std::nullopt;
     XWindowAttributes attributes;
-    begin_trap();
+    const unsigned long trap = begin_trap();
     const bool read = XGetWindowAttributes(display_, static_cast<Window>(handle), &attributes) != 0;
-    if (end_trap() != 0 || !read) return std::nullopt;
+    if (end_trap(trap) != 0 || !read) return std::nullopt;
     return ScreenRect{attributes.x, attributes.y, attributes.width, attributes.height};
   }
 
   void move_window(NativeWindow handle, std::int32_t x, std::int32_t y) override {
     if (!windows_.contains(static_cast<Window>(handle))) return;
-    begin_trap();
+    const unsigned long trap = begin_trap();
     XMoveWindow(display_, static_cast<Window>(handle), x, y);
-    end_trap();
+    end_trap(trap);
   }
 
   std::optional<ScreenPoint> cursor_position() override {
@@ -229,7 +293,7 @@ class X11PanelWindows final : public PanelWindowSystem {
   void release_pointer() override {
     captured_ = 0;
     XUngrabPointer(display_, CurrentTime);
-    XSync(display_, False);
+    round_trip(display_);
   }
 
   void set_move_cursor(NativeWindow handle, bool on) override {
@@ -243,7 +307,7 @@ class X11PanelWindows final : public PanelWindowSystem {
 
   void pump_events() override {
     pump_posted_.store(false);
-    XSync(display_, False);
+    round_trip(display_);
     // A handler may call back into us and set events aside meanwhile: both sources until dry.
     for (;;) {
       XEvent event;
@@ -287,6 +351,13 @@ class X11PanelWindows final : public PanelWindowSystem {
   }
 
  private:
+  struct Batched {
+    Window window = 0;
+    unsigned long first_serial = 0;
+    unsigned long end_serial = 0;
+    bool was_mapped = false;
+  };
+
   struct Record {
     std::uint32_t style = 0;
     GC gc = nullptr;
@@ -294,6 +365,8 @@ class X11PanelWindows final : public PanelWindowSystem {
     std::int32_t pixmap_width = 0;
     std::int32_t pixmap_height = 0;
     bool mapped = false;
+    // The pixmap is made of the window's segment.
+    bool pixmap_shared = false;
     XShmSegmentInfo segment{};
     std::size_t segment_bytes = 0;
     // Request number of our last map or unmap: map events from before it are history.
@@ -315,10 +388,11 @@ class X11PanelWindows final : public PanelWindowSystem {
     record.segment = XShmSegmentInfo{};
     record.segment.shmid = id;
     record.segment.shmaddr = static_cast<char*>(address);
-    record.segment.readOnly = True;
-    begin_trap();
+    // A pixmap is made only of a segment the server may write.
+    record.segment.readOnly = shared_pixmaps_ ? False : True;
+    const unsigned long trap = begin_trap();
     const bool attached = XShmAttach(display_, &record.segment) != 0;
-    const int code = end_trap();
+    const int code = end_trap(trap);
     // Removed now, freed by the system once both sides have let go, also if we crash.
     shmctl(id, IPC_RMID, nullptr);
     if (!attached || code != 0) {
@@ -335,11 +409,19 @@ class X11PanelWindows final : public PanelWindowSystem {
     return false;
   }
 
-  // The server lets go first: its detach is done once the round trip returns.
+  void free_pixmap(Record& record) {
+    if (record.pixmap != 0) XFreePixmap(display_, record.pixmap);
+    record.pixmap = 0;
+    record.pixmap_shared = false;
+  }
+
+  // The server lets go first: its detach is done once the round trip returns. A pixmap made of
+  // the segment goes first (the server keeps a window's background until it gets another).
   void release_segment(Record& record) {
     if (record.segment_bytes == 0) return;
+    if (record.pixmap_shared) free_pixmap(record);
     XShmDetach(display_, &record.segment);
-    XSync(display_, False);
+    round_trip(display_);
     shmdt(record.segment.shmaddr);
     record.segment = XShmSegmentInfo{};
     record.segment_bytes = 0;
@@ -397,6 +479,12 @@ class X11PanelWindows final : public PanelWindowSystem {
     if (kept) schedule_pump_if_queued();
   }
 
+  // Reading the connection costs a system call even when nothing has arrived: inside a batch the
+  // questions of one render pass are answered from what its start read.
+  void catch_up() {
+    if (!batching_) take_arrived_events();
+  }
+
   static bool is_dispatched(int type) {
     return type == ButtonPress || type == ButtonRelease || type == MotionNotify || type == EnterNotify ||
            type == ClientMessage;
@@ -420,22 +508,35 @@ class X11PanelWindows final : public PanelWindowSystem {
     }
   }
 
-  void begin_trap() { last_x_error = 0; }
-  int end_trap() {
-    XSync(display_, False);
-    const int code = last_x_error;
-    last_x_error = 0;
+  // Outside a present batch nothing else waits for older errors; inside, they are the batch's.
+  unsigned long begin_trap() {
+    if (!batching_) trapped_x_errors.clear();
+    return NextRequest(display_);
+  }
+  // The first error of the requests since `first`.
+  int end_trap(unsigned long first) {
+    round_trip(display_);
+    return take_errors(first, NextRequest(display_));
+  }
+  // Removes the errors of requests first..end-1 and answers the first one's code, or 0.
+  static int take_errors(unsigned long first, unsigned long end) {
+    int code = 0;
+    std::erase_if(trapped_x_errors, [&](const XErrorRecord& error) {
+      if (error.serial < first || error.serial >= end) return false;
+      if (code == 0) code = error.code;
+      return true;
+    });
     return code;
   }
 
   void forget(Window window) {
     auto found = windows_.find(window);
     if (found == windows_.end()) return;
-    begin_trap();
-    if (found->second.pixmap != 0) XFreePixmap(display_, found->second.pixmap);
+    const unsigned long trap = begin_trap();
+    free_pixmap(found->second);
     release_segment(found->second);
     XFreeGC(display_, found->second.gc);
-    end_trap();
+    end_trap(trap);
     if (captured_ == window) captured_ = 0;
     windows_.erase(found);
   }
@@ -515,11 +616,16 @@ class X11PanelWindows final : public PanelWindowSystem {
   Window captured_ = 0;
   std::function<void(const PanelEvent&)> handler_;
   bool use_shared_memory_ = false;
+  bool shared_pixmaps_ = false;
+  bool batching_ = false;
+  std::vector<Batched> batch_;
   std::atomic<bool> watching_{false};
   std::atomic<bool> pump_posted_{false};
 };
 
 }  // namespace
+
+std::uint64_t testing::x11_panel_round_trips() { return round_trips.load(); }
 
 // A busy X server refuses connections for a moment when its accept queue is full (the connect
 // fails with EAGAIN or a reset): a few retries, without sleeping, since the caller is the main thread.

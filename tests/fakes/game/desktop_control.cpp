@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <thread>
@@ -65,6 +66,24 @@ void DesktopControl::focus(std::uint64_t window) {
 void DesktopControl::raise(std::uint64_t window) {
   XRaiseWindow(as_display(display_), static_cast<Window>(window));
   sync();
+}
+
+std::uint64_t DesktopControl::frame(std::uint64_t window, int x, int y, int border, int title) {
+  Display* display = as_display(display_);
+  XWindowAttributes client{};
+  XGetWindowAttributes(display, static_cast<Window>(window), &client);
+  const Window frame = XCreateSimpleWindow(display, DefaultRootWindow(display), x, y,
+                                           static_cast<unsigned>(client.width + 2 * border),
+                                           static_cast<unsigned>(client.height + title + border), 0, 0, 0);
+  XReparentWindow(display, static_cast<Window>(window), frame, border, title);
+  const Atom wm_state = XInternAtom(display, "WM_STATE", False);
+  const long normal[2] = {NormalState, 0};
+  XChangeProperty(display, static_cast<Window>(window), wm_state, wm_state, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(normal), 2);
+  XMapWindow(display, static_cast<Window>(window));
+  XMapRaised(display, frame);
+  sync();
+  return frame;
 }
 
 void DesktopControl::set_active_window(std::optional<std::uint64_t> window) {

@@ -26,6 +26,9 @@ class DesktopControl {
   void map(std::uint64_t window);
   void focus(std::uint64_t window);
   void raise(std::uint64_t window);
+  // What a reparenting window manager does: puts the window into a frame of its own at (x, y),
+  // inside it at (border, title), and marks it normal with WM_STATE. Answers the frame.
+  std::uint64_t frame(std::uint64_t window, int x, int y, int border, int title);
   // _NET_ACTIVE_WINDOW on the root; nothing removes it.
   void set_active_window(std::optional<std::uint64_t> window);
   // _NET_CLIENT_LIST_STACKING, bottom to top.
