@@ -122,26 +122,12 @@ TEST_F(HudFeedTick, SwitchingOffAfterAVisibleFrameHidesOnceAndForgetsHistoryAndB
 TEST_F(HudFeedTick, SwitchingOffAfterAHiddenFramePostsNothing) {
   HudFeed feed(readers.inputs());
   EXPECT_EQ(run(feed.tick()), 1000ms);
-  EXPECT_TRUE(readers.applied.empty()) << "nothing was on screen to take down";
+  EXPECT_EQ(readers.applied, std::vector<bool>{false}) << "hidden frames are posted too";
   readers.enabled = false;
   run(feed.tick());
   EXPECT_EQ(readers.hides_posted, 0);
   EXPECT_EQ(feed.model_state().cs_history.size(), 1u);
   EXPECT_EQ(feed.model_state().buff_entries.size(), 1u);
-}
-
-// Shown frames go over every tick; of a run of hidden ones only the first, which takes the
-// panels down, so the main thread sleeps while nothing is shown.
-TEST_F(HudFeedTick, HiddenFramesArePostedOnlyWhenPanelsAreShown) {
-  HudFeed feed(readers.inputs());
-  const bool ticks[] = {false, false, true, true, false, false, false, true, false};
-  for (const bool visible : ticks) {
-    readers.visible = visible;
-    run(feed.tick());
-    EXPECT_EQ(feed.panels_shown(), visible);
-  }
-  EXPECT_EQ(readers.applied, (std::vector<bool>{true, true, false, true, false}));
-  EXPECT_EQ(readers.settings_calls, 9) << "every tick still reads its inputs";
 }
 
 TEST_F(HudFeedTick, ThePresentModeIsAskedFromAClockOfThreeSeconds) {
@@ -170,7 +156,6 @@ TEST_F(HudFeedTick, ThePresentModeIsAskedFromAClockOfThreeSeconds) {
 
 TEST_F(HudFeedTick, AClosedMainLoopIsLoggedOnceAndTheFeedGoesOn) {
   readers.loop_accepts = false;
-  readers.visible = true;
   HudFeed feed(readers.inputs());
   for (int tick = 0; tick < 3; ++tick) EXPECT_EQ(run(feed.tick()), 1000ms);
   EXPECT_EQ(readers.settings_calls, 3);
@@ -240,10 +225,10 @@ TEST_F(HudFeedEndToEnd, SwitchedOffTheFeedAsksNeitherTheClientNorTheGame) {
   EXPECT_EQ(game->requests(), 0u);
 }
 
-// Without the game's process the feed keeps its pace, asking no port and posting no frame.
+// Without the game's process the feed keeps its pace and posts its empty frame, asking no port.
 TEST_F(HudFeedEndToEnd, SwitchedOnWithoutTheGameProcessTheFeedAsksNoGame) {
   game_running = false;
-  EXPECT_EQ(run_ticks(2), 0);
+  EXPECT_EQ(run_ticks(2), 2);
   EXPECT_EQ(game->requests(), 0u);
 }
 
@@ -251,13 +236,13 @@ TEST_F(HudFeedEndToEnd, SwitchedOnWithoutTheGameProcessTheFeedAsksNoGame) {
 TEST_F(HudFeedEndToEnd, SwitchedOnAtRestTheFeedAsksNobody) {
   std::filesystem::remove(client->write_lockfile(env.wine_prefix()));
   game_running = false;
-  EXPECT_EQ(run_ticks(2), 0);
+  EXPECT_EQ(run_ticks(2), 2);
   EXPECT_EQ(client->request_count(), 0u);
   EXPECT_EQ(game->requests(), 0u);
 }
 
-TEST_F(HudFeedEndToEnd, SwitchedOnTheFeedReadsBothEveryTick) {
-  run_ticks(2);
+TEST_F(HudFeedEndToEnd, SwitchedOnTheFeedReadsBothAndPostsEveryTick) {
+  EXPECT_EQ(run_ticks(2), 2);
   EXPECT_GT(client->request_count(), 0u);
   EXPECT_EQ(game->requests(), 2u);
 }

@@ -54,11 +54,7 @@ asio::awaitable<std::chrono::milliseconds> HudFeed::tick() {
 
   HudFrame frame;
   inputs_.build(frame, snapshot, settings_, state_, present_mode);
-  const bool was_shown = panels_shown_;
   panels_shown_ = frame.visible;
-  // A hidden frame after a hidden one changes nothing on screen, so the main thread is left asleep
-  // at rest; the first hidden frame after a shown one still goes over to take the panels down.
-  if (!frame.visible && !was_shown) co_return pause;
   const Status posted =
       inputs_.post([apply = inputs_.apply, frame = std::move(frame)]() mutable { apply(std::move(frame)); });
   if (!posted) {
