@@ -51,14 +51,32 @@ asio::awaitable<void> tidy_loading_window(shell::Shell& shell, WindowPtr loading
   }
 }
 
+struct WatchedWindows {
+  std::vector<WindowPtr> overlays;
+  WindowPtr loading;
+};
+
+// Every window a pass tidies, looked up in one trip to the main thread: at rest, with none of them
+// open, a pass wakes the main thread once.
+asio::awaitable<WatchedWindows> find_watched_windows(shell::Shell& shell) {
+  auto work = [&shell]() -> Result<WatchedWindows> {
+    WatchedWindows found;
+    for (const auto label : OVERLAY_WINDOW_LABELS) {
+      if (WindowPtr window = shell.get_window(label)) found.overlays.push_back(std::move(window));
+    }
+    found.loading = shell.get_window(LOADING_LABEL);
+    return found;
+  };
+  auto found = co_await shell::on_main_thread(shell, work);
+  co_return found ? std::move(found).value() : WatchedWindows{};
+}
+
 }  // namespace
 
 asio::awaitable<void> window_watcher_pass(shell::Shell& shell) {
-  std::vector<WindowPtr> overlays;
-  for (const auto label : OVERLAY_WINDOW_LABELS) {
-    if (WindowPtr window = co_await find_window(shell, std::string(label))) overlays.push_back(std::move(window));
-  }
-  WindowPtr loading = co_await find_window(shell, LOADING_LABEL);
+  WatchedWindows found = co_await find_watched_windows(shell);
+  std::vector<WindowPtr> overlays = std::move(found.overlays);
+  WindowPtr loading = std::move(found.loading);
   if (overlays.empty() && !loading) co_return;
   if (!overlays.empty() && !hud_preview_enabled()) {
     const auto live = co_await probe_live_overlay();

@@ -1,5 +1,5 @@
 // The main window's relic loop: every 10 s after the previous pass, the HUD's relic rows for the
-// champion being played, or none outside a game or in a mode without powers.
+// champion being played, or none outside a game or in a mode without powers (sent once).
 import { getLiveOverlayData, setNativeHudRelics, type NativeHudRelicRow } from "../api/hud";
 import type { LiveOverlayState } from "../api/fallbacks";
 import { getGameflowSession } from "../api/leagueClient";
@@ -95,12 +95,16 @@ export function startRelicLoop({
 }: RelicLoopOptions): () => void {
   let stopped = false;
   let timer: ReturnType<typeof setTimeout> | null = null;
+  // Outside a game every pass finds no rows; once the HUD holds none, saying so again is left out.
+  let holdsNoRows = false;
   const pass = async () => {
     try {
       const context = await loopContext(desktop);
       const rows =
         context.inGame && context.hasPowers
-          ? await (await import("./relicRows")).powerRows({
+          ? await (
+              await import("./relicRows")
+            ).powerRows({
               champion: context.champion,
               mode: context.mode,
               planItems: context.ownItemNames,
@@ -109,7 +113,10 @@ export function startRelicLoop({
               translate,
             })
           : [];
-      if (!stopped) await send(rows);
+      if (!stopped && !(holdsNoRows && rows.length === 0)) {
+        await send(rows);
+        holdsNoRows = rows.length === 0;
+      }
     } catch {
       // The next pass tries again.
     }

@@ -34,8 +34,10 @@ describe("relic rows", () => {
     expect(await powerRows({ ...input, mode: "sr" })).toEqual([]);
   });
 
-  it("sends no rows outside a game, again 10 s after the previous pass", async () => {
+  it("tells the HUD once that there are no rows outside a game, while a pass still runs every 10 s", async () => {
     vi.useFakeTimers();
+    bridge = installFakeBridge({ answers: { get_gameflow_session: { error: "no client" } } });
+    const passes = () => bridge!.calls.filter((call) => call.cmd === "get_gameflow_session").length;
     const sent: Array<readonly NativeHudRelicRow[]> = [];
     const stop = startRelicLoop({
       desktop: true,
@@ -43,20 +45,30 @@ describe("relic rows", () => {
       translate,
       send: async (rows) => void sent.push(rows),
     });
-    await vi.advanceTimersByTimeAsync(0);
+    await vi.waitFor(() => expect(sent).toEqual([[]]));
+    for (let pass = 2; pass <= 4; pass += 1) {
+      await vi.advanceTimersByTimeAsync(10_000);
+      await vi.waitFor(() => expect(passes()).toBe(pass));
+    }
     expect(sent).toEqual([[]]);
-    await vi.advanceTimersByTimeAsync(10_000);
-    expect(sent).toEqual([[], []]);
     stop();
     await vi.advanceTimersByTimeAsync(30_000);
-    expect(sent).toHaveLength(2);
+    expect(passes()).toBe(4);
   });
 
   // Each case runs three rounds of the loop against the fake bridge and counts what was asked.
   it.each([
     { state: "no client", session: null, liveAsks: 0 },
-    { state: "a Summoner's Rift lobby", session: { phase: "Lobby", gameData: { queue: { id: 420 } } }, liveAsks: 0 },
-    { state: "an arena game", session: { phase: "InProgress", gameData: { queue: { id: 1700 } } }, liveAsks: 3 },
+    {
+      state: "a Summoner's Rift lobby",
+      session: { phase: "Lobby", gameData: { queue: { id: 420 } } },
+      liveAsks: 0,
+    },
+    {
+      state: "an arena game",
+      session: { phase: "InProgress", gameData: { queue: { id: 1700 } } },
+      liveAsks: 3,
+    },
   ])("asks the game every round only in a mode with powers: $state", async ({ session, liveAsks }) => {
     vi.useFakeTimers();
     bridge = installFakeBridge({
@@ -68,13 +80,16 @@ describe("relic rows", () => {
     });
     const count = (cmd: string) => bridge!.calls.filter((call) => call.cmd === cmd).length;
     const stop = startRelicLoop({ desktop: true, locale: "en", translate });
-    // A round ends when its rows are sent; the next starts 10 s later.
-    for (let round = 1; round <= 3; round += 1) {
-      if (round > 1) await vi.advanceTimersByTimeAsync(10_000);
-      await vi.waitFor(() => expect(count("set_native_hud_relics")).toBe(round));
+    // The first round ends when its (empty) rows are sent; the next starts 10 s after one ends.
+    await vi.waitFor(() => expect(count("set_native_hud_relics")).toBe(1));
+    for (let round = 2; round <= 3; round += 1) {
+      await vi.advanceTimersByTimeAsync(10_000);
+      await vi.waitFor(() => expect(count("get_gameflow_session")).toBe(round));
+      await vi.waitFor(() => expect(count("get_live_overlay_data")).toBe(Math.min(round, liveAsks)));
     }
     stop();
     expect(count("get_gameflow_session")).toBe(3);
     expect(count("get_live_overlay_data")).toBe(liveAsks);
+    expect(count("set_native_hud_relics")).toBe(1);
   });
 });
