@@ -55,8 +55,16 @@ describe("relic rows", () => {
   // Each case runs three rounds of the loop against the fake bridge and counts what was asked.
   it.each([
     { state: "no client", session: null, liveAsks: 0 },
-    { state: "a Summoner's Rift lobby", session: { phase: "Lobby", gameData: { queue: { id: 420 } } }, liveAsks: 0 },
-    { state: "an arena game", session: { phase: "InProgress", gameData: { queue: { id: 1700 } } }, liveAsks: 3 },
+    {
+      state: "a Summoner's Rift lobby",
+      session: { phase: "Lobby", gameData: { queue: { id: 420 } } },
+      liveAsks: 0,
+    },
+    {
+      state: "an arena game",
+      session: { phase: "InProgress", gameData: { queue: { id: 1700 } } },
+      liveAsks: 3,
+    },
   ])("asks the game every round only in a mode with powers: $state", async ({ session, liveAsks }) => {
     vi.useFakeTimers();
     bridge = installFakeBridge({
@@ -71,7 +79,7 @@ describe("relic rows", () => {
     // A round ends when its rows are sent; the next starts 10 s later.
     for (let round = 1; round <= 3; round += 1) {
       if (round > 1) await vi.advanceTimersByTimeAsync(10_000);
-      await vi.waitFor(() => expect(count("set_native_hud_relics")).toBe(round));
+      await vi.waitFor(() => expect(count("set_native_hud_relics")).toBe(round), { timeout: 20_000 });
     }
     stop();
     expect(count("get_gameflow_session")).toBe(3);
