@@ -1,5 +1,5 @@
 import { act, Profiler } from "react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../../test/draftSessions";
 import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../../test/fakeBridge";
 import { champSelectDraftPage } from "../../test/draft/champSelectDraftPage";
@@ -13,6 +13,12 @@ import { emptySynergyAggregate } from "../synergy/synergySnapshot";
 
 let bridge: FakeBridgeHandle | null = null;
 let rendered: Rendered | null = null;
+
+// The window's view loads lazily, and its modules reach into most of the program: loaded once
+// before the cases, which a busy machine makes slow, so that no case's wait pays for it.
+beforeAll(async () => {
+  await Promise.all([import("../frame/ViewSlot"), import("./DraftRoomView")]);
+}, 300_000);
 
 beforeEach(() => {
   localStorage.clear();
@@ -85,8 +91,7 @@ describe("draft window", () => {
     await advance(POLL_GAP_MS * 10);
     expect(statusCalls()).toBe(3);
     expect(overlapped).toBe(false);
-    // The first case of the file loads the whole frame's modules; a busy machine takes a while.
-  }, 90_000);
+  });
 
   it("clears the draft when the client answers connected without a session", async () => {
     let raw: unknown = pickTurnSession();
