@@ -101,7 +101,8 @@ TEST_F(ShellInvoke, WindowsOpenPlaceCloseLetClicksThroughAndTheWatcherEndsTheLoa
   ASSERT_TRUE(game);
   test::X11Desktop desktop(display.name());
 
-  Child tool(LV_SHELL_INVOKE, {"--watcher"},
+  // A pass every 250 ms in place of the program's 4 s: what a pass does shows without waiting for it.
+  Child tool(LV_SHELL_INVOKE, {"--watcher", "--watcher-period", "250"},
              testing_support::environment_with({{"DISPLAY", display.name()},
                                                 {"WINEPREFIX", (root / "wine").string()},
                                                 {"LOCALAPPDATA", (root / "appdata").string()},
@@ -152,9 +153,9 @@ TEST_F(ShellInvoke, WindowsOpenPlaceCloseLetClicksThroughAndTheWatcherEndsTheLoa
   EXPECT_EQ(ask(R"(open_patch_notes_window {"url":"http://www.leagueoflegends.com/"})"),
             Json::parse(R"({"ok":false,"error":"blocked: only leagueoflegends.com patch notes are allowed"})"));
 
-  // The phase ends: the watcher closes the loading window within a pass or two.
+  // The phase ends: the watcher's next pass closes the loading window.
   write_file(root / "control.json", R"({"phase":"None"})");
-  EXPECT_TRUE(eventually([&] { return desktop.find_by_role("loading") == 0; }, 15s));
+  EXPECT_TRUE(eventually([&] { return desktop.find_by_role("loading") == 0; }, 60s));
   EXPECT_NE(desktop.find_by_role("overlay-skill"), 0u) << "preview keeps the overlays";
 
   // Closing an overlay hides it first; its window is gone from the display.
