@@ -1,8 +1,9 @@
 import { act, Profiler } from "react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../../test/draftSessions";
 import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../../test/fakeBridge";
 import { champSelectDraftPage } from "../../test/draft/champSelectDraftPage";
+import { loadDraftViewFirst } from "../../test/draft/draftWindowTest";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { championNumericKey } from "../champSelect/champSelectUtils";
 import { championsForRole } from "../data/champions/catalogue";
@@ -14,11 +15,7 @@ import { emptySynergyAggregate } from "../synergy/synergySnapshot";
 let bridge: FakeBridgeHandle | null = null;
 let rendered: Rendered | null = null;
 
-// The window's view loads lazily, and its modules reach into most of the program: loaded once
-// before the cases, which a busy machine makes slow, so that no case's wait pays for it.
-beforeAll(async () => {
-  await Promise.all([import("../frame/ViewSlot"), import("./DraftRoomView")]);
-}, 300_000);
+loadDraftViewFirst();
 
 beforeEach(() => {
   localStorage.clear();
