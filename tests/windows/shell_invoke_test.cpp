@@ -26,8 +26,9 @@ using testing_support::eventually;
 
 void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::trunc) << text; }
 
-// Waits for the child's next stdout line after `seen` lines.
-std::optional<std::string> line_after(Child& child, std::size_t seen, std::chrono::milliseconds limit = 30s) {
+// Waits for the child's next stdout line after `seen` lines. The limit only ends a wait for a line
+// that never comes: the shell answers late while a busy machine starves its web processes.
+std::optional<std::string> line_after(Child& child, std::size_t seen, std::chrono::milliseconds limit = 90s) {
   std::optional<std::string> line;
   eventually(
       [&] {
@@ -63,7 +64,7 @@ class ShellInvoke : public ::testing::Test {
 
   std::unique_ptr<Child> start_runner(const std::string& program, const std::vector<std::string>& arguments) {
     auto child = std::make_unique<Child>(program, arguments, testing_support::environment_with({}));
-    EXPECT_TRUE(eventually([&] { return child->so_far().out.find("ready") != std::string::npos; }, 10s))
+    EXPECT_TRUE(eventually([&] { return child->so_far().out.find("ready") != std::string::npos; }, 60s))
         << program << ": " << child->so_far().err;
     return child;
   }
