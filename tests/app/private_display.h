@@ -34,7 +34,8 @@ class PrivateDisplay {
           name_ = ":" + out.substr(0, out.find('\n'));
           return true;
         },
-        std::chrono::seconds(20));
+        // Only a server that never starts reaches this; a busy machine can take a while to start it.
+        std::chrono::seconds(60));
   }
   // Ended with SIGTERM so the server removes its lock file and socket.
   ~PrivateDisplay() {

@@ -6,13 +6,11 @@
 // the record they show is dropped.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <thread>
+#include <unordered_set>
+#include <vector>
 
 #include "app/isolated_home.h"
 #include "app/private_display.h"
@@ -62,8 +60,12 @@ struct Case {
   const char* record;
   // Runs in the main window showing the view; true once the view shows the record.
   const char* shown;
-  // Whether the window's view follows a change of its record that another window stores.
-  bool follows_the_record;
+  // For a view that follows a change of its record stored by another window: how many colours its
+  // window shows at least with the record in view, and at most once it is dropped (the empty view's
+  // line of text). The window's first frames, before the view, show about forty; 0 for a view that
+  // does not follow its record.
+  std::size_t colours_shown;
+  std::size_t colours_dropped;
 };
 
 void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
@@ -72,14 +74,19 @@ const Case CASES[] = {
     {"Loading", "open_loading_window", "loading", "lumenvault-loading-screen-snapshot", LOADING_RECORD,
      "const local = document.querySelector('.lv-loading .lv-load-card[data-local=true] .lv-load-champion');"
      "return !!local && local.textContent === 'AHRI';",
-     false},
+     0, 0},
     {"Relics", "open_relic_window", "relics", "lumenvault-relic-context-v1", RELIC_RECORD,
      "const context = document.querySelector('.relic-window-context');"
      "return !!document.querySelector('.anvil-strip') && !!context && context.textContent.includes('Jinx');",
-     true},
+     2600, 2000},
     {"Skins", "open_skins_window", "skins", "lumenvault-skins-v1", SKINS_RECORD,
-     "return document.querySelectorAll('.lv-skins-window .lv-skin-tile').length === 2;", true},
+     "return document.querySelectorAll('.lv-skins-window .lv-skin-tile').length === 2;", 1300, 800},
 };
+
+// How many different colours a window's pixels hold.
+std::size_t colour_count(const std::vector<std::uint32_t>& pixels) {
+  return std::unordered_set<std::uint32_t>(pixels.begin(), pixels.end()).size();
+}
 
 class WindowViewsRun : public ::testing::TestWithParam<Case> {
  protected:
@@ -136,21 +143,17 @@ TEST_P(WindowViewsRun, TheWindowOpensAndItsViewShowsTheStoredRecord) {
       60s))
       << test.role << (window ? " unmapped" : " missing");
 
-  // The window's own page: what it paints settles, then changes when the main window drops the
-  // record (the page follows the shared storage).
-  if (test.follows_the_record && window && window->mapped) {
-    std::vector<std::uint32_t> settled;
-    const auto painted_and_settled = [&] {
-      auto first = windows_.pixels(*window);
-      std::this_thread::sleep_for(1500ms);
-      settled = windows_.pixels(*window);
-      return !settled.empty() && first == settled &&
-             std::adjacent_find(settled.begin(), settled.end(), std::not_equal_to<>()) != settled.end();
-    };
-    ASSERT_TRUE(eventually(painted_and_settled, 60s)) << test.role << " never settled";
+  // The window's own page shows the record, then drops it when the main window removes it (the page
+  // follows the shared storage). Each state is known by what the window shows, so no wait depends on
+  // how fast the machine paints.
+  if (test.colours_shown > 0 && window && window->mapped) {
+    std::size_t colours = 0;
+    const auto colours_now = [&] { return colours = colour_count(windows_.pixels(*window)); };
+    ASSERT_TRUE(eventually([&] { return colours_now() >= test.colours_shown; }, 60s))
+        << test.role << " never showed its record: " << colours << " colours";
     ASSERT_TRUE(script_says("localStorage.removeItem(arguments[0]); return true;", Json::array({test.key})));
-    EXPECT_TRUE(eventually([&] { return windows_.pixels(*window) != settled; }, 30s))
-        << test.role << " did not follow its record";
+    EXPECT_TRUE(eventually([&] { return colours_now() <= test.colours_dropped; }, 30s))
+        << test.role << " did not follow its record: " << colours << " colours";
     ASSERT_TRUE(script_says("localStorage.setItem(arguments[0], " + std::string(test.record) + "); return true;",
                             Json::array({test.key})));
   }

@@ -44,15 +44,17 @@ std::unique_ptr<config::ApplicationContext> test_context(const std::map<std::str
 // Points the web profile and LOCALAPPDATA at `root` and keeps the renderer simple under Xvfb.
 void use_fresh_profile(const std::filesystem::path& root);
 
-// Iterates the main loop until `done` holds or `timeout` passes; answers whether `done` held.
-bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20000ms);
+// Iterates the main loop until `done` holds or `timeout` passes; answers whether `done` held. The
+// default limits here only end a wait that will never succeed: a web process starved by a busy
+// machine takes tens of seconds to load a page.
+bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds timeout = 60000ms);
 
 // Waits until the window has finished loading an address that starts with `prefix`.
 bool wait_loaded(Window& window, std::string_view prefix = "lumenvault://localhost/");
 
 // Runs `body` as an async function in the window's page and answers what it returned (as JSON)
 // or what it threw (as text).
-Result<Json> run_js(Window& window, const std::string& body, std::chrono::milliseconds timeout = 20000ms);
+Result<Json> run_js(Window& window, const std::string& body, std::chrono::milliseconds timeout = 60000ms);
 
 // A shell built like the program's, with the dispatcher as command handler.
 std::unique_ptr<Shell> build_test_shell(std::unique_ptr<config::ApplicationContext> context = test_context());

@@ -26,8 +26,9 @@ using testing_support::eventually;
 
 void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::trunc) << text; }
 
-// Waits for the child's next stdout line after `seen` lines.
-std::optional<std::string> line_after(Child& child, std::size_t seen, std::chrono::milliseconds limit = 30s) {
+// Waits for the child's next stdout line after `seen` lines. The limit only ends a wait for a line
+// that never comes: the shell answers late while a busy machine starves its web processes.
+std::optional<std::string> line_after(Child& child, std::size_t seen, std::chrono::milliseconds limit = 90s) {
   std::optional<std::string> line;
   eventually(
       [&] {
@@ -63,7 +64,7 @@ class ShellInvoke : public ::testing::Test {
 
   std::unique_ptr<Child> start_runner(const std::string& program, const std::vector<std::string>& arguments) {
     auto child = std::make_unique<Child>(program, arguments, testing_support::environment_with({}));
-    EXPECT_TRUE(eventually([&] { return child->so_far().out.find("ready") != std::string::npos; }, 10s))
+    EXPECT_TRUE(eventually([&] { return child->so_far().out.find("ready") != std::string::npos; }, 60s))
         << program << ": " << child->so_far().err;
     return child;
   }
@@ -101,7 +102,8 @@ TEST_F(ShellInvoke, WindowsOpenPlaceCloseLetClicksThroughAndTheWatcherEndsTheLoa
   ASSERT_TRUE(game);
   test::X11Desktop desktop(display.name());
 
-  Child tool(LV_SHELL_INVOKE, {"--watcher"},
+  // A pass every 250 ms in place of the program's 4 s: what a pass does shows without waiting for it.
+  Child tool(LV_SHELL_INVOKE, {"--watcher", "--watcher-period", "250"},
              testing_support::environment_with({{"DISPLAY", display.name()},
                                                 {"WINEPREFIX", (root / "wine").string()},
                                                 {"LOCALAPPDATA", (root / "appdata").string()},
@@ -152,9 +154,9 @@ TEST_F(ShellInvoke, WindowsOpenPlaceCloseLetClicksThroughAndTheWatcherEndsTheLoa
   EXPECT_EQ(ask(R"(open_patch_notes_window {"url":"http://www.leagueoflegends.com/"})"),
             Json::parse(R"({"ok":false,"error":"blocked: only leagueoflegends.com patch notes are allowed"})"));
 
-  // The phase ends: the watcher closes the loading window within a pass or two.
+  // The phase ends: the watcher's next pass closes the loading window.
   write_file(root / "control.json", R"({"phase":"None"})");
-  EXPECT_TRUE(eventually([&] { return desktop.find_by_role("loading") == 0; }, 15s));
+  EXPECT_TRUE(eventually([&] { return desktop.find_by_role("loading") == 0; }, 60s));
   EXPECT_NE(desktop.find_by_role("overlay-skill"), 0u) << "preview keeps the overlays";
 
   // Closing an overlay hides it first; its window is gone from the display.

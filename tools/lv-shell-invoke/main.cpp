@@ -1,14 +1,18 @@
-// lv-shell-invoke [--watcher] [--app-page] [--label <label>]: runs the real desktop shell with the
-// program's dispatcher (its main window hidden), reads lines "<command> [<json args>]" from
-// standard input and runs them one after another as if sent by the window <label> (default main).
-// Each answer is one flushed line on stdout, {"ok":true,"value":<answer>} or
-// {"ok":false,"error":"<text>"}, as lv-invoke --script writes them; a record's field given twice is
-// refused as the page bridge refuses it. The main window shows a blank page, so that the only
-// requests to the League client and the game are those of the commands and the watcher;
-// --app-page loads the web interface there instead. --watcher also starts the window watcher. The
+// lv-shell-invoke [--watcher] [--watcher-period <ms>] [--app-page] [--label <label>]: runs the real
+// desktop shell with the program's dispatcher (its main window hidden), reads lines
+// "<command> [<json args>]" from standard input and runs them one after another as if sent by the
+// window <label> (default main). Each answer is one flushed line on stdout,
+// {"ok":true,"value":<answer>} or {"ok":false,"error":"<text>"}, as lv-invoke --script writes them;
+// a record's field given twice is refused as the page bridge refuses it. The main window shows a
+// blank page, so that the only requests to the League client and the game are those of the commands
+// and the watcher; --app-page loads the web interface there instead. --watcher also starts the
+// window watcher, with a pass every 4 s as in the program, or every <ms> milliseconds with
+// --watcher-period, so that a check of what a pass does need not wait for the program's period. The
 // tool ends at the end of input with exit 0, or when the shell ends (a command such as the
 // self-test verdict ends it) with the shell's exit code. For development and for the end-to-end
 // checks of the window commands under Xvfb; never installed.
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <iostream>
@@ -23,6 +27,7 @@
 #include "config/application_context.h"
 #include "config/embedded_assets.h"
 #include "platform/main_thread.h"
+#include "runtime/runtime.h"
 #include "shell/shell.h"
 #include "windows/window_watcher.h"
 
@@ -37,13 +42,22 @@ constexpr std::string_view BLANK_PAGE = "lv-shell-invoke-blank.html";
 
 struct Options {
   bool watcher = false;
+  std::chrono::steady_clock::duration watcher_period = lv::windows::WATCHER_PERIOD;
   bool app_page = false;
   std::string label = "main";
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr, "usage: lv-shell-invoke [--watcher] [--app-page] [--label <label>]\n");
+  std::fprintf(stderr, "usage: lv-shell-invoke [--watcher] [--watcher-period <ms>] [--app-page] [--label <label>]\n");
   std::_Exit(2);
+}
+
+// A period of 1 to 600000 ms, in digits only.
+int read_milliseconds(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 600000) usage();
+  return value;
 }
 
 Options read_options(int argc, char** argv) {
@@ -52,6 +66,8 @@ Options read_options(int argc, char** argv) {
     const std::string_view flag = argv[i];
     if (flag == "--watcher")
       options.watcher = true;
+    else if (flag == "--watcher-period" && i + 1 < argc)
+      options.watcher_period = std::chrono::milliseconds(read_milliseconds(argv[++i]));
     else if (flag == "--app-page")
       options.app_page = true;
     else if (flag == "--label" && i + 1 < argc)
@@ -124,7 +140,7 @@ int main(int argc, char** argv) {
         if (auto main = shell.get_window("main")) (void)main->hide();
         lv::platform::set_main_thread_poster(
             [&shell](lv::platform::MainThreadWork work) { return shell.run_on_main_thread(std::move(work)); });
-        if (options.watcher) lv::windows::start_window_watcher(shell);
+        if (options.watcher) lv::runtime::spawn(lv::windows::window_watcher(shell, options.watcher_period));
         lv::shell::Shell* running = &shell;
         std::thread([running, label = options.label] {
           for (std::string line; std::getline(std::cin, line);) {

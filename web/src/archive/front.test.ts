@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { openArchiveWindow, type ArchiveKind, type ArchiveWindow } from "../../test/archive/archiveWindow";
 import { archiveBackend, memoryBackend } from "./backends";
 import { ArchiveLockUnavailable } from "./errors";
@@ -92,9 +92,9 @@ describe("batches", () => {
     }, "fallback");
     await inside;
     const clear = clearArchive();
-    for (let wait = 0; wait < 400 && localStorage.getItem(CLEAR_PENDING_KEY) === null; wait += 1) {
-      await new Promise((resolve) => setTimeout(resolve, 5));
-    }
+    await vi.waitFor(() => expect(localStorage.getItem(CLEAR_PENDING_KEY)).not.toBeNull(), {
+      timeout: 20_000,
+    });
     openGate();
     expect(await batch).toBe("cancelled");
     await clear;

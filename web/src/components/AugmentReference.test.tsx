@@ -3,7 +3,7 @@ import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { startFakeCdn, type FakeCdn } from "../../test/cdn/fakeCdn";
 import { render, settle, waitFor, type Rendered } from "../../test/render";
 import { setStaticDataAddresses } from "../config/addresses";
-import { resetArenaAugments, type ArenaAugment } from "../powers/arenaAugments";
+import { loadArenaAugments, resetArenaAugments, type ArenaAugment } from "../powers/arenaAugments";
 import { AugmentReference } from "./AugmentReference";
 import { augmentSections } from "../powers/augmentSections";
 import { POWER_PREFS_KEYS } from "../powers/powerPrefs";
@@ -144,6 +144,9 @@ describe("augment reference", () => {
       const asked = cdn.requests.length;
       shown = await render(<AugmentReference mode="arena" champion="Jinx" />);
       await waitFor(() => expect(cdn.requests.slice(asked)).toContain(path));
+      // The view's read of the catalogue has ended once a read of it ends: one that is still
+      // running is shared, and a later one starts only after it.
+      expect(await loadArenaAugments("en")).toEqual([]);
       await settle();
       expect(shown.container.textContent).toBe("");
       const rows = await powerRows({

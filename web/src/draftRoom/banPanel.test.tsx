@@ -1,8 +1,8 @@
 import { act, useState } from "react";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { render, settle, waitFor, type Rendered } from "../../test/render";
 import en from "../i18n/en";
-import { I18nProvider, LOCALES, LOCALE_STORAGE_KEY } from "../i18n/I18nContext";
+import { I18nProvider, LOCALES, LOCALE_STORAGE_KEY, loadLanguagePack } from "../i18n/I18nContext";
 import { emptyMatchupTable, pairKey, type MatchupTable } from "../evidence/matchupTable";
 import { BanPanel, type BanPanelProps } from "./BanPanel";
 import type { BanSuggestion } from "../champSelect/banLists";
@@ -162,6 +162,9 @@ const REASONED = ["caitlyn", "ashe", "draven", "lux", "thresh", "zed"].map((cham
 }));
 
 describe("ban panel texts", () => {
+  // The language packs load lazily; loaded before the cases, so that a busy machine's slow module
+  // loads never count against a case's wait.
+  beforeAll(() => Promise.all(LOCALES.filter((locale) => locale !== "en").map(loadLanguagePack)), 300_000);
   afterEach(() => window.localStorage.removeItem(LOCALE_STORAGE_KEY));
 
   it("heads the panel with the patch its data version stands for", async () => {

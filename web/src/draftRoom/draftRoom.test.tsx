@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../../test/draftSessions";
 import { installFakeBridge, type FakeAnswer, type FakeBridgeHandle } from "../../test/fakeBridge";
 import { champSelectDraftPage } from "../../test/draft/champSelectDraftPage";
+import { loadDraftViewFirst } from "../../test/draft/draftWindowTest";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { championNumericKey } from "../champSelect/champSelectUtils";
 import { championsForRole } from "../data/champions/catalogue";
@@ -13,6 +14,8 @@ import { emptySynergyAggregate } from "../synergy/synergySnapshot";
 
 let bridge: FakeBridgeHandle | null = null;
 let rendered: Rendered | null = null;
+
+loadDraftViewFirst();
 
 beforeEach(() => {
   localStorage.clear();
@@ -85,8 +88,7 @@ describe("draft window", () => {
     await advance(POLL_GAP_MS * 10);
     expect(statusCalls()).toBe(3);
     expect(overlapped).toBe(false);
-    // The first case of the file loads the whole frame's modules; a busy machine takes a while.
-  }, 90_000);
+  });
 
   it("clears the draft when the client answers connected without a session", async () => {
     let raw: unknown = pickTurnSession();

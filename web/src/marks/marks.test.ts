@@ -14,7 +14,7 @@ import {
   resetMarksMemory,
   type MarksStore,
 } from "./marksStore";
-import { syncMarksWithNative } from "./nativeMarks";
+import { pushMarksToNative, syncMarksWithNative } from "./nativeMarks";
 import type { MarkRecord } from "./progressTerms";
 import { registerMarksImportCounter } from "./registerImportCounter";
 
@@ -205,6 +205,8 @@ describe("evaluation", () => {
 });
 
 describe("native marks file", () => {
+  // The count goes through a module load and the bridge's answers, so its time depends on the machine.
+  const SETTLED = { timeout: 20_000 };
   let bridge: FakeBridgeHandle;
   let file: string;
   let writes: string[];
@@ -237,7 +239,7 @@ describe("native marks file", () => {
     };
     file = JSON.stringify(native);
     countImportThroughClient("rune");
-    await expect.poll(() => writes.length).toBe(1);
+    await expect.poll(() => writes.length, SETTLED).toBe(1);
     const written = JSON.parse(file) as MarksStore;
     expect(written.unlockedAt).toEqual({ first_spark: 100, ten_strikes: 200 });
     expect(written.counters).toEqual({ runeImports: 5, itemImports: 1 });
@@ -247,7 +249,10 @@ describe("native marks file", () => {
   it("leaves a native text that does not parse untouched", async () => {
     file = "{broken";
     countImportThroughClient("item");
-    await expect.poll(() => loadMarksStore().counters.itemImports).toBe(1);
+    await expect.poll(() => loadMarksStore().counters.itemImports, SETTLED).toBe(1);
+    // Changes run one at a time: once a change that writes nothing has run, the count's change has
+    // ended too, with whatever it was going to write.
+    await pushMarksToNative((store) => store);
     expect(writes).toEqual([]);
     expect(file).toBe("{broken");
   });

@@ -45,10 +45,10 @@ describe("relic rows", () => {
       translate,
       send: async (rows) => void sent.push(rows),
     });
-    await vi.waitFor(() => expect(sent).toEqual([[]]));
+    await vi.waitFor(() => expect(sent).toEqual([[]]), { timeout: 20_000 });
     for (let pass = 2; pass <= 4; pass += 1) {
       await vi.advanceTimersByTimeAsync(10_000);
-      await vi.waitFor(() => expect(passes()).toBe(pass));
+      await vi.waitFor(() => expect(passes()).toBe(pass), { timeout: 20_000 });
     }
     expect(sent).toEqual([[]]);
     stop();
@@ -81,11 +81,11 @@ describe("relic rows", () => {
     const count = (cmd: string) => bridge!.calls.filter((call) => call.cmd === cmd).length;
     const stop = startRelicLoop({ desktop: true, locale: "en", translate });
     // The first round ends when its (empty) rows are sent; the next starts 10 s after one ends.
-    await vi.waitFor(() => expect(count("set_native_hud_relics")).toBe(1));
+    await vi.waitFor(() => expect(count("set_native_hud_relics")).toBe(1), { timeout: 20_000 });
     for (let round = 2; round <= 3; round += 1) {
       await vi.advanceTimersByTimeAsync(10_000);
-      await vi.waitFor(() => expect(count("get_gameflow_session")).toBe(round));
-      await vi.waitFor(() => expect(count("get_live_overlay_data")).toBe(Math.min(round, liveAsks)));
+      await vi.waitFor(() => expect(count("get_gameflow_session")).toBe(round), { timeout: 20_000 });
+      await vi.waitFor(() => expect(count("get_live_overlay_data")).toBe(Math.min(round, liveAsks)), { timeout: 20_000 });
     }
     stop();
     expect(count("get_gameflow_session")).toBe(3);

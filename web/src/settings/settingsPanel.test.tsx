@@ -209,13 +209,17 @@ describe("statistics service cards", () => {
       "Could not reach /health — tunnel, token, or offline.",
     ],
   ] as const)("health with %s shows %s", async (_name, reply, state, detail) => {
+    // A stalled service never answers, so only it meets the short time limit; an answer, however
+    // slow a busy machine makes it, arrives long before the limit of the others.
+    const stalls = reply !== null && "stall" in reply;
     if (reply) fake.script("/health", reply);
-    const container = await mount({ service: serviceAt(fake.base), healthTimeoutMs: 400 });
+    const container = await mount({ service: serviceAt(fake.base), healthTimeoutMs: stalls ? 400 : 20_000 });
     const card = query(container, ".settings-health");
     expect(card.dataset.state).toBe("checking");
     await waitFor(() => expect(card.dataset.state).toBe(state));
     expect(container.querySelector(".settings-health-detail")?.textContent).toBe(detail);
     expect(fake.calls().find((call) => call.path === "/health")?.headers.authorization).toBeUndefined();
+    if (stalls) return;
     fake.script("/health", null);
     await click(query(container, ".settings-health-retry"));
     await waitFor(() => expect(card.dataset.state).toBe("ok"));

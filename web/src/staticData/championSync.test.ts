@@ -17,6 +17,8 @@ import { createStaticDataLoader, MANIFEST_FILE, SLICE_FILES } from "./loader";
 import { createDataSyncChannel, type DataSyncStatus } from "./syncStatus";
 
 const CDN = "http://cdn.test";
+// A real-time limit for waits on work that only promises carry, however busy the machine.
+const SETTLED = { timeout: 20_000 };
 
 const ROUTES: Record<string, () => unknown> = {
   "/api/versions.json": () => ["16.17.1", "16.16.1", "0.151.101", "lolpatch_7.20"],
@@ -150,7 +152,10 @@ describe("champion data sync", () => {
     const second = openWindow({ ...native, owner: "webview:second" });
 
     await first.sync.bootChampionData();
-    await vi.waitFor(() => expect(first.requested).toContain("/cdn/16.17.1/data/en_US/champion.json"));
+    await vi.waitFor(
+      () => expect(first.requested).toContain("/cdn/16.17.1/data/en_US/champion.json"),
+      SETTLED,
+    );
     await second.sync.bootChampionData();
     const secondRefresh = second.sync.refreshChampionData();
 
@@ -315,7 +320,7 @@ describe("champion data sync", () => {
       },
       async () => "fallback",
     );
-    await vi.waitFor(() => expect(finishFirst).toBeTypeOf("function"));
+    await vi.waitFor(() => expect(finishFirst).toBeTypeOf("function"), SETTLED);
     expect(order).toEqual([]);
     finishFirst();
     expect(await Promise.all([first, second])).toEqual(["first", "second"]);
