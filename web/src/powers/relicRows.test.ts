@@ -85,7 +85,9 @@ describe("relic rows", () => {
     for (let round = 2; round <= 3; round += 1) {
       await vi.advanceTimersByTimeAsync(10_000);
       await vi.waitFor(() => expect(count("get_gameflow_session")).toBe(round), { timeout: 20_000 });
-      await vi.waitFor(() => expect(count("get_live_overlay_data")).toBe(Math.min(round, liveAsks)), { timeout: 20_000 });
+      await vi.waitFor(() => expect(count("get_live_overlay_data")).toBe(Math.min(round, liveAsks)), {
+        timeout: 20_000,
+      });
     }
     stop();
     expect(count("get_gameflow_session")).toBe(3);
