@@ -93,10 +93,28 @@ export async function openAppPage(session: PageSession, pageCase: PageCase): Pro
     },
     { [LOCALE_STORAGE_KEY]: pageCase.locale },
   );
+  await page.addInitScript(watchStartUpSync);
   await page.goto(inject("pageBase"));
   await page.addStyleTag({ content: STILL_PAGE });
+  // The notice stands for a few seconds on its own timer; hidden, its leaving later changes
+  // neither a picture nor an audit.
+  await page.waitForFunction(() => (window as SyncWatch).lvStartUpSyncDone === true, undefined, POLL);
+  await page.addStyleTag({ content: "[data-testid=data-sync] { display: none !important; }" });
   await showAppPage(page, pageCase.page);
   return page;
+}
+
+type SyncWatch = Window & { lvStartUpSyncDone?: boolean };
+
+// A freshly installed page downloads the game data once, then shows the "game data updated"
+// notice: from then on the page is at rest. Marked as it happens, however late the test looks.
+function watchStartUpSync(): void {
+  const observer = new MutationObserver(() => {
+    if (!document.querySelector("[data-testid=data-sync] .data-sync-check")) return;
+    (window as SyncWatch).lvStartUpSyncDone = true;
+    observer.disconnect();
+  });
+  observer.observe(document, { childList: true, subtree: true });
 }
 
 /** Moves an open main window to another page through the rail and waits for it to settle. */
@@ -112,8 +130,6 @@ export async function showAppPage(page: Page, id: PageId): Promise<void> {
       () => document.fonts.ready,
     ),
   );
-  // The frame's "game data updated" notice stands for a few seconds after the start-up sync.
-  await page.waitForSelector("[data-testid=data-sync]", { state: "detached", ...POLL });
   await page.evaluate(waitForStillDom, { quietMs: 400, limitMs: 15_000 });
 }
 
