@@ -106,8 +106,10 @@ def tree_cpu_seconds(root_pid: int) -> float:
 
 
 def tree_memory_mib(root_pid: int) -> tuple:
-    """PSS and RSS summed over the tree, from smaps_rollup."""
-    pss = rss = 0
+    """PSS, RSS and private (anonymous and shared-memory) PSS summed over the tree, from smaps_rollup.
+    The last leaves out file pages, whose PSS shrinks when other programs on the machine map the
+    same libraries, so it compares the two programs even on a busy machine."""
+    pss = rss = private = 0
     for pid in process_tree(root_pid):
         try:
             lines = Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines()
@@ -119,7 +121,9 @@ def tree_memory_mib(root_pid: int) -> tuple:
                 pss += int(rest.split()[0])
             elif key == "Rss":
                 rss += int(rest.split()[0])
-    return pss / 1024, rss / 1024
+            elif key in ("Pss_Anon", "Pss_Shmem"):
+                private += int(rest.split()[0])
+    return pss / 1024, rss / 1024, private / 1024
 
 
 def end_group(pid: int):
@@ -155,7 +159,7 @@ def rest_figures(tools: dict, command: list, env: dict, settle_s: float, idle_s:
     run = first_paint(tools, command, env)
     try:
         time.sleep(settle_s)
-        run["pss"], run["rss"] = tree_memory_mib(run["pid"])
+        run["pss"], run["rss"], run["private"] = tree_memory_mib(run["pid"])
         before = tree_cpu_seconds(run["pid"])
         started = time.monotonic()
         time.sleep(idle_s)
@@ -216,12 +220,12 @@ def after_every_page(program: Path, env: dict, settle_s: float) -> dict:
         time.sleep(settle_s)
         program_pid = next(pid for pid in process_tree(driver.pid)
                            if Path(f"/proc/{pid}/exe").resolve() == program.resolve())
-        pss, rss = tree_memory_mib(program_pid)
+        pss, rss, private = tree_memory_mib(program_pid)
         try:
             webdriver(port, "DELETE", base)
         except OSError:
             pass  # the driver ends the program with the session either way
-        return {"pages": len(opened), "pss": pss, "rss": rss}
+        return {"pages": len(opened), "pss": pss, "rss": rss, "private": private}
     finally:
         end_group(driver.pid)
 
@@ -290,10 +294,13 @@ def main():
     bare_pss = median("bare", "pss", rests)
     print(ratio_line("PSS at rest", median("lumenvault", "pss", rests), bare_pss, "MiB", GOALS["PSS at rest"]))
     print(ratio_line("RSS at rest", median("lumenvault", "rss", rests), median("bare", "rss", rests), "MiB"))
+    bare_private = median("bare", "private", rests)
+    print(ratio_line("private PSS at rest", median("lumenvault", "private", rests), bare_private, "MiB"))
     if pages:
         print(ratio_line(f"PSS after {pages['pages']} pages", pages["pss"], bare_pss, "MiB",
                          GOALS["PSS after every page"]))
         print(ratio_line(f"RSS after {pages['pages']} pages", pages["rss"], median("bare", "rss", rests), "MiB"))
+        print(ratio_line(f"private PSS after {pages['pages']} pages", pages["private"], bare_private, "MiB"))
     idle = median("lumenvault", "idle_cpu_percent", rests)
     print(f"{'idle CPU':<28} {idle:9.2f} %      bare {median('bare', 'idle_cpu_percent', rests):9.2f} %      "
           f"goal <= {IDLE_CPU_GOAL_PERCENT} % of a core: {'met' if idle <= IDLE_CPU_GOAL_PERCENT else 'NOT met'}")

@@ -36,6 +36,27 @@ bool addressed_to_localhost(WebKitURISchemeRequest* request) {
 
 void free_answer_bytes(gpointer data) { delete static_cast<std::string*>(data); }
 
+// The main window's web process needs about 60 MB of its own at rest. Past a third of this limit
+// WebKit drops what it only caches (unused resources, font and width caches, free malloc pages),
+// past half of it it also collects garbage and drops compiled code; it never ends the process. It
+// looks every 10 s, so a page left behind gives its memory back while the next one is open.
+constexpr guint kWebProcessMemoryLimitMb = 192;
+constexpr double kMemoryPollSeconds = 10.0;
+
+struct MemoryPressureSettingsFree {
+  void operator()(WebKitMemoryPressureSettings* settings) const { webkit_memory_pressure_settings_free(settings); }
+};
+
+GObjectPtr<WebKitWebContext> new_web_context(WebKitWebsiteDataManager* data_manager) {
+  std::unique_ptr<WebKitMemoryPressureSettings, MemoryPressureSettingsFree> memory(
+      webkit_memory_pressure_settings_new());
+  webkit_memory_pressure_settings_set_memory_limit(memory.get(), kWebProcessMemoryLimitMb);
+  webkit_memory_pressure_settings_set_poll_interval(memory.get(), kMemoryPollSeconds);
+  return GObjectPtr<WebKitWebContext>(WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager",
+                                                                      data_manager, "memory-pressure-settings",
+                                                                      memory.get(), nullptr)));
+}
+
 }  // namespace
 
 Result<std::unique_ptr<WebContext>> WebContext::create(const config::ApplicationContext& context) {
@@ -53,7 +74,7 @@ Result<std::unique_ptr<WebContext>> WebContext::create(const config::Application
   const std::string cookie_file = (web_profile_data_folder(made->profile_) / "Cookies").string();
   webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(made->data_manager_.get()),
                                                cookie_file.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
-  made->web_context_.reset(webkit_web_context_new_with_website_data_manager(made->data_manager_.get()));
+  made->web_context_ = new_web_context(made->data_manager_.get());
   WebKitWebContext* web_context = made->web_context_.get();
 
   const std::string scheme(APP_SCHEME);

@@ -5,6 +5,8 @@ import type { CommunityMetaFetcher } from "../tierLists/modeTierStats";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import type { PageProps } from "./pageProps";
 import { PAGE_IDS, type PageId } from "../components/navGroups";
+import { LoadingState } from "../components/ui";
+import { useI18n } from "../i18n/I18nContext";
 
 type PageComponent = LazyExoticComponent<ComponentType<PageProps>>;
 
@@ -123,10 +125,8 @@ export const PAGE_COMPONENTS: Readonly<Record<PageId, PageComponent>> = Object.f
   PAGE_IDS.map((page) => [page, BUILT_PAGES[page] ?? lazy(slot)]),
 ) as Record<PageId, PageComponent>;
 
+// A page's module is fetched the first time it is opened: the moment shows as a designed state.
 export function PageLoadingFallback() {
-  return (
-    <p className="tab-loading muted-text" role="status">
-      …
-    </p>
-  );
+  const { t } = useI18n();
+  return <LoadingState size="page" title={t("nav.pageLoading")} />;
 }

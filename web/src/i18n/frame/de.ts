@@ -9,6 +9,7 @@ const frameDe: Readonly<Record<keyof typeof frameEn, string>> = {
   "nav.command.close": "Schließen",
   "nav.command.placeholder": "Seite finden…",
   "nav.command.empty": "Keine Seite passt zu deiner Suche",
+  "nav.pageLoading": "Seite wird geöffnet…",
   "nav.group.play": "Spielen",
   "nav.group.intelligence": "Analyse",
   "nav.group.growth": "Fortschritt",

@@ -8,6 +8,7 @@ const frameEn = {
   "nav.command.close": "Close",
   "nav.command.placeholder": "Find a page…",
   "nav.command.empty": "No page matches your search",
+  "nav.pageLoading": "Opening the page…",
   "nav.group.play": "Play",
   "nav.group.intelligence": "Intelligence",
   "nav.group.growth": "Growth",

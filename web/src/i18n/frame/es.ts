@@ -9,6 +9,7 @@ const frameEs: Readonly<Record<keyof typeof frameEn, string>> = {
   "nav.command.close": "Cerrar",
   "nav.command.placeholder": "Buscar una página…",
   "nav.command.empty": "Ninguna página coincide con tu búsqueda",
+  "nav.pageLoading": "Abriendo la página…",
   "nav.group.play": "Jugar",
   "nav.group.intelligence": "Análisis",
   "nav.group.growth": "Progreso",

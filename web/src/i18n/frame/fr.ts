@@ -9,6 +9,7 @@ const frameFr: Readonly<Record<keyof typeof frameEn, string>> = {
   "nav.command.close": "Fermer",
   "nav.command.placeholder": "Trouver une page…",
   "nav.command.empty": "Aucune page ne correspond à votre recherche",
+  "nav.pageLoading": "Ouverture de la page…",
   "nav.group.play": "Jouer",
   "nav.group.intelligence": "Analyse",
   "nav.group.growth": "Progression",

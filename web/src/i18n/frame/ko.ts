@@ -9,6 +9,7 @@ const frameKo: Readonly<Record<keyof typeof frameEn, string>> = {
   "nav.command.close": "닫기",
   "nav.command.placeholder": "페이지 찾기…",
   "nav.command.empty": "검색과 일치하는 페이지가 없습니다",
+  "nav.pageLoading": "페이지를 여는 중…",
   "nav.group.play": "플레이",
   "nav.group.intelligence": "분석",
   "nav.group.growth": "성장",

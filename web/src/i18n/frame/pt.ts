@@ -9,6 +9,7 @@ const framePt: Readonly<Record<keyof typeof frameEn, string>> = {
   "nav.command.close": "Fechar",
   "nav.command.placeholder": "Encontrar uma página…",
   "nav.command.empty": "Nenhuma página corresponde à sua busca",
+  "nav.pageLoading": "Abrindo a página…",
   "nav.group.play": "Jogar",
   "nav.group.intelligence": "Análise",
   "nav.group.growth": "Evolução",

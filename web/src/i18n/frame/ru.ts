@@ -9,6 +9,7 @@ const frameRu: Readonly<Record<keyof typeof frameEn, string>> = {
   "nav.command.close": "Закрыть",
   "nav.command.placeholder": "Найти страницу…",
   "nav.command.empty": "Нет страниц по вашему запросу",
+  "nav.pageLoading": "Открываем страницу…",
   "nav.group.play": "Игра",
   "nav.group.intelligence": "Аналитика",
   "nav.group.growth": "Развитие",

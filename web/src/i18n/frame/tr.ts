@@ -9,6 +9,7 @@ const frameTr: Readonly<Record<keyof typeof frameEn, string>> = {
   "nav.command.close": "Kapat",
   "nav.command.placeholder": "Sayfa bul…",
   "nav.command.empty": "Aramanızla eşleşen sayfa yok",
+  "nav.pageLoading": "Sayfa açılıyor…",
   "nav.group.play": "Oyna",
   "nav.group.intelligence": "Analiz",
   "nav.group.growth": "Gelişim",
