@@ -35,6 +35,7 @@ const LAYERS = [
       "coach",
       "dashboard",
       "insights",
+      "draftReadouts",
       "companion",
       "releaseSmoke",
     ],

@@ -7,7 +7,7 @@ import { championName } from "../data/champions/catalogue";
 import type { ChampSelectPhaseState, DraftSlot, DraftState } from "../draft";
 import { finalBuildReadiness } from "../draft";
 import { Radar } from "./CompositionView";
-import type { DraftWinEstimate } from "./readouts/draftWin";
+import type { DraftWinEstimate } from "../draftReadouts/draftWin";
 import { useTranslate } from "./useTranslate";
 import { WinMeter } from "./WinMeter";
 

@@ -11,14 +11,14 @@ import type { DraftSlot, DraftState } from "../draft";
 import { CompositionView } from "./CompositionView";
 import { LaneBoard } from "./LaneBoard";
 import { PickDetailExtras } from "./PickDetailExtras";
-import type { CompAlert } from "./readouts/compositionAlerts";
-import { counterRailRows, type CounterRailRow, type SeatSynergyRow } from "./readouts/counterRail";
-import { oneDecimalFormat } from "./numberFormats";
-import type { LaneBoardRow } from "./readouts/laneBoard";
-import { laneSynergySummary } from "./readouts/laneSynergy";
-import { enemyCounterRows, type EnemyCounterRow } from "./readouts/enemyCounters";
-import { markThreshold, type AnchorRow, type MetaRow } from "./readouts/pickDeckRows";
-import type { RailFocus } from "./readouts/railFocus";
+import type { CompAlert } from "../draftReadouts/compositionAlerts";
+import { counterRailRows, type CounterRailRow, type SeatSynergyRow } from "../draftReadouts/counterRail";
+import { oneDecimalFormat } from "../draftReadouts/numberFormats";
+import type { LaneBoardRow } from "../draftReadouts/laneBoard";
+import { laneSynergySummary } from "../draftReadouts/laneSynergy";
+import { enemyCounterRows, type EnemyCounterRow } from "../draftReadouts/enemyCounters";
+import { markThreshold, type AnchorRow, type MetaRow } from "../draftReadouts/pickDeckRows";
+import type { RailFocus } from "../draftReadouts/railFocus";
 import { PickSynergyTab } from "./PickSynergyTab";
 import type { ThreatEntry } from "../insights/threatList";
 import { useTranslate } from "./useTranslate";
@@ -68,7 +68,11 @@ function Roster(props: { slots: readonly DraftSlot[]; side: string; preview: str
         const champion = slot.champion ?? (preview && slot.lane === lane ? preview : null);
         return (
           <li key={slot.lane} data-lane={slot.lane} data-champion={champion ?? ""}>
-            {champion ? <ChampionPortrait id={champion} size="sm" /> : <span className="draft-roster-empty" />}
+            {champion ? (
+              <ChampionPortrait id={champion} size="sm" />
+            ) : (
+              <span className="draft-roster-empty" />
+            )}
             <span>{champion ? championName(champion) : slot.lane}</span>
             {slot.playerLabel ? <small className="muted-text">{slot.playerLabel}</small> : null}
           </li>

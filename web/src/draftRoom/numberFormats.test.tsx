@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { render, type Rendered } from "../../test/render";
-import { numberLocaleOf } from "./numberFormats";
+import { numberLocaleOf } from "../draftReadouts/numberFormats";
 import { CounterRailList, SeatSynergyList } from "./PickDeck";
 
 let rendered: Rendered | null = null;
