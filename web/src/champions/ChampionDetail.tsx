@@ -21,7 +21,7 @@ import { buildVariantsForDraft, neutralDemoDraft } from "../championFacts/buildV
 import { duoCombosOf, masteryTipsOf } from "../championFacts/championContent";
 import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { bestTeammates, duoRecord } from "../championFacts/synergyPairs";
-import type { MetaStatRow } from "../championFacts/championStats";
+import { heroWinRate, type MetaStatRow } from "../championFacts/championStats";
 import { TrendCharts } from "./TrendCharts";
 import { useChampionCloud, useChampionTrends, type ChampionStatsClient } from "./useChampionStats";
 
@@ -47,20 +47,6 @@ const POSITION_ICONS = {
   ADC: "bottom",
   Support: "utility",
 } as const;
-
-export const MIN_HERO_GAMES = 30;
-
-/** The hero's win rate: the champion's meta row when it has a sample of at least 30 games. */
-export function heroWinRate(
-  rows: readonly MetaStatRow[],
-  champion: string,
-): { value: number; games: number } | null {
-  const info = championInfo(champion);
-  const row = rows.find((entry) => entry.championName === info.name || entry.championName === info.riotId);
-  if (!row) return null;
-  const sample = row.confidence?.sampleSize ?? row.games;
-  return sample >= MIN_HERO_GAMES ? { value: row.winRate, games: row.games } : null;
-}
 
 function useAbilities(champion: string, locale: string) {
   const [loaded, setLoaded] = useState<{ key: string; value: ChampionAbilities | null } | null>(null);

@@ -1,6 +1,7 @@
 // One-button loadout import: rune page, then item set, then summoner spells. A failed rune or item
 // step stops the steps after it; the spells alone may fail and are reported as a note.
 import { importItemSet, importRunePage, importSummonerSpells, type RunePagePayload } from "../api/imports";
+import { loadoutAllows, type GameModeKey } from "../data/gameModes";
 import { markImportChecklist } from "./importChecklist";
 import {
   itemSetPayload,
@@ -91,4 +92,31 @@ export async function runLoadoutImport(request: ImportRequest, t: Translate): Pr
     status += ` ${t("checklist.itemsMissing", { n: set.missing.length, items: set.missing.join(", ") })}`;
   if (spellsNote) status += ` ${spellsNote}`;
   return status;
+}
+
+export interface ImportGate {
+  desktop: boolean;
+  evidenceSettled: boolean;
+  aram: boolean;
+  modeKey: GameModeKey | null | undefined;
+  /** The picks are done far enough for the final build. */
+  finalReady: boolean;
+  championKey: number | null;
+}
+
+/**
+ * The import runs in the desktop shell once the evidence has settled, for a known champion on a
+ * mode that takes runes, items and spells; ARAM, Arena and Brawl need not wait for the final build.
+ */
+export function loadoutImportAllowed(gate: ImportGate): boolean {
+  const { modeKey } = gate;
+  return (
+    gate.desktop &&
+    gate.evidenceSettled &&
+    (gate.aram || modeKey === "arena" || modeKey === "brawl" || gate.finalReady) &&
+    gate.championKey !== null &&
+    loadoutAllows(modeKey, "runes") &&
+    loadoutAllows(modeKey, "items") &&
+    loadoutAllows(modeKey, "spells")
+  );
 }

@@ -15,7 +15,12 @@ import { isDesktopShell } from "../shell/presence";
 import { regionLabel } from "../stats/regions";
 import { ArchiveCard, type ArchiveActions, type ArchiveSyncLine } from "./ArchiveCard";
 import { CompliancePanel } from "./CompliancePanel";
-import { chooseProfile, masteryBoxChecked, moveMetaSlider, setMasteryFirst } from "./preferenceChanges";
+import {
+  chooseProfile,
+  masteryBoxChecked,
+  moveMetaSlider,
+  setMasteryFirst,
+} from "../prefs/preferenceChanges";
 import { CloudCard, HealthCard, type SettingsService } from "./ServiceCards";
 import { UpdateCard } from "./UpdateCard";
 import { UploadReceiptLine } from "./UploadReceiptLine";

@@ -2,6 +2,15 @@
 // the figures the opened row shows. Every field is checked, so a thin document reads as unknown.
 import type { MatchRecord } from "../archive/recordTypes";
 
+export interface TimelineClient {
+  getMatchTimeline(matchId: string): Promise<unknown>;
+}
+
+/** The statistics client's match detail and timeline; null when no service is configured. */
+export interface MatchDetailClient extends TimelineClient {
+  getMatch(matchId: string): Promise<unknown>;
+}
+
 export interface Participant {
   puuid: string;
   teamId: number;

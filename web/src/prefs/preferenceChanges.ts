@@ -1,6 +1,6 @@
 // How the settings page's profile chips, meta slider and mastery box move the three coupled
-// preferences together, and the size text of the archive card.
-import { profileDefaultBias, profileForBias, type PrefsProfile, type UserPrefs } from "../prefs/userPrefs";
+// preferences together.
+import { profileDefaultBias, profileForBias, type PrefsProfile, type UserPrefs } from "./userPrefs";
 
 type ProfileFields = Pick<UserPrefs, "profile" | "metaBias" | "preferMastery">;
 
@@ -29,9 +29,3 @@ export function setMasteryFirst(prefs: ProfileFields, checked: boolean): Profile
 
 export const masteryBoxChecked = (prefs: ProfileFields) =>
   prefs.preferMastery || prefs.profile === "personal";
-
-export function formatByteSize(bytes: number): string {
-  if (bytes < 1024) return `${bytes} B`;
-  if (bytes < 1024 * 1024) return `${Math.round(bytes / 1024)} KB`;
-  return `${(bytes / 1_048_576).toFixed(1)} MB`;
-}

@@ -1,7 +1,7 @@
 // Item values of teams and lanes, and the dragon summary, from the live roster and objectives.
-import type { LivePlayer, LiveRoster, ObjectiveEvent } from "../../api/fallbacks";
-import { itemsGold } from "../../staticData/lookups";
-import { teamSide } from "../../hud/objectiveTimers";
+import type { LivePlayer, LiveRoster, ObjectiveEvent } from "../api/fallbacks";
+import { itemsGold } from "../staticData/lookups";
+import { teamSide } from "../hud/objectiveTimers";
 
 export const LANE_ORDER = ["TOP", "JUNGLE", "MIDDLE", "BOTTOM", "UTILITY"] as const;
 

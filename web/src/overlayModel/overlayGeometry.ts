@@ -1,7 +1,9 @@
 // Sizes and anchors of the overlay zones: the scoreboard strip rows, the minimap layer and the
 // native placement request each zone sends.
-import type { OverlayPrefs, PanelPosition } from "../../sharedRecords/overlayPrefs";
-import type { OverlayZone } from "./overlayZones";
+import type { GameHudSettings, LiveRoster } from "../api/fallbacks";
+import { teamSide } from "../hud/objectiveTimers";
+import type { OverlayPrefs, PanelPosition } from "../sharedRecords/overlayPrefs";
+import { localPlayer, type OverlayZone } from "./overlayZones";
 import type { Ability } from "./skillSequence";
 
 // Fractions of the screen height, as the game lays out its hold-scoreboard panel.
@@ -109,4 +111,14 @@ export function placementFor(
       if (prefs.cardPosition && insideShell) return { kind: "pinned", size, position: prefs.cardPosition };
       return { kind: "native", corner: prefs.corner, size, offset: null };
   }
+}
+
+/** Which team the game shows in the left column, and the colour that column takes. */
+export function stripColumns(roster: LiveRoster, hud: GameHudSettings) {
+  const local = localPlayer(roster);
+  const localSide = local ? teamSide(local.team) : "blue";
+  const localOnOrder = (local?.team ?? "").toUpperCase() === "ORDER";
+  const left: "red" | "blue" = hud.mirrored_scoreboard && local && !localOnOrder ? "red" : "blue";
+  const leftColour: "red" | "blue" = hud.relative_team_colors ? localSide : left;
+  return { left, right: left === "blue" ? ("red" as const) : ("blue" as const), leftColour };
 }

@@ -1,5 +1,5 @@
 // What the minimap layer holds: the objective timers at their map points and the jungle route.
-import type { LiveGameSnapshot } from "../../api/fallbacks";
+import type { LiveGameSnapshot } from "../api/fallbacks";
 import {
   aramRelicTimers,
   currentRouteStep,
@@ -9,9 +9,9 @@ import {
   teamSide,
   type JungleRouteStep,
   type MapTimerPoint,
-} from "../../hud/objectiveTimers";
-import type { OverlayPrefs } from "../../sharedRecords/overlayPrefs";
-import type { LaneName } from "../../sharedRecords/windowSignals";
+} from "../hud/objectiveTimers";
+import type { OverlayPrefs } from "../sharedRecords/overlayPrefs";
+import type { LaneName } from "../sharedRecords/windowSignals";
 import { localPlayer, mapParts } from "./overlayZones";
 
 export interface MapContent {

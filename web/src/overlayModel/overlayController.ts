@@ -10,17 +10,17 @@ import {
   type GameHudSettings,
   type LiveGameSnapshot,
   type ObjectiveEvent,
-} from "../../api/fallbacks";
-import { getHudSettings, getLiveHudData, logHudMetrics } from "../../api/hud";
-import { getGameflowPhase } from "../../api/leagueClient";
-import { isScoreboardKeyHeld } from "../../api/shellCommands";
-import { setOverlayShown } from "../../api/windows";
-import { hasGoldTable } from "../../staticData/lookups";
-import { loadStaticData } from "../../staticData/loader";
-import { HUD_ROLE_KEY, readHudRole } from "../../sharedRecords/sessionRecords";
-import { OVERLAY_PREFS_KEY, loadOverlayPrefs, type OverlayPrefs } from "../../sharedRecords/overlayPrefs";
-import type { LaneName } from "../../sharedRecords/windowSignals";
-import { browserStorage, readText } from "../../storage/storageLike";
+} from "../api/fallbacks";
+import { getHudSettings, getLiveHudData, logHudMetrics } from "../api/hud";
+import { getGameflowPhase } from "../api/leagueClient";
+import { isScoreboardKeyHeld } from "../api/shellCommands";
+import { setOverlayShown } from "../api/windows";
+import { hasGoldTable } from "../staticData/lookups";
+import { loadStaticData } from "../staticData/loader";
+import { HUD_ROLE_KEY, readHudRole } from "../sharedRecords/sessionRecords";
+import { OVERLAY_PREFS_KEY, loadOverlayPrefs, type OverlayPrefs } from "../sharedRecords/overlayPrefs";
+import type { LaneName } from "../sharedRecords/windowSignals";
+import { browserStorage, readText } from "../storage/storageLike";
 import {
   hudSettingsSignature,
   objectivesSignature,

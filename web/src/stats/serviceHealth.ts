@@ -1,6 +1,6 @@
 // The settings page's check of the statistics service: GET /health under the statistics client's
 // own time limit, so a service that never answers shows as failed instead of checking for ever.
-import { REQUEST_TIMEOUT_MS } from "../stats/requestCore";
+import { REQUEST_TIMEOUT_MS } from "./requestCore";
 
 export type HealthVerdict =
   | { state: "ok"; detailKey: "settings.health.okDetail" }

@@ -1,8 +1,8 @@
 // The ability to level next, from a champion's skill order laid over the 18 levels.
-import type { LiveOverlayState } from "../../api/fallbacks";
-import { skillOrderFor } from "../../buildSets/skills";
-import { championIdByName } from "../../data/champions/catalogue";
-import type { LaneName } from "../../sharedRecords/windowSignals";
+import type { LiveOverlayState } from "../api/fallbacks";
+import { skillOrderFor } from "../buildSets/skills";
+import { championIdByName } from "../data/champions/catalogue";
+import type { LaneName } from "../sharedRecords/windowSignals";
 
 export type Ability = "Q" | "W" | "E" | "R";
 

@@ -1,10 +1,10 @@
 // Which champion, mode and build the relic window follows: the live match when it names a
 // champion, else the relic context the draft room left.
-import { championIdByName } from "../../data/champions/catalogue";
-import { gameModeProfile } from "../../data/gameModes";
-import type { AnvilPlan } from "../../powers/anvilStrip";
-import type { RelicContext } from "../../powers/relicContext";
-import type { PowersContext } from "../../powers/relicLoop";
+import { championIdByName } from "../data/champions/catalogue";
+import { gameModeProfile } from "../data/gameModes";
+import type { AnvilPlan } from "./anvilStrip";
+import type { RelicContext } from "./relicContext";
+import type { PowersContext } from "./relicLoop";
 
 export interface RelicSelection {
   champion: string;

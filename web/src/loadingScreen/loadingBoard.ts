@@ -1,9 +1,9 @@
 // What the scouting board derives from the finished draft: the local champion and lane
 // opponent, the mode channel, the players to scout, and each team's cards in role order.
-import type { MatchRecord } from "../../archive/recordTypes";
-import { modeOfQueue } from "../../data/queueCatalog";
-import type { DraftSlot, DraftState } from "../../draft/types";
-import { LANES, type LaneName } from "../../sharedRecords/windowSignals";
+import type { MatchRecord } from "../archive/recordTypes";
+import { modeOfQueue } from "../data/queueCatalog";
+import type { DraftSlot, DraftState } from "../draft/types";
+import { LANES, type LaneName } from "../sharedRecords/windowSignals";
 
 export type ModeChannel = "sr" | "aram";
 

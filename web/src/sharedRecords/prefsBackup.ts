@@ -1,6 +1,6 @@
 // The preferences backup sent to the statistics service, and its restore into web storage.
 import { loadUserPrefs, writeUserPrefs } from "../prefs/userPrefs";
-import { loadChampionPool, saveChampionPool, type ChampionPool } from "../sharedRecords/sessionRecords";
+import { loadChampionPool, saveChampionPool, type ChampionPool } from "./sessionRecords";
 
 export const PREFS_BACKUP_KEYS = [
   "region",

@@ -5,14 +5,20 @@ import {
   type LiveGameSnapshot,
   type LiveOverlayState,
   type LivePlayer,
-} from "../../api/fallbacks";
-import { applyItemIndex, resetItemTables } from "../../staticData/itemTables";
-import { DEFAULT_OVERLAY_PREFS, type OverlayPrefs } from "../../sharedRecords/overlayPrefs";
-import { mapLayerSide, mapPanelWidth, placedSize, placementFor, stripRows } from "./overlayGeometry";
+} from "../api/fallbacks";
+import { applyItemIndex, resetItemTables } from "../staticData/itemTables";
+import { DEFAULT_OVERLAY_PREFS, type OverlayPrefs } from "../sharedRecords/overlayPrefs";
+import {
+  mapLayerSide,
+  mapPanelWidth,
+  placedSize,
+  placementFor,
+  stripColumns,
+  stripRows,
+} from "./overlayGeometry";
 import { dragonSummary, teamValues } from "./overlayValues";
 import { shouldShow, zoneHasContent, zoneOfSearch, type OverlayZone } from "./overlayZones";
 import { nextAbility, skillSequence } from "./skillSequence";
-import { stripColumns } from "./TabZone";
 
 const prefs = (patch: Partial<OverlayPrefs> = {}): OverlayPrefs => ({
   ...(JSON.parse(JSON.stringify(DEFAULT_OVERLAY_PREFS)) as OverlayPrefs),

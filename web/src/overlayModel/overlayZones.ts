@@ -1,9 +1,9 @@
 // Which zone an overlay window serves, whether its module is switched on, and whether it has
 // something to show for the current match.
-import type { LiveGameSnapshot, LiveOverlayState, LiveRoster } from "../../api/fallbacks";
-import { isAramMode, isRiftMode } from "../../hud/objectiveTimers";
-import type { OverlayPrefs } from "../../sharedRecords/overlayPrefs";
-import type { LaneName } from "../../sharedRecords/windowSignals";
+import type { LiveGameSnapshot, LiveOverlayState, LiveRoster } from "../api/fallbacks";
+import { isAramMode, isRiftMode } from "../hud/objectiveTimers";
+import type { OverlayPrefs } from "../sharedRecords/overlayPrefs";
+import type { LaneName } from "../sharedRecords/windowSignals";
 
 export type OverlayZone = "card" | "skill" | "tab" | "ward" | "map";
 export type OverlayLabel = "overlay" | "overlay-skill" | "overlay-tab" | "overlay-ward" | "overlay-map";

@@ -1,12 +1,7 @@
 // Dragging the card pins it: window moves during a drag from the grip become the stored card
 // position, written once the moves have settled.
-import {
-  onOwnWindowMoved,
-  ownWindowScale,
-  setOwnWindowPosition,
-  startOwnWindowDrag,
-} from "../../api/ownWindow";
-import type { PanelPosition } from "../../sharedRecords/overlayPrefs";
+import { onOwnWindowMoved, ownWindowScale, setOwnWindowPosition, startOwnWindowDrag } from "../api/ownWindow";
+import type { PanelPosition } from "../sharedRecords/overlayPrefs";
 import type { OverlayClock } from "./overlayController";
 
 export const DRAG_WRITE_MS = 160;

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { defaultHudSettings, emptyHudSnapshot } from "../../api/fallbacks";
-import { DEFAULT_OVERLAY_PREFS, type OverlayPrefs } from "../../sharedRecords/overlayPrefs";
+import { defaultHudSettings, emptyHudSnapshot } from "../api/fallbacks";
+import { DEFAULT_OVERLAY_PREFS, type OverlayPrefs } from "../sharedRecords/overlayPrefs";
 import { INACTIVE_ROUND_MS, OverlayController, pageClock, type OverlayPorts } from "./overlayController";
 
 afterEach(() => {

@@ -1,6 +1,6 @@
 // Short texts that change only when what a zone shows or decides could change, so a live round
 // with nothing new neither re-renders nor places the window.
-import type { GameHudSettings, LiveOverlayState, LiveRoster, ObjectiveEvent } from "../../api/fallbacks";
+import type { GameHudSettings, LiveOverlayState, LiveRoster, ObjectiveEvent } from "../api/fallbacks";
 
 const orNull = <T>(value: T | undefined): T | null => (value === undefined ? null : value);
 
