@@ -33,10 +33,16 @@ const LAYERS = [
       "championFacts",
       "champSelect",
       "coach",
+      "matchHistory",
+      "playerProfile",
       "dashboard",
       "insights",
+      "draftReadouts",
       "companion",
+      "overlayModel",
+      "loadingScreen",
       "releaseSmoke",
+      "guideLessons",
     ],
   ],
   ["shared components", ["components"]],
@@ -66,6 +72,18 @@ const LAYER_OF = new Map(LAYERS.flatMap(([layer, folders]) => folders.map((folde
 const TESTS = "\\.test\\.tsx?$";
 const under = (folders) => `^src/(${folders.join("|")})/`;
 
+// A view folder holds components (.tsx), the hooks that wire them (use*.ts), style sheets and tests;
+// any other module is logic and belongs to a domain folder. The skins window's source is the one
+// exception: it only hands the window the shared gallery and the skin modules it reads.
+const VIEWS = LAYERS.find(([layer]) => layer === "views")[1];
+const VIEW_SHAPES = [
+  TESTS,
+  "\\.tsx$",
+  "/use[A-Z][^/]*\\.ts$",
+  "\\.css$",
+  "^src/views/skins/skinsWindowSource\\.ts$",
+].join("|");
+
 const upwardRules = FOLDERS.slice(0, -1).map((folder, index) => ({
   name: `above-${folder}`,
   comment: `src/${folder} (${LAYER_OF.get(folder)}) imports only from the folders ordered before it in .dependency-cruiser.cjs.`,
@@ -90,6 +108,20 @@ module.exports = {
       severity: "error",
       from: { path: "^src/[^/]+/", pathNot: `${under(FOLDERS)}|${TESTS}` },
       to: {},
+    },
+    {
+      name: "logic-in-view",
+      comment: "A view folder holds components, their hooks and styles: move this module to a domain folder.",
+      severity: "error",
+      from: { path: under(VIEWS), pathNot: VIEW_SHAPES },
+      to: {},
+    },
+    {
+      name: "logic-in-view",
+      comment: "A view folder holds components, their hooks and styles: move this module to a domain folder.",
+      severity: "error",
+      from: {},
+      to: { path: under(VIEWS), pathNot: VIEW_SHAPES },
     },
     ...upwardRules,
   ],

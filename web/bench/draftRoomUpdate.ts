@@ -19,15 +19,15 @@ import {
   setMatchupTable,
   type MatchupTable,
 } from "../src/evidence/matchupTable";
-import { panelPaths } from "../src/draftRoom/panelPaths";
-import { compositionAlerts } from "../src/draftRoom/readouts/compositionAlerts";
-import { counterRailRows } from "../src/draftRoom/readouts/counterRail";
-import { estimateDraftWin } from "../src/draftRoom/readouts/draftWin";
-import { enemyCounterRows } from "../src/draftRoom/readouts/enemyCounters";
-import { focusCounters } from "../src/draftRoom/readouts/focusCounters";
-import { laneBoardRows } from "../src/draftRoom/readouts/laneBoard";
-import { railFocus } from "../src/draftRoom/readouts/railFocus";
-import { slotAt } from "../src/draftRoom/readouts/teams";
+import { panelPaths } from "../src/draftReadouts/panelPaths";
+import { compositionAlerts } from "../src/draftReadouts/compositionAlerts";
+import { counterRailRows } from "../src/draftReadouts/counterRail";
+import { estimateDraftWin } from "../src/draftReadouts/draftWin";
+import { enemyCounterRows } from "../src/draftReadouts/enemyCounters";
+import { focusCounters } from "../src/draftReadouts/focusCounters";
+import { laneBoardRows } from "../src/draftReadouts/laneBoard";
+import { railFocus } from "../src/draftReadouts/railFocus";
+import { slotAt } from "../src/draftReadouts/teams";
 import { generatedArchive } from "../test/builds/learningFixtures";
 import { pickTurnSession } from "../test/draftSessions";
 import { installTables, mergedStats } from "./draftEngineFixture";

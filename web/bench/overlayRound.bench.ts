@@ -4,13 +4,13 @@
 import { bench, describe } from "vitest";
 import { emptyHudSnapshot, type LiveGameSnapshot } from "../src/api/fallbacks";
 import { DEFAULT_OVERLAY_PREFS, type OverlayPrefs } from "../src/sharedRecords/overlayPrefs";
-import { mapContent } from "../src/views/overlay/mapContent";
+import { mapContent } from "../src/overlayModel/mapContent";
 import {
   objectivesSignature,
   overlaySignature,
   rosterSignature,
-} from "../src/views/overlay/overlaySignatures";
-import { shouldShow, type OverlayZone } from "../src/views/overlay/overlayZones";
+} from "../src/overlayModel/overlaySignatures";
+import { shouldShow, type OverlayZone } from "../src/overlayModel/overlayZones";
 
 const POSITIONS = ["TOP", "JUNGLE", "MIDDLE", "BOTTOM", "UTILITY"];
 

@@ -9,7 +9,7 @@ import {
   filterRecords,
   goldText,
   modeColumn,
-} from "../src/history/historyRows";
+} from "../src/matchHistory/historyRows";
 
 const CHAMPION_IDS = [103, 22, 36, 222, 1, 266, 84, 12, 32, 34];
 const QUEUES = [420, 440, 450, 1700, 2400];

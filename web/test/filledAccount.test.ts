@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { matchRecordProblem } from "../src/archive/recordCheck";
 import { loadArchiveBundle } from "../src/archive/matchStore";
 import { readLpSamples } from "../src/archive/lpLedger";
-import { readClientRanked } from "../src/profile/rankedRows";
+import { readClientRanked } from "../src/playerProfile/rankedRows";
 import { recordsFromClientHistory } from "../src/archive/clientRecord";
 import { CHAMPION_ROWS } from "../src/data/champions/championTable";
 import { openArchiveWindow, type ArchiveWindow } from "./archive/archiveWindow";

@@ -1,5 +1,6 @@
 // The layer rules on a small tree: downward imports pass; an import from a folder ordered above (a
-// type-only one included), an import cycle inside one folder and a folder in no layer each fail.
+// type-only one included), an import cycle inside one folder, a folder in no layer and plain logic
+// in a view folder each fail.
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -62,6 +63,29 @@ describe("layer rules", () => {
       "a folder outside every layer",
       { "src/stray/loose.ts": 'import "../util/a";\n', "src/util/a.ts": "" },
       ["unlayered-folder src/stray/loose.ts -> src/util/a.ts"],
+    ],
+    [
+      "a view folder with a hook and a style sheet beside its component",
+      {
+        "src/ladders/page.tsx":
+          'import "../components/Badge";\nimport "./useRows";\nimport "./ladders.css";\n',
+        "src/ladders/useRows.ts": 'import "../draft/state";\n',
+        "src/ladders/ladders.css": "",
+      },
+      [],
+    ],
+    [
+      "plain logic in a view folder, reading the domain or read by its page",
+      {
+        "src/ladders/page.tsx": 'import "../components/Badge";\nimport "./rows";\nimport "./cells";\n',
+        "src/ladders/rows.ts": 'import "../draft/state";\n',
+        "src/ladders/cells.ts": "",
+      },
+      [
+        "logic-in-view src/ladders/page.tsx -> src/ladders/cells.ts",
+        "logic-in-view src/ladders/page.tsx -> src/ladders/rows.ts",
+        "logic-in-view src/ladders/rows.ts -> src/draft/state.ts",
+      ],
     ],
   ])("%s", async (_name, extra, expected) => {
     expect(await violations({ ...BASE, ...extra })).toEqual(expected);

@@ -3,7 +3,7 @@
 import type { LearnedBuilds } from "../builds/buildLearner";
 import type { CommunityDiscovery, PersonalDiscovery } from "../builds/buildDiscoveries";
 import type { CommunityAggregate } from "../builds/communityAggregate";
-import { championIdByName, championInfo } from "../data/champions/catalogue";
+import { championIdByName, championInfo, ROLE_ORDER } from "../data/champions/catalogue";
 import type { RuneChoice } from "../loadout/itemSetPayload";
 import { personaliseLoadouts, type PersonalisedPackage } from "./adaptation";
 import { itemTempoNote } from "./adaptItems";
@@ -127,3 +127,14 @@ export function bestRuneSetup(
 
 export const tempoNote = (memory: LearnedBuilds | null | undefined, champion: string): string | null =>
   itemTempoNote(memory, champion);
+
+/** Rows grouped by role in lane order, rows without a role last. */
+export function groupCreativeRows(
+  rows: readonly CreativeRow[],
+): Array<{ role: string | null; rows: CreativeRow[] }> {
+  const groups = [...ROLE_ORDER, null].map((role) => ({
+    role,
+    rows: rows.filter((row) => row.role === role),
+  }));
+  return groups.filter((group) => group.rows.length > 0);
+}

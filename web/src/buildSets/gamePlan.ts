@@ -22,8 +22,7 @@ import { modeOfDraft, roleOfDraft } from "./runePages";
 import { FIRST_BASE_TARGETS, STRONG_LANE_PUSH, junglerStyle } from "./scoringTables";
 import { summonerSpellsFor } from "./spells";
 import { tagSet, traitsOf } from "./traits";
-
-export type Translate = (key: string, vars?: Record<string, string | number>) => string;
+import type { Translate } from "../i18n/fillTemplate";
 
 export interface PickDecision {
   action: "lock" | "hover" | "consider-alternative";

@@ -1,6 +1,6 @@
 // Community statistics and 30-day trends of one champion, read from the statistics service's
 // answers; anything malformed reads as the empty state.
-import { ROLE_ORDER, type Role } from "../data/champions/catalogue";
+import { championInfo, ROLE_ORDER, type Role } from "../data/champions/catalogue";
 
 export interface MetaStatRow {
   championName: string;
@@ -215,4 +215,18 @@ export function metaStatRows(rows: ReadonlyArray<Record<string, unknown>>): Meta
     });
   }
   return out;
+}
+
+export const MIN_HERO_GAMES = 30;
+
+/** The hero's win rate: the champion's meta row when it has a sample of at least 30 games. */
+export function heroWinRate(
+  rows: readonly MetaStatRow[],
+  champion: string,
+): { value: number; games: number } | null {
+  const info = championInfo(champion);
+  const row = rows.find((entry) => entry.championName === info.name || entry.championName === info.riotId);
+  if (!row) return null;
+  const sample = row.confidence?.sampleSize ?? row.games;
+  return sample >= MIN_HERO_GAMES ? { value: row.winRate, games: row.games } : null;
 }

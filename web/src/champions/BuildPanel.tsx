@@ -13,10 +13,7 @@ import { itemName, runeIconUrl } from "../staticData/lookups";
 import type { BuildVariant } from "../championFacts/buildVariants";
 import type { CloudState } from "./useChampionStats";
 import { SkillGrid } from "./SkillGrid";
-
-const percent = (value: number) => `${(value * 100).toFixed(1)}%`;
-const grouped = (value: number) => value.toLocaleString("en-US");
-const rateTone = (rate: number) => (rate >= 0.52 ? "good" : rate < 0.48 ? "bad" : "even");
+import { percent, grouped, rateTone } from "../championFacts/figureText";
 
 function OptionView({ option }: { option: BuildVariant }) {
   const { t } = useI18n();

@@ -2,26 +2,19 @@
 // mastery tips, duo combos and trends.
 import { useEffect, useMemo, useState } from "react";
 import type { LearnedBuilds } from "../builds/buildLearner";
-import {
-  countersOf,
-  favourableMatchups,
-  type MatchupEntry,
-  type MatchupTable,
-} from "../evidence/matchupTable";
-import { Button, ChampionPortrait, Stat, StatRow } from "../components/ui";
-import { fillTemplate } from "../i18n/fillTemplate";
-import { championInfo, championName, ROLE_ORDER } from "../data/champions/catalogue";
+import type { MatchupTable } from "../evidence/matchupTable";
+import { Button } from "../components/ui";
+import { championInfo } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
-import { communityMirrorUrl } from "../config/addresses";
-import { abilityIconUrl, splashArtUrl } from "../staticData/lookups";
 import { loadChampionAbilities, type ChampionAbilities } from "../championFacts/abilities";
+import { buildVariantsForDraft, neutralDemoDraft } from "../championFacts/buildVariants";
+import { heroWinRate, type MetaStatRow } from "../championFacts/championStats";
+import type { SynergyAggregate } from "../synergy/synergyTypes";
 import { AbilityShowcase } from "./AbilityShowcase";
 import { BuildPanel } from "./BuildPanel";
-import { buildVariantsForDraft, neutralDemoDraft } from "../championFacts/buildVariants";
-import { duoCombosOf, masteryTipsOf } from "../championFacts/championContent";
-import type { SynergyAggregate } from "../synergy/synergyTypes";
-import { bestTeammates, duoRecord } from "../championFacts/synergyPairs";
-import type { MetaStatRow } from "../championFacts/championStats";
+import { ChampionHero } from "./ChampionHero";
+import { ChampionIntel } from "./ChampionIntel";
+import { DuoCombos, MasteryTips } from "./ChampionLessons";
 import { TrendCharts } from "./TrendCharts";
 import { useChampionCloud, useChampionTrends, type ChampionStatsClient } from "./useChampionStats";
 
@@ -35,31 +28,6 @@ export interface ChampionDetailProps {
   learnedBuilds: LearnedBuilds | null;
   client: ChampionStatsClient;
   onBack: () => void;
-}
-
-const percent = (value: number) => `${(value * 100).toFixed(1)}%`;
-const grouped = (value: number) => value.toLocaleString("en-US");
-const rateTone = (rate: number) => (rate >= 0.52 ? "good" : rate < 0.48 ? "bad" : "even");
-const POSITION_ICONS = {
-  Top: "top",
-  Jungle: "jungle",
-  Mid: "middle",
-  ADC: "bottom",
-  Support: "utility",
-} as const;
-
-export const MIN_HERO_GAMES = 30;
-
-/** The hero's win rate: the champion's meta row when it has a sample of at least 30 games. */
-export function heroWinRate(
-  rows: readonly MetaStatRow[],
-  champion: string,
-): { value: number; games: number } | null {
-  const info = championInfo(champion);
-  const row = rows.find((entry) => entry.championName === info.name || entry.championName === info.riotId);
-  if (!row) return null;
-  const sample = row.confidence?.sampleSize ?? row.games;
-  return sample >= MIN_HERO_GAMES ? { value: row.winRate, games: row.games } : null;
 }
 
 function useAbilities(champion: string, locale: string) {
@@ -79,43 +47,10 @@ function useAbilities(champion: string, locale: string) {
     : { loading: true, abilities: null };
 }
 
-function ChampionRows({
-  rows,
-}: {
-  rows: ReadonlyArray<{ champion: string; winRate: number; games: number }>;
-}) {
-  return (
-    <ul className="champion-rows">
-      {rows.map((row) => (
-        <li key={row.champion}>
-          <ChampionPortrait id={row.champion} size="sm" />
-          <span className="champion-rows-name" title={championName(row.champion)}>
-            {championName(row.champion)}
-          </span>
-          <span className={`rate-${rateTone(row.winRate)}`}>{percent(row.winRate)}</span>
-          <span className="muted-text">{grouped(row.games)}</span>
-        </li>
-      ))}
-    </ul>
-  );
-}
-
-function MatchupList({ title, rows }: { title: string; rows: readonly MatchupEntry[] }) {
-  return (
-    <div className="champion-matchups">
-      <h4>{title}</h4>
-      <ChampionRows rows={rows} />
-    </div>
-  );
-}
-
 export function ChampionDetail(props: ChampionDetailProps) {
   const { t, locale } = useI18n();
   const { champion, patchVersion } = props;
-  const info = championInfo(champion);
-  const role = info.role;
-  // The data age is told as of opening the page.
-  const [openedAt] = useState(() => Date.now());
+  const role = championInfo(champion).role;
   const options = useMemo(
     () => buildVariantsForDraft(champion, neutralDemoDraft(champion, patchVersion)),
     [champion, patchVersion],
@@ -124,14 +59,6 @@ export function ChampionDetail(props: ChampionDetailProps) {
   const { loading, abilities } = useAbilities(champion, locale);
   const cloud = useChampionCloud(props.client, champion, patchVersion);
   const trends = useChampionTrends(props.client, champion);
-  const goodInto = favourableMatchups(props.matchupMeta, champion, role, 10);
-  const badInto = countersOf(props.matchupMeta, champion, role, 10);
-  const teammates = bestTeammates(props.synergyMeta, champion);
-  const tips = masteryTipsOf(champion);
-  const combos = duoCombosOf(champion);
-  const stats = cloud.status === "ready" ? cloud.stats : null;
-  const firstRole = stats?.roles[0];
-  const share = (games: number) => (stats && stats.roleTotal > 0 ? games / stats.roleTotal : 0);
 
   return (
     <article
@@ -143,86 +70,13 @@ export function ChampionDetail(props: ChampionDetailProps) {
       <Button variant="quiet" className="champion-back" onClick={props.onBack}>
         {t("champions.back")}
       </Button>
-      <header className="champion-hero" style={{ backgroundImage: `url("${splashArtUrl(champion)}")` }}>
-        <div className="champion-hero-text">
-          <h1>{info.name}</h1>
-          {abilities?.title ? <p className="champion-title">{abilities.title}</p> : null}
-        </div>
-        <StatRow className="champion-hero-stats">
-          <Stat label={t("champion.hero.role")} value={t(`role.${role}`)} />
-          {winRate ? (
-            <div data-testid="hero-win-rate">
-              <Stat
-                label={t("champion.hero.winRate")}
-                value={percent(winRate.value)}
-                tone={
-                  rateTone(winRate.value) === "good"
-                    ? "good"
-                    : rateTone(winRate.value) === "bad"
-                      ? "danger"
-                      : "neutral"
-                }
-                detail={fillTemplate(t("champion.hero.games"), { n: grouped(winRate.games) }, "keep")}
-              />
-            </div>
-          ) : null}
-          {abilities?.difficulty ? (
-            <Stat label={t("champion.hero.difficulty")} value={`${abilities.difficulty}/10`} />
-          ) : null}
-        </StatRow>
-        {stats ? (
-          <div className="champion-role-strip">
-            {ROLE_ORDER.map((lane) => {
-              const entry = stats.roles.find((row) => row.role === lane);
-              const value = entry ? share(entry.games) : 0;
-              const icon = communityMirrorUrl(
-                `/latest/plugins/rcp-fe-lol-clash/global/default/assets/images/position-selector/positions/icon-position-${POSITION_ICONS[lane]}.png`,
-              );
-              return (
-                <span
-                  key={lane}
-                  className="champion-role-share"
-                  title={
-                    entry
-                      ? `${t(`role.${lane}`)} · ${percent(value)} · ${grouped(entry.games)} · ${percent(entry.wins / Math.max(1, entry.games))}`
-                      : t(`role.${lane}`)
-                  }
-                >
-                  <img src={icon} alt={t(`role.${lane}`)} width={16} height={16} />
-                  <span>{value >= 0.01 ? percent(value) : "—"}</span>
-                </span>
-              );
-            })}
-          </div>
-        ) : null}
-        {stats && firstRole ? (
-          <p className="champion-summary">
-            <span>
-              {fillTemplate(
-                t("champion.summary"),
-                {
-                  name: info.name,
-                  wr: percent(stats.wins / Math.max(1, stats.games)),
-                  games: grouped(stats.games),
-                  role: t(`role.${firstRole.role}`),
-                  share: percent(share(firstRole.games)),
-                },
-                "keep",
-              )}
-            </span>
-            <span className="muted-text">
-              {fillTemplate(
-                t("champion.dataAge"),
-                { min: Math.max(1, Math.round((openedAt - stats.computedAt) / 60_000)) },
-                "keep",
-              )}
-            </span>
-          </p>
-        ) : null}
-        <Button variant="primary" className="champion-guide-bridge" onClick={props.onOpenGuide}>
-          {t("champion.guideBridge")}
-        </Button>
-      </header>
+      <ChampionHero
+        champion={champion}
+        abilities={abilities}
+        winRate={winRate}
+        stats={cloud.status === "ready" ? cloud.stats : null}
+        onOpenGuide={props.onOpenGuide}
+      />
       <div className="champion-columns">
         <aside className="champion-side">
           <BuildPanel
@@ -232,110 +86,17 @@ export function ChampionDetail(props: ChampionDetailProps) {
             cloud={cloud}
             role={role}
           />
-          <details className="champion-panel" open>
-            <summary>
-              <span>{t("champion.intel.counters")}</span>
-            </summary>
-            {goodInto.length === 0 && badInto.length === 0 ? (
-              <p className="muted-text">{t("champion.intel.countersEmpty")}</p>
-            ) : (
-              <>
-                <MatchupList title={t("champion.intel.goodInto")} rows={goodInto} />
-                <MatchupList title={t("champion.intel.badInto")} rows={badInto} />
-              </>
-            )}
-            <p className="muted-text">{t("champion.intel.countersNote")}</p>
-          </details>
-          <details className="champion-panel" open>
-            <summary>
-              <span>{t("champion.intel.synergies")}</span>
-            </summary>
-            {teammates.length === 0 ? (
-              <p className="muted-text">{t("champion.intel.synergiesEmpty")}</p>
-            ) : (
-              <>
-                <ChampionRows
-                  rows={teammates.map((pair) => ({
-                    champion: pair.b,
-                    winRate: pair.winRate,
-                    games: pair.games,
-                  }))}
-                />
-                <p className="muted-text">{t("champion.intel.synergiesNote")}</p>
-              </>
-            )}
-          </details>
+          <ChampionIntel
+            champion={champion}
+            role={role}
+            matchupMeta={props.matchupMeta}
+            synergyMeta={props.synergyMeta}
+          />
         </aside>
         <div className="champion-main">
           <AbilityShowcase champion={champion} abilities={abilities} loading={loading} />
-          {tips.length > 0 ? (
-            <section className="champion-mastery">
-              <h3>{t("champion.mastery.title")}</h3>
-              <p className="muted-text">{t("champion.mastery.sub")}</p>
-              {tips.map((tip) => {
-                const ability = abilities?.abilities.find((entry) => entry.slot === tip.slot);
-                const icon = ability ? abilityIconUrl(ability.slot, ability.icon) : null;
-                return (
-                  <div key={`${tip.slot}-${tip.title}`} className="mastery-tip">
-                    <h4 className="mastery-head">
-                      {icon ? <img src={icon} alt="" width={28} height={28} /> : null}
-                      <span className="mastery-slot">{tip.slot}</span>
-                      <span className="mastery-ability">{tip.abilityName}</span>
-                      <span className="mastery-title">{tip.title}</span>
-                    </h4>
-                    <ol>
-                      {tip.steps.map((step) => (
-                        <li key={step}>{step}</li>
-                      ))}
-                    </ol>
-                    {tip.caution ? <p className="mastery-caution">{tip.caution}</p> : null}
-                  </div>
-                );
-              })}
-            </section>
-          ) : null}
-          {combos.length > 0 ? (
-            <section className="champion-duos">
-              <h3>{t("champion.duo.title")}</h3>
-              <p className="muted-text">{t("champion.duo.sub")}</p>
-              {combos.map((combo, index) => {
-                const record = duoRecord(props.synergyMeta, champion, role, combo.partner, combo.partnerRole);
-                return (
-                  <details key={combo.partner} className="duo-combo" open={index === 0}>
-                    <summary>
-                      <span className="duo-pair" aria-hidden="true">
-                        <ChampionPortrait id={champion} size="sm" />
-                        <ChampionPortrait id={combo.partner} size="sm" />
-                      </span>
-                      <span className="duo-partner">
-                        <strong>{championName(combo.partner)}</strong>
-                        <span className="muted-text">{t(`role.${combo.partnerRole}`)}</span>
-                      </span>
-                      {record ? (
-                        <span className="duo-record">
-                          <span>{percent(record.winRate)}</span>
-                          <span className="muted-text">
-                            {fillTemplate(t("champion.duo.games"), { n: grouped(record.games) }, "keep")}
-                          </span>
-                        </span>
-                      ) : null}
-                      <span className="duo-title">{combo.title}</span>
-                    </summary>
-                    <ol>
-                      {combo.steps.map((step) => (
-                        <li key={`${step.actor}-${step.key}-${step.text}`}>
-                          <span className={`duo-key duo-key-${step.actor}`}>{step.key}</span>
-                          <span>{step.text}</span>
-                        </li>
-                      ))}
-                    </ol>
-                    {combo.breaks ? <p className="duo-breaks">{combo.breaks}</p> : null}
-                  </details>
-                );
-              })}
-              <p className="muted-text">{t("champion.duo.sourceNote")}</p>
-            </section>
-          ) : null}
+          <MasteryTips champion={champion} abilities={abilities} />
+          <DuoCombos champion={champion} role={role} synergyMeta={props.synergyMeta} />
           <TrendCharts trends={trends} />
           <p className="muted-text">{t("champion.sourceNote")}</p>
         </div>

@@ -9,9 +9,7 @@ import {
   type ChampionTrends,
   type TrendChartData,
 } from "../championFacts/championStats";
-
-const percent = (value: number) => `${(value * 100).toFixed(1)}%`;
-const grouped = (value: number) => value.toLocaleString("en-US");
+import { percent, grouped } from "../championFacts/figureText";
 
 function TrendChart({ labelKey, data }: { labelKey: string; data: TrendChartData }) {
   const { t } = useI18n();

@@ -1,8 +1,8 @@
 // The composition radar of both teams and their damage mix bars.
 import type { DraftState } from "../draft";
-import { damageShares } from "./readouts/damageShares";
-import { RADAR_BOX, RADAR_GUIDES, radarModel, radarPoint, type RadarPoint } from "./readouts/radar";
-import { teamChampions } from "./readouts/teams";
+import { damageShares } from "../draftReadouts/damageShares";
+import { RADAR_BOX, RADAR_GUIDES, radarModel, radarPoint, type RadarPoint } from "../draftReadouts/radar";
+import { teamChampions } from "../draftReadouts/teams";
 import { useTranslate } from "./useTranslate";
 
 const polygon = (points: readonly RadarPoint[]) =>

@@ -4,7 +4,7 @@ import { usePhaseSeconds } from "../champSelect/phaseTimer";
 import { gamePatchLabel } from "../data/gamePatch";
 import { type DraftState, type ChampSelectPhaseState } from "../draft";
 import { useTranslate } from "./useTranslate";
-import { type DraftStage } from "./viewState";
+import { type DraftStage } from "../draftReadouts/roomState";
 import { WinMeter } from "./WinMeter";
 import type { DraftSuggestions } from "./useDraftSuggestions";
 

@@ -9,7 +9,7 @@ import { useI18n } from "../i18n/I18nContext";
 import { DiscoveriesPanel } from "./DiscoveriesPanel";
 import { FinalLayout } from "./FinalLayout";
 import { ModePanel } from "./ModePanel";
-import { type ChampSelectSnapshot } from "./useChampSelectState";
+import type { ChampSelectSnapshot } from "../draftReadouts/champSelectSnapshot";
 import { type DraftRoomEvidence, type DraftRoomStats } from "./useDraftRoomStats";
 import { dataAttributes } from "../components/dataAttributes";
 import "./draftRoom.css";

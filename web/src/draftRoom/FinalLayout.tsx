@@ -1,45 +1,15 @@
 // The final stage: bans and win meter, both sides around the radar, the loadout and the lane plan.
 import type { ReactNode } from "react";
 import { lanePlan } from "../buildSets/matchupPlan";
-import { partnerLane } from "../draft/lanes";
 import { ChampionPortrait } from "../components/ui";
 import { championName } from "../data/champions/catalogue";
 import type { ChampSelectPhaseState, DraftSlot, DraftState } from "../draft";
 import { finalBuildReadiness } from "../draft";
 import { Radar } from "./CompositionView";
-import type { DraftWinEstimate } from "./readouts/draftWin";
+import type { DraftWinEstimate } from "../draftReadouts/draftWin";
+import { lastPick } from "../draftReadouts/lastPick";
 import { useTranslate } from "./useTranslate";
 import { WinMeter } from "./WinMeter";
-
-export type LastPickRelation = "partner" | "ally" | "laneEnemy" | "enemy";
-
-const BOT = new Set(["ADC", "Support"]);
-
-/** The latest pick other than the player's own, and how it relates to the player. */
-export function lastPick(
-  draft: DraftState,
-  locked: string | null,
-): { slot: DraftSlot; relation: LastPickRelation } | null {
-  const role = draft.playerRole;
-  const entries = [
-    ...draft.allyTeam
-      .filter((slot) => slot.champion !== locked || locked === null)
-      .map((slot) => ({ slot, ally: true })),
-    ...draft.enemyTeam.map((slot) => ({ slot, ally: false })),
-  ].filter(({ slot }) => slot.champion && typeof slot.pickOrder === "number");
-  entries.sort((a, b) => (b.slot.pickOrder ?? 0) - (a.slot.pickOrder ?? 0));
-  const first = entries[0];
-  if (!first) return null;
-  const lane = first.slot.lane;
-  const relation: LastPickRelation = first.ally
-    ? BOT.has(role) && lane === partnerLane(role)
-      ? "partner"
-      : "ally"
-    : lane === role || (BOT.has(role) && BOT.has(lane))
-      ? "laneEnemy"
-      : "enemy";
-  return { slot: first.slot, relation };
-}
 
 function Side({ slots, side }: { slots: readonly DraftSlot[]; side: string }) {
   return (

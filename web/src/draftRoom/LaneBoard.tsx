@@ -2,9 +2,9 @@
 import { useState } from "react";
 import { ChampionPortrait } from "../components/ui";
 import { championName } from "../data/champions/catalogue";
-import { evidenceLabel } from "./readouts/evidenceLabel";
-import type { LaneBoardRow } from "./readouts/laneBoard";
-import type { LaneSynergySummary } from "./readouts/laneSynergy";
+import { evidenceLabel } from "../draftReadouts/evidenceLabel";
+import type { LaneBoardRow } from "../draftReadouts/laneBoard";
+import type { LaneSynergySummary } from "../draftReadouts/laneSynergy";
 import { useTranslate } from "./useTranslate";
 
 function Row({ row, onPin }: { row: LaneBoardRow; onPin?: (champion: string) => void }) {

@@ -9,10 +9,10 @@ import { StatAnvilStrip } from "../components/StatAnvilStrip";
 import { championName } from "../data/champions/catalogue";
 import { gameModeProfile, type GameModeKey } from "../data/gameModes";
 import type { DraftState } from "../draft";
-import { aramFit, benchRows, teamCompositionRead, type PersonalAramRecord } from "./readouts/aram";
-import { teamChampions } from "./readouts/teams";
+import { aramFit, benchRows, teamCompositionRead, type PersonalAramRecord } from "../draftReadouts/aram";
+import { teamChampions } from "../draftReadouts/teams";
 import { useTranslate } from "./useTranslate";
-import type { ModePanel as ModePanelKind } from "./viewState";
+import type { ModePanel as ModePanelKind } from "../draftReadouts/roomState";
 
 const BADGES: Record<Exclude<ModePanelKind, null>, string> = {
   aram: "aram.mode",

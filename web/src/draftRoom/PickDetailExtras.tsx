@@ -13,7 +13,7 @@ import type { DraftState } from "../draft";
 import type { ThreatEntry } from "../insights/threatList";
 import { useI18n } from "../i18n/I18nContext";
 import { resolveChampionKey } from "../data/champions/championKeys";
-import { reasonDelta, topReasons } from "./readouts/pickReasons";
+import { reasonDelta, topReasons } from "../draftReadouts/pickReasons";
 import { useTranslate } from "./useTranslate";
 
 const OPPONENTS_ASKED = 12;

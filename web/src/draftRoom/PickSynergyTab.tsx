@@ -1,14 +1,19 @@
 // The pick deck's synergy tab: a rail that shows either the patch's meta picks or the partners
 // measured beside the ally the draft focuses on. The rail follows the latest pick until the player
 // chooses a mode; that choice holds until another pick moves the focus.
-import { oneDecimalFormat } from "./numberFormats";
+import { oneDecimalFormat } from "../draftReadouts/numberFormats";
 import { useMemo, useState } from "react";
 import type { ScoredCandidate } from "../buildSets/pickScoring";
 import { ChampionPortrait } from "../components/ui";
 import { starScoreText } from "../insights/scoreFormat";
 import { championName } from "../data/champions/catalogue";
-import { META_FIRST_SHOWN, META_SHOW_MORE, type AnchorRow, type MetaRow } from "./readouts/pickDeckRows";
-import type { RailFocus } from "./readouts/railFocus";
+import {
+  META_FIRST_SHOWN,
+  META_SHOW_MORE,
+  type AnchorRow,
+  type MetaRow,
+} from "../draftReadouts/pickDeckRows";
+import type { RailFocus } from "../draftReadouts/railFocus";
 import { useTranslate } from "./useTranslate";
 
 const ANCHOR_SHOWN = 6;

@@ -1,5 +1,5 @@
 // The draft win meter: the two sides' percentages as a split bar with its confidence.
-import type { DraftWinEstimate } from "./readouts/draftWin";
+import type { DraftWinEstimate } from "../draftReadouts/draftWin";
 import { useTranslate } from "./useTranslate";
 
 export function WinMeter({ estimate }: { estimate: DraftWinEstimate }) {

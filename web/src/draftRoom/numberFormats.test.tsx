@@ -1,7 +1,8 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { render, type Rendered } from "../../test/render";
-import { numberLocaleOf } from "./numberFormats";
-import { CounterRailList, SeatSynergyList } from "./PickDeck";
+import { numberLocaleOf } from "../draftReadouts/numberFormats";
+import { SeatSynergyList } from "./PickDeck";
+import { CounterRailList } from "./PickMatchups";
 
 let rendered: Rendered | null = null;
 afterEach(() => {

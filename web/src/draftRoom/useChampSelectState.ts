@@ -5,57 +5,25 @@ import { useEffect, useRef, useState } from "react";
 import { getChampSelectStatus } from "../api/leagueClient";
 import { isDesktopShell } from "../api/invoke";
 import { setPhaseSeconds } from "../champSelect/phaseTimer";
+import { champSelectSessionKey, phaseSecondsLeft } from "../draft";
 import {
-  champSelectPhaseState,
-  champSelectSessionKey,
-  draftFromSession,
-  draftSignature,
-  phaseSecondsLeft,
-  phaseStateSignature,
-  type ChampSelectPhaseState,
-  type DraftState,
-} from "../draft";
+  EMPTY_SNAPSHOT,
+  mergeSnapshot,
+  snapshotOfSession,
+  snapshotWithoutSession,
+  type ChampSelectSnapshot,
+  type PollSettings,
+} from "../draftReadouts/champSelectSnapshot";
 import { currentLobbyKey } from "../loadout/autoPushStore";
-import { lockedChampionOf } from "./viewState";
 
 export const POLL_GAP_MS = 750;
-
-export interface ChampSelectSnapshot {
-  draft: DraftState | null;
-  meta: ChampSelectPhaseState | null;
-  lockedId: string | null;
-  lobbySessionId: string | null;
-}
-
-const EMPTY: ChampSelectSnapshot = { draft: null, meta: null, lockedId: null, lobbySessionId: null };
-
-const draftKey = (draft: DraftState | null) => (draft ? draftSignature(draft) : "");
-const metaKey = (meta: ChampSelectPhaseState | null) => (meta ? phaseStateSignature(meta) : "");
-
-/** The next state: each part replaced only when it really changed, so React sees the same objects. */
-export function mergeSnapshot(held: ChampSelectSnapshot, next: ChampSelectSnapshot): ChampSelectSnapshot {
-  const draft = draftKey(held.draft) === draftKey(next.draft) ? held.draft : next.draft;
-  const meta = metaKey(held.meta) === metaKey(next.meta) ? held.meta : next.meta;
-  const merged = { draft, meta, lockedId: next.lockedId, lobbySessionId: next.lobbySessionId };
-  return merged.draft === held.draft &&
-    merged.meta === held.meta &&
-    merged.lockedId === held.lockedId &&
-    merged.lobbySessionId === held.lobbySessionId
-    ? held
-    : merged;
-}
-
-export interface PollSettings {
-  patchVersion: () => string;
-  youLabel: () => string;
-}
 
 export function useChampSelectState(
   liveSnapshot: ChampSelectSnapshot | undefined,
   settings: PollSettings,
 ): ChampSelectSnapshot {
   const [state, setState] = useState<ChampSelectSnapshot>(() =>
-    liveSnapshot ? mergeSnapshot(EMPTY, liveSnapshot) : EMPTY,
+    liveSnapshot ? mergeSnapshot(EMPTY_SNAPSHOT, liveSnapshot) : EMPTY_SNAPSHOT,
   );
   const settingsRef = useRef(settings);
   useEffect(() => {
@@ -85,25 +53,12 @@ export function useChampSelectState(
         const raw = status.connected ? status.raw : null;
         if (raw !== null && raw !== undefined) {
           const lobby = currentLobbyKey(champSelectSessionKey(raw));
-          const draft = draftFromSession(raw, settingsRef.current.patchVersion(), {
-            youLabel: settingsRef.current.youLabel(),
-            queueId: status.queue_id ?? null,
-          });
-          const meta = champSelectPhaseState(raw);
+          const next = snapshotOfSession(raw, status, lobby, settingsRef.current);
           setPhaseSeconds(phaseSecondsLeft(raw));
-          setState((held) =>
-            mergeSnapshot(held, {
-              draft,
-              meta,
-              lockedId: lockedChampionOf(status.locked_champion_id, meta),
-              lobbySessionId: lobby,
-            }),
-          );
+          setState((held) => mergeSnapshot(held, next));
         } else {
           setPhaseSeconds(null);
-          setState((held) =>
-            held.draft || held.meta ? { ...EMPTY, lobbySessionId: held.lobbySessionId } : held,
-          );
+          setState(snapshotWithoutSession);
         }
       } catch (error) {
         console.warn("[DraftRoom] champ select poll failed:", error);

@@ -12,13 +12,14 @@ import { resolvePoolMode } from "../data/gameModes";
 import { buildDuoRecords, type DuoRecords } from "../buildSets/duo";
 import { useDeferredDerivation } from "../feeds/useDeferredDerivation";
 import type { ChampionTotals } from "../personal/summaries";
-import { archiveChampionStats, personalModeRecords, withServiceRows } from "./readouts/personalFigures";
-import type { PersonalAramRecord } from "./readouts/aram";
+import { archiveChampionStats, personalModeRecords, withServiceRows } from "../draftReadouts/personalFigures";
+import type { PersonalAramRecord } from "../draftReadouts/aram";
 import { useDraftArchive } from "./useDraftArchive";
 import { useI18n } from "../i18n/I18nContext";
 import { loadUserPrefs, USER_PREFS_KEY } from "../prefs/userPrefs";
 import { useChampionDataVersion } from "./useChampionDataVersion";
-import { useChampSelectState, type ChampSelectSnapshot } from "./useChampSelectState";
+import type { ChampSelectSnapshot } from "../draftReadouts/champSelectSnapshot";
+import { useChampSelectState } from "./useChampSelectState";
 import {
   useDraftRoomStats,
   type DraftRoomEvidence,
@@ -27,7 +28,7 @@ import {
 } from "./useDraftRoomStats";
 import { useDraftEvidence } from "./useDraftEvidence";
 import { useDraftSynergy } from "./useDraftSynergy";
-import { bannedChampions, isAramDraft, modePanelOf } from "./viewState";
+import { bannedChampions, isAramDraft, modePanelOf } from "../draftReadouts/roomState";
 import { useStorageRevision } from "./useStorageRevision";
 
 const ARCHIVE_DELAY_MS = 24;

@@ -5,16 +5,15 @@ import type { MatchRecord } from "../archive/recordTypes";
 import type { LearnedBuilds } from "../builds/buildLearning";
 import { useDeferredDerivation } from "../feeds/useDeferredDerivation";
 import { useRoomBuildEvidence } from "./useRoomBuildEvidence";
-import { customItemPool, type CustomPoolEntry } from "./loadout/customPool";
-import { communityBuildOf } from "./loadout/communityTrend";
+import { customItemPool, type CustomPoolEntry } from "../loadout/customPool";
+import { communityBuildOf } from "../loadout/communityTrend";
 import {
   FINAL_BUILD_PATH_EVENT,
   FINAL_BUILD_PATH_KEY,
   readFinalBuildPath,
 } from "../sharedRecords/buildChoiceRecords";
 import { itemPrioritiesFor } from "../buildSets/itemPriorities";
-import { type PanelPath } from "./loadout/LoadoutPanel";
-import { panelPaths } from "./panelPaths";
+import { panelPaths, type PanelPath } from "../draftReadouts/panelPaths";
 import type { DraftInputs } from "./useDraftInputs";
 import type { DraftSelection } from "./useDraftSelection";
 import { useStorageRevision } from "./useStorageRevision";

@@ -4,8 +4,8 @@ import { useMemo, useState } from "react";
 import { rankPickCandidates, weightsForSlider } from "../buildSets/pickScoring";
 import type { PersonalStat } from "../buildSets/pickScoring";
 import { loadChampionPool } from "../sharedRecords/sessionRecords";
-import { slotAt } from "./readouts/teams";
-import { draftStage, selectedChampion as selectedOf } from "./viewState";
+import { slotAt } from "../draftReadouts/teams";
+import { draftStage, selectedChampion as selectedOf } from "../draftReadouts/roomState";
 import type { DraftInputs } from "./useDraftInputs";
 
 export type DraftSelection = ReturnType<typeof useDraftSelection>;

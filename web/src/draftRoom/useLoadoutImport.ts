@@ -5,7 +5,6 @@ import { useCallback, useMemo, useRef, useState } from "react";
 import { type RunePagePayload } from "../api/imports";
 import { isDesktopShell } from "../api/invoke";
 import { championNumericKey } from "../champSelect/champSelectUtils";
-import { loadoutAllows } from "../data/gameModes";
 import { canShowFinalBuild } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { getImportChecklist, defaultChecklist } from "../loadout/importChecklist";
@@ -13,8 +12,8 @@ import { useAutoPushFeed } from "../feeds/loadoutFeeds";
 import { useChampionAggregateFeed } from "../feeds/championAggregateFeed";
 import { tierRoleOf } from "../feeds/statsFeeds";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
-import { type PanelOption } from "./loadout/LoadoutPanel";
-import { runLoadoutImport } from "./loadoutImport";
+import type { PanelOption } from "../draftReadouts/panelPaths";
+import { loadoutImportAllowed, runLoadoutImport } from "../loadout/loadoutImport";
 import { useTranslate } from "./useTranslate";
 import type { DraftInputs } from "./useDraftInputs";
 import type { DraftLoadout } from "./useDraftLoadout";
@@ -53,14 +52,14 @@ export function useLoadoutImport(inputs: DraftInputs, selection: DraftSelection,
   const finalReady = canShowFinalBuild(draft, meta);
   const championKey = championNumericKey(selected);
   const evidenceSettled = evidence.settled;
-  const importAllowed =
-    desktop &&
-    evidenceSettled &&
-    (aram || modeKey === "arena" || modeKey === "brawl" || finalReady) &&
-    championKey !== null &&
-    loadoutAllows(modeKey, "runes") &&
-    loadoutAllows(modeKey, "items") &&
-    loadoutAllows(modeKey, "spells");
+  const importAllowed = loadoutImportAllowed({
+    desktop,
+    evidenceSettled,
+    aram,
+    modeKey,
+    finalReady,
+    championKey,
+  });
   const [importBusy, setImportBusy] = useState(false);
   const importInFlight = useRef(false);
   const onImport = useCallback(

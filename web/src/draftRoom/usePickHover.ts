@@ -5,7 +5,7 @@ import { hoverChampion } from "../api/imports";
 import { isDesktopShell } from "../api/invoke";
 import { championNumericKey } from "../champSelect/champSelectUtils";
 import { useI18n } from "../i18n/I18nContext";
-import { hoverNote as hoverNoteOf } from "./viewState";
+import { hoverNote as hoverNoteOf } from "../draftReadouts/roomState";
 import type { DraftSelection } from "./useDraftSelection";
 
 export function usePickHover(selection: DraftSelection, locked: string | null) {

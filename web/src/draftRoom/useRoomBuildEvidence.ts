@@ -1,51 +1,16 @@
-// What the selected champion's build paths rest on besides the engine: the learned archive table,
-// the community's figures, the player's own played build and the best off-path item discovery.
+// Gathers what the selected champion's build paths rest on, learning in the background.
 import { useCallback, useMemo } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
-import {
-  enemyCompContext,
-  learnBuilds,
-  type CommunityAggregate,
-  type LearnedBuilds,
-  type LearnedChampion,
-} from "../builds/buildLearning";
-import {
-  communityEvidenceFor,
-  summariseArchiveBuild,
-  type ArchiveBuildSummary,
-  type CommunityEvidence,
-} from "../buildSets/buildSetEvidence";
-import {
-  bestDiscovery,
-  communityAggregateOf,
-  sameName,
-  type RoomDiscovery,
-} from "../buildSets/roomDiscovery";
-import { patchMajorMinor } from "../data/gamePatch";
+import { enemyCompContext, type LearnedBuilds } from "../builds/buildLearning";
+import { communityEvidenceFor, type ArchiveBuildSummary } from "../buildSets/buildSetEvidence";
+import { bestDiscovery, communityAggregateOf } from "../buildSets/roomDiscovery";
 import type { DraftState } from "../draft";
+import { learnedChampionOf, playedBuildOf, type RoomBuildEvidence } from "../draftReadouts/roomBuildEvidence";
 import type { CommunityMeta } from "../evidence";
 import { learnedBuildsOf, useBuildMemory } from "../feeds/buildMemory";
 import { useDeferredDerivation } from "../feeds/useDeferredDerivation";
 
 const PLAYED_DELAY_MS = 24;
-
-export interface RoomBuildEvidence {
-  learned: LearnedBuilds | null;
-  archive: LearnedChampion | null;
-  community: CommunityAggregate | null;
-  communityEvidence: CommunityEvidence | null;
-  context: string | null;
-  playedBuild: ArchiveBuildSummary | null;
-  discovery: RoomDiscovery | null;
-}
-
-function byName<T>(table: Readonly<Record<string, T>> | undefined, name: string): T | null {
-  if (!table) return null;
-  if (Object.hasOwn(table, name)) return table[name] ?? null;
-  const lower = name.toLowerCase();
-  const key = Object.keys(table).find((entry) => entry.toLowerCase() === lower);
-  return key ? (table[key] ?? null) : null;
-}
 
 /**
  * The learned table comes from the frame when it hands one over; alone, the room learns it from
@@ -74,17 +39,9 @@ export function useRoomBuildEvidence(input: {
   const learned = frameLearned === undefined ? ownLearned : frameLearned;
   const community = useMemo(() => communityAggregateOf(communityMeta), [communityMeta]);
 
-  // The build the player actually plays: the linked account's own games with the champion.
   const computePlayed = useCallback(
-    (list: readonly MatchRecord[]): ArchiveBuildSummary | null => {
-      if (!selected || !owner) return null;
-      const own = list.filter(
-        (record) => record.owner === owner && sameName(String(record.champion ?? ""), selected),
-      );
-      if (own.length === 0) return null;
-      const table = learnBuilds(own, { currentPatch: patchMajorMinor(patch), role, gameMode });
-      return summariseArchiveBuild(table, selected, role);
-    },
+    (list: readonly MatchRecord[]): ArchiveBuildSummary | null =>
+      playedBuildOf(list, { selected, owner, patch, role, gameMode }),
     [selected, owner, patch, role, gameMode],
   );
   const playedBuild = useDeferredDerivation(
@@ -95,10 +52,7 @@ export function useRoomBuildEvidence(input: {
     PLAYED_DELAY_MS,
   );
 
-  const archive = useMemo(
-    () => (learned && selected ? byName(learned.byChampion, selected) : null),
-    [learned, selected],
-  );
+  const archive = useMemo(() => learnedChampionOf(learned, selected), [learned, selected]);
   const communityEvidence = useMemo(
     () => (selected ? communityEvidenceFor(community, null, selected, role) : null),
     [community, selected, role],

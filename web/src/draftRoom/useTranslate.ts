@@ -1,9 +1,7 @@
 // Translations with their "{name}" placeholders filled, as the draft room's texts use them.
 import { useCallback } from "react";
-import { fillTemplate } from "../i18n/fillTemplate";
+import { fillTemplate, type Translate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
-
-export type Translate = (key: string, vars?: Record<string, string | number>) => string;
 
 export function useTranslate(): Translate {
   const { t } = useI18n();

@@ -6,7 +6,7 @@ import type { AccountStatus, LinkedAccount } from "../account/useAccountBook";
 import type { SettingsPageInputs } from "../settings/SettingsPage";
 import type { HomeDashboardProps } from "../home/HomeDashboard";
 import type { HistoryPanels } from "./historyPanels";
-import type { ChampSelectSnapshot } from "../draftRoom/useChampSelectState";
+import type { ChampSelectSnapshot } from "../draftReadouts/champSelectSnapshot";
 import type { DraftRoomEvidence, DraftRoomStats } from "../draftRoom/useDraftRoomStats";
 import type { MatchupTable } from "../evidence/matchupTable";
 import type { SynergyAggregate } from "../synergy/synergyTypes";

@@ -20,8 +20,8 @@ import {
   laneModuleId,
   type AcademyProgress,
   type AcademyState,
-} from "./academy";
-import { guideModule } from "./guideContent";
+} from "../guideLessons/academy";
+import { guideModule } from "../guideLessons/guideContent";
 
 export interface AcademyProps {
   onOpenModule: (moduleId: string, from: HTMLElement | null) => void;

@@ -6,8 +6,8 @@ import { useI18n } from "../i18n/I18nContext";
 import { Button, Tabs } from "../components/ui";
 import { championSquareUrl, loadingArtUrl, mapImageUrl } from "../staticData/lookups";
 import { Academy } from "./Academy";
-import { GUIDE_MODULES, guideModule, tacticCount } from "./guideContent";
-import type { GuideModule, Tactic, TacticLevel } from "./guideTypes";
+import { GUIDE_MODULES, guideModule, tacticCount } from "../guideLessons/guideContent";
+import type { GuideModule, Tactic, TacticLevel } from "../guideLessons/guideTypes";
 import { MapSketch, SettingsMock } from "./GuideVisuals";
 import "./guide.css";
 

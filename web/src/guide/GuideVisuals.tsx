@@ -2,22 +2,8 @@
 import { ImageWithFallback } from "../components/ImageWithFallback";
 import { useI18n } from "../i18n/I18nContext";
 import { mapImageUrl } from "../staticData/lookups";
-import type { MapVisual, SettingsVisual } from "./guideTypes";
-
-export const SETTINGS_TABS = ["Kısayol Tuşları", "Video", "Ses", "Arayüz", "Oyun"] as const;
-
-/** The tab whose Turkish lower-case name contains, or is contained in, the path's first real step. */
-export function activeSettingsTab(path: readonly string[]): string | null {
-  const first = path.find((step) => step !== "ESC");
-  if (!first) return null;
-  const wanted = first.toLocaleLowerCase("tr");
-  return (
-    SETTINGS_TABS.find((tab) => {
-      const name = tab.toLocaleLowerCase("tr");
-      return name.includes(wanted) || wanted.includes(name);
-    }) ?? null
-  );
-}
+import type { MapVisual, SettingsVisual } from "../guideLessons/guideTypes";
+import { activeSettingsTab, SETTINGS_TABS } from "../guideLessons/settingsTabs";
 
 export function SettingsMock({ visual }: { visual: SettingsVisual }) {
   const { t } = useI18n();

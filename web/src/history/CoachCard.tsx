@@ -2,7 +2,7 @@
 // strengths, weaknesses and goals of the coach profile.
 import type { ReactNode } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
-import { championLabel } from "./championLabel";
+import { championLabel } from "../matchHistory/championLabel";
 import { Badge, Button, Chip } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import type { ChallengeStanding } from "../dashboard/platformAlert";

@@ -3,12 +3,8 @@ import { useEffect, useState } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
 import { mapImageUrl } from "../staticData/lookups";
-import { clockText, deathPhase, deathPoints, type DeathPoint } from "./deathMap";
-import type { Participant } from "./matchDetail";
-
-export interface TimelineClient {
-  getMatchTimeline(matchId: string): Promise<unknown>;
-}
+import { clockText, deathPhase, deathPoints, type DeathPoint } from "../matchHistory/deathMap";
+import type { Participant, TimelineClient } from "../matchHistory/matchDetail";
 
 export interface DeathMapProps {
   matchId: string;

@@ -7,7 +7,6 @@ import { fillTemplate } from "../i18n/fillTemplate";
 import { queueLabelKey } from "../data/queueCatalog";
 import { useI18n } from "../i18n/I18nContext";
 import { itemIconUrlById, runeIconUrl } from "../staticData/lookups";
-import type { TimelineClient } from "./DeathMap";
 import {
   PAGE_STEP,
   ageOf,
@@ -21,17 +20,12 @@ import {
   oneDecimal,
   resultKey,
   type HistoryFilter,
-} from "./historyRows";
-import { findPlayer, participantsOf, playerFacts } from "./matchDetail";
+} from "../matchHistory/historyRows";
+import { findPlayer, participantsOf, playerFacts, type MatchDetailClient } from "../matchHistory/matchDetail";
 import { OpenedMatch, type DetailState } from "./OpenedMatch";
-import { championLabel } from "./championLabel";
+import { championLabel } from "../matchHistory/championLabel";
 import { Button, Truncate } from "../components/ui";
 import "./history.css";
-
-/** The statistics client's match detail and timeline; null when no service is configured. */
-export interface MatchDetailClient extends TimelineClient {
-  getMatch(matchId: string): Promise<unknown>;
-}
 
 export interface MatchHistoryViewProps {
   records: readonly MatchRecord[];

@@ -9,10 +9,17 @@ import { useI18n } from "../i18n/I18nContext";
 import { numberLocale } from "../tierLists/ladderFormatters";
 import { matchMarkDeltas, setOfMark } from "../marks/marksProgress";
 import { championSquareUrl, itemIconUrlById, runeIconUrl } from "../staticData/lookups";
-import { DeathMap, type TimelineClient } from "./DeathMap";
-import { minutesOf, modeColumn, oneDecimal, totalDamage } from "./historyRows";
-import { championLabel } from "./championLabel";
-import { findPlayer, openedFacts, participantsOf, teamsOf, type Participant } from "./matchDetail";
+import { DeathMap } from "./DeathMap";
+import { minutesOf, modeColumn, oneDecimal, totalDamage } from "../matchHistory/historyRows";
+import { championLabel } from "../matchHistory/championLabel";
+import {
+  findPlayer,
+  openedFacts,
+  participantsOf,
+  teamsOf,
+  type Participant,
+  type TimelineClient,
+} from "../matchHistory/matchDetail";
 
 export type DetailState = "loading" | "error" | { detail: unknown };
 

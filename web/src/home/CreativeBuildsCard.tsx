@@ -10,6 +10,7 @@ import {
   championBuildSets,
   communityCreativeRows,
   creativeRows,
+  groupCreativeRows,
   type CreativeRow,
 } from "../buildSets/creativeBuilds";
 import { keystoneIdByName } from "../data/runeIds";
@@ -17,7 +18,7 @@ import type { LearnedBuilds } from "../builds/buildLearner";
 import { annotateWithCommunity } from "../builds/buildDiscoveries";
 import type { CommunityAggregate } from "../builds/communityAggregate";
 import { fillTemplate } from "../i18n/fillTemplate";
-import { championInfo, ROLE_ORDER } from "../data/champions/catalogue";
+import { championInfo } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
 import { Button, Card, Chip, Tabs } from "../components/ui";
 import { championKeyNumber, itemSetPayload, runePageFor } from "../loadout/itemSetPayload";
@@ -34,17 +35,6 @@ export interface CreativeMemory extends Pick<LearnedBuilds, "byChampion"> {
 
 const itemLabel = (id: number | null) => (id === null ? "—" : (itemName(id) ?? `#${id}`));
 const rowKey = (row: CreativeRow) => `${row.champion}|${row.role ?? ""}|${row.slot}|${row.itemId}`;
-
-/** Rows grouped by role in lane order, rows without a role last. */
-export function groupCreativeRows(
-  rows: readonly CreativeRow[],
-): Array<{ role: string | null; rows: CreativeRow[] }> {
-  const groups = [...ROLE_ORDER, null].map((role) => ({
-    role,
-    rows: rows.filter((row) => row.role === role),
-  }));
-  return groups.filter((group) => group.rows.length > 0);
-}
 
 export function CreativeBuildsCard({
   memory,

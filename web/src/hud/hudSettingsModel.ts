@@ -111,3 +111,14 @@ export function hudBadge({ inShell, nativeEnabled, compat }: HudStatus): HudBadg
   if (available) return { key: "overlay.hudReady", tone };
   return { key: inShell ? "overlay.hudDisabled" : "overlay.hudDesktopOnly", tone };
 }
+
+/** Whether the native side's answer is a present-mode report the status badge can read. */
+export const isPresentModeInfo = (value: unknown): value is PresentModeInfo =>
+  typeof value === "object" &&
+  value !== null &&
+  typeof (value as PresentModeInfo).exclusiveFullscreen === "boolean" &&
+  typeof (value as PresentModeInfo).modeDetectionFailed === "boolean";
+
+/** Two preference records that would store the same text. */
+export const sameOverlayPrefs = (a: OverlayPrefs, b: OverlayPrefs): boolean =>
+  JSON.stringify(a) === JSON.stringify(b);

@@ -19,7 +19,13 @@ import {
   saveOverlayPrefs,
   type OverlayPrefs,
 } from "../sharedRecords/overlayPrefs";
-import { fromReadBack, layoutPayload, modulesPayload } from "../hud/hudSettingsModel";
+import {
+  fromReadBack,
+  isPresentModeInfo,
+  layoutPayload,
+  modulesPayload,
+  sameOverlayPrefs,
+} from "../hud/hudSettingsModel";
 
 export const COMPAT_POLL_MS = 10_000;
 export const READ_BACK_MS = 700;
@@ -35,14 +41,6 @@ export interface HudSettings {
   apply(next: OverlayPrefs): Promise<void>;
   toggleCalibration(): Promise<void>;
 }
-
-const isCompat = (value: unknown): value is PresentModeInfo =>
-  typeof value === "object" &&
-  value !== null &&
-  typeof (value as PresentModeInfo).exclusiveFullscreen === "boolean" &&
-  typeof (value as PresentModeInfo).modeDetectionFailed === "boolean";
-
-const sameText = (a: OverlayPrefs, b: OverlayPrefs) => JSON.stringify(a) === JSON.stringify(b);
 
 async function pushAll(prefs: OverlayPrefs): Promise<void> {
   await setNativeHudModules(modulesPayload(prefs));
@@ -86,7 +84,7 @@ export function useHudSettings(): HudSettings {
     let live = true;
     const poll = () =>
       void getNativeHudCompatibility().then((answer) => {
-        if (live && isCompat(answer)) setCompat(answer);
+        if (live && isPresentModeInfo(answer)) setCompat(answer);
       });
     poll();
     const timer = window.setInterval(poll, COMPAT_POLL_MS);
@@ -100,7 +98,7 @@ export function useHudSettings(): HudSettings {
   useEffect(() => {
     const sync = () => {
       const stored = loadOverlayPrefs();
-      if (!sameText(stored, prefsRef.current)) adopt(stored);
+      if (!sameOverlayPrefs(stored, prefsRef.current)) adopt(stored);
     };
     const onStorage = (event: StorageEvent) => {
       if (event.key === OVERLAY_PREFS_KEY) sync();
@@ -121,7 +119,7 @@ export function useHudSettings(): HudSettings {
       void getNativeHudLayout().then((layout) => {
         if (!live || layout === null) return;
         const next = fromReadBack(prefsRef.current, layout);
-        if (sameText(next, prefsRef.current)) return;
+        if (sameOverlayPrefs(next, prefsRef.current)) return;
         saveOverlayPrefs(next);
         adopt(next);
       });

@@ -1,3 +1,6 @@
+/** A translation lookup whose "{name}" placeholders are filled from `vars`. */
+export type Translate = (key: string, vars?: Record<string, string | number>) => string;
+
 /** What a "{key}" without a value turns into: empty text, or the placeholder left visible. */
 export type MissingValuePolicy = "empty" | "keep";
 

@@ -183,3 +183,8 @@ export function mergeMarksStores(local: MarksStore, native: MarksStore): MarksSt
     },
   };
 }
+
+/** The marks the player put on show, in their showcase order. */
+export function showcasedMarks(store: MarksStore | null): string[] {
+  return (store?.showcaseIds ?? []).filter((id): id is string => id !== null);
+}

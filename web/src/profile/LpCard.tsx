@@ -5,7 +5,14 @@ import { Badge, Chip, Stat } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { numberLocale } from "../tierLists/ladderFormatters";
 import { lpChangeOver } from "../personal/lpMath";
-import { chartGeometry, lpPoints, lpQueueOf, netChangeText, SOLO_QUEUE, standingText } from "./lpHistory";
+import {
+  chartGeometry,
+  lpPoints,
+  lpQueueOf,
+  netChangeText,
+  SOLO_QUEUE,
+  standingText,
+} from "../playerProfile/lpHistory";
 import "./profile.css";
 import { Card } from "./ProfileCard";
 

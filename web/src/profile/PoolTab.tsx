@@ -12,8 +12,8 @@ import {
   toggleChampionPoolEntry,
   type LaneName,
 } from "../sharedRecords";
-import { poolChampions } from "./championPool";
-import { shownWinRate } from "./rankedRows";
+import { poolChampions } from "../playerProfile/championPool";
+import { shownWinRate } from "../playerProfile/rankedRows";
 import "./profile.css";
 import { Portrait } from "./ProfileCard";
 

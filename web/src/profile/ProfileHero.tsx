@@ -6,9 +6,9 @@ import { Badge, Button } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { numberLocale } from "../tierLists/ladderFormatters";
 import { markDefinition, MARK_SETS } from "../marks/catalogue";
-import { shownWinRate, type RankedRow } from "./rankedRows";
+import { shownWinRate, type RankedRow } from "../playerProfile/rankedRows";
 import "./profile.css";
-import type { MarksStore } from "../marks/marksStore";
+import { showcasedMarks, type MarksStore } from "../marks/marksStore";
 
 export interface ProfileHeroProps {
   linked: LinkedAccount | null;
@@ -138,9 +138,4 @@ function RankEmblem({ tier }: { tier: string }) {
       onError={() => setFailed(true)}
     />
   );
-}
-
-/** The marks the player put on show, in their showcase order. */
-export function showcasedMarks(store: MarksStore | null): string[] {
-  return (store?.showcaseIds ?? []).filter((id): id is string => id !== null);
 }

@@ -8,12 +8,18 @@ import type { MatchRecord } from "../archive/recordTypes";
 import { TabPanel, Tabs } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { MarksTab } from "./MarksTab";
-import { browserTimers, type LoopTimers, type LpLedgerAccess, type OwnedSkinsSources } from "./profileLoops";
+import {
+  browserTimers,
+  type LoopTimers,
+  type LpLedgerAccess,
+  type OwnedSkinsSources,
+} from "../playerProfile/profileLoops";
 import "./profile.css";
 import { PoolTab } from "./PoolTab";
 import { useMarks } from "./useMarks";
 import { OverviewTab } from "./OverviewTab";
-import { showcasedMarks, ProfileHero } from "./ProfileHero";
+import { showcasedMarks } from "../marks/marksStore";
+import { ProfileHero } from "./ProfileHero";
 import { CLIENT_SKINS, LEDGER, useProfileLoops, type ProfileStatsClient } from "./useProfileLoops";
 
 export interface ProfileViewProps {

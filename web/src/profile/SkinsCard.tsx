@@ -7,8 +7,8 @@ import { useI18n } from "../i18n/I18nContext";
 import { numberLocale } from "../tierLists/ladderFormatters";
 import { type MarkProgress } from "../marks/marksProgress";
 import { SkinGallery } from "../components/SkinGallery";
-import { type OwnedSkinsState } from "./profileLoops";
-import { skinValue } from "./skinValue";
+import { type OwnedSkinsState } from "../playerProfile/profileLoops";
+import { skinValue } from "../playerProfile/skinValue";
 import "./profile.css";
 import { Card } from "./ProfileCard";
 

@@ -13,10 +13,10 @@ import {
   type OwnedSkinsSources,
   type OwnedSkinsState,
   type RankedSources,
-} from "./profileLoops";
-import { soloRow, type RankedRow } from "./rankedRows";
+} from "../playerProfile/profileLoops";
+import { soloRow, type RankedRow } from "../playerProfile/rankedRows";
 import "./profile.css";
-import type { MatchDetailClient } from "../history/MatchHistoryView";
+import type { MatchDetailClient } from "../matchHistory/matchDetail";
 
 export interface ProfileStatsClient extends MatchDetailClient {
   getRankedEntries(puuid: string): Promise<unknown>;

@@ -7,7 +7,7 @@ import { archiveInfo, exportArchive, type ArchiveInfo, type ExportResult } from 
 import { Button } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { isDesktopShell } from "../shell/presence";
-import { formatByteSize } from "./preferenceChanges";
+import { formatByteSize } from "../util/byteSize";
 
 export interface ArchiveSyncLine {
   syncing: boolean;

@@ -2,8 +2,8 @@
 import { useCallback, useEffect, useState } from "react";
 import { Badge, Button, Checkbox, type BadgeTone } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
-import { applyPrefsBackup, buildPrefsBackup } from "./prefsBackup";
-import { checkMakerServiceHealth, type HealthVerdict } from "./serviceHealth";
+import { applyPrefsBackup, buildPrefsBackup } from "../sharedRecords/prefsBackup";
+import { checkMakerServiceHealth, type HealthVerdict } from "../stats/serviceHealth";
 
 /** What the page needs of the statistics client. */
 export interface SettingsService {

@@ -1,22 +1,19 @@
 // The settings page of the main window: preferences, HUD corner, service checks, updates, the
 // client connection, the archive and the language, then the fair-play and privacy panel.
-import { useState, type ReactNode } from "react";
-import { setNativeHudModules } from "../api/hud";
+import type { ReactNode } from "react";
 import type { FlashKey as LearnedFlashKey } from "../builds/buildLearner";
-import { Badge, Button, Checkbox, Chip, Range } from "../components/ui";
-import { fillTemplate } from "../i18n/fillTemplate";
+import { Badge, Button } from "../components/ui";
 import type { LiveClientState } from "../liveClient/liveClient";
-import { applyEffects, applyTheme } from "../components/theme";
 import { useI18n } from "../i18n/I18nContext";
 import { LanguageSelector } from "../i18n/LanguageSelector";
-import { FLASH_KEYS, THEMES, UI_EFFECTS, USER_PREFS_PROFILES, type UserPrefs } from "../prefs/userPrefs";
-import { loadOverlayPrefs, saveOverlayPrefs, type OverlayCorner } from "../sharedRecords/overlayPrefs";
+import type { UserPrefs } from "../prefs/userPrefs";
 import { isDesktopShell } from "../shell/presence";
 import { regionLabel } from "../stats/regions";
 import { ArchiveCard, type ArchiveActions, type ArchiveSyncLine } from "./ArchiveCard";
 import { CompliancePanel } from "./CompliancePanel";
-import { chooseProfile, masteryBoxChecked, moveMetaSlider, setMasteryFirst } from "./preferenceChanges";
+import { EffectsCard, FlashKeyCard, OverlayCornerCard, ProfileCard, ThemeCard } from "./PreferenceCards";
 import { CloudCard, HealthCard, type SettingsService } from "./ServiceCards";
+import { Card, Check } from "./SettingsCard";
 import { UpdateCard } from "./UpdateCard";
 import { UploadReceiptLine } from "./UploadReceiptLine";
 import "./settings.css";
@@ -37,56 +34,6 @@ export interface SettingsPanelProps {
 type ToggleField =
   "autoPushLoadout" | "shareTelemetry" | "shareAnonMeta" | "discordPresence" | "autoStartWithSystem";
 
-const CORNERS: readonly OverlayCorner[] = ["top-left", "top-right", "bottom-left", "bottom-right"];
-
-function Card({ group, title, children }: { group: string; title: string; children: ReactNode }) {
-  return (
-    <section className="settings-card" data-group={group}>
-      <h2 className="settings-card-title">{title}</h2>
-      {children}
-    </section>
-  );
-}
-
-// A theme is chosen from small cards that show its colours, its name and what it is like.
-function ThemeChoice({
-  active,
-  onClick,
-  children,
-}: {
-  active: boolean;
-  onClick: () => void;
-  children: ReactNode;
-}) {
-  return (
-    <button type="button" className="settings-theme-choice" aria-pressed={active} onClick={onClick}>
-      {children}
-    </button>
-  );
-}
-
-function Check({
-  name,
-  checked,
-  label,
-  onChange,
-}: {
-  name: string;
-  checked: boolean;
-  label: string;
-  onChange: (checked: boolean) => void;
-}) {
-  return (
-    <Checkbox
-      className="settings-check"
-      name={name}
-      checked={checked}
-      label={label}
-      onChange={(event) => onChange(event.target.checked)}
-    />
-  );
-}
-
 function lcuBadge(state: LiveClientState): string {
   switch (state) {
     case "champ-select":
@@ -106,35 +53,7 @@ export function SettingsPanel(props: SettingsPanelProps) {
   const { prefs, onChange, liveClientState, learnedFlashKey } = props;
   const { t } = useI18n();
   const desktop = isDesktopShell();
-  const [overlay, setOverlay] = useState(loadOverlayPrefs);
   const send = (fields: Partial<UserPrefs>) => onChange({ ...prefs, ...fields });
-  const text = (key: string, values: Record<string, string | number>) => fillTemplate(t(key), values, "keep");
-
-  const chooseCorner = (corner: OverlayCorner) => {
-    const next = { ...overlay, corner };
-    setOverlay(next);
-    saveOverlayPrefs(next);
-    void setNativeHudModules({
-      cs: next.cs,
-      skill: next.skill,
-      itemValue: next.itemValue,
-      kda: next.kda,
-      winProb: next.winProb,
-      nextItem: next.nextItem,
-      objectives: next.objectives,
-      wardReminder: false,
-      benchCorner: corner,
-    });
-  };
-
-  const chooseTheme = (theme: UserPrefs["theme"]) => {
-    applyTheme(theme);
-    send({ theme });
-  };
-  const chooseEffects = (uiEffects: UserPrefs["uiEffects"]) => {
-    applyEffects(uiEffects);
-    send({ uiEffects });
-  };
 
   // A card with one preference switch, titled and labelled from its group's texts.
   const toggle = (group: string, field: ToggleField, extra?: ReactNode) => (
@@ -150,7 +69,6 @@ export function SettingsPanel(props: SettingsPanelProps) {
   );
 
   const clientGood = desktop && liveClientState !== "browser-preview" && liveClientState !== "client-closed";
-  const showLearned = learnedFlashKey !== null && learnedFlashKey.key !== prefs.flashKey;
 
   return (
     <div className="settings-page" data-page="settings">
@@ -167,44 +85,7 @@ export function SettingsPanel(props: SettingsPanelProps) {
           <p className="settings-region-label">{regionLabel(prefs.region)}</p>
           <p className="muted-text">{t("settings.region.hint")}</p>
         </Card>
-        <Card group="settings.profile" title={t("settings.profile.title")}>
-          <p className="muted-text">{t("settings.profile.hint")}</p>
-          <div className="settings-chips" data-choice="profile">
-            {USER_PREFS_PROFILES.map((profile) => (
-              <Chip
-                key={profile}
-                selected={prefs.profile === profile}
-                onClick={() => send(chooseProfile(prefs, profile))}
-              >
-                {t(`profile.${profile}`)}
-              </Chip>
-            ))}
-          </div>
-          <div className="settings-slider" data-group="settings.metaSlider">
-            <span className="settings-slider-title">{t("settings.metaSlider.title")}</span>
-            <span className="muted-text">{t("settings.metaSlider.personal")}</span>
-            <Range
-              name="metaBias"
-              min={0}
-              max={100}
-              step={5}
-              value={prefs.metaBias}
-              aria-label={t("settings.metaSlider.title")}
-              onChange={(event) => send(moveMetaSlider(prefs, Number(event.target.value)))}
-            />
-            <span className="muted-text">{t("settings.metaSlider.meta")}</span>
-            <output>{text("settings.metaSlider.value", { value: prefs.metaBias })}</output>
-          </div>
-          <div className="settings-mastery" data-group="settings.mastery">
-            <strong>{t("settings.mastery.title")}</strong>
-            <Check
-              name="preferMastery"
-              checked={masteryBoxChecked(prefs)}
-              label={t("settings.mastery.label")}
-              onChange={(checked) => send(setMasteryFirst(prefs, checked))}
-            />
-          </div>
-        </Card>
+        <ProfileCard prefs={prefs} send={send} />
         {toggle("autoPush", "autoPushLoadout")}
         <CloudCard
           service={props.service}
@@ -222,63 +103,10 @@ export function SettingsPanel(props: SettingsPanelProps) {
         )}
         {toggle("discord", "discordPresence")}
         {toggle("autostart", "autoStartWithSystem")}
-        <Card group="settings.flashKey" title={t("settings.flashKey.title")}>
-          <div className="settings-chips" data-choice="flashKey">
-            {FLASH_KEYS.map((key) => (
-              <Chip key={key} selected={prefs.flashKey === key} onClick={() => send({ flashKey: key })}>
-                {text("settings.flashKey.option", { key })}
-              </Chip>
-            ))}
-          </div>
-          {showLearned && (
-            <div className="settings-flash-learned">
-              <p>
-                {text("settings.flashKey.measured", {
-                  key: learnedFlashKey.key,
-                  n: learnedFlashKey.games,
-                  pct: Math.round(learnedFlashKey.share * 100),
-                })}
-              </p>
-              <Button size="sm" variant="primary" onClick={() => send({ flashKey: learnedFlashKey.key })}>
-                {text("settings.flashKey.apply", { key: learnedFlashKey.key })}
-              </Button>
-            </div>
-          )}
-        </Card>
-        <Card group="settings.theme" title={t("settings.theme.title")}>
-          <div className="settings-chips" data-choice="theme">
-            {THEMES.map((theme) => (
-              <ThemeChoice key={theme} active={prefs.theme === theme} onClick={() => chooseTheme(theme)}>
-                <span className="settings-theme-preview" data-theme-preview={theme} aria-hidden="true" />
-                <span className="settings-theme-name">{t(`settings.theme.${theme}`)}</span>
-                <small className="muted-text">{t(`settings.theme.${theme}.desc`)}</small>
-              </ThemeChoice>
-            ))}
-          </div>
-        </Card>
-        <Card group="settings.fx" title={t("settings.fx.title")}>
-          <div className="settings-chips" data-choice="uiEffects">
-            {UI_EFFECTS.map((effects) => (
-              <Chip
-                key={effects}
-                selected={prefs.uiEffects === effects}
-                onClick={() => chooseEffects(effects)}
-              >
-                {t(effects === "full" ? "settings.fx.effectsFull" : "settings.fx.effectsReduced")}
-              </Chip>
-            ))}
-          </div>
-        </Card>
-        <Card group="settings.overlay" title={t("settings.overlay.title")}>
-          <p className="muted-text">{t("settings.overlay.hint")}</p>
-          <div className="settings-chips" data-choice="corner">
-            {CORNERS.map((corner) => (
-              <Chip key={corner} selected={overlay.corner === corner} onClick={() => chooseCorner(corner)}>
-                {t(`overlay.corner.${corner}`)}
-              </Chip>
-            ))}
-          </div>
-        </Card>
+        <FlashKeyCard prefs={prefs} send={send} learnedFlashKey={learnedFlashKey} />
+        <ThemeCard prefs={prefs} send={send} />
+        <EffectsCard prefs={prefs} send={send} />
+        <OverlayCornerCard />
         <HealthCard baseUrl={props.service?.baseUrl ?? ""} timeoutMs={props.healthTimeoutMs} />
         <UpdateCard clientState={liveClientState} />
         <Card group="settings.lcu" title={t("settings.lcu.title")}>

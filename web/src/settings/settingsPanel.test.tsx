@@ -12,7 +12,6 @@ import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge"
 import { render, waitFor, type Rendered } from "../../test/render";
 import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
 import type { ArchiveActions } from "./ArchiveCard";
-import { formatByteSize } from "./preferenceChanges";
 import type { SettingsService } from "./ServiceCards";
 import { SettingsPanel } from "./SettingsPanel";
 
@@ -356,18 +355,5 @@ describe("archive card", () => {
     const container = await mount({ puuid: null });
     expect(container.querySelector(".settings-archive-empty")).not.toBeNull();
     expect(query<HTMLButtonElement>(container, ".settings-archive-export").disabled).toBe(true);
-  });
-});
-
-describe("byte sizes", () => {
-  it.each([
-    [0, "0 B"],
-    [1023, "1023 B"],
-    [1536, "2 KB"],
-    [1_048_575, "1024 KB"],
-    [1_048_576, "1.0 MB"],
-    [5_767_168, "5.5 MB"],
-  ])("%i bytes read %s", (bytes, text) => {
-    expect(formatByteSize(bytes)).toBe(text);
   });
 });

@@ -1,6 +1,6 @@
 // Small drafts for the read-out tables: slots by lane, champions by catalogue id.
 import type { DraftSlot, DraftState, Lane } from "../../src/draft";
-import { LANES } from "../../src/draftRoom/readouts/teams";
+import { LANES } from "../../src/draftReadouts/teams";
 
 export type TeamPicks = Partial<Record<Lane, string | [string, number]>>;
 

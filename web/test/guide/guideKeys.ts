@@ -1,7 +1,7 @@
 // Every text key the guide and the academy look up, so their packs can be checked whole.
 import { ROLE_ORDER } from "../../src/data/champions/catalogue";
-import { QUIZ, learningPath } from "../../src/guide/academy";
-import { GUIDE_MODULES } from "../../src/guide/guideContent";
+import { QUIZ, learningPath } from "../../src/guideLessons/academy";
+import { GUIDE_MODULES } from "../../src/guideLessons/guideContent";
 
 const GUIDE_KEYS = [
   "guide.title",

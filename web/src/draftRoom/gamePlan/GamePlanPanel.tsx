@@ -15,9 +15,10 @@ import {
 } from "../../components/ui";
 import { championName } from "../../data/champions/catalogue";
 import type { GamePlanReport, LaneProfile } from "../../buildSets/gamePlan";
-import { useTranslate, type Translate } from "../useTranslate";
+import type { Translate } from "../../i18n/fillTemplate";
+import { useTranslate } from "../useTranslate";
 import { DuoLine, IdentityCard, LockSummaryCard } from "./DraftInsights";
-import { localPlanText } from "./planTexts";
+import { localPlanText } from "../../draftReadouts/planTexts";
 import "./gamePlan.css";
 import type { GamePlan } from "./useGamePlan";
 

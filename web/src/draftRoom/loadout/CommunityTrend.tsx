@@ -1,9 +1,9 @@
 // The loadout panel's community trend: first item, second item and keystone most taken.
 import { useMemo } from "react";
 import { useI18n } from "../../i18n/I18nContext";
-import { numberLocaleOf, oneDecimalFormat } from "../numberFormats";
+import { numberLocaleOf, oneDecimalFormat } from "../../draftReadouts/numberFormats";
 import { useTranslate } from "../useTranslate";
-import { communityTrendRows, type CommunityBuild } from "./communityTrend";
+import { communityTrendRows, type CommunityBuild } from "../../loadout/communityTrend";
 
 export function CommunityTrend({ build }: { build: CommunityBuild | null }) {
   const t = useTranslate();

@@ -2,48 +2,24 @@
 // spells and items, a custom item order, the import checklist and the import buttons.
 import { useMemo, useState, type ReactNode } from "react";
 import { CommunityTrend } from "./CommunityTrend";
-import type { CommunityBuild } from "./communityTrend";
+import type { CommunityBuild } from "../../loadout/communityTrend";
 import type { RunePagePayload } from "../../api/imports";
-import { chooseFinalBuildPath, type EvidenceKind } from "../../builds/finalBuildPaths";
-import { highlightedItem } from "./highlightedItem";
+import { chooseFinalBuildPath } from "../../builds/finalBuildPaths";
+import type { PanelOption, PanelPath } from "../../draftReadouts/panelPaths";
+import { highlightedItem } from "../../loadout/highlightedItem";
 import { ItemToken } from "../../components/ui";
 import { useTranslate } from "../useTranslate";
-import {
-  runePageFor,
-  splitBuildSections,
-  type RecommendedBuild,
-  type RuneChoice,
-  type SkillOrderInput,
-} from "../../loadout/itemSetPayload";
+import { runePageFor, splitBuildSections } from "../../loadout/itemSetPayload";
 import { applyRuneEdit, editStateFromPage, pageFromEditState } from "../../runes/runeEdit";
 import { RuneTreeView } from "../../components/RuneTreeView";
 import { currentRuneTrees } from "../../runes/runeTrees";
 import { allItems, itemName, summonerSpellIconUrl } from "../../staticData/lookups";
-import { itemCatalogue, searchCatalogue, suggestedItemIds } from "./customItems";
-import { addCustomItem, droppedItemId, readCustomSet, writeCustomSet } from "./customSets";
-import { evidenceBadge, noteSourceKey, pathDescription, pathSourceKey, type SlotEvidence } from "./evidence";
+import { itemCatalogue, searchCatalogue, suggestedItemIds } from "../../loadout/customItems";
+import { addCustomItem, droppedItemId, readCustomSet, writeCustomSet } from "../../loadout/customSets";
+import { evidenceBadge, noteSourceKey, pathDescription, pathSourceKey } from "../../loadout/pathLabels";
 import { RuneEditorDialog } from "./RuneEditorDialog";
-import { runeEditKey, runesRow } from "./runeState";
+import { runeEditKey, runesRow } from "../../loadout/runeState";
 import { SkillGrid } from "./SkillGrid";
-
-export interface PanelOption {
-  id: string;
-  rune?: (RuneChoice & { primaryTree?: string }) | null;
-  build?: RecommendedBuild | null;
-  skillOrder?: SkillOrderInput | null;
-  summoners?: readonly [string, string] | null;
-  slotEvidence?: readonly (SlotEvidence & { index: number })[] | null;
-  personalNotes?: readonly { text: string; source: string }[] | null;
-  tags?: readonly string[] | null;
-}
-
-export interface PanelPath {
-  pathId: string;
-  labelKey: string;
-  descriptionKey: string;
-  evidence: { kind: EvidenceKind; games?: number; wins?: number };
-  option: PanelOption | null;
-}
 
 export interface CustomPoolRow {
   itemId: number;

@@ -1,65 +1,17 @@
-import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { LINKED_ACCOUNT_KEY } from "../../account/accountBook";
 import { appendMatchRecords } from "../../archive/matchStore";
 import type { MatchRecord } from "../../archive/recordTypes";
-import type { DraftSlot, DraftState } from "../../draft/types";
+import type { DraftState } from "../../draft/types";
 import ViewSlot from "../../frame/ViewSlot";
 import { LOADING_SNAPSHOT_KEY } from "../../sharedRecords/sessionRecords";
 import { RiotDataProvider } from "../../stats/RiotDataProvider";
 import { openArchiveWindow, type ArchiveWindow } from "../../../test/archive/archiveWindow";
 import { render, waitFor, type Rendered } from "../../../test/render";
 import { startFakeStatsService, type FakeStatsService } from "../../../test/stats/fakeStatsService";
-import { rankLabel, scoutLabels } from "./loadingBoard";
+import { draft, slot } from "../../../test/loadingScreen/scoutDraft";
 import { LoadingScreenView } from "./LoadingScreenView";
-import { startPhaseWatch } from "./phaseWatch";
-import { resetRankScout } from "./rankScout";
-
-const slot = (
-  lane: DraftSlot["lane"],
-  champion: string | null,
-  playerLabel?: string,
-  laneInferred = false,
-): DraftSlot => ({
-  lane,
-  champion,
-  ...(playerLabel === undefined ? {} : { playerLabel }),
-  laneInferred,
-});
-
-function draft(patch: Partial<DraftState> = {}): DraftState {
-  return {
-    patchVersion: "16.1",
-    dataSource: "computed",
-    mode: "Live Champ Select",
-    playerRole: "Mid",
-    playerRoleSource: "riot-position",
-    localIntentChampion: null,
-    championPool: [],
-    allyTeam: [
-      slot("Top", "garen", "Ally One#TR1"),
-      slot("Jungle", "vi", "Ally Two#TR1"),
-      slot("Mid", "ahri", "Me#TR1"),
-      slot("ADC", "jinx", "Ally One#TR1"),
-      slot("Support", "lulu", "  Ally Three#TR1  "),
-    ],
-    enemyTeam: [
-      slot("Top", "darius", "nohash"),
-      slot("Jungle", "sejuani", "also no hash"),
-      slot("Mid", "lux", "Enemy Mid#EUW"),
-      slot("ADC", "ashe", "Enemy Bot#EUW"),
-      slot("Support", "thresh", "Enemy Sup#EUW"),
-    ],
-    unassignedAllyChampions: [],
-    unassignedEnemyChampions: [],
-    allyTags: [],
-    enemyTags: [],
-    benchChampions: [],
-    bans: [],
-    isAram: false,
-    modeKey: "sr",
-    ...patch,
-  };
-}
+import { resetRankScout } from "../../loadingScreen/rankScout";
 
 const NOW = Date.now();
 const snapshotText = (patch: Record<string, unknown> = {}, draftPatch: Partial<DraftState> = {}) =>
@@ -71,49 +23,6 @@ const snapshotText = (patch: Record<string, unknown> = {}, draftPatch: Partial<D
     createdAt: NOW - 60_000,
     ...patch,
   });
-
-describe("loading board", () => {
-  it("scouts every other Riot ID once, without the local player and labels without #", () => {
-    expect(scoutLabels(draft(), "ahri")).toEqual([
-      "Ally One#TR1",
-      "Ally Two#TR1",
-      "Ally Three#TR1",
-      "Enemy Mid#EUW",
-      "Enemy Bot#EUW",
-      "Enemy Sup#EUW",
-    ]);
-  });
-
-  it.each([
-    [[{ queueType: "RANKED_SOLO_5x5", tier: "GOLD", rank: "II", wins: 10, losses: 8 }], "GOLD II · %56 (18)"],
-    [[{ queueType: "RANKED_SOLO_5x5", tier: "MASTER", rank: "", wins: 0 }], "MASTER"],
-    [[{ queueType: "RANKED_FLEX_SR", tier: "GOLD", rank: "I", wins: 1, losses: 1 }], null],
-    ["not a list", null],
-  ])("labels %j as %s", (entries, label) => {
-    expect(rankLabel(entries)).toBe(label);
-  });
-
-  it.each([
-    ["InProgress", 0, false],
-    ["InProgress", null, false],
-    ["InProgress", 12.5, true],
-    ["GameStart", 0, false],
-    ["EndOfGame", null, true],
-    [null, 30, false],
-  ])("phase %s with clock %s closes: %s", async (phase, clock, closes) => {
-    vi.useFakeTimers();
-    const close = vi.fn(() => Promise.resolve());
-    const stop = startPhaseWatch({
-      getPhase: () => Promise.resolve(phase),
-      getGameTime: () => Promise.resolve(clock),
-      close,
-    });
-    await vi.advanceTimersByTimeAsync(2_500);
-    stop();
-    vi.useRealTimers();
-    expect(close).toHaveBeenCalledTimes(closes ? 3 : 0);
-  });
-});
 
 describe("loading screen view", () => {
   let shown: Rendered | null = null;

@@ -21,11 +21,12 @@ import {
   roleCards,
   scoutLabels,
   type ChampionRecordCount,
-} from "./loadingBoard";
-import { startPhaseWatch } from "./phaseWatch";
-import { scoutRanks, scoutedRank, type RankClient } from "./rankScout";
+} from "../../loadingScreen/loadingBoard";
+import { startPhaseWatch } from "../../loadingScreen/phaseWatch";
+import { scoutRanks, scoutedRank, type RankClient } from "../../loadingScreen/rankScout";
 import { useLoadingRecord } from "./useLoadingRecord";
-import { usePreMatchNotes, type NotesRequest, type NotesState } from "./usePreMatchNotes";
+import type { NotesRequest } from "../../loadingScreen/preMatchNotes";
+import { usePreMatchNotes, type NotesState } from "./usePreMatchNotes";
 import "./loadingScreen.css";
 
 export interface LoadingStatsClient extends RankClient {

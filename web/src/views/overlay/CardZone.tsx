@@ -6,8 +6,14 @@ import { useI18n } from "../../i18n/I18nContext";
 import { clockText, isAramMode } from "../../hud/objectiveTimers";
 import type { OverlayPrefs } from "../../sharedRecords/overlayPrefs";
 import { championSquareUrl } from "../../staticData/lookups";
-import { dragonSummary, hasBothTeams, laneOpponent, playerValue, teamValues } from "./overlayValues";
-import { localPlayer, modeOf } from "./overlayZones";
+import {
+  dragonSummary,
+  hasBothTeams,
+  laneOpponent,
+  playerValue,
+  teamValues,
+} from "../../overlayModel/overlayValues";
+import { localPlayer, modeOf } from "../../overlayModel/overlayZones";
 
 const signed = (value: number, digits = 0) =>
   `${value > 0 ? "+" : value < 0 ? "−" : "±"}${Math.abs(value).toFixed(digits)}`;

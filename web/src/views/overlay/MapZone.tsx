@@ -2,8 +2,8 @@
 import { useI18n } from "../../i18n/I18nContext";
 import { clockText, jungleCampPoint } from "../../hud/objectiveTimers";
 import type { OverlayPrefs } from "../../sharedRecords/overlayPrefs";
-import type { MapContent } from "./mapContent";
-import { mapLayerSide, mapPanelWidth } from "./overlayGeometry";
+import type { MapContent } from "../../overlayModel/mapContent";
+import { mapLayerSide, mapPanelWidth } from "../../overlayModel/overlayGeometry";
 
 const DONE_AFTER_SEC = 15;
 

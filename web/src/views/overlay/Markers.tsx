@@ -1,6 +1,6 @@
 // The small markers: the next ability to level, and the ready trinket.
 import { useI18n } from "../../i18n/I18nContext";
-import type { Ability } from "./skillSequence";
+import type { Ability } from "../../overlayModel/skillSequence";
 
 export function SkillMarker({ ability, style }: { ability: Ability; style: "static" | "animated" }) {
   const { t } = useI18n();

@@ -14,12 +14,12 @@ import { setOwnWindowPosition, setOwnWindowSize } from "../../api/ownWindow";
 import { positionOverlay } from "../../api/windows";
 import { saveOverlayPanelPosition } from "../../sharedRecords/overlayPrefs";
 import { CardZone } from "./CardZone";
-import { followCardDrags, type CardDrag } from "./cardDrag";
+import { followCardDrags, type CardDrag } from "../../overlayModel/cardDrag";
 import { MapZone } from "./MapZone";
 import { SkillMarker, WardMarker } from "./Markers";
-import { mapContent, mapItemCount } from "./mapContent";
-import { OverlayController, pageClock, type OverlayViewState } from "./overlayController";
-import { placedSize, placementFor } from "./overlayGeometry";
+import { mapContent, mapItemCount } from "../../overlayModel/mapContent";
+import { OverlayController, pageClock, type OverlayViewState } from "../../overlayModel/overlayController";
+import { placedSize, placementFor } from "../../overlayModel/overlayGeometry";
 import { TabZone } from "./TabZone";
 import {
   isRunning,
@@ -28,8 +28,8 @@ import {
   zoneHasContent,
   zoneOfSearch,
   type OverlayZone,
-} from "./overlayZones";
-import { championSkillOrder, nextAbility } from "./skillSequence";
+} from "../../overlayModel/overlayZones";
+import { championSkillOrder, nextAbility } from "../../overlayModel/skillSequence";
 import "./overlayView.css";
 
 const currentSearch = () => (typeof window === "undefined" ? "" : window.location.search);

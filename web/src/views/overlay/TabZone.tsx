@@ -2,11 +2,9 @@
 // lane's difference on its scoreboard row.
 import type { GameHudSettings, LiveRoster } from "../../api/fallbacks";
 import { useI18n } from "../../i18n/I18nContext";
-import { teamSide } from "../../hud/objectiveTimers";
 import type { OverlayPrefs } from "../../sharedRecords/overlayPrefs";
-import { stripRows } from "./overlayGeometry";
-import { LANE_ORDER, lanePlayer, playerValue, teamValues } from "./overlayValues";
-import { localPlayer } from "./overlayZones";
+import { stripColumns, stripRows } from "../../overlayModel/overlayGeometry";
+import { LANE_ORDER, lanePlayer, playerValue, teamValues } from "../../overlayModel/overlayValues";
 
 const NUMBER = new Intl.NumberFormat("en-US", { maximumFractionDigits: 0 });
 const grouped = (value: number) => NUMBER.format(Math.round(value));
@@ -20,16 +18,6 @@ export const LANE_KEYS: Readonly<Record<(typeof LANE_ORDER)[number], string>> = 
   BOTTOM: "overlay.lane.bot",
   UTILITY: "overlay.lane.sup",
 };
-
-/** Which team the game shows in the left column, and the colour that column takes. */
-export function stripColumns(roster: LiveRoster, hud: GameHudSettings) {
-  const local = localPlayer(roster);
-  const localSide = local ? teamSide(local.team) : "blue";
-  const localOnOrder = (local?.team ?? "").toUpperCase() === "ORDER";
-  const left: "red" | "blue" = hud.mirrored_scoreboard && local && !localOnOrder ? "red" : "blue";
-  const leftColour: "red" | "blue" = hud.relative_team_colors ? localSide : left;
-  return { left, right: left === "blue" ? ("red" as const) : ("blue" as const), leftColour };
-}
 
 interface TabProps {
   roster: LiveRoster;

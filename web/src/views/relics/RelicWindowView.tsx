@@ -8,7 +8,7 @@ import { AugmentReference } from "../../components/AugmentReference";
 import { readRelicContext, subscribeRelicContext, type RelicContext } from "../../powers/relicContext";
 import { powersContext, type PowersContext } from "../../powers/relicLoop";
 import { StatAnvilStrip } from "../../components/StatAnvilStrip";
-import { relicSelection } from "./relicSelection";
+import { relicSelection } from "../../powers/relicSelection";
 import "./relicWindow.css";
 
 export const LIVE_CONTEXT_POLL_MS = 3_000;
