@@ -2,6 +2,7 @@ import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
 import { installFakeBridge, type FakeCall } from "../fakeBridge";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
+import { startMatchOnDraftPage } from "./matchStart";
 
 // Champion select: the local player on bottom locks Jinx against a Thresh.
 const SESSION = {
@@ -47,19 +48,7 @@ describe("in-game companion in the frame", () => {
     await page.goto(base);
     await page.waitForSelector(".lv-shell[data-client-state=champ-select]", POLL);
 
-    // The match starts: champion select is over and the player has bought an item off the plan.
-    await page.evaluate(() => {
-      const fake = (
-        window as unknown as { __LUMENVAULT_FAKE__: { setAnswer(cmd: string, answer: unknown): void } }
-      ).__LUMENVAULT_FAKE__;
-      fake.setAnswer("get_champ_select_status", { value: { connected: false } });
-      fake.setAnswer("get_gameflow_phase", { value: "InProgress" });
-      fake.setAnswer("get_live_game_roster", { value: { in_game: false, players: [] } });
-      fake.setAnswer("get_live_overlay_data", {
-        value: { in_game: true, champion: "Jinx", current_gold: 120, own_items: [3089] },
-      });
-    });
-    await page.click(".lv-rail-item[data-page=draft]");
+    await startMatchOnDraftPage(page);
     await page.locator(".lv-ingame[data-view=in-game-companion]").waitFor(POLL);
     return { page, errors };
   }

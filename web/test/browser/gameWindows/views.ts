@@ -3,6 +3,7 @@
 import { installFakeBridge, type FakeBridgeOptions } from "../../fakeBridge";
 import type { BrowserContext, Page } from "playwright-core";
 import { POLL } from "../chromium";
+import { startMatchOnDraftPage } from "../matchStart";
 import { MATCH_TIME, champSelect, liveMatch, loadingSnapshot, relicContext, storedSkins } from "./fakeMatch";
 
 export interface GameWindowView {
@@ -58,18 +59,7 @@ const overlay = (
 // The match starts on the draft page: champion select ends and the game is in progress.
 async function startMatch(page: Page) {
   await page.waitForSelector(".lv-shell[data-client-state=champ-select]", POLL);
-  await page.evaluate(() => {
-    const fake = (
-      window as unknown as { __LUMENVAULT_FAKE__: { setAnswer(cmd: string, answer: unknown): void } }
-    ).__LUMENVAULT_FAKE__;
-    fake.setAnswer("get_champ_select_status", { value: { connected: false } });
-    fake.setAnswer("get_gameflow_phase", { value: "InProgress" });
-    fake.setAnswer("get_live_game_roster", { value: { in_game: false, players: [] } });
-    fake.setAnswer("get_live_overlay_data", {
-      value: { in_game: true, champion: "Jinx", current_gold: 120, own_items: [3089] },
-    });
-  });
-  await page.click(".lv-rail-item[data-page=draft]");
+  await startMatchOnDraftPage(page);
   await page.waitForSelector(".lv-ingame-loadout[data-selected-path=draft_best]", POLL);
 }
 
