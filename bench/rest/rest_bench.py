@@ -190,9 +190,9 @@ def eventually(check, limit_s: float):
     return None
 
 
-def after_every_page(program: Path, env: dict, settle_s: float) -> dict:
+def after_every_page(program: Path, env: dict, settle_s: float, measure=None) -> dict:
     """Opens every page of the main window through WebKitGTK's WebDriver, waits, and measures the
-    program's tree."""
+    program's tree (and answers measure(pid of the program) as "measured" too, when given)."""
     port = int(subprocess.run([sys.executable, "-c", "import socket; s=socket.socket(); s.bind(('127.0.0.1',0));"
                                "print(s.getsockname()[1])"], capture_output=True, text=True).stdout)
     driver = subprocess.Popen(["WebKitWebDriver", f"--port={port}"], env=env, start_new_session=True,
@@ -221,11 +221,12 @@ def after_every_page(program: Path, env: dict, settle_s: float) -> dict:
         program_pid = next(pid for pid in process_tree(driver.pid)
                            if Path(f"/proc/{pid}/exe").resolve() == program.resolve())
         pss, rss, private = tree_memory_mib(program_pid)
+        measured = measure(program_pid) if measure else None
         try:
             webdriver(port, "DELETE", base)
         except OSError:
             pass  # the driver ends the program with the session either way
-        return {"pages": len(opened), "pss": pss, "rss": rss, "private": private}
+        return {"pages": len(opened), "pss": pss, "rss": rss, "private": private, "measured": measured}
     finally:
         end_group(driver.pid)
 
