@@ -4,7 +4,7 @@ import { lazy, Suspense, useState, type ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import type { CommunityAggregate } from "../builds/communityAggregate";
-import { PatchNotesCard, type PatchNotesSummary } from "./PatchNotesCard";
+import type { PatchNotesSummary } from "./PatchNotesCard";
 import type { PatchChangelog } from "../builds/patchPulse";
 import { useI18n } from "../i18n/I18nContext";
 import { LanguageSelector } from "../i18n/LanguageSelector";
@@ -33,6 +33,9 @@ import "./home.css";
 
 // The cards that learn from the archive and read the patch tables load after the first paint: the
 // dashboard shows without them, and each fills its place once its module has arrived.
+const PatchNotesCard = lazy(() =>
+  import("./PatchNotesCard").then((module) => ({ default: module.PatchNotesCard })),
+);
 const PatchPulse = lazy(() => import("./PatchPulse").then((module) => ({ default: module.PatchPulse })));
 const CreativeBuildsCard = lazy(() =>
   import("./CreativeBuildsCard").then((module) => ({ default: module.CreativeBuildsCard })),
@@ -150,13 +153,13 @@ export function HomeDashboard(props: HomeDashboardProps) {
         </aside>
       </div>
       <div className="home-patch-row">
-        {props.patchNotes ? (
-          <PatchNotesCard summary={props.patchNotes} inSync={props.patchInSync} />
-        ) : props.patchChangelog ? (
-          <Suspense fallback={null}>
+        <Suspense fallback={null}>
+          {props.patchNotes ? (
+            <PatchNotesCard summary={props.patchNotes} inSync={props.patchInSync} />
+          ) : props.patchChangelog ? (
             <PatchPulse changelog={props.patchChangelog} />
-          </Suspense>
-        ) : null}
+          ) : null}
+        </Suspense>
       </div>
       <div className="home-memory-row">
         <Suspense fallback={null}>
