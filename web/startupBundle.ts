@@ -61,7 +61,9 @@ export function startupBundleGuard(): Plugin {
       const chunks = Object.values(bundle).flatMap((output) => (output.type === "chunk" ? [output] : []));
       const late = lateModulesAtStart(chunks);
       if (late.length === 0) return;
-      const lines = late.map(({ moduleId, chunks: path }) => `  ${moduleId.replace(/^.*\/src\//, "src/")}  (${path.join(" -> ")})`);
+      const lines = late.map(
+        ({ moduleId, chunks: path }) => `  ${moduleId.replace(/^.*\/src\//, "src/")}  (${path.join(" -> ")})`,
+      );
       this.error(
         `These modules load before the first paint; import them with import() where they are first needed:\n${lines.join("\n")}`,
       );

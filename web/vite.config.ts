@@ -29,7 +29,10 @@ const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   [/\/src\/data\/runeIds\.ts$/, "runeIds"],
   // The frame reads the archive's lifecycle and the lane rules from its first frame on; the synergy
   // and build-set engines read them too. In a chunk of their own, neither engine loads with the frame.
-  [/\/src\/(archive\/(lifecycle|files|errors)|storage\/storageLike|util\/fnv1a32|draft\/lanes)\.ts$/, "frameBase"],
+  [
+    /\/src\/(archive\/(lifecycle|files|errors)|storage\/storageLike|util\/fnv1a32|draft\/lanes)\.ts$/,
+    "frameBase",
+  ],
   [/\/src\/buildSets\/matchupPlan\.ts$/, "matchupPlan"],
   [/\/src\/builds\/learning(Features|Record)\.ts$/, "learningFeatures"],
   [/\/src\/buildSets\//, "buildSets"],

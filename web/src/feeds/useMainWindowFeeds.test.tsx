@@ -1,5 +1,6 @@
 // The composed main-window feeds in a live champion select inside the shell: the lobby's advice
 // reaches the ledger once, and the chosen champion's aggregate is fetched through the shared gate.
+import { useEffect } from "react";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
 import { FINALIZED_PHASE } from "../../test/draft/phases";
@@ -109,7 +110,10 @@ describe("main-window feeds in a live lobby", () => {
     };
     let feeds: FrameFeeds | null = null;
     function Frame({ round }: { round: number }) {
-      feeds = useMainWindowFeeds(inputs(draft, provider, useBook(provider)));
+      const held = useMainWindowFeeds(inputs(draft, provider, useBook(provider)));
+      useEffect(() => {
+        feeds = held;
+      });
       return <span data-round={round} />;
     }
     rendered = await render(<Frame round={1} />);
@@ -191,7 +195,14 @@ describe("main-window feeds for the draft engine", () => {
     const draft: DraftState = { ...defaultDemoDraft(), playerRole: "ADC" };
     let feeds: FrameFeeds | null = null;
     function Frame() {
-      feeds = useMainWindowFeeds({ ...inputs(draft, provider, useBook(provider)), records, page: "draft" });
+      const held = useMainWindowFeeds({
+        ...inputs(draft, provider, useBook(provider)),
+        records,
+        page: "draft",
+      });
+      useEffect(() => {
+        feeds = held;
+      });
       return null;
     }
     rendered = await render(<Frame />);

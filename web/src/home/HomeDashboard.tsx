@@ -43,7 +43,9 @@ const CreativeBuildsCard = lazy(() =>
 const ChampionMemoryCard = lazy(() =>
   import("./MemoryCards").then((module) => ({ default: module.ChampionMemoryCard })),
 );
-const DuoSynergyCard = lazy(() => import("./MemoryCards").then((module) => ({ default: module.DuoSynergyCard })));
+const DuoSynergyCard = lazy(() =>
+  import("./MemoryCards").then((module) => ({ default: module.DuoSynergyCard })),
+);
 
 export interface HomeDashboardProps {
   /** Attributes that tell tests what the frame handed the page. */
@@ -138,7 +140,11 @@ export function HomeDashboard(props: HomeDashboardProps) {
           <ChampionGrid records={records} />
           {props.learnedBuilds ? (
             <Suspense fallback={null}>
-              <CreativeBuildsCard memory={props.learnedBuilds} cloud={props.communityMeta} records={records} />
+              <CreativeBuildsCard
+                memory={props.learnedBuilds}
+                cloud={props.communityMeta}
+                records={records}
+              />
             </Suspense>
           ) : null}
         </div>

@@ -13,11 +13,12 @@ export function afterFirstFrame(start: () => void, fallbackMs = FALLBACK_MS): ()
     start();
   };
   // A frame callback runs just before the paint; the zero-delay timer it sets runs after it.
-  const frame = typeof requestAnimationFrame === "function"
-    ? requestAnimationFrame(() => {
-        afterPaint = setTimeout(run, 0);
-      })
-    : null;
+  const frame =
+    typeof requestAnimationFrame === "function"
+      ? requestAnimationFrame(() => {
+          afterPaint = setTimeout(run, 0);
+        })
+      : null;
   const fallback = setTimeout(run, fallbackMs);
   function cancel() {
     pending = false;
