@@ -1,5 +1,6 @@
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vite";
+import { startupBundleGuard } from "./startupBundle";
 
 // Shared modules keep stable names (the page preloads them by name): libraries and the shell
 // bridge form "vendor", the command client with its mode tables "assets", the language provider
@@ -26,11 +27,17 @@ const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   [/\/src\/i18n\/(I18nContext\.tsx|en\.ts|LanguageSelector\.tsx)$/, "I18nContext"],
   [/\/src\/i18n\/(frame|builds|ladders|synergy|account)\/en\.ts$/, "I18nContext"],
   [/\/src\/data\/runeIds\.ts$/, "runeIds"],
+  // The frame reads the archive's lifecycle and the lane rules from its first frame on; the synergy
+  // and build-set engines read them too. In a chunk of their own, neither engine loads with the frame.
+  [
+    /\/src\/(archive\/(lifecycle|files|errors)|storage\/storageLike|util\/fnv1a32|draft\/lanes)\.ts$/,
+    "frameBase",
+  ],
   [/\/src\/buildSets\/matchupPlan\.ts$/, "matchupPlan"],
   [/\/src\/builds\/learning(Features|Record)\.ts$/, "learningFeatures"],
   [/\/src\/buildSets\//, "buildSets"],
-  // The lane, rounding and matchup-table modules the engine is built on load with it.
-  [/\/src\/(draft\/lanes|util\/rounding|evidence\/(matchupTable|sliceReader|statsMerge))\.ts$/, "buildSets"],
+  // The rounding and matchup-table modules the engine is built on load with it.
+  [/\/src\/(util\/rounding|evidence\/(matchupTable|sliceReader|statsMerge))\.ts$/, "buildSets"],
   // The synergy logic is one module whatever page or window loads it first.
   [/\/src\/synergy\/[^/]+\.ts$/, "synergyMeta"],
 ];
@@ -47,7 +54,7 @@ const buildSetting = (name: string) => JSON.stringify(process.env[name] ?? "");
 
 export default defineConfig({
   base: "/",
-  plugins: [react()],
+  plugins: [react(), startupBundleGuard()],
   define: {
     __LV_STATS_URL__: buildSetting("LV_STATS_URL"),
     __LV_STATS_TOKEN__: buildSetting("LV_STATS_TOKEN"),

@@ -1,6 +1,5 @@
-// The account book and the statistics service's figures for the player's role and region, which
-// the home, draft, profile and settings pages share.
-import { useAccountBook } from "../account/useAccountBook";
+// The statistics service's figures for the player's role and region, which the home, draft, profile
+// and settings pages share, next to the account book the frame keeps.
 import {
   tierRoleOf,
   useChampionStatsFeed,
@@ -11,14 +10,8 @@ import {
 import type { FeedInputs } from "./feedInputs";
 
 export function useAccountStatsFeeds(inputs: FeedInputs) {
-  const { draft, prefs, service } = inputs;
+  const { draft, prefs, service, account } = inputs;
   const tierRole = tierRoleOf(draft.playerRole);
-  const account = useAccountBook({
-    service,
-    preferenceRegion: prefs.region,
-    changePreferenceRegion: inputs.changePreferenceRegion,
-    moveArchiveOwner: inputs.moveArchiveOwner,
-  });
   const linked = account.linked !== null;
   const championStats = useChampionStatsFeed(service, tierRole, prefs.region, inputs.loadDataVersion);
   const patchStrength = usePatchStrengthFeed(service, inputs.loadDataVersion);

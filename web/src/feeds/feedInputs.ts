@@ -1,9 +1,10 @@
 // What the main window hands its feeds: read by every group of feeds, so it lives apart from the
 // hook that calls them.
 import type { AccountService } from "../account/accountFlows";
+import type { AccountBookState } from "../account/useAccountBook";
 import type { MatchRecord } from "../archive/recordTypes";
 import type { ChampSelectPhaseState, DraftState } from "../draft";
-import type { UserPrefs, RegionId } from "../prefs/userPrefs";
+import type { UserPrefs } from "../prefs/userPrefs";
 import type { GameSession } from "../presence/presenceDriver";
 import type { LiveClientState } from "../liveClient/liveClient";
 import type { StatsFeedService } from "./statsFeeds";
@@ -38,10 +39,10 @@ export interface FeedInputs {
   /** The page language, for the relic rows' augment names. */
   locale?: string;
   loadDataVersion: () => Promise<string>;
-  changePreferenceRegion(region: RegionId): void;
-  moveArchiveOwner(from: string, to: string): Promise<number>;
   /** The statistics service's coaching reads, or null when it is not configured. */
   coachService?: CoachingService | null;
   /** The match the history page has expanded. */
   expandedMatchId?: string | null;
+  /** The account book, which the frame reads from its first frame on. */
+  account: AccountBookState;
 }

@@ -1,11 +1,13 @@
 // The composed main-window feeds in a live champion select inside the shell: the lobby's advice
 // reaches the ledger once, and the chosen champion's aggregate is fetched through the shared gate.
+import { useEffect } from "react";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
 import { FINALIZED_PHASE } from "../../test/draft/phases";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
 import { selectAccount, upsertAccount } from "../account/accountBook";
+import { useAccountBook, type AccountBookState } from "../account/useAccountBook";
 import { readAdvice } from "../archive/adviceLedger";
 import { defaultDemoDraft, type DraftState } from "../draft";
 import { DEFAULT_USER_PREFS } from "../prefs/userPrefs";
@@ -51,7 +53,7 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-function inputs(draft: DraftState, provider: RiotDataProvider): FeedInputs {
+function inputs(draft: DraftState, provider: RiotDataProvider, account: AccountBookState): FeedInputs {
   return {
     desktop: true,
     page: "home",
@@ -69,9 +71,18 @@ function inputs(draft: DraftState, provider: RiotDataProvider): FeedInputs {
     t: (key) => key,
     service: provider,
     loadDataVersion: async () => "16.16.1",
+    account,
+  };
+}
+
+/** The account book as the frame keeps it beside the feeds. */
+function useBook(provider: RiotDataProvider): AccountBookState {
+  return useAccountBook({
+    service: provider,
+    preferenceRegion: "euw1",
     changePreferenceRegion: () => undefined,
     moveArchiveOwner: async () => 0,
-  };
+  });
 }
 
 describe("main-window feeds in a live lobby", () => {
@@ -99,7 +110,10 @@ describe("main-window feeds in a live lobby", () => {
     };
     let feeds: FrameFeeds | null = null;
     function Frame({ round }: { round: number }) {
-      feeds = useMainWindowFeeds(inputs(draft, provider));
+      const held = useMainWindowFeeds(inputs(draft, provider, useBook(provider)));
+      useEffect(() => {
+        feeds = held;
+      });
       return <span data-round={round} />;
     }
     rendered = await render(<Frame round={1} />);
@@ -181,7 +195,14 @@ describe("main-window feeds for the draft engine", () => {
     const draft: DraftState = { ...defaultDemoDraft(), playerRole: "ADC" };
     let feeds: FrameFeeds | null = null;
     function Frame() {
-      feeds = useMainWindowFeeds({ ...inputs(draft, provider), records, page: "draft" });
+      const held = useMainWindowFeeds({
+        ...inputs(draft, provider, useBook(provider)),
+        records,
+        page: "draft",
+      });
+      useEffect(() => {
+        feeds = held;
+      });
       return null;
     }
     rendered = await render(<Frame />);

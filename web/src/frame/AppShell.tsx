@@ -1,12 +1,11 @@
 // The main window: all page state lives here; pages get what they need as properties.
-import { Suspense, useCallback, useEffect, useMemo, useState } from "react";
+import { lazy, Suspense, useCallback, useEffect, useMemo, useState } from "react";
 import { accountsKeyOf, useArchive, type ArchiveAccount } from "../archive/useArchive";
 import { DataSyncIndicator } from "../components/DataSyncIndicator";
 import { gamePatchLabel } from "../data/gamePatch";
 import { useI18n } from "../i18n/I18nContext";
 import { AccountLinkForm } from "./AccountLinkForm";
-import { DEMO_PUUID } from "../account/useAccountBook";
-import { moveOwnerMatches } from "../archive/matchStore";
+import { DEMO_PUUID, useAccountBook } from "../account/useAccountBook";
 import { useReleaseSmokeEnabled } from "../releaseSmoke";
 import { loadStaticData } from "../staticData/loader";
 import { isDesktopShell } from "../shell/presence";
@@ -15,23 +14,39 @@ import { UpdateBanner } from "./UpdateBanner";
 import { WhatsNewDialog } from "./WhatsNewDialog";
 import { APP_VERSION } from "../update/updateClient";
 import { CommandPalette } from "./CommandPalette";
-import { DraftPage } from "./DraftPage";
 import { effectiveDraft, readSelectedRole } from "../liveClient/effectiveDraft";
-import { useMainWindowFeeds } from "../feeds/useMainWindowFeeds";
-import { learnedBuildsOf } from "../feeds/buildMemory";
+import type { FeedInputs } from "../feeds/feedInputs";
 import type { PageId } from "../components/navGroups";
-import { PAGE_COMPONENTS, PageLoadingFallback } from "./pages";
+import { afterFirstFrame } from "../util/afterFirstFrame";
+import type { HostedFeeds } from "./FrameFeedHost";
+import { PAGE_COMPONENTS } from "./pages";
+import { PageLoadingFallback } from "./PageLoadingFallback";
 import { ShellLayout } from "./ShellLayout";
 import { useOwnPuuid } from "./useOwnPuuid";
 import { useHomeInputs } from "./homeInputs";
-import { useHistoryPanels } from "./historyPanels";
 import { RailProfile } from "./RailProfile";
-import { useDraftPageInputs, useMainSmokeReport } from "./draftPageInputs";
 import { useDataPatch } from "./useDataPatch";
 import { useLiveClientState } from "./useLiveClientState";
 import { usePrefsState } from "./usePrefsState";
+import { sameFields } from "../util/sameFields";
 
 const statsService = statsServiceConfigured ? maker_api : null;
+
+// The feeds and the draft page's engine are the largest modules of the frame: they load once the
+// first frame is drawn, and the feeds start then, each at its own cadence.
+const FrameFeedHost = lazy(() => import("./FrameFeedHost"));
+const FrameDraftPage = lazy(() => import("./FrameDraftPage"));
+
+// The archive's owner moves when the account book switches players, long after the start.
+const moveArchiveOwner = (from: string, to: string) =>
+  import("../archive/matchStore").then((store) => store.moveOwnerMatches(from, to));
+
+/** True from the first frame on: what waits for it mounts then. */
+function useFirstFrameDrawn(): boolean {
+  const [drawn, setDrawn] = useState(false);
+  useEffect(() => afterFirstFrame(() => setDrawn(true)), []);
+  return drawn;
+}
 
 export function AppShell() {
   const { t, locale } = useI18n();
@@ -72,6 +87,12 @@ export function AppShell() {
   // The self-test's built-in session is a live draft that no client account stands behind: the
   // archive is read all the same, or the reports would never carry synergy evidence.
   const releaseSmoke = useReleaseSmokeEnabled();
+  const account = useAccountBook({
+    service: statsService,
+    preferenceRegion: prefs.region,
+    changePreferenceRegion,
+    moveArchiveOwner,
+  });
   const archive = useArchive({
     accounts: syncAccounts,
     provider: maker_api,
@@ -80,7 +101,13 @@ export function AppShell() {
     paced: statsServiceConfigured,
     retainData: releaseSmoke || (!liveActive && page !== "draft"),
   });
-  const feeds = useMainWindowFeeds({
+  const [feeds, setFeeds] = useState<HostedFeeds | null>(null);
+  const publishFeeds = useCallback(
+    (next: HostedFeeds) => setFeeds((held) => (held !== null && sameFields(held, next) ? held : next)),
+    [],
+  );
+  const firstFrameDrawn = useFirstFrameDrawn();
+  const feedInputs: FeedInputs = {
     desktop,
     page,
     clientState,
@@ -98,20 +125,17 @@ export function AppShell() {
     locale,
     service: statsService,
     loadDataVersion: loadStaticData,
-    changePreferenceRegion,
-    moveArchiveOwner: moveOwnerMatches,
     coachService: statsService,
     expandedMatchId: expandedMatch,
-  });
-  const { draftStats, draftLearned, draftEvidence, snapshot } = useDraftPageInputs(feeds, live);
-  useMainSmokeReport(releaseSmoke, draft, feeds, lobbySessionId);
+    account,
+  };
   useEffect(() => {
-    clientAccountRef.current = feeds.account.onClientAccount;
-  }, [clientAccountRef, feeds.account.onClientAccount]);
-  // The account book lives in the feeds; the archive sync follows its saved accounts.
-  const bookAccounts = feeds.account.book.accounts;
+    clientAccountRef.current = account.onClientAccount;
+  }, [clientAccountRef, account.onClientAccount]);
+  // The archive sync follows the account book's saved accounts.
+  const bookAccounts = account.book.accounts;
   if (accountsKeyOf(bookAccounts, null) !== accountsKeyOf(syncAccounts, null)) setSyncAccounts(bookAccounts);
-  const linkedAccount = feeds.account.linked;
+  const linkedAccount = account.linked;
 
   const homeInputs = useHomeInputs({
     desktop,
@@ -124,15 +148,14 @@ export function AppShell() {
     syncing: archive.syncing,
     lastSyncStop: archive.result?.stop ?? null,
     feeds,
+    account,
     service: statsService,
-    soloEntry: feeds.coaching.soloEntry,
-    coachFocusLine: feeds.coaching.profile?.focusLine ?? null,
     loadDataVersion: loadStaticData,
     t,
   });
   const home = {
     ...homeInputs,
-    accountPanel: <AccountLinkForm account={feeds.account} defaultRegion={prefs.region} />,
+    accountPanel: <AccountLinkForm account={account} defaultRegion={prefs.region} />,
     onOpenDraft: () => showPage("draft"),
     onOpenMeta: () => showPage("meta"),
     onReviewLastMatch: () => showPage("history"),
@@ -141,15 +164,6 @@ export function AppShell() {
       setHistoryFocus(matchId);
     },
   };
-
-  const historyPanels = useHistoryPanels({
-    coaching: feeds.coaching,
-    records: archive.matches,
-    memory: feeds.buildMemoryAllRoles as Parameters<typeof useHistoryPanels>[0]["memory"],
-    focusResult: feeds.focusResult,
-    linkedPuuid: linkedAccount?.puuid ?? null,
-    service: page === "history" ? statsService : null,
-  });
 
   const Page = PAGE_COMPONENTS[page];
   return (
@@ -166,7 +180,7 @@ export function AppShell() {
           data-section={page}
           data-client-state={clientState}
           data-archive-matches={archive.matches.length}
-          data-live-stats={feeds.championStats.status}
+          data-live-stats={feeds?.championStats.status ?? (statsService ? "loading" : "off")}
           data-history-focus={historyFocus ?? undefined}
         >
           <div className="lv-sync-strip">
@@ -178,20 +192,11 @@ export function AppShell() {
               <UpdateBanner clientState={clientState} />
               <Suspense fallback={<PageLoadingFallback />}>
                 {page === "draft" ? (
-                  <DraftPage
-                    clientState={clientState}
-                    liveActive={liveActive}
-                    draft={draft}
-                    snapshot={snapshot}
-                    champion={feeds.chosenChampion}
-                    paths={feeds.buildPaths}
-                    selectedPathId={feeds.selectedPathId}
-                    liveGuidance={feeds.buildGuidance}
-                    stats={draftStats}
-                    synergyMeta={feeds.synergyMeta}
-                    evidence={draftEvidence}
-                    learnedBuilds={draftLearned}
-                  />
+                  feeds ? (
+                    <FrameDraftPage feeds={feeds} live={live} draft={draft} liveActive={liveActive} />
+                  ) : (
+                    <PageLoadingFallback />
+                  )
                 ) : (
                   <Page
                     page={page}
@@ -199,12 +204,12 @@ export function AppShell() {
                     records={archive.matches}
                     onOpenPage={showPage}
                     playerRole={draft.playerRole}
-                    account={{ linked: linkedAccount, status: feeds.account.status }}
+                    account={{ linked: linkedAccount, status: account.status }}
                     ownPuuid={ownPuuid}
                     archiveSyncing={archive.syncing}
                     archiveLoaded={archive.loaded}
-                    statsRows={feeds.championStats.rows}
-                    learnedBuilds={learnedBuildsOf(feeds.buildMemoryAllRoles)}
+                    statsRows={feeds?.championStats.rows ?? []}
+                    learnedBuilds={feeds?.learnedAllRoles ?? null}
                     settings={{
                       prefs,
                       onChange: changePrefs,
@@ -215,16 +220,24 @@ export function AppShell() {
                         stop: archive.result?.stop ?? null,
                         added: archive.progress?.added ?? archive.result?.added ?? 0,
                       },
-                      learnedFlashKey: feeds.buildMemory.flashKey,
+                      learnedFlashKey: feeds?.buildMemory.flashKey ?? null,
                     }}
                     home={page === "home" ? home : undefined}
                     history={
-                      page === "history"
-                        ? { ...historyPanels, focusMatchId: historyFocus, onExpand: setExpandedMatch }
+                      page === "history" && feeds
+                        ? {
+                            coaching: feeds.coaching,
+                            memory: feeds.learnedAllRoles,
+                            focusResult: feeds.focusResult,
+                            linkedPuuid: linkedAccount?.puuid ?? null,
+                            service: statsService,
+                            focusMatchId: historyFocus,
+                            onExpand: setExpandedMatch,
+                          }
                         : undefined
                     }
-                    synergyMeta={feeds.synergyMeta}
-                    matchupMeta={feeds.matchupMeta}
+                    synergyMeta={feeds?.synergyMeta ?? null}
+                    matchupMeta={feeds?.matchupMeta ?? null}
                   />
                 )}
               </Suspense>
@@ -233,6 +246,11 @@ export function AppShell() {
         </div>
       </ShellLayout>
       <WhatsNewDialog />
+      {firstFrameDrawn ? (
+        <Suspense fallback={null}>
+          <FrameFeedHost inputs={feedInputs} releaseSmoke={releaseSmoke} onFeeds={publishFeeds} />
+        </Suspense>
+      ) : null}
     </>
   );
 }

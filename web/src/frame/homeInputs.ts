@@ -1,17 +1,14 @@
 // The home dashboard's inputs, gathered from the frame's state and feeds.
-import { useMemo } from "react";
 import type { BackfillStop } from "../archive/backfill";
 import type { MatchRecord } from "../archive/recordTypes";
-import type { LearnedBuilds } from "../builds/buildLearner";
+import type { AccountBookState } from "../account/useAccountBook";
 import type { PatchNotesSummary } from "../home/PatchNotesCard";
-import { patchChangelog } from "../builds/patchPulse";
-import { championStrengthTable } from "../buildSets/patchStrength";
 import { gamePatchLabel, patchMajorMinor } from "../data/gamePatch";
-import { buildStatusChips, type SoloEntry } from "../dashboard/dashboardRows";
+import { buildStatusChips } from "../dashboard/dashboardRows";
 import type { HomeDashboardProps } from "../home/HomeDashboard";
 import type { HomeService } from "../feeds/useHomeFeeds";
 import { regionLabel } from "../stats/regions";
-import type { FrameFeeds } from "../feeds/useMainWindowFeeds";
+import type { HostedFeeds } from "./FrameFeedHost";
 
 export interface HomeInputSources {
   desktop: boolean;
@@ -23,10 +20,10 @@ export interface HomeInputSources {
   records: readonly MatchRecord[];
   syncing: boolean;
   lastSyncStop: BackfillStop | null;
-  feeds: FrameFeeds;
+  /** The window's feeds, null until they run. */
+  feeds: HostedFeeds | null;
+  account: AccountBookState;
   service: HomeService | null;
-  soloEntry: SoloEntry | null;
-  coachFocusLine: string | null;
   loadDataVersion: () => Promise<string>;
   t: (key: string) => string;
 }
@@ -50,18 +47,16 @@ export function useHomeInputs(
   "accountPanel" | "onOpenDraft" | "onOpenMeta" | "onReviewLastMatch" | "onOpenMatch"
 > {
   const { feeds, records, dataPatch, t } = sources;
-  const linked = feeds.account.linked;
-  const changelog = useMemo(
-    () => patchChangelog(dataPatch, feeds.championStats.rows as never, championStrengthTable()),
-    [dataPatch, feeds.championStats.rows],
-  );
+  const linked = sources.account.linked;
+  const changelog = feeds?.patchChangelog ?? null;
   const statusChips = buildStatusChips(
     {
       linkedAccount: linked,
       serviceConfigured: sources.service !== null,
       region: sources.region,
       clientState: sources.clientState,
-      dataLoading: feeds.championStats.status === "loading",
+      // Until the feeds run, the figures count as loading wherever a service would answer them.
+      dataLoading: feeds ? feeds.championStats.status === "loading" : sources.service !== null,
       lastSyncStop: sources.lastSyncStop,
       syncing: sources.syncing,
       archiveMatches: records.length,
@@ -72,17 +67,18 @@ export function useHomeInputs(
   return {
     desktop: sources.desktop,
     liveActive: sources.liveActive,
-    patchNotes: summaryOf(feeds.patchNotes),
-    patchInSync: changelog.pulse.inSync,
+    patchNotes: summaryOf(feeds?.patchNotes ?? null),
+    patchInSync: changelog?.pulse.inSync ?? false,
     patchChangelog: changelog,
     linkedAccount: linked
       ? { puuid: linked.puuid, gameName: linked.gameName, tagLine: linked.tagLine }
       : null,
-    coachFocusLine: sources.coachFocusLine,
+    coachFocusLine: feeds?.coaching.profile?.focusLine ?? null,
     playerRole: sources.playerRole,
-    soloEntry: sources.soloEntry,
+    soloEntry: feeds?.coaching.soloEntry ?? null,
     learnRecords: records,
-    learnedBuilds: feeds.buildMemoryAllRoles as LearnedBuilds,
+    // The memory as it learns: its cards show it learning until it is ready.
+    learnedBuilds: (feeds?.buildMemoryAllRoles ?? null) as HomeDashboardProps["learnedBuilds"],
     communityMeta: null,
     activePatch: patchMajorMinor(dataPatch),
     statusChips,

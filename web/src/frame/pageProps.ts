@@ -5,7 +5,7 @@ import type { Role } from "../data/champions/catalogue";
 import type { AccountStatus, LinkedAccount } from "../account/useAccountBook";
 import type { SettingsPageInputs } from "../settings/SettingsPage";
 import type { HomeDashboardProps } from "../home/HomeDashboard";
-import type { HistoryPanels } from "./historyPanels";
+import type { HistoryPanelInputs } from "./historyPanels";
 import type { ChampSelectSnapshot } from "../draftReadouts/champSelectSnapshot";
 import type { DraftRoomEvidence, DraftRoomStats } from "../draftRoom/useDraftRoomStats";
 import type { MatchupTable } from "../evidence/matchupTable";
@@ -36,8 +36,8 @@ export interface PageProps extends PageSlotProps {
   settings?: SettingsPageInputs;
   /** The home dashboard's inputs. */
   home?: HomeDashboardProps;
-  /** The history page's coach header and match reviews. */
-  history?: HistoryPanels & {
+  /** What the history page's coach header and match reviews are made from, once the feeds run. */
+  history?: Omit<HistoryPanelInputs, "records"> & {
     /** The match to open, chosen from another page. */
     focusMatchId: string | null;
     /** Called with the expanded match id, or null when none is open. */

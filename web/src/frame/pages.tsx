@@ -5,8 +5,6 @@ import type { CommunityMetaFetcher } from "../tierLists/modeTierStats";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
 import type { PageProps } from "./pageProps";
 import { PAGE_IDS, type PageId } from "../components/navGroups";
-import { LoadingState } from "../components/ui";
-import { useI18n } from "../i18n/I18nContext";
 
 type PageComponent = LazyExoticComponent<ComponentType<PageProps>>;
 
@@ -69,26 +67,7 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
     import("../ladders/MetaTierView").then((module) => ({ default: () => <module.MetaTierView /> })),
   ),
   profile: lazy(() => import("../profile/ProfilePage")),
-  history: lazy(() =>
-    import("../history/MatchHistoryView").then((module) => ({
-      default: (props: PageProps) => (
-        <module.MatchHistoryView
-          variant="full"
-          records={props.records ?? []}
-          ownPuuid={props.ownPuuid ?? props.account?.linked?.puuid ?? null}
-          syncing={props.archiveSyncing ?? false}
-          withTimeline={(props.records ?? []).filter((record) => record.tl !== undefined).length}
-          client={statsServiceConfigured ? maker_api : null}
-          focusMatchId={props.history?.focusMatchId ?? null}
-          aggregateHeader={props.history?.aggregateHeader}
-          renderMatchReport={
-            props.history ? (record) => props.history?.renderMatchReport(record.matchId) : undefined
-          }
-          onExpand={props.history?.onExpand}
-        />
-      ),
-    })),
-  ),
+  history: lazy(() => import("./HistoryPage")),
   collection: lazy(() =>
     import("../collection/CollectionsView").then((module) => ({
       default: (props: PageProps) => (
@@ -124,9 +103,3 @@ const BUILT_PAGES: Partial<Record<PageId, PageComponent>> = {
 export const PAGE_COMPONENTS: Readonly<Record<PageId, PageComponent>> = Object.fromEntries(
   PAGE_IDS.map((page) => [page, BUILT_PAGES[page] ?? lazy(slot)]),
 ) as Record<PageId, PageComponent>;
-
-// A page's module is fetched the first time it is opened: the moment shows as a designed state.
-export function PageLoadingFallback() {
-  const { t } = useI18n();
-  return <LoadingState size="page" title={t("nav.pageLoading")} />;
-}

@@ -1,15 +1,13 @@
 // The home page: the player's dashboard of cards, all computed from the archive and a few reads
 // of the statistics service. The frame hands every input.
-import { useState, type ReactNode } from "react";
+import { lazy, Suspense, useState, type ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import type { CommunityAggregate } from "../builds/communityAggregate";
-import { PatchNotesCard, type PatchNotesSummary } from "./PatchNotesCard";
-import { PatchPulse } from "./PatchPulse";
+import type { PatchNotesSummary } from "./PatchNotesCard";
 import type { PatchChangelog } from "../builds/patchPulse";
 import { useI18n } from "../i18n/I18nContext";
 import { LanguageSelector } from "../i18n/LanguageSelector";
-import { CreativeBuildsCard } from "./CreativeBuildsCard";
 import type { HomeStatusChips, SoloEntry } from "../dashboard/dashboardRows";
 import {
   ChampionGrid,
@@ -21,7 +19,6 @@ import {
   RecentMatches,
   StatusStrip,
 } from "./homeCards";
-import { ChampionMemoryCard, DuoSynergyCard } from "./MemoryCards";
 import type { PlatformAlert } from "../dashboard/platformAlert";
 import {
   useClashSummary,
@@ -34,6 +31,22 @@ import { dataAttributes } from "../components/dataAttributes";
 import { Button, Chip } from "../components/ui";
 import "./home.css";
 
+// The cards that learn from the archive and read the patch tables load after the first paint: the
+// dashboard shows without them, and each fills its place once its module has arrived.
+const PatchNotesCard = lazy(() =>
+  import("./PatchNotesCard").then((module) => ({ default: module.PatchNotesCard })),
+);
+const PatchPulse = lazy(() => import("./PatchPulse").then((module) => ({ default: module.PatchPulse })));
+const CreativeBuildsCard = lazy(() =>
+  import("./CreativeBuildsCard").then((module) => ({ default: module.CreativeBuildsCard })),
+);
+const ChampionMemoryCard = lazy(() =>
+  import("./MemoryCards").then((module) => ({ default: module.ChampionMemoryCard })),
+);
+const DuoSynergyCard = lazy(() =>
+  import("./MemoryCards").then((module) => ({ default: module.DuoSynergyCard })),
+);
+
 export interface HomeDashboardProps {
   /** Attributes that tell tests what the frame handed the page. */
   data?: Readonly<Record<string, string>>;
@@ -41,7 +54,8 @@ export interface HomeDashboardProps {
   liveActive: boolean;
   patchNotes: PatchNotesSummary | null;
   patchInSync: boolean;
-  patchChangelog: PatchChangelog;
+  /** The patch's changes, once the frame's feeds have them. */
+  patchChangelog: PatchChangelog | null;
   linkedAccount: { puuid: string; gameName: string; tagLine: string } | null;
   /** The account book's form, shown while the account chip is toggled open. */
   accountPanel: ReactNode;
@@ -49,7 +63,8 @@ export interface HomeDashboardProps {
   playerRole: string;
   soloEntry: SoloEntry | null;
   learnRecords: readonly MatchRecord[];
-  learnedBuilds: LearnedBuilds;
+  /** The archive's build memory, once the frame's feeds learn it. */
+  learnedBuilds: LearnedBuilds | null;
   communityMeta: CommunityAggregate | null;
   activePatch: string;
   statusChips: HomeStatusChips;
@@ -123,7 +138,15 @@ export function HomeDashboard(props: HomeDashboardProps) {
           ) : null}
           <LaneAndDamageCards records={records} />
           <ChampionGrid records={records} />
-          <CreativeBuildsCard memory={props.learnedBuilds} cloud={props.communityMeta} records={records} />
+          {props.learnedBuilds ? (
+            <Suspense fallback={null}>
+              <CreativeBuildsCard
+                memory={props.learnedBuilds}
+                cloud={props.communityMeta}
+                records={records}
+              />
+            </Suspense>
+          ) : null}
         </div>
         <aside className="home-rail">
           <RankCard entry={props.soloEntry} />
@@ -136,20 +159,26 @@ export function HomeDashboard(props: HomeDashboardProps) {
         </aside>
       </div>
       <div className="home-patch-row">
-        {props.patchNotes ? (
-          <PatchNotesCard summary={props.patchNotes} inSync={props.patchInSync} />
-        ) : (
-          <PatchPulse changelog={props.patchChangelog} />
-        )}
+        <Suspense fallback={null}>
+          {props.patchNotes ? (
+            <PatchNotesCard summary={props.patchNotes} inSync={props.patchInSync} />
+          ) : props.patchChangelog ? (
+            <PatchPulse changelog={props.patchChangelog} />
+          ) : null}
+        </Suspense>
       </div>
       <div className="home-memory-row">
-        <ChampionMemoryCard
-          memory={props.learnedBuilds}
-          records={records}
-          activePatch={props.activePatch}
-          community={props.communityMeta}
-        />
-        <DuoSynergyCard records={records} gameMode="sr" />
+        <Suspense fallback={null}>
+          {props.learnedBuilds ? (
+            <ChampionMemoryCard
+              memory={props.learnedBuilds}
+              records={records}
+              activePatch={props.activePatch}
+              community={props.communityMeta}
+            />
+          ) : null}
+          <DuoSynergyCard records={records} gameMode="sr" />
+        </Suspense>
       </div>
     </section>
   );
