@@ -38,6 +38,7 @@ struct Readers {
   bool enabled = true;
   bool visible = false;
   bool loop_accepts = true;
+  bool timed = false;
   live::LiveGameSnapshot snapshot;
   int settings_calls = 0;
   int snapshot_calls = 0;
@@ -81,6 +82,7 @@ struct Readers {
       applied.push_back(frame.visible);
     };
     in.hide = [this] { ++hides_posted; };
+    in.frames_are_timed = [this] { return timed; };
     return in;
   }
 };
@@ -130,6 +132,50 @@ TEST_F(HudFeedTick, SwitchingOffAfterAHiddenFramePostsNothing) {
   EXPECT_EQ(feed.model_state().buff_entries.size(), 1u);
 }
 
+// Shown frames go over every tick; of a run of hidden ones only the first, which takes the panels
+// down (at start too, whatever was on screen), so the main thread sleeps while nothing is shown.
+// While the main thread times its frames, it counts every one, so then each goes over.
+TEST_F(HudFeedTick, OfARunOfHiddenFramesOnlyTheFirstGoesOverUnlessFramesAreTimed) {
+  const bool ticks[] = {false, false, true, true, false, false, false, true, false};
+  for (const bool timed : {false, true}) {
+    SCOPED_TRACE(timed ? "timed" : "not timed");
+    Readers fresh;
+    fresh.timed = timed;
+    HudFeed feed(fresh.inputs());
+    for (const bool visible : ticks) {
+      fresh.visible = visible;
+      EXPECT_EQ(run(feed.tick()), 1000ms);
+      EXPECT_EQ(feed.panels_shown(), visible);
+    }
+    const std::vector<bool> every(std::begin(ticks), std::end(ticks));
+    EXPECT_EQ(fresh.applied, timed ? every : std::vector<bool>({false, true, true, false, true, false}));
+    EXPECT_EQ(fresh.settings_calls, 9) << "every tick still reads its inputs";
+  }
+}
+
+// A hidden frame the main loop refused never reached the panels, so the next one is handed over;
+// so is the first hidden frame after the switch took the panels down with its own hide.
+TEST_F(HudFeedTick, AHiddenFrameGoesOverAfterARefusedOneAndAfterASwitchedOffHide) {
+  HudFeed feed(readers.inputs());
+  readers.loop_accepts = false;
+  run(feed.tick());
+  readers.loop_accepts = true;
+  run(feed.tick());
+  run(feed.tick());
+  EXPECT_EQ(readers.applied, std::vector<bool>{false});
+
+  readers.visible = true;
+  run(feed.tick());
+  readers.enabled = false;
+  run(feed.tick());
+  EXPECT_EQ(readers.hides_posted, 1);
+  readers.enabled = true;
+  readers.visible = false;
+  run(feed.tick());
+  run(feed.tick());
+  EXPECT_EQ(readers.applied, (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(HudFeedTick, ThePresentModeIsAskedFromAClockOfThreeSeconds) {
   struct Case {
     bool in_game;
@@ -174,6 +220,7 @@ class HudFeedEndToEnd : public ::testing::Test {
     lcu::testing::set_client_process_query([]() -> std::optional<lcu::ProcessQueryOutput> {
       return lcu::ProcessQueryOutput{0, ""};
     });
+    lcu::testing::set_client_process_check([this] { return client_running; });
     client = fakes::FakeLeagueClient::start();
     ASSERT_NE(client, nullptr);
     client->write_lockfile(env.wine_prefix());
@@ -189,18 +236,21 @@ class HudFeedEndToEnd : public ::testing::Test {
     live::testing::set_game_process_check({});
     env.unset("LUMENVAULT_NATIVE_HUD");
     lcu::testing::set_client_process_query({});
+    lcu::testing::set_client_process_check({});
     lcu::testing::reset_caches();
     live::testing::reset_snapshot_cache();
     live::testing::set_monotonic_clock(nullptr);
     testing::reset_hud_state();
   }
 
-  // Ticks with the real readers; frames are counted instead of drawn.
-  int run_ticks(int ticks) {
+  // Ticks with the real readers; frames are counted instead of drawn, or drawn by the real main
+  // thread step right away.
+  int run_ticks(int ticks, bool draw = false) {
     HudFeedInputs inputs = real_hud_feed_inputs();
     int posted = 0;
-    inputs.post = [&posted](platform::MainThreadWork) {
+    inputs.post = [&posted, draw](platform::MainThreadWork work) {
       ++posted;
+      if (draw) work();
       return Status{};
     };
     HudFeed feed(std::move(inputs));
@@ -216,6 +266,7 @@ class HudFeedEndToEnd : public ::testing::Test {
   std::unique_ptr<fakes::FakeLeagueClient> client;
   std::unique_ptr<fakes::FakeLiveEndpoint> game;
   bool game_running = true;
+  bool client_running = true;
 };
 
 TEST_F(HudFeedEndToEnd, SwitchedOffTheFeedAsksNeitherTheClientNorTheGame) {
@@ -225,24 +276,42 @@ TEST_F(HudFeedEndToEnd, SwitchedOffTheFeedAsksNeitherTheClientNorTheGame) {
   EXPECT_EQ(game->requests(), 0u);
 }
 
-// Without the game's process the feed keeps its pace and posts its empty frame, asking no port.
+// Without the game's process the feed keeps its pace and hands over its first hidden frame,
+// asking no port.
 TEST_F(HudFeedEndToEnd, SwitchedOnWithoutTheGameProcessTheFeedAsksNoGame) {
   game_running = false;
-  EXPECT_EQ(run_ticks(2), 2);
+  EXPECT_EQ(run_ticks(3), 1);
   EXPECT_EQ(game->requests(), 0u);
 }
 
-// With neither a client process nor its lockfile, and no game, nothing is asked at all.
+// With neither a client process nor a game, nothing is asked at all, even with the lockfile a
+// closed client left behind naming a port where something still answers.
 TEST_F(HudFeedEndToEnd, SwitchedOnAtRestTheFeedAsksNobody) {
-  std::filesystem::remove(client->write_lockfile(env.wine_prefix()));
+  client_running = false;
   game_running = false;
-  EXPECT_EQ(run_ticks(2), 2);
+  EXPECT_EQ(run_ticks(3), 1);
   EXPECT_EQ(client->request_count(), 0u);
   EXPECT_EQ(game->requests(), 0u);
 }
 
-TEST_F(HudFeedEndToEnd, SwitchedOnTheFeedReadsBothAndPostsEveryTick) {
-  EXPECT_EQ(run_ticks(2), 2);
+// At rest the panels are hidden and the renderer says so once, as when every hidden frame went
+// over; with the timing switch on, every frame goes over to be counted.
+TEST_F(HudFeedEndToEnd, AtRestTheRendererSaysOnceThatThePanelsAreHidden) {
+  client_running = false;
+  game_running = false;
+  EXPECT_EQ(run_ticks(3, true), 1);
+  const std::string log = env.read_data_file("hud-debug.log");
+  const std::string hidden = "renderer: tüm native HUD pencereleri gizli\n";
+  const std::size_t first = log.find(hidden);
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find(hidden, first + 1), std::string::npos) << log;
+  env.set("LUMENVAULT_HUD_PERF", "1");
+  EXPECT_EQ(run_ticks(3, true), 3);
+  env.unset("LUMENVAULT_HUD_PERF");
+}
+
+TEST_F(HudFeedEndToEnd, SwitchedOnTheFeedReadsBothEveryTick) {
+  run_ticks(2);
   EXPECT_GT(client->request_count(), 0u);
   EXPECT_EQ(game->requests(), 2u);
 }

@@ -27,6 +27,7 @@ HudFeedInputs real_hud_feed_inputs() {
   inputs.post = platform::post_to_main;
   inputs.apply = apply_hud_frame;
   inputs.hide = hide_all_panels;
+  inputs.frames_are_timed = hud_perf_enabled;
   return inputs;
 }
 
@@ -41,6 +42,7 @@ asio::awaitable<std::chrono::milliseconds> HudFeed::tick() {
       // A refused hide is not worth a line: the loop that would show the panels is gone too.
       (void)inputs_.post([hide = inputs_.hide] { hide(); });
       panels_shown_ = false;
+      hidden_frame_posted_ = false;
       state_.cs_history.clear();
       state_.buff_entries.clear();
     }
@@ -55,8 +57,14 @@ asio::awaitable<std::chrono::milliseconds> HudFeed::tick() {
   HudFrame frame;
   inputs_.build(frame, snapshot, settings_, state_, present_mode);
   panels_shown_ = frame.visible;
+  // A hidden frame right after a hidden one that reached the main thread would hide panels that
+  // are hidden already and say so to a log that says a line once; left out, the main thread sleeps
+  // at rest. Frames are counted there while the timing switch is on, so then every one goes over.
+  const bool hidden = !frame.visible;
+  if (hidden && hidden_frame_posted_ && !inputs_.frames_are_timed()) co_return pause;
   const Status posted =
       inputs_.post([apply = inputs_.apply, frame = std::move(frame)]() mutable { apply(std::move(frame)); });
+  hidden_frame_posted_ = hidden && static_cast<bool>(posted);
   if (!posted) {
     append_hud_render_log("main-thread-dispatch-failed",
                           "masaüstü kabuğunun ana iş parçacığında HUD çağrısı başarısız · " + posted.error());

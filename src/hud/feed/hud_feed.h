@@ -1,7 +1,8 @@
 #pragma once
 // The heartbeat of the native HUD: a task on the async runtime that, once per tick, reads the
 // game's HUD settings and the live snapshot (and the present mode once the match clock has reached
-// 3 s), builds the frame and posts it to the main thread without waiting for it to be drawn.
+// 3 s), builds the frame and posts it to the main thread without waiting for it to be drawn; of
+// a run of hidden frames only the first goes over while nothing on the main thread counts them.
 // While the HUD switch is off it asks nothing and takes the panels down once.
 #include <asio/awaitable.hpp>
 #include <chrono>
@@ -35,6 +36,8 @@ struct HudFeedInputs {
   // The work a frame becomes on the main thread, and the hide of a switched-off HUD.
   std::function<void(HudFrame)> apply;
   std::function<void()> hide;
+  // Whether the main thread times and counts every frame it draws.
+  std::function<bool()> frames_are_timed = [] { return false; };
 };
 
 HudFeedInputs real_hud_feed_inputs();
@@ -56,6 +59,8 @@ class HudFeed {
   lcu::GameHudSettings settings_;
   HudModelState state_;
   bool panels_shown_ = false;
+  // Whether the last work handed to the main thread was a hidden frame.
+  bool hidden_frame_posted_ = false;
 };
 
 // The task body: waits 500 ms, then ticks for ever, each pause counted from the end of a tick.
