@@ -212,6 +212,7 @@ void reset_hud_settings_cache() {
 
 void reset_caches() {
   reset_client_process_probe();
+  reset_client_process_check();
   set_own_user(std::nullopt);
   reset_verified_credentials();
   reset_hud_settings_cache();

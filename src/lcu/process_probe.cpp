@@ -106,20 +106,23 @@ std::string_view trim_line_end(std::string_view text) {
 
 }  // namespace
 
+bool is_client_process(long process_id) {
+  // A process's /proc folder belongs to the user it runs as.
+  if (!owned_by(std::filesystem::path("/proc") / std::to_string(process_id), own_user())) return false;
+  const auto arguments = platform::process_arguments(process_id);
+  if (!arguments || arguments->empty()) return false;
+  auto comm = read_file(std::filesystem::path("/proc") / std::to_string(process_id) / "comm");
+  const std::string_view comm_name = comm ? trim_line_end(*comm) : std::string_view();
+  return names_client_process(comm_name, arguments->front());
+}
+
 std::optional<ProcessQueryOutput> query_client_process() {
   std::error_code error;
   if (!std::filesystem::is_directory("/proc", error)) return std::nullopt;
-  const uid_t user = own_user();
   for (const long id : platform::process_ids()) {
-    const std::filesystem::path folder = std::filesystem::path("/proc") / std::to_string(id);
-    // A process's /proc folder belongs to the user it runs as.
-    if (!owned_by(folder, user)) continue;
+    if (!is_client_process(id)) continue;
     const auto arguments = platform::process_arguments(id);
     if (!arguments || arguments->empty()) continue;
-    auto comm = read_file(folder / "comm");
-    const std::string_view comm_name = comm ? trim_line_end(*comm) : std::string_view();
-    if (!names_client_process(comm_name, arguments->front())) continue;
-
     std::string command_line;
     for (const auto& argument : *arguments) {
       if (!command_line.empty()) command_line.push_back(' ');

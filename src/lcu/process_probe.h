@@ -16,6 +16,10 @@ struct ProcessQueryOutput {
   std::string output;
 };
 
+// Whether the process is a client process of the player's own user: LeagueClientUx by its name
+// or its argv[0] (natively, or as LeagueClientUx.exe under Wine).
+bool is_client_process(long process_id);
+
 // Scans /proc for the first process named LeagueClientUx (natively or as LeagueClientUx.exe under
 // Wine). Nothing when the scan cannot start.
 std::optional<ProcessQueryOutput> query_client_process();

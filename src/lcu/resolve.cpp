@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "lcu/client_process.h"
 #include "lcu/clock.h"
 #include "lcu/discovery.h"
 #include "lcu/http_client.h"
@@ -60,6 +61,8 @@ std::optional<Json> parse_json_body(const std::string& body) {
 asio::awaitable<std::optional<LcuCredentials>> resolve_lcu_credentials() {
   if (smoke::release_smoke_enabled()) co_return std::nullopt;
   if (auto reused = cached_pair()) co_return reused;
+  // Without the client's process nothing is read: a lockfile it left behind names a stale port.
+  if (!client_process_running()) co_return std::nullopt;
 
   const std::vector<LcuCredentials> candidates = co_await runtime::run_blocking(discover_safely);
   for (const auto& candidate : candidates) {

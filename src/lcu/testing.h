@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "lcu/client_process.h"
 #include "lcu/clock.h"
 #include "lcu/process_probe.h"
 
@@ -30,8 +31,8 @@ void reset_hud_settings_cache();
 void reset_champ_select_queue_cache();
 // Poisons the champion-select queue cache for the rest of the process.
 void poison_champ_select_queue_cache();
-// All of the above caches, the probe's own user, SCOREBOARD_KEY back to 9 and the debug log's
-// memory of its previous line.
+// All of the above caches, the client process check's reused answer, the probe's own user,
+// SCOREBOARD_KEY back to 9 and the debug log's memory of its previous line.
 void reset_caches();
 
 }  // namespace lv::lcu::testing

@@ -3,13 +3,11 @@
 #include <chrono>
 #include <mutex>
 #include <optional>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include "game_window/game_window.h"
 #include "live/live_fetch.h"
 #include "platform/process_image.h"
+#include "platform/young_process_scan.h"
 
 namespace lv::live {
 namespace {
@@ -17,18 +15,14 @@ namespace {
 // The game takes many seconds from its start to its first answer on the endpoint, so a scan that
 // found nothing is reused for a moment: the feeds that ask every second scan every few seconds.
 constexpr auto MISS_REUSE = std::chrono::seconds(3);
-// Wine rewrites a new process's arguments to the Windows path soon after it starts; a process
-// seen for longer than this keeps its name and is not read again.
-constexpr auto NAME_SETTLES = std::chrono::seconds(10);
 
-using Clock = std::chrono::steady_clock;
+using Clock = platform::YoungProcessScan::Clock;
 
 struct GameProcessProbe {
   std::mutex mutex;
   std::function<bool()> check;
   std::optional<Clock::time_point> last_miss;
-  // Processes that were not the game, with the time each was first seen.
-  std::unordered_map<long, Clock::time_point> others;
+  platform::YoungProcessScan scan;
 };
 
 GameProcessProbe& game_process_probe() {
@@ -36,21 +30,9 @@ GameProcessProbe& game_process_probe() {
   return instance;
 }
 
-// Reads only the processes that are new or still young, so a scan at rest costs one listing of
-// /proc.
-bool scan_process_table(GameProcessProbe& probe, Clock::time_point now) {
-  std::unordered_map<long, Clock::time_point> seen;
-  for (const long id : platform::process_ids()) {
-    const auto known = probe.others.find(id);
-    const Clock::time_point first_seen = known == probe.others.end() ? now : known->second;
-    if (now - first_seen <= NAME_SETTLES) {
-      const auto arguments = platform::process_arguments(id);
-      if (arguments && !arguments->empty() && game_window::is_game_exe_name(arguments->front())) return true;
-    }
-    seen.emplace(id, first_seen);
-  }
-  probe.others = std::move(seen);
-  return false;
+bool names_the_game(long process_id) {
+  const auto arguments = platform::process_arguments(process_id);
+  return arguments && !arguments->empty() && game_window::is_game_exe_name(arguments->front());
 }
 
 }  // namespace
@@ -65,7 +47,7 @@ bool game_process_running() {
     return check();
   }
   if (probe.last_miss && now - *probe.last_miss < MISS_REUSE) return false;
-  const bool running = scan_process_table(probe, now);
+  const bool running = probe.scan.find(names_the_game, now);
   probe.last_miss = running ? std::nullopt : std::optional(now);
   return running;
 }
@@ -80,7 +62,7 @@ void set_game_process_check(std::function<bool()> check) {
   std::lock_guard lock(game_process_probe().mutex);
   game_process_probe().check = std::move(check);
   game_process_probe().last_miss.reset();
-  game_process_probe().others.clear();
+  game_process_probe().scan.forget();
 }
 }  // namespace testing
 

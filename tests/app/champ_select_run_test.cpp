@@ -16,6 +16,7 @@
 #include "fakes/lcu/champ_select_documents.h"
 #include "fakes/lcu/fake_league_client.h"
 #include "fakes/lcu/fake_loadouts.h"
+#include "fakes/lcu/stand_in_client_process.h"
 #include "smoke/scratch.h"
 
 namespace lv::app {
@@ -80,6 +81,9 @@ class ChampSelectRun : public ::testing::Test {
     client_ = fakes::FakeLeagueClient::start();
     ASSERT_NE(client_, nullptr);
     client_->write_lockfile(home_.path() / "wine");
+    // The lockfile is read only while a client process runs.
+    client_process_ = fakes::StandInClientProcess::start(home_.path() / "client-process", {});
+    ASSERT_NE(client_process_, nullptr);
     environment_ = isolated_app_environment(
         home_.path(), display_.name(),
         {{"WINEPREFIX", (home_.path() / "wine").string()}, {"LUMENVAULT_STATS_URL", std::nullopt}});
@@ -120,6 +124,7 @@ class ChampSelectRun : public ::testing::Test {
   PrivateDisplay display_{"1920x1080x24"};
   std::vector<std::string> environment_;
   std::unique_ptr<fakes::FakeLeagueClient> client_;
+  std::unique_ptr<fakes::StandInClientProcess> client_process_;
   std::unique_ptr<fakes::FakeDiscord> discord_;
   WebDriverSession session_;
 };

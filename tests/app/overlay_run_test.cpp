@@ -18,6 +18,7 @@
 #include "fakes/cdn/fake_static_data_cdn.h"
 #include "fakes/game/stand_in_game.h"
 #include "fakes/lcu/fake_league_client.h"
+#include "fakes/lcu/stand_in_client_process.h"
 #include "fakes/live/fake_live_endpoint.h"
 #include "smoke/scratch.h"
 
@@ -131,6 +132,9 @@ class OverlayRun : public ::testing::Test {
     ASSERT_NE(client_, nullptr);
     client_->set_phase("InProgress");
     client_->write_lockfile(home_.path() / "wine");
+    // The lockfile is read only while a client process runs.
+    client_process_ = fakes::StandInClientProcess::start(home_.path() / "client-process", {});
+    ASSERT_NE(client_process_, nullptr);
     // The item-value strip needs the item prices.
     cdn_ = fakes::FakeStaticDataCdn::start();
     ASSERT_NE(cdn_, nullptr);
@@ -181,6 +185,7 @@ class OverlayRun : public ::testing::Test {
   TitledWindows windows_{display_.name()};
   std::unique_ptr<fakes::FakeLiveEndpoint> game_port_;
   std::unique_ptr<fakes::FakeLeagueClient> client_;
+  std::unique_ptr<fakes::StandInClientProcess> client_process_;
   std::unique_ptr<fakes::FakeStaticDataCdn> cdn_;
   std::unique_ptr<fakes::StandInGame> game_;
   WebDriverSession session_;

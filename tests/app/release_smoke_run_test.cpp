@@ -15,6 +15,7 @@
 #include "app/x11_probe.h"
 #include "fakes/discord/fake_discord.h"
 #include "fakes/lcu/fake_league_client.h"
+#include "fakes/lcu/stand_in_client_process.h"
 #include "fakes/live/fake_live_endpoint.h"
 #include "smoke/scratch.h"
 
@@ -52,6 +53,9 @@ class ReleaseSmokeRun : public ::testing::Test {
     client_ = fakes::FakeLeagueClient::start();
     ASSERT_TRUE(client_) << "the fake League client did not start";
     client_->write_lockfile(home() / "wine");
+    // The lockfile is read only while a client process runs.
+    client_process_ = fakes::StandInClientProcess::start(home() / "client-process", {});
+    ASSERT_NE(client_process_, nullptr);
     game_ = fakes::FakeLiveEndpoint::start(GAME_PORT);
     ASSERT_TRUE(game_) << "port " << GAME_PORT << " is taken";
     discord_ = fakes::FakeDiscord::start(make_private(home() / "run") / "discord-ipc-0");
@@ -91,6 +95,7 @@ class ReleaseSmokeRun : public ::testing::Test {
   PrivateDisplay display_;
   X11Probe x11_{display_.name().c_str()};
   std::unique_ptr<fakes::FakeLeagueClient> client_;
+  std::unique_ptr<fakes::StandInClientProcess> client_process_;
   std::unique_ptr<fakes::FakeLiveEndpoint> game_;
   std::unique_ptr<fakes::FakeDiscord> discord_;
 };

@@ -18,6 +18,7 @@
 #include "app/webdriver_client.h"
 #include "fakes/game/stand_in_game.h"
 #include "fakes/lcu/fake_league_client.h"
+#include "fakes/lcu/stand_in_client_process.h"
 #include "smoke/scratch.h"
 
 namespace lv::app {
@@ -99,6 +100,9 @@ class WindowViewsRun : public ::testing::TestWithParam<Case> {
     ASSERT_NE(client_, nullptr);
     client_->set_phase("InProgress");
     client_->write_lockfile(home_.path() / "wine");
+    // The lockfile is read only while a client process runs.
+    client_process_ = fakes::StandInClientProcess::start(home_.path() / "client-process", {});
+    ASSERT_NE(client_process_, nullptr);
     fakes::StandInGameOptions options;
     options.display = display_.name();
     options.width = 1920;
@@ -123,6 +127,7 @@ class WindowViewsRun : public ::testing::TestWithParam<Case> {
   PrivateDisplay display_{"1920x1080x24"};
   TitledWindows windows_{display_.name()};
   std::unique_ptr<fakes::FakeLeagueClient> client_;
+  std::unique_ptr<fakes::StandInClientProcess> client_process_;
   std::unique_ptr<fakes::StandInGame> game_;
   WebDriverSession session_;
 };

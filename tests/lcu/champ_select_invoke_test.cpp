@@ -1,5 +1,6 @@
 // The two-step ban and the self-test session as a developer plays them: each step through the
-// lv-invoke tool in its own process, against the fake client found through the lockfile.
+// lv-invoke tool in its own process, against the fake client found through the lockfile while a
+// client process runs.
 #include "fakes/lcu/champ_select_documents.h"
 #include "lcu_test_support.h"
 #include "tool_run.h"
@@ -25,8 +26,10 @@ class LvInvokeChampSelect : public test::LcuTest {
     auto client = start_client();
     client->write_lockfile(env.wine_prefix());
     client->set_phase("ChampSelect");
+    client_process = start_client_process();
     return client;
   }
+  std::unique_ptr<fakes::StandInClientProcess> client_process;
 };
 
 TEST_F(LvInvokeChampSelect, TwoStepBan) {

@@ -1,7 +1,7 @@
 #pragma once
 // Shared ground for the client-link tests: a temporary environment, a fake monotonic clock, a
-// process scan that finds nothing (so stand-ins of other tests are never seen), and helpers to
-// run coroutines and dispatch commands.
+// client process that counts as running and a process scan that finds nothing (so stand-ins of
+// other tests are never seen), and helpers to run coroutines and dispatch commands.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -14,6 +14,7 @@
 #include "commands/json.h"
 #include "fakes/lcu/client_environment.h"
 #include "fakes/lcu/fake_league_client.h"
+#include "fakes/lcu/stand_in_client_process.h"
 #include "lcu/testing.h"
 #include "runtime/runtime.h"
 #include "support/fake_monotonic_clock.h"
@@ -43,6 +44,7 @@ class LcuTest : public ::testing::Test {
   void SetUp() override {
     testing::reset_caches();
     clock.install();
+    testing::set_client_process_check([] { return true; });
     process_queries = std::make_shared<std::atomic<int>>(0);
     auto counter = process_queries;
     testing::set_client_process_query([counter]() -> std::optional<ProcessQueryOutput> {
@@ -52,6 +54,7 @@ class LcuTest : public ::testing::Test {
   }
   void TearDown() override {
     testing::set_client_process_query({});
+    testing::set_client_process_check({});
     testing::set_monotonic_clock({});
     testing::reset_caches();
   }
@@ -60,6 +63,14 @@ class LcuTest : public ::testing::Test {
     auto client = fakes::FakeLeagueClient::start(std::move(password));
     EXPECT_NE(client, nullptr);
     return client;
+  }
+
+  // A running client process for a reader in another process, which searches the real process
+  // table; the test must hold the CTest resource lock "lcu_client_process".
+  std::unique_ptr<fakes::StandInClientProcess> start_client_process() {
+    auto process = fakes::StandInClientProcess::start(env.root() / "client-process", {});
+    EXPECT_NE(process, nullptr);
+    return process;
   }
 
   fakes::ClientEnvironment env;

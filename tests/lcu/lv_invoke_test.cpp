@@ -1,5 +1,5 @@
 // The query commands as a developer calls them: through the lv-invoke tool, in its own process,
-// against the fake client found through the Wine prefix's lockfile.
+// against the fake client found through the Wine prefix's lockfile while a client process runs.
 #include "lcu_test_support.h"
 #include "tool_run.h"
 
@@ -13,6 +13,7 @@ class LvInvokeQueries : public test::LcuTest {};
 TEST_F(LvInvokeQueries, AnswerFromTheFakeClient) {
   auto client = start_client();
   client->write_lockfile(env.wine_prefix());
+  auto process = start_client_process();
   client->set_phase("ChampSelect");
   client->reply_json("/lol-game-settings/v1/game-settings", R"({"HUD":{"GlobalScale":0.5},"General":{"WindowMode":true}})");
   client->reply_json("/lol-game-settings/v1/input-settings", R"({"HUDEvents":{"evtHoldShowScoreBoard":"[Shift][q]"}})");
@@ -38,6 +39,7 @@ TEST_F(LvInvokeQueries, AnswerFromTheFakeClient) {
 TEST_F(LvInvokeQueries, SelfTestModeContactsNoClient) {
   auto client = start_client();
   client->write_lockfile(env.wine_prefix());
+  auto process = start_client_process();
   env.set("TMPDIR", env.root().string());
   env.set("LUMENVAULT_RELEASE_SMOKE", "1");
   env.set("LUMENVAULT_RELEASE_SMOKE_ROOT", (env.root() / "lumenvault-release-smoke-lcu").string());
@@ -46,6 +48,19 @@ TEST_F(LvInvokeQueries, SelfTestModeContactsNoClient) {
   EXPECT_EQ(phase.out, "\"ChampSelect\"\n");
   auto session = run_tool({"get_gameflow_session"});
   EXPECT_EQ(session.out, "null\n");
+  EXPECT_EQ(client->request_count(), 0u);
+}
+
+// The lockfile a closed client left behind, something still answering on its port: the tool reads
+// neither while no client process runs.
+TEST_F(LvInvokeQueries, AStaleLockfileIsNotFollowedWithoutAClientProcess) {
+  auto client = start_client();
+  client->write_lockfile(env.wine_prefix());
+  client->set_phase("Lobby");
+  for (const char* command : {"get_gameflow_phase", "get_champ_select_status"}) {
+    auto answer = run_tool({command});
+    EXPECT_EQ(answer.exit_code, 0) << answer.out;
+  }
   EXPECT_EQ(client->request_count(), 0u);
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "fakes/lcu/stand_in_client_process.h"
+#include "lcu/client_process.h"
 #include "lcu/commands.h"
 #include "lcu/process_probe.h"
 #include "lcu/resolve.h"
@@ -21,6 +22,7 @@ class ProcessScan : public test::LcuTest {
   void SetUp() override {
     LcuTest::SetUp();
     testing::set_client_process_query({});  // the real /proc scan
+    testing::set_client_process_check({});  // and the real search for a client process
   }
 };
 
@@ -120,6 +122,51 @@ TEST_F(ProcessScan, LockfileCandidatesLeaveTheProcessAlone) {
   ASSERT_NE(process, nullptr);
   EXPECT_EQ(run(resolve_lcu_credentials())->password, "from-lockfile");
   EXPECT_EQ(in_process->request_count(), 0u);
+}
+
+// A lockfile a closed client left behind, with something still listening on its port: while no
+// client process runs, no command reads it or asks the port, however often they are asked.
+TEST_F(ProcessScan, AStaleLockfileIsNeverFollowedWithoutAClientProcess) {
+  ASSERT_TRUE(register_commands().ok());
+  auto stale = start_client();
+  stale->set_phase("Lobby");
+  stale->write_lockfile(env.wine_prefix());
+  for (int round = 0; round < 4; ++round) {
+    for (const char* command : {"get_gameflow_phase", "get_champ_select_status", "get_gameflow_session",
+                                "get_current_summoner", "get_hud_settings"}) {
+      SCOPED_TRACE(command);
+      EXPECT_TRUE(test::invoke(command).ok());
+    }
+    clock.advance(std::chrono::seconds(31));  // past every reuse window of the client link
+  }
+  EXPECT_EQ(stale->request_count(), 0u);
+  EXPECT_FALSE(client_process_running());
+
+  // The client starts again: once the search's reused answer runs out, the lockfile is followed.
+  auto process = StandInClientProcess::start(env.root() / "client", {});
+  ASSERT_NE(process, nullptr);
+  EXPECT_EQ(test::invoke("get_gameflow_phase").value(), Json()) << "the search's answer is reused for 3 s";
+  EXPECT_EQ(stale->request_count(), 0u);
+  clock.advance(std::chrono::seconds(3));
+  EXPECT_EQ(test::invoke("get_gameflow_phase").value(), Json("Lobby"));
+  EXPECT_GT(stale->request_count(), 0u);
+}
+
+// The search reads each process until it has been seen for 10 s; a client that stops is noticed
+// once the reused answer runs out.
+TEST_F(ProcessScan, TheClientProcessIsFoundWhileItRunsAndMissedOnceItEnds) {
+  EXPECT_FALSE(client_process_running());
+  auto process = StandInClientProcess::start(env.root() / "client", {}, "LeagueClientUx.exe",
+                                             "C:\\Riot Games\\League of Legends\\LeagueClientUx.exe");
+  ASSERT_NE(process, nullptr);
+  clock.advance(std::chrono::seconds(3));
+  EXPECT_TRUE(client_process_running());
+  clock.advance(std::chrono::seconds(30));
+  EXPECT_TRUE(client_process_running()) << "a process found is read again, however long it has run";
+  process.reset();
+  EXPECT_TRUE(client_process_running()) << "reused";
+  clock.advance(std::chrono::seconds(3));
+  EXPECT_FALSE(client_process_running());
 }
 
 // On a shared machine a process of another user with the client's name is no client of ours.

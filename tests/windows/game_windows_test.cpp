@@ -67,6 +67,7 @@ class GameWindows : public ::testing::Test {
     lcu::testing::set_client_process_query([]() -> std::optional<lcu::ProcessQueryOutput> {
       return lcu::ProcessQueryOutput{0, ""};
     });
+    lcu::testing::set_client_process_check([] { return true; });
     live::testing::reset_snapshot_cache();
     live = fakes::FakeLiveEndpoint::start();
     ASSERT_TRUE(live);
@@ -91,6 +92,7 @@ class GameWindows : public ::testing::Test {
     app_shell.reset();
     testing::set_live_port("");
     lcu::testing::set_client_process_query({});
+    lcu::testing::set_client_process_check({});
     lcu::testing::reset_caches();
     for (const char* name : SWITCHES) ::unsetenv(name);
   }

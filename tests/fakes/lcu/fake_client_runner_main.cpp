@@ -2,8 +2,9 @@
 //   lv-fake-client-runner --wine-prefix <folder> --control <file> --log <file>
 //                         [--account empty|filled] [--seed-archive]
 // writes the client's lockfile into the Wine prefix, prints "ready <port>" and serves until it is
-// ended. "--account filled" signs in the played account of web/test/fixtures/filledAccount.json
-// (Riot ID, ranked standing, mastery, owned champions, skins, ward skins, recent history);
+// ended. It runs under the client process's name, LeagueClientUx, so tests that run it hold the
+// CTest resource lock "lcu_client_process". "--account filled" signs in the played account of
+// web/test/fixtures/filledAccount.json (Riot ID, ranked standing, mastery, owned champions, skins, ward skins, recent history);
 // "empty" (the default) is a fresh account with nothing played. "--seed-archive" first writes
 // the filled account's 200 matches, sync state and LP ledger into the app's archive folder under
 // the per-user data folder the app uses (LOCALAPPDATA, else XDG_DATA_HOME, else ~/.local/share)
@@ -166,6 +167,9 @@ class DraftSteps {
 
 int main(int argc, char** argv) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
+  // The app reads the lockfile only while a client process runs: the runner is that process too.
+  // Named before any thread starts, so the process table shows the name.
+  prctl(PR_SET_NAME, "LeagueClientUx");
   const auto parsed = read_options(argc, argv);
   if (!parsed) {
     std::fprintf(stderr,

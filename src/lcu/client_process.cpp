@@ -1,0 +1,64 @@
+#include "lcu/client_process.h"
+
+#include <mutex>
+#include <optional>
+
+#include "lcu/clock.h"
+#include "lcu/process_probe.h"
+#include "platform/young_process_scan.h"
+
+namespace lv::lcu {
+namespace {
+
+// The client takes seconds from its start to its first answer, so a search is reused for a moment:
+// the polls that ask every second search every few seconds.
+constexpr std::int64_t ANSWER_REUSE_SECONDS = 3;
+
+struct ClientProcessCheck {
+  std::mutex mutex;
+  std::function<bool()> check;
+  std::optional<MonotonicTime> searched_at;
+  bool running = false;
+  platform::YoungProcessScan scan;
+};
+
+ClientProcessCheck& client_process_check() {
+  static ClientProcessCheck instance;
+  return instance;
+}
+
+}  // namespace
+
+bool client_process_running() {
+  ClientProcessCheck& state = client_process_check();
+  std::unique_lock lock(state.mutex);
+  if (state.check) {
+    const std::function<bool()> check = state.check;
+    lock.unlock();
+    return check();
+  }
+  const MonotonicTime now = monotonic_now();
+  if (state.searched_at && whole_seconds_between(*state.searched_at, now) < ANSWER_REUSE_SECONDS) return state.running;
+  state.running = state.scan.find(is_client_process, now);
+  state.searched_at = now;
+  return state.running;
+}
+
+namespace testing {
+
+void set_client_process_check(std::function<bool()> check) {
+  reset_client_process_check();
+  std::lock_guard lock(client_process_check().mutex);
+  client_process_check().check = std::move(check);
+}
+
+void reset_client_process_check() {
+  std::lock_guard lock(client_process_check().mutex);
+  client_process_check().searched_at.reset();
+  client_process_check().running = false;
+  client_process_check().scan.forget();
+}
+
+}  // namespace testing
+
+}  // namespace lv::lcu

@@ -1,0 +1,29 @@
+#pragma once
+// A search of the process table that reads only processes it has not seen settled: a process seen
+// for longer than the settle time keeps its name and is not read again, so a search at rest costs
+// one listing of /proc. Not thread-safe: its owner keeps it under its own lock.
+#include <chrono>
+#include <functional>
+#include <unordered_map>
+
+namespace lv::platform {
+
+class YoungProcessScan {
+ public:
+  using Clock = std::chrono::steady_clock;
+  // Wine rewrites a new process's arguments to the Windows path soon after it starts; a process
+  // seen for longer than this keeps its name.
+  static constexpr auto NAME_SETTLES = std::chrono::seconds(10);
+
+  // True when a process that is new, or was first seen at most NAME_SETTLES before `now`, is one
+  // `wanted` accepts. The process found is not remembered as settled, so it is read on every search.
+  bool find(const std::function<bool(long process_id)>& wanted, Clock::time_point now);
+
+  void forget() { others_.clear(); }
+
+ private:
+  // Processes that were not wanted, with the time each was first seen.
+  std::unordered_map<long, Clock::time_point> others_;
+};
+
+}  // namespace lv::platform
