@@ -64,6 +64,9 @@ interface Story {
   sessions: GameSession[];
   drafts: Array<DraftState | null>;
   nameLookups: number;
+  /** Every word the loop said to the frame, by setter name (the phase-seconds store aside). */
+  notices: string[];
+  commands: string[];
 }
 
 let bridge: FakeBridgeHandle | null = null;
@@ -116,7 +119,10 @@ async function play(script: Stage[], memory: LivePollMemory = createLivePollMemo
     sessions: [],
     drafts: [],
     nameLookups: 0,
+    notices: [],
+    commands: [],
   };
+  const notice = (name: string) => story.notices.push(name);
   let state: LiveClientState | null = null;
   let sessionId = "";
   let finish: () => void = () => {};
@@ -125,16 +131,31 @@ async function play(script: Stage[], memory: LivePollMemory = createLivePollMemo
     {
       patchVersion: () => "16.16.1",
       youLabel: () => "You",
-      setPhase: () => {},
-      setClientState: (next) => (state = next),
-      setDraft: (draft) => story.drafts.push(draft),
-      setPhaseState: () => {},
-      setSelectedChampion: () => {},
-      setSessionId: (id) => (sessionId = id),
-      setLobbySessionId: () => {},
+      setPhase: () => notice("setPhase"),
+      setClientState: (next) => {
+        notice("setClientState");
+        state = next;
+      },
+      setDraft: (draft) => {
+        notice("setDraft");
+        story.drafts.push(draft);
+      },
+      setPhaseState: () => notice("setPhaseState"),
+      setSelectedChampion: () => notice("setSelectedChampion"),
+      setSessionId: (id) => {
+        notice("setSessionId");
+        sessionId = id;
+      },
+      setLobbySessionId: () => notice("setLobbySessionId"),
       setPhaseSeconds: () => {},
-      showPage: (page) => story.pages.push(`${stage().name}:${page}`),
-      setGameSession: (session) => story.sessions.push(session),
+      showPage: (page) => {
+        notice("showPage");
+        story.pages.push(`${stage().name}:${page}`);
+      },
+      setGameSession: (session) => {
+        notice("setGameSession");
+        story.sessions.push(session);
+      },
       loadingScreenEnabled: () => true,
       onClientAccount: (account) => void story.accounts.push(account),
     },
@@ -153,6 +174,7 @@ async function play(script: Stage[], memory: LivePollMemory = createLivePollMemo
   await finished;
   stop();
   story.nameLookups = bridge.calls.filter((call) => call.cmd === "resolve_summoner_names").length;
+  story.commands = bridge.calls.map((call) => call.cmd);
   bridge.uninstall();
   story.windowCalls = bridge.calls
     .map((call) => call.cmd)
@@ -202,6 +224,16 @@ describe("client poll story", () => {
       "lux",
     ]);
     expect(story.drafts.at(-1)).toBeNull();
+  });
+
+  it("with the client closed, rounds every 6 s ask the two status commands and tell the frame nothing new", async () => {
+    const story = await play([CLOSED, CLOSED, CLOSED, CLOSED, CLOSED]);
+    expect(story.rounds.map((round) => round.delay)).toEqual([6_000, 6_000, 6_000, 6_000, 6_000]);
+    // The first round resets the idle state once; the others change nothing the frame draws.
+    expect(story.notices).toEqual(["setSessionId", "setClientState"]);
+    expect(story.commands.filter((cmd) => cmd !== "close_loading_window").sort()).toEqual(
+      Array.from({ length: 5 }, () => ["get_champ_select_status", "get_gameflow_phase"]).flat().sort(),
+    );
   });
 
   it("neither routes nor opens the loading window when started during a match", async () => {
