@@ -232,7 +232,9 @@ describe("client poll story", () => {
     // The first round resets the idle state once; the others change nothing the frame draws.
     expect(story.notices).toEqual(["setSessionId", "setClientState"]);
     expect(story.commands.filter((cmd) => cmd !== "close_loading_window").sort()).toEqual(
-      Array.from({ length: 5 }, () => ["get_champ_select_status", "get_gameflow_phase"]).flat().sort(),
+      Array.from({ length: 5 }, () => ["get_champ_select_status", "get_gameflow_phase"])
+        .flat()
+        .sort(),
     );
   });
 
