@@ -39,9 +39,10 @@ void free_answer_bytes(gpointer data) { delete static_cast<std::string*>(data); 
 // The main window's web process needs about 60 MB of its own at rest. Past a third of this limit
 // WebKit drops what it only caches (unused resources, font and width caches, free malloc pages),
 // past half of it it also collects garbage and drops compiled code; it never ends the process. It
-// looks every 10 s, so a page left behind gives its memory back while the next one is open.
+// looks every 30 s (the engine's own default): each look reads all of /proc/self/smaps, and at
+// 10 s that was the web process's largest cost at rest.
 constexpr guint kWebProcessMemoryLimitMb = 192;
-constexpr double kMemoryPollSeconds = 10.0;
+constexpr double kMemoryPollSeconds = 30.0;
 
 struct MemoryPressureSettingsFree {
   void operator()(WebKitMemoryPressureSettings* settings) const { webkit_memory_pressure_settings_free(settings); }
