@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <thread>
 
 #include "app/child_process.h"
 #include "app/isolated_home.h"
 #include "app/private_display.h"
 #include "app/titled_windows.h"
 #include "app/webdriver_client.h"
+#include "fakes/game/stand_in_game.h"
+#include "fakes/live/fake_live_endpoint.h"
 #include "smoke/scratch.h"
 
 namespace lv::app {
@@ -120,11 +121,21 @@ TEST_F(WebDriver, DrivesTheMainWindowThroughTheRailAndThePalette) {
   close_session();
 }
 
-// The HUD page's calibration with no game running: the button forces the HUD on, which maps the
-// bench panel over the desktop; done saves the layout and leaves every panel unmapped.
+// The HUD page's calibration while the game's process runs outside a match (its endpoint answers
+// "no match"): the button forces the HUD on, which maps the bench panel over the desktop; done
+// saves the layout and leaves every panel unmapped, also for the feed's later ticks, counted by
+// the questions the endpoint receives.
 TEST_F(WebDriver, CalibrationShowsTheHudAndDoneHidesEveryPanel) {
   testing_support::TitledWindows windows(display_.name());
   ASSERT_TRUE(windows.usable());
+  auto game = fakes::FakeLiveEndpoint::start(2999);
+  ASSERT_NE(game, nullptr) << "port 2999 is taken";
+  game->answer_status(404);
+  fakes::StandInGameOptions not_in_a_match;
+  not_in_a_match.display = display_.name();
+  not_in_a_match.argv0 = fakes::GAME_AS_WINE_SHOWS_IT;
+  const auto game_process = fakes::StandInGame::start(not_in_a_match);
+  ASSERT_TRUE(game_process) << "the stand-in game did not start";
   open_session();
   if (HasFatalFailure()) return;
 
@@ -157,7 +168,11 @@ TEST_F(WebDriver, CalibrationShowsTheHudAndDoneHidesEveryPanel) {
   EXPECT_TRUE(eventually(panels_unmapped, 30s));
   EXPECT_TRUE(eventually(
       [&] { return calibrate_button() && text(button.front()).find("Show HUD") != std::string::npos; }, 30s));
-  std::this_thread::sleep_for(2s);  // a later tick must not show them again
+  // Two more questions: the tick that asked the first of them has built and posted its frame, and
+  // the page's next answer comes from a main loop that has applied it.
+  const std::size_t asked = game->requests();
+  ASSERT_TRUE(eventually([&] { return game->requests() >= asked + 2; }, 120s));
+  ASSERT_TRUE(calibrate_button()) << session_.last_error();
   EXPECT_TRUE(panels_unmapped());
   close_session();
 }

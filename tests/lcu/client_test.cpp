@@ -91,8 +91,10 @@ TEST_F(HttpClient, HungPeerIsNoAnswerAfterTheRequestTimeout) {
   auto answer = run(lcu_http_get(client->port(), GAMEFLOW_PHASE_PATH, client->password()));
   const auto waited = std::chrono::steady_clock::now() - started;
   EXPECT_FALSE(answer.ok());
-  EXPECT_GE(waited, std::chrono::milliseconds(1900));
-  EXPECT_LT(waited, std::chrono::seconds(10));
+  // Only the lower bound: a timer never ends early, while a busy machine may end it late. A request
+  // without its time-out never returns, and the test runner's own limit ends the case.
+  EXPECT_GE(waited, LCU_REQUEST_TIMEOUT);
+  EXPECT_EQ(client->request_count(), 1u);
 }
 
 TEST_F(HttpClient, AnAnswerPastTheBodyLimitIsNoAnswer) {

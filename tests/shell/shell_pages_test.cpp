@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "commands/registry.h"
@@ -154,18 +156,33 @@ TEST_F(ShellPages, AsyncCommandAnswersFromAWorkerThread) {
 }
 
 TEST_F(ShellPages, AReplyForAClosedWindowIsDropped) {
-  ASSERT_TRUE(commands::add_async("get_region_locale", args(), [](Caller) -> asio::awaitable<Result<Json>> {
-    co_await runtime::sleep_for(300ms);
+  // The command starts, then waits until the window is gone before it answers.
+  struct Gate {
+    std::atomic<bool> started{false};
+    std::atomic<bool> open{false};
+    std::atomic<bool> answered{false};
+  };
+  auto gate = std::make_shared<Gate>();
+  ASSERT_TRUE(commands::add_async("get_region_locale", args(), [gate](Caller) -> asio::awaitable<Result<Json>> {
+    gate->started = true;
+    while (!gate->open.load()) co_await runtime::sleep_for(5ms);
+    gate->answered = true;
     co_return Json("late");
   }));
   auto meta = open_app_window(*shell, "meta", "index.html?view=meta");
   ASSERT_TRUE(meta);
   webkit_web_view_evaluate_javascript(gtk::web_view_of(*meta), "window.__LUMENVAULT__.invoke('get_region_locale')", -1,
                                       nullptr, nullptr, nullptr, nullptr, nullptr);
-  wait_until([] { return false; }, 50ms);
+  ASSERT_TRUE(wait_until([&] { return gate->started.load(); }));
   ASSERT_TRUE(meta->close());
   EXPECT_TRUE(wait_until([&] { return !meta->is_open(); }));
-  wait_until([] { return false; }, 600ms);
+  gate->open = true;
+  ASSERT_TRUE(wait_until([&] { return gate->answered.load(); }));
+  // The answer is queued for the main thread as the command returns; work queued after it runs
+  // after the answer was handled.
+  bool after_answer = false;
+  ASSERT_TRUE(shell->run_on_main_thread([&after_answer] { after_answer = true; }));
+  ASSERT_TRUE(wait_until([&] { return after_answer; }));
   EXPECT_TRUE(shell->window_labels().empty());
 }
 
@@ -249,7 +266,7 @@ TEST_F(ForeignPage, ReachesNeitherProgramCommandsNorBuiltins) {
     EXPECT_EQ(Json::parse((*reply)[0].get<std::string>()),
               Json::parse(std::string(R"({"ok":false,"error":")") + attempt.error + "\"}"));
   }
-  wait_until([] { return false; }, 200ms);
+  // A refused command's answer comes without its body being started.
   EXPECT_FALSE(body_ran.load());
   EXPECT_TRUE((*window)->is_open());
 }
@@ -334,7 +351,11 @@ TEST_F(ShellPages, PageInitiatedWindowsAreRefused) {
   EXPECT_EQ(*run_js(*main, "return window.open('index.html?view=meta') === null;"), Json(true));
   ASSERT_TRUE(run_js(*main, "const a = document.createElement('a'); a.href = 'index.html?view=x'; a.target = '_blank';"
                             " document.body.appendChild(a); a.click();"));
-  wait_until([] { return false; }, 300ms);
+  ASSERT_TRUE(wait_until([&] {
+    const auto refused = gtk::refused_navigations(*main);
+    return std::any_of(refused.begin(), refused.end(),
+                       [](const std::string& address) { return address.ends_with("index.html?view=x"); });
+  }));
   EXPECT_EQ(shell->window_labels(), std::vector<std::string>{"main"});
   EXPECT_EQ(*run_js(*main, "return location.search;"), Json(""));
 }
@@ -370,8 +391,8 @@ TEST_F(ShellPages, CloseRequestsReachTheHandlerWhichMayPreventThem) {
   ASSERT_TRUE(meta);
 
   ASSERT_TRUE(meta->close());
-  ASSERT_TRUE(wait_until([&] { return !seen.empty(); }));
-  wait_until([] { return false; }, 100ms);
+  // The handler answers the request before close returns.
+  ASSERT_FALSE(seen.empty());
   EXPECT_TRUE(meta->is_open());
   EXPECT_EQ(seen.front(), std::make_pair(RunEventKind::window_close_requested, std::string("meta")));
 

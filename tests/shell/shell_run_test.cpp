@@ -2,8 +2,10 @@
 // Each case ends its process, so each runs in a child of the test.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -110,11 +112,14 @@ TEST_F(ShellRun, MainCloseRequestReachesTheHandlerAndShutdownRefusesLaterWork) {
 
 TEST_F(ShellRun, AWorkerStuckWaitingForTheMainThreadDoesNotHoldTheExit) {
   EXPECT_EXIT(run_shell([](Shell& shell) -> Status {
-                runtime::spawn([]() -> asio::awaitable<void> {
+                auto stuck = std::make_shared<std::atomic<bool>>(false);
+                runtime::spawn([stuck]() -> asio::awaitable<void> {
+                  *stuck = true;
                   std::this_thread::sleep_for(std::chrono::hours(1));
                   co_return;
                 });
-                std::this_thread::sleep_for(100ms);
+                // The exit comes once the worker is stuck, not before it started.
+                while (!stuck->load()) std::this_thread::sleep_for(1ms);
                 shell.exit(4);
                 return {};
               }),

@@ -1,7 +1,8 @@
-// The store under writers killed at random moments: each kill point picks a kind of write and one
+// The store under writers killed at random moments: each kill point of a kind of write picks one
 // of the file calls it makes (a write call is cut at a random byte), SIGKILLs the writer child
 // there, and a fresh child reads the archive back. Seeded, so a failing point can be run again.
-// LV_KILL_POINTS (default 100) and LV_KILL_POINT_SEED (default 1) choose the run.
+// LV_KILL_POINTS (default 100, shared among the kinds) and LV_KILL_POINT_SEED (default 1) choose
+// the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,24 +225,29 @@ class KillPoints : public StoreTest {
   }
 };
 
-TEST_F(KillPoints, EveryAcknowledgedRecordSurvivesAKillAtARandomFileCall) {
-  const std::uint64_t points = env_number("LV_KILL_POINTS", 100);
-  const std::uint64_t seed = env_number("LV_KILL_POINT_SEED", 1);
+// One case per kind of write, each with its share of the points and its own random sequence, so
+// that no case runs all the child processes one after another.
+class KillPointsOf : public KillPoints, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(KillPointsOf, EveryAcknowledgedRecordSurvivesAKillAtARandomFileCall) {
   const auto all = scenarios();
-  std::mt19937_64 random(seed);
-  std::map<std::string, int> calls;  // each scenario's file calls when nothing is killed
-  std::map<std::string, int> runs;
+  const std::size_t index = GetParam();
+  ASSERT_LT(index, all.size());
+  const Scenario& scenario = all[index];
+  const std::uint64_t points = (env_number("LV_KILL_POINTS", 100) + all.size() - 1) / all.size();
+  const std::uint64_t seed = env_number("LV_KILL_POINT_SEED", 1);
+  std::mt19937_64 random(seed * all.size() + index);
+
+  // The scenario's file calls when nothing is killed.
+  set_up(scenario);
+  const auto whole = run_helper_with(scenario.options, "steps", Json{{"steps", scenario.steps}});
+  ASSERT_EQ(whole.exit_code, 0) << scenario.name << whole.output;
+  const int calls = calls_of(whole.output);
+  ASSERT_GT(calls, 0) << scenario.name << whole.output;
+
   int torn_writes = 0;
   for (std::uint64_t k = 0; k < points; ++k) {
-    const Scenario& scenario = all[random() % all.size()];
-    if (!calls.count(scenario.name)) {
-      set_up(scenario);
-      const auto whole = run_helper_with(scenario.options, "steps", Json{{"steps", scenario.steps}});
-      ASSERT_EQ(whole.exit_code, 0) << scenario.name << whole.output;
-      calls[scenario.name] = calls_of(whole.output);
-      ASSERT_GT(calls[scenario.name], 0) << scenario.name << whole.output;
-    }
-    const int call = 1 + static_cast<int>(random() % static_cast<std::uint64_t>(calls[scenario.name]));
+    const int call = 1 + static_cast<int>(random() % static_cast<std::uint64_t>(calls));
     const std::uint64_t tear = random();
     const std::string point = "seed " + std::to_string(seed) + ", point " + std::to_string(k) + " (" + scenario.name +
                               ", call " + std::to_string(call) + ", tear " + std::to_string(tear) + "): ";
@@ -250,17 +256,16 @@ TEST_F(KillPoints, EveryAcknowledgedRecordSurvivesAKillAtARandomFileCall) {
     options.insert(options.end(), {"--kill-at", std::to_string(call) + ":" + std::to_string(tear)});
     const auto writer = run_helper_with(options, "steps", Json{{"steps", scenario.steps}});
     ASSERT_TRUE(writer.killed) << point << writer.output;
-    ++runs[scenario.name];
     if (writer.output.find("ack ") == std::string::npos) ++torn_writes;
     check(scenario, acknowledged(writer.output), point);
     if (HasFailure()) return;
   }
-  std::string summary;
-  for (const auto& [name, count] : runs) summary += " " + name + " " + std::to_string(count);
-  std::printf("kill points: %llu (seed %llu):%s; %d before any acknowledgement\n",
-              static_cast<unsigned long long>(points), static_cast<unsigned long long>(seed), summary.c_str(),
-              torn_writes);
+  std::printf("kill points of %s: %llu (seed %llu); %d before any acknowledgement\n", scenario.name.c_str(),
+              static_cast<unsigned long long>(points), static_cast<unsigned long long>(seed), torn_writes);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfWrite, KillPointsOf, ::testing::Range<std::size_t>(0, scenarios().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return scenarios()[info.param].name; });
 
 }  // namespace
 }  // namespace lv::store::testing

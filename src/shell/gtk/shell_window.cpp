@@ -447,13 +447,23 @@ void ShellWindow::on_realize(GtkWidget*, gpointer self) {
 }
 
 // Pages never open windows of their own; windows come from the program's commands.
-GtkWidget* ShellWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+GtkWidget* ShellWindow::on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer self) {
+  static_cast<ShellWindow*>(self)->refuse_new_window(action);
+  return nullptr;
+}
+
+void ShellWindow::refuse_new_window(WebKitNavigationAction* action) {
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  refused_navigations_.push_back(uri == nullptr ? "" : uri);
+}
 
 gboolean ShellWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                        gpointer self) {
   auto* window = static_cast<ShellWindow*>(self);
   switch (type) {
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      window->refuse_new_window(
+          webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision)));
       webkit_policy_decision_ignore(decision);
       return TRUE;
     case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:

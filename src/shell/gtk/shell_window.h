@@ -59,7 +59,8 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   bool shows_app_page() const;
   // Destroys the window without a close request (shutdown).
   void destroy_now();
-  // The addresses the navigation policy refused in this window, oldest first.
+  // The addresses the navigation policy refused in this window, oldest first, windows that its
+  // page tried to open included.
   const std::vector<std::string>& refused_navigations() const { return refused_navigations_; }
 
  private:
@@ -79,6 +80,7 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
   gboolean decide_navigation(WebKitNavigationPolicyDecision* decision);
+  void refuse_new_window(WebKitNavigationAction* action);
   gboolean decide_response(WebKitResponsePolicyDecision* decision);
   void load_from_program(const std::string& address);
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);

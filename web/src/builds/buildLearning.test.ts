@@ -120,25 +120,25 @@ describe("build learning edge cases", () => {
 
 describe("batched learning", () => {
   it("gives the same result as one pass, yielding between batches", async () => {
-    const records = generatedArchive(300);
+    const records = generatedArchive(30);
     const progress: number[] = [];
     const batched = await learnBuildsInBatches(records, {
       currentPatch: "16.16",
-      batchSize: 100,
+      batchSize: 10,
       onProgress: (read) => progress.push(read),
     });
-    expect(progress).toEqual([100, 200, 300]);
+    expect(progress).toEqual([10, 20, 30]);
     expect(batched).toEqual(learnBuilds(records, { currentPatch: "16.16" }));
   });
 
   it("ends with the cancellation error or the signal's own reason", async () => {
-    const records = generatedArchive(300);
+    const records = generatedArchive(30);
     const controller = new AbortController();
     const run = learnBuildsInBatches(records, {
-      batchSize: 50,
+      batchSize: 5,
       signal: controller.signal,
       onProgress: (read) => {
-        if (read === 100) controller.abort();
+        if (read === 10) controller.abort();
       },
     });
     await expect(run).rejects.toThrow("Build learning cancelled");
