@@ -43,12 +43,20 @@ export const PICTURED_PAGES: readonly PageId[] = PAGE_IDS;
 export const PAGES_TO_AUDIT: readonly PageId[] = process.env.AUDIT_ALL === "1" ? PAGE_IDS : AUDITED_PAGES;
 
 /**
- * The pages of one rail group among `pages`, in rail order. The proofs over every page run one test
- * file per group, so that the groups run side by side.
+ * The pages of one rail group among `pages`, in rail order. A proof whose cases each open a window
+ * on one page runs as one test file per group, so that the groups run side by side.
  */
 export function groupPages(group: NavGroupId, pages: readonly PageId[]): PageId[] {
   const inGroup = NAV_GROUPS.find((found) => found.id === group)?.pages ?? [];
   return inGroup.filter((page) => pages.includes(page));
+}
+
+/**
+ * Part `part` (from 1) of `parts` of a proof's cases, every `parts`-th case. A proof whose cases each
+ * open a window on every page runs as one test file per part, so that the parts run side by side.
+ */
+export function casesOfPart<T>(cases: readonly T[], part: number, parts: number): T[] {
+  return cases.filter((_, index) => index % parts === part - 1);
 }
 
 /** A Chromium window with the statistics service the pages talk to, the filled account scripted in. */

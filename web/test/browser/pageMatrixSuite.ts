@@ -1,14 +1,13 @@
-// The audited pages of one rail group at every window size, in English, German and Turkish, empty
-// and filled: no finding of the page audit. One window per size, language and account visits the
-// group's pages through the rail, as a player does.
+// Every audited page at every window size, in English, German and Turkish, empty and filled: no
+// finding of the page audit. One window per size, language and account visits the pages through the
+// rail, as a player does. The windows are shared among MATRIX_PARTS test files.
 import { describe, expect, it } from "vitest";
-import type { NavGroupId } from "../../src/components/navGroups";
 import {
   ACCOUNT_FILLS,
   AUDIT_LOCALES,
   PAGES_TO_AUDIT,
   WINDOW_SIZES,
-  groupPages,
+  casesOfPart,
   openAppPage,
   showAppPage,
   suitePageSession,
@@ -26,19 +25,20 @@ const windows = ACCOUNT_FILLS.flatMap((account) =>
   ),
 );
 
-export function describePageMatrix(group: NavGroupId): void {
-  const pages = groupPages(group, PAGES_TO_AUDIT);
+/** The number of pageMatrix.part<N>.test.ts files. */
+export const MATRIX_PARTS = 4;
 
-  describe.runIf(pages.length > 0)(`every audited ${group} page in Chromium`, () => {
+export function describePageMatrix(part: number): void {
+  describe.runIf(PAGES_TO_AUDIT.length > 0)(`every audited page in Chromium, part ${part}`, () => {
     const session = suitePageSession();
 
-    it.each(windows)(
-      `$label: no finding on any audited ${group} page`,
+    it.each(casesOfPart(windows, part, MATRIX_PARTS))(
+      "$label: no finding on any audited page",
       async (window) => {
-        const page = await openAppPage(session(), { ...window, page: pages[0] ?? "home" });
+        const page = await openAppPage(session(), { ...window, page: PAGES_TO_AUDIT[0] ?? "home" });
         try {
           const findings: Array<Finding & { page: string }> = [];
-          for (const id of pages) {
+          for (const id of PAGES_TO_AUDIT) {
             await showAppPage(page, id);
             const found = await runPageAudit(page);
             if (found.length > 0) console.log(`${id} ${window.label}\t${JSON.stringify(countByKind(found))}`);

@@ -1,4 +1,0 @@
-// No message key on the system pages of the rail in any language; the suite is in pageTextsSuite.ts.
-import { describePageTexts } from "./pageTextsSuite";
-
-describePageTexts("system");
