@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The layer rules on a small tree: downward imports pass; an import from a folder ordered above (a
 // type-only one included), an import cycle inside one folder, a folder in no layer and plain logic
 // in a view folder each fail.

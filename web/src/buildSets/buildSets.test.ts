@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { beforeEach, describe, expect, it } from "vitest";
 import { resetChampionCatalogue } from "../data/champions/catalogue";
 import { draftOf } from "../../test/buildSets/draftFixture";

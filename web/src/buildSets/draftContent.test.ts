@@ -1,3 +1,4 @@
+// @vitest-environment node
 // Shape of the written content: counter lists and explanation rows.
 import { describe, expect, it } from "vitest";
 import { championCatalogue } from "../data/champions/catalogue";

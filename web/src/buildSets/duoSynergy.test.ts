@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it } from "vitest";
 import { aggregateSynergy, type SynergyAggregate } from "../synergy/synergyMeta";
 import { duoSynergyScore, setMeasuredDuoScore, setSynergyTable, synergyTableOr } from "./duoSynergy";

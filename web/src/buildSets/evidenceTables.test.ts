@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { championCatalogue, resetChampionCatalogue } from "../data/champions/catalogue";
 import { SLICE_QUERY, sign, validSlice, type Slice } from "../../test/buildSets/matchupSlice";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { learnedOf } from "../../test/buildSets/learnedFixture";
 import type { CommunityAggregate } from "../builds/buildLearning";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { adaptBuildPath, type AdaptInput } from "./adaptiveBuildPath";
 import { enemyThreatCounts, situationalItemScore } from "./enemyThreats";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setStaticDataAddresses } from "../config/addresses";
 import { championCatalogue } from "../data/champions/catalogue";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { enemyCounterRows } from "./enemyCounters";
 import { testDraft } from "../../test/draft/drafts";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { BanRecommendation } from "../buildSets/banRecommendations";
 import type { ScoredCandidate } from "../buildSets/pickScoring";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // Lobby evidence: the strict encoding, claims of several windows for one session, and the stored
 // list's damage checks. Shared in-memory storage and the lock stand-in play the windows' common parts.
 import { describe, expect, it } from "vitest";

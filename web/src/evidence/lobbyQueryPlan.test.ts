@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The query plan of a champion-select window: which role pairs and lanes it asks the service for.
 import { describe, expect, it } from "vitest";
 import type { DraftSlot } from "../draft";

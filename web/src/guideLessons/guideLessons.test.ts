@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import en from "../i18n/en";
 import de from "../i18n/packs/de";

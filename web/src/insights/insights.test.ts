@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { MatchRecord } from "../archive/recordTypes";
 import { defaultDemoDraft, type DraftState } from "../draft";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from "vitest";
 import { draft } from "../../test/loadingScreen/scoutDraft";
 import { rankLabel, scoutLabels } from "./loadingBoard";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { beforeEach, describe, expect, it } from "vitest";
 import { createWebLocks } from "../../test/archive/webLocks";
 import type { ActionResult } from "../api/fallbacks";

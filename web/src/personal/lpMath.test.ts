@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import type { LpSample } from "../archive/recordTypes";
 import { absoluteLp, lpChangeOver, matchLpDeltas } from "./lpMath";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { record, series } from "../../test/personal/records";
 import { baselineHeadline, csBand, personalGoals } from "./goals";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { itemDocument } from "../../test/cdn/documents";
 import { setStaticDataAddresses } from "../config/addresses";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { canonicalSynergyJson, synergyRevision } from "./canonicalSynergy";
 import { evidenceSliceRevision, evidenceSliceText } from "./evidenceSlice";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { synergyQueryRevision, validateSynergyQuery } from "../stats/queryRules";
 import { filterRows, ladderQueries, sortRows, type LadderRow } from "./synergyLadder";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { archiveRecord, fullRoster } from "../../test/uploads/archiveRecords";
 import { alterDigest, cohortSynergyDocument, synergySliceDocument } from "../../test/stats/serviceAnswers";

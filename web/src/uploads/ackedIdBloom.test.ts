@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { memoryStorage, type MemoryStorage } from "../../test/storage/memoryStorage";
 import { AckedIdBloom, isMarkedFailClosed, ledgerPositions, readExactIdList } from "./ackedIdBloom";

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { archiveRecord, fullRoster, LOSERS, rosterEntry, WINNERS } from "../../test/uploads/archiveRecords";
 import type { MatchRecord } from "../archive/recordTypes";

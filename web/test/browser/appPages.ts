@@ -2,8 +2,8 @@
 // nothing yet (client closed, empty archive) or the filled account, behind the fake native bridge
 // and the fake statistics service.
 import type { Page } from "playwright-core";
-import { inject } from "vitest";
-import { PAGE_IDS, isPageId, type PageId } from "../../src/components/navGroups";
+import { afterAll, beforeAll, inject } from "vitest";
+import { NAV_GROUPS, PAGE_IDS, isPageId, type NavGroupId, type PageId } from "../../src/components/navGroups";
 import { LOCALE_STORAGE_KEY, isLocale, type Locale } from "../../src/i18n/I18nContext";
 import {
   FILLED_ACCOUNT,
@@ -38,6 +38,27 @@ export const AUDITED_PAGES: readonly PageId[] = PAGE_IDS;
 // The audited pages whose picture is final enough to keep as a golden.
 export const PICTURED_PAGES: readonly PageId[] = PAGE_IDS;
 
+// The pages the audits run on: the audited ones, or every page with AUDIT_ALL=1 to see where the
+// rest stand.
+export const PAGES_TO_AUDIT: readonly PageId[] = process.env.AUDIT_ALL === "1" ? PAGE_IDS : AUDITED_PAGES;
+
+/**
+ * The pages of one rail group among `pages`, in rail order. A proof whose cases each open a window
+ * on one page runs as one test file per group, so that the groups run side by side.
+ */
+export function groupPages(group: NavGroupId, pages: readonly PageId[]): PageId[] {
+  const inGroup = NAV_GROUPS.find((found) => found.id === group)?.pages ?? [];
+  return inGroup.filter((page) => pages.includes(page));
+}
+
+/**
+ * Part `part` (from 1) of `parts` of a proof's cases, every `parts`-th case. A proof whose cases each
+ * open a window on every page runs as one test file per part, so that the parts run side by side.
+ */
+export function casesOfPart<T>(cases: readonly T[], part: number, parts: number): T[] {
+  return cases.filter((_, index) => index % parts === part - 1);
+}
+
 /** A Chromium window with the statistics service the pages talk to, the filled account scripted in. */
 export interface PageSession extends ChromiumSession {
   service: FakeStatsService;
@@ -53,6 +74,21 @@ export async function openPageSession(): Promise<PageSession> {
       await chromium.close();
       await service.close();
     },
+  };
+}
+
+/** A page session open around the tests of the calling suite; the getter hands it to them. */
+export function suitePageSession(): () => PageSession {
+  let session: PageSession | undefined;
+  beforeAll(async () => {
+    session = await openPageSession();
+  });
+  afterAll(async () => {
+    await session?.close();
+  });
+  return () => {
+    if (!session) throw new Error("the page session opens before the suite's tests");
+    return session;
   };
 }
 

@@ -1,0 +1,100 @@
+// The audited pages of one rail group, empty and filled, read to assistive technology (axe: no
+// serious or critical violation) and work from the keyboard: Tab reaches the rail and the page's
+// controls, and the focused control shows where the focus is. Each page opens once for both looks:
+// axe first, as it leaves the focus where it was, then the Tab walk.
+import AxeBuilder from "@axe-core/playwright";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import type { NavGroupId } from "../../src/components/navGroups";
+import {
+  ACCOUNT_FILLS,
+  PAGES_TO_AUDIT,
+  groupPages,
+  openAppPage,
+  suitePageSession,
+  type PageCase,
+} from "./appPages";
+
+// Where the focus went on each Tab: the element's place and whether a ring or shadow marks it.
+interface FocusStop {
+  selector: string;
+  inRail: boolean;
+  inPage: boolean;
+  marked: boolean;
+}
+
+async function tabThrough(page: Page, presses: number): Promise<FocusStop[]> {
+  const stops: FocusStop[] = [];
+  for (let press = 0; press < presses; press += 1) {
+    await page.keyboard.press("Tab");
+    const stop = await page.evaluate(() => {
+      const element = document.activeElement;
+      if (!element || element === document.body) return null;
+      const style = getComputedStyle(element);
+      const ring = style.outlineStyle !== "none" && parseFloat(style.outlineWidth) > 0;
+      return {
+        selector: `${element.tagName.toLowerCase()}${[...element.classList].map((name) => `.${name}`).join("")}`,
+        inRail: element.closest(".lv-rail") !== null,
+        inPage: element.closest(".lv-workspace-body") !== null,
+        marked: ring || style.boxShadow !== "none",
+      };
+    });
+    if (stop) stops.push(stop);
+  }
+  return stops;
+}
+
+async function graveViolations(page: Page) {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  return violations
+    .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
+    .map((violation) => ({
+      rule: violation.id,
+      impact: violation.impact,
+      nodes: violation.nodes.slice(0, 5).map((node) => node.target.join(" ")),
+    }));
+}
+
+export function describePageAccess(group: NavGroupId): void {
+  const cases: Array<PageCase & { label: string }> = groupPages(group, PAGES_TO_AUDIT).flatMap((page) =>
+    ACCOUNT_FILLS.map((account) => ({
+      page,
+      account,
+      locale: "en" as const,
+      width: 1440,
+      height: 900,
+      label: `${page} ${account}`,
+    })),
+  );
+
+  describe.runIf(cases.length > 0)(`audited ${group} pages for assistive technology and the keyboard`, () => {
+    const session = suitePageSession();
+
+    it.each(cases)(
+      "$label has no serious or critical axe violation and is reached by Tab with a visible focus",
+      async (pageCase) => {
+        const page = await openAppPage(session(), pageCase);
+        try {
+          // Soft, so a failing audit still shows what the Tab walk finds.
+          expect.soft(await graveViolations(page)).toEqual([]);
+          // A page waiting for its game (the draft room with the client closed) may have no control.
+          const controls = await page.evaluate(
+            () =>
+              [
+                ...document.querySelectorAll(
+                  ".lv-workspace-body :is(a[href], button, input, select, textarea, [tabindex]):not(:disabled, [tabindex='-1'])",
+                ),
+              ].filter((element) => element.checkVisibility({ visibilityProperty: true })).length,
+          );
+          const stops = await tabThrough(page, 40);
+          expect(stops.some((stop) => stop.inRail)).toBe(true);
+          expect(stops.some((stop) => stop.inPage)).toBe(controls > 0);
+          expect(stops.filter((stop) => !stop.marked).map((stop) => stop.selector)).toEqual([]);
+        } finally {
+          await page.close();
+        }
+      },
+      240_000,
+    );
+  });
+}

@@ -1,0 +1,4 @@
+// Pictures of the intelligence pages of the rail against their goldens; the suite is in pageGoldensSuite.ts.
+import { describePageGoldens } from "./pageGoldensSuite";
+
+describePageGoldens("intelligence");

@@ -1,0 +1,58 @@
+// Pictures of the pictured pages of one rail group, English and filled, at 1440x900 and 1100x720,
+// against the goldens.
+import type { Page } from "playwright-core";
+import { beforeAll, describe, expect, it } from "vitest";
+import type { NavGroupId } from "../../src/components/navGroups";
+import { PICTURED_PAGES, groupPages, openAppPage, suitePageSession, type PageCase } from "./appPages";
+import { POLL } from "./chromium";
+import { matchGolden } from "./goldens";
+
+const SIZES = [
+  { width: 1440, height: 900 },
+  { width: 1100, height: 720 },
+];
+
+export function describePageGoldens(group: NavGroupId): void {
+  const cases: Array<PageCase & { name: string }> = groupPages(group, PICTURED_PAGES).flatMap((page) =>
+    SIZES.map((size) => ({
+      page,
+      locale: "en" as const,
+      account: "filled" as const,
+      ...size,
+      name: `${page}-${size.width}x${size.height}`,
+    })),
+  );
+
+  describe.runIf(cases.length > 0)(`${group} page pictures`, () => {
+    const session = suitePageSession();
+    let comparer: Page;
+
+    beforeAll(async () => {
+      comparer = await session().context.newPage();
+    });
+
+    it.each(cases)(
+      "$name matches its golden",
+      async (pageCase) => {
+        const page = await openAppPage(session(), pageCase);
+        try {
+          // A picture is of the page at rest. The start-up data notice comes and goes on its own
+          // time, so it is left out; the home page's archive chip says "syncing" until the first
+          // sync ends, and then shows its count.
+          await page.addStyleTag({ content: "[data-testid=data-sync] { display: none !important; }" });
+          if (pageCase.page === "home")
+            await page.waitForFunction(
+              () =>
+                /\d/.test(document.querySelector(".home-chip-archive .home-chip-value")?.textContent ?? ""),
+              undefined,
+              { ...POLL, timeout: 120_000 },
+            );
+          expect(await matchGolden(page, comparer, pageCase.name)).toBe("");
+        } finally {
+          await page.close();
+        }
+      },
+      180_000,
+    );
+  });
+}

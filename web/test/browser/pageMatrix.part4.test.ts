@@ -1,0 +1,5 @@
+// Part 4 of the page audit over every page, size, language and account; the suite is in
+// pageMatrixSuite.ts.
+import { describePageMatrix } from "./pageMatrixSuite";
+
+describePageMatrix(4);

@@ -1,0 +1,55 @@
+// Every audited page at every window size, in English, German and Turkish, empty and filled: no
+// finding of the page audit. One window per size, language and account visits the pages through the
+// rail, as a player does. The windows are shared among MATRIX_PARTS test files.
+import { describe, expect, it } from "vitest";
+import {
+  ACCOUNT_FILLS,
+  AUDIT_LOCALES,
+  PAGES_TO_AUDIT,
+  WINDOW_SIZES,
+  casesOfPart,
+  openAppPage,
+  showAppPage,
+  suitePageSession,
+} from "./appPages";
+import { countByKind, runPageAudit, type Finding } from "./pageAudit";
+
+const windows = ACCOUNT_FILLS.flatMap((account) =>
+  AUDIT_LOCALES.flatMap((locale) =>
+    WINDOW_SIZES.map((size) => ({
+      account,
+      locale,
+      ...size,
+      label: `${size.width}x${size.height} ${locale} ${account}`,
+    })),
+  ),
+);
+
+/** The number of pageMatrix.part<N>.test.ts files. */
+export const MATRIX_PARTS = 4;
+
+export function describePageMatrix(part: number): void {
+  describe.runIf(PAGES_TO_AUDIT.length > 0)(`every audited page in Chromium, part ${part}`, () => {
+    const session = suitePageSession();
+
+    it.each(casesOfPart(windows, part, MATRIX_PARTS))(
+      "$label: no finding on any audited page",
+      async (window) => {
+        const page = await openAppPage(session(), { ...window, page: PAGES_TO_AUDIT[0] ?? "home" });
+        try {
+          const findings: Array<Finding & { page: string }> = [];
+          for (const id of PAGES_TO_AUDIT) {
+            await showAppPage(page, id);
+            const found = await runPageAudit(page);
+            if (found.length > 0) console.log(`${id} ${window.label}\t${JSON.stringify(countByKind(found))}`);
+            findings.push(...found.map((finding) => ({ page: id, ...finding })));
+          }
+          expect(findings).toEqual([]);
+        } finally {
+          await page.close();
+        }
+      },
+      600_000,
+    );
+  });
+}
