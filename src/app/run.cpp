@@ -9,6 +9,7 @@
 #include "app/command_registration.h"
 #include "app/context_thread.h"
 #include "app/frontend_cache.h"
+#include "app/heap_at_rest.h"
 #include "app/lifecycle.h"
 #include "app/private_files.h"
 #include "app/single_instance.h"
@@ -111,6 +112,7 @@ int run(const RunOptions& options) {
         return std::make_unique<config::ApplicationContext>(std::move(*generated));
       });
   if (!context) return fatal(context.error());
+  return_free_heap();
 
   auto shell = std::move(builder).build(std::move(*context));
   if (!shell) return fatal("error while building Lumenvault desktop shell: " + shell.error());
