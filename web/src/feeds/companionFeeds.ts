@@ -1,9 +1,6 @@
 // The chosen champion's loadout for the in-game companion and the HUD: its build paths, the one
 // locked or chosen, the automatic push, the fingerprint, the advice record and the build guidance.
 import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
-import { itemPrioritiesFor } from "../buildSets/itemPriorities";
-import { loadoutPackages } from "../buildSets/packages";
-import { bestDiscovery, communityAggregateOf } from "../buildSets/roomDiscovery";
 import type { RecommendedPlan } from "../builds/adaptiveBuildPath";
 import { chooseFinalBuildPath } from "../builds/finalBuildPaths";
 import { canShowFinalBuild } from "../draft";
@@ -19,11 +16,15 @@ import {
 } from "../sharedRecords/buildChoiceRecords";
 import { learnedBuildsOf, type BuildMemory } from "./buildMemory";
 import { useAutoPushFeed, useBuildGuidanceFeed } from "./loadoutFeeds";
+import { useGatedImport } from "./gatedImport";
 import { useGatedValue } from "./recommendationGate";
 import { adviceToRecord, useAdviceRecordFeed } from "./adviceFeed";
 import { adviceEntryOf, personalGamesOf } from "./draftAdvice";
 import type { DraftPageFeeds } from "./draftPageFeeds";
 import type { FeedInputs } from "./feedInputs";
+
+// The engine loads once a draft is live or the gate opens; a window at rest never holds it.
+const loadCompanionEngine = () => import("./companionEngine");
 
 function useActiveLoadout(sessionId: string | null, champion: string | null): ActiveLoadoutRecord | null {
   const [revision, setRevision] = useState(0);
@@ -52,8 +53,12 @@ export function useCompanionFeeds(
   } = draftFeeds;
   // The draft room's locked loadout for this lobby wins over the first package of the engine.
   const lockedLoadout = useActiveLoadout(inputs.lobbySessionId, inputs.selectedChampion);
-  const computePackages = useCallback(() => loadoutPackages(chosenChampion, draft), [chosenChampion, draft]);
-  const packages = useGatedValue(gateOpen, computePackages, []);
+  const engine = useGatedImport(gateOpen || inputs.liveActive, loadCompanionEngine);
+  const computePackages = useCallback(
+    () => (engine ? engine.loadoutPackages(chosenChampion, draft) : []),
+    [engine, chosenChampion, draft],
+  );
+  const packages = useGatedValue(gateOpen && engine !== null, computePackages, []);
   const buildPaths = useMemo(() => companionPaths(packages), [packages]);
   const storedPathId = useSyncExternalStore(watchFinalBuildPath, () => readFinalBuildPath(chosenChampion));
   const chosenPath = chooseFinalBuildPath(buildPaths, storedPathId);
@@ -68,6 +73,7 @@ export function useCompanionFeeds(
   const draftPageHandles = page === "draft" && clientState === "champ-select";
   const pickLockedWithFinalBuild = canShowFinalBuild(inputs.liveActive ? draft : null, inputs.phaseState);
   const pushAllowed =
+    engine !== null &&
     desktop &&
     prefs.autoPushLoadout &&
     !draftPageHandles &&
@@ -82,20 +88,20 @@ export function useCompanionFeeds(
     !championAggregate.blocking;
   // The same priorities and discovery the draft room's own import would send.
   const pushPriorities = useMemo(
-    () => (pushAllowed ? itemPrioritiesFor(chosenChampion, draft) : null),
-    [pushAllowed, chosenChampion, draft],
+    () => (pushAllowed ? engine.itemPrioritiesFor(chosenChampion, draft) : null),
+    [pushAllowed, engine, chosenChampion, draft],
   );
   const pushDiscovery = useMemo(
     () =>
       pushAllowed
-        ? bestDiscovery(
+        ? engine.bestDiscovery(
             learnedBuildsOf(buildMemory),
-            communityAggregateOf(evidence.communityMeta),
+            engine.communityAggregateOf(evidence.communityMeta),
             chosenChampion,
             draft.playerRole ?? null,
           )
         : null,
-    [pushAllowed, buildMemory, evidence.communityMeta, chosenChampion, draft.playerRole],
+    [pushAllowed, engine, buildMemory, evidence.communityMeta, chosenChampion, draft.playerRole],
   );
   const autoPushNote = useAutoPushFeed(
     pushAllowed

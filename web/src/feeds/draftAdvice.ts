@@ -2,12 +2,12 @@
 // the recommendation gate is open, and the advice entry the frame records from them.
 import { useCallback, useMemo } from "react";
 import type { AdviceRecord } from "../archive/recordTypes";
-import { recommendBans, type BanRecommendation } from "../buildSets/banRecommendations";
+import type { BanRecommendation } from "../buildSets/banRecommendations";
 import type { MatchupTable } from "../evidence/matchupTable";
 import type { DraftEngineData } from "./draftEngineData";
 import type { ThreatEntry } from "../insights/threatList";
 import { keystoneIdByName } from "../data/runeIds";
-import { rankPickCandidates, weightsForSlider, type ScoredCandidate } from "../buildSets/pickScoring";
+import type { ScoredCandidate } from "../buildSets/pickScoring";
 import {
   mergeChampionStats,
   statsFromArchiveMeta,
@@ -20,6 +20,7 @@ import type { DraftState } from "../draft";
 import type { ChampionPool } from "../sharedRecords/sessionRecords";
 import { itemIdNumberByName } from "../staticData/lookups";
 import type { BuildMemory } from "./buildMemory";
+import { useGatedImport } from "./gatedImport";
 import { useGatedValue } from "./recommendationGate";
 import { tierRoleOf, type MasteryMap } from "./statsFeeds";
 
@@ -27,6 +28,10 @@ const BAN_SUGGESTIONS = 9;
 const ADVICE_PICKS = 5;
 const NO_PICKS: ScoredCandidate[] = [];
 const NO_BANS: BanRecommendation[] = [];
+
+// The scorers load the first time the gate opens; at rest the window holds neither.
+const loadPickScoring = () => import("../buildSets/pickScoring");
+const loadBanRecommendations = () => import("../buildSets/banRecommendations");
 
 export interface DraftAdviceInputs {
   gateOpen: boolean;
@@ -74,7 +79,10 @@ export function usePoolRecommendation(
   merged: StatRow[] | null,
 ): ScoredCandidate[] {
   const { gateOpen, draft, championPool, mastery, metaBias, tables } = inputs;
+  const engine = useGatedImport(gateOpen, loadPickScoring);
   const compute = useCallback(() => {
+    if (!engine) return NO_PICKS;
+    const { rankPickCandidates, weightsForSlider } = engine;
     const pool = new Set(championPool[draft.playerRole] ?? []);
     const masteryMap = mastery ? new Map(Object.entries(mastery)) : null;
     return rankPickCandidates(
@@ -88,8 +96,8 @@ export function usePoolRecommendation(
       undefined,
       tables.matchups,
     );
-  }, [draft, merged, championPool, mastery, metaBias, tables]);
-  return useGatedValue(gateOpen, compute, NO_PICKS);
+  }, [engine, draft, merged, championPool, mastery, metaBias, tables]);
+  return useGatedValue(gateOpen && engine !== null, compute, NO_PICKS);
 }
 
 export function useBanSuggestions(
@@ -100,12 +108,23 @@ export function useBanSuggestions(
   threats: readonly ThreatEntry[] | null = null,
   matchupMeta: MatchupTable | null = null,
 ): BanRecommendation[] {
+  const engine = useGatedImport(gateOpen, loadBanRecommendations);
   const compute = useCallback(
     () =>
-      recommendBans(draft, chosenChampion, BAN_SUGGESTIONS, merged, threats, draft.bans ?? null, matchupMeta),
-    [draft, chosenChampion, merged, threats, matchupMeta],
+      engine
+        ? engine.recommendBans(
+            draft,
+            chosenChampion,
+            BAN_SUGGESTIONS,
+            merged,
+            threats,
+            draft.bans ?? null,
+            matchupMeta,
+          )
+        : NO_BANS,
+    [engine, draft, chosenChampion, merged, threats, matchupMeta],
   );
-  return useGatedValue(gateOpen, compute, NO_BANS);
+  return useGatedValue(gateOpen && engine !== null, compute, NO_BANS);
 }
 
 /** The chosen option of the frame as far as the advice entry reads it. */
