@@ -2,15 +2,41 @@
 // The web interface as built into the executable: every file as one Brotli stream, keyed by its
 // absolute path within the application, with the script hash sources the page policy needs.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lv::config {
 
+// One file's compressed bytes. The built-in table borrows them from the executable's read-only
+// data, so they stay in its file pages, read only when served, instead of a heap copy that the
+// process would keep all day. Tables made at run time (tools, tests) own theirs.
+class AssetBytes {
+ public:
+  AssetBytes() = default;
+  // Implicit, as the plain string they replace: tables made at run time are written as before.
+  AssetBytes(std::string owned) : owned_(std::move(owned)) {}
+  AssetBytes(const char* owned) : owned_(owned) {}
+  // `bytes` must outlive the table: a literal or static array.
+  static AssetBytes borrowed(std::string_view bytes) {
+    AssetBytes made;
+    made.borrowed_ = bytes;
+    return made;
+  }
+
+  std::string_view view() const { return borrowed_ ? *borrowed_ : std::string_view(owned_); }
+  operator std::string_view() const { return view(); }
+
+ private:
+  std::string owned_;
+  std::optional<std::string_view> borrowed_;
+};
+
 struct AssetEntry {
-  std::string path;        // "/index.html", "/assets/index-XXXXXXXX.js"
-  std::string compressed;  // one complete Brotli stream of the file
+  std::string path;       // "/index.html", "/assets/index-XXXXXXXX.js"
+  AssetBytes compressed;  // one complete Brotli stream of the file
 };
 
 struct AssetTable {

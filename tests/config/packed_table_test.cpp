@@ -100,5 +100,18 @@ TEST(EmbeddedTable, PageServesWithOneHashPerScriptPlusItsInlineScript) {
   }
 }
 
+// The program keeps its table all day: the bytes must be the executable's own, not a heap copy
+// made by each call.
+TEST(EmbeddedTable, EveryCallSharesTheSameBytes) {
+  const auto first = embedded_assets();
+  const auto second = embedded_assets();
+  ASSERT_EQ(first.entries.size(), second.entries.size());
+  ASSERT_FALSE(first.entries.empty());
+  for (std::size_t i = 0; i < first.entries.size(); ++i) {
+    EXPECT_EQ(first.entries[i].compressed.view().data(), second.entries[i].compressed.view().data())
+        << first.entries[i].path;
+  }
+}
+
 }  // namespace
 }  // namespace lv::config

@@ -235,8 +235,8 @@ std::string table_source(const PackedAssets& assets, std::string_view function_n
   out += "  table.entries.reserve(" + std::to_string(assets.files.size()) + ");\n";
   for (std::size_t index = 0; index < assets.files.size(); ++index) {
     const std::string name = "kAsset" + std::to_string(index);
-    out += "  table.entries.push_back({" + literal(assets.files[index].path) + ", std::string(" + name +
-           ", sizeof(" + name + ") - 1)});\n";
+    out += "  table.entries.push_back({" + literal(assets.files[index].path) + ", AssetBytes::borrowed({" + name +
+           ", sizeof(" + name + ") - 1})});\n";
   }
   for (const auto& hash : assets.script_hashes) out += "  table.script_hashes.push_back(" + literal(hash) + ");\n";
   for (const auto& [page, hashes] : assets.page_hashes) {
