@@ -17,6 +17,11 @@ afterEach(() => {
 
 describe("history page in the frame", () => {
   const Page = PAGE_COMPONENTS.history;
+  // The page is loaded lazily; compiling its modules on a busy machine must not eat into the case's
+  // own waits.
+  beforeAll(async () => {
+    await import("../frame/HistoryPage");
+  }, 120_000);
 
   it("pages by 25, starts over on a new filter, and without a service opens rows into the error state", async () => {
     const records = [
