@@ -78,7 +78,8 @@ std::unique_ptr<StandInGame> StandInGame::start(const StandInGameOptions& option
   std::unique_ptr<StandInGame> game(new StandInGame(pid, out[0]));
 
   std::string printed;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // Only ends a start that will never succeed: a busy machine has taken over 10 s to map the window.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (printed.find('\n') == std::string::npos) {
     if (std::chrono::steady_clock::now() > deadline) return nullptr;
     pollfd waiting{out[0], POLLIN, 0};
