@@ -103,6 +103,13 @@ CURL* curl_easy_init() {
   return forward != nullptr ? forward() : nullptr;
 }
 
+// curl.h fixes these two prototypes with an enum before the "..."; clang warns that the enum could
+// be promoted, but both enums are int-sized, so va_start reads the arguments as libcurl's own does.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 // libcurl reads the one value after the option by the option's number range, and so does this.
 CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...) {
   const auto forward = libcurl().easy_setopt;
@@ -136,6 +143,10 @@ CURLcode curl_easy_getinfo(CURL* handle, CURLINFO info, ...) {
   va_end(values);
   return code;
 }
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 CURLcode curl_easy_perform(CURL* handle) {
   const auto forward = libcurl().easy_perform;
