@@ -52,11 +52,11 @@ export function groupPages(group: NavGroupId, pages: readonly PageId[]): PageId[
 }
 
 /**
- * Part `part` (from 1) of `parts` of a proof's cases, every `parts`-th case. A proof whose cases each
- * open a window on every page runs as one test file per part, so that the parts run side by side.
+ * Slice `slice` (from 1) of `slices` of a proof's cases, every `slices`-th case. A proof whose cases each
+ * open a window on every page runs as one test file per slice, so that the slices run side by side.
  */
-export function casesOfPart<T>(cases: readonly T[], part: number, parts: number): T[] {
-  return cases.filter((_, index) => index % parts === part - 1);
+export function casesOfSlice<T>(cases: readonly T[], slice: number, slices: number): T[] {
+  return cases.filter((_, index) => index % slices === slice - 1);
 }
 
 /** A Chromium window with the statistics service the pages talk to, the filled account scripted in. */

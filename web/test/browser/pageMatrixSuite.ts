@@ -1,13 +1,13 @@
 // Every audited page at every window size, in English, German and Turkish, empty and filled: no
 // finding of the page audit. One window per size, language and account visits the pages through the
-// rail, as a player does. The windows are shared among MATRIX_PARTS test files.
+// rail, as a player does. The windows are shared among MATRIX_SLICES test files.
 import { describe, expect, it } from "vitest";
 import {
   ACCOUNT_FILLS,
   AUDIT_LOCALES,
   PAGES_TO_AUDIT,
   WINDOW_SIZES,
-  casesOfPart,
+  casesOfSlice,
   openAppPage,
   showAppPage,
   suitePageSession,
@@ -25,14 +25,14 @@ const windows = ACCOUNT_FILLS.flatMap((account) =>
   ),
 );
 
-/** The number of pageMatrix.part<N>.test.ts files. */
-export const MATRIX_PARTS = 4;
+/** The number of pageMatrix.slice<N>.test.ts files. */
+export const MATRIX_SLICES = 4;
 
-export function describePageMatrix(part: number): void {
-  describe.runIf(PAGES_TO_AUDIT.length > 0)(`every audited page in Chromium, part ${part}`, () => {
+export function describePageMatrix(slice: number): void {
+  describe.runIf(PAGES_TO_AUDIT.length > 0)(`every audited page in Chromium, slice ${slice}`, () => {
     const session = suitePageSession();
 
-    it.each(casesOfPart(windows, part, MATRIX_PARTS))(
+    it.each(casesOfSlice(windows, slice, MATRIX_SLICES))(
       "$label: no finding on any audited page",
       async (window) => {
         const page = await openAppPage(session(), { ...window, page: PAGES_TO_AUDIT[0] ?? "home" });

@@ -1,4 +1,4 @@
-// Part 2 of the message-key check over every page, language and account; the suite is in
+// Slice 2 of the message-key check over every page, language and account; the suite is in
 // pageTextsSuite.ts.
 import { describePageTexts } from "./pageTextsSuite";
 

@@ -1,4 +1,4 @@
-// Part 2 of the page audit over every page, size, language and account; the suite is in
+// Slice 2 of the page audit over every page, size, language and account; the suite is in
 // pageMatrixSuite.ts.
 import { describePageMatrix } from "./pageMatrixSuite";
 
