@@ -1,6 +1,8 @@
 // What the main window loads before its first paint: the entry chunk, the frame and the home page,
 // with every chunk they import statically. The build fails when one of those chunks holds a module
 // that belongs to later moments: the feeds, the draft engine and its tables, the other pages.
+// The same holds for the window at rest, which adds the feeds and the home page's cards: none of its
+// chunks may hold the draft engine, its tables or another page.
 import type { Plugin } from "vite";
 
 /** The lazily loaded modules the first paint waits for besides the entry. */
@@ -11,6 +13,22 @@ export const LATER_MODULES: readonly RegExp[] = [
   /\/src\/feeds\/useMainWindowFeeds\.ts$/,
   /\/src\/(buildSets|synergy|powers|evidence)\//,
   /\/src\/builds\/(itemTables\.previous|buildTemplates|buildGenerator)\.ts$/,
+  /\/src\/(draftRoom|ingame|history|champions|guide|ladders|profile|settings|collection|hudSettings)\//,
+];
+
+/** What a window at rest loads after its first paint: the feeds and the home page's cards. */
+const AT_REST_MODULES = [
+  ...FIRST_PAINT_MODULES,
+  /\/src\/frame\/FrameFeedHost\.tsx$/,
+  /\/src\/home\/(PatchPulse|PatchNotesCard|CreativeBuildsCard|MemoryCards)\.tsx$/,
+];
+
+/** Modules that load when a page shows them or a draft goes live, never in a window at rest. */
+export const NOT_AT_REST: readonly RegExp[] = [
+  // The draft engine: its scorers, ban list, build sets and the tables they read.
+  /\/src\/buildSets\/(pickScoring|pickHeuristics|pickExplanations|banRecommendations|counterTable|buildSetsFor|gamePlan|explanationTexts|matchupPlan|itemPriorities|roomDiscovery|timing|patchStrength|duoSynergy|scoringTables)\.ts$/,
+  /\/src\/builds\/localCommunity\.ts$/,
+  /\/src\/feeds\/(draftEngineTables|companionEngine)\.ts$/,
   /\/src\/(draftRoom|ingame|history|champions|guide|ladders|profile|settings|collection|hudSettings)\//,
 ];
 
@@ -33,9 +51,26 @@ export function lateModulesAtStart(
   chunks: readonly StartupChunk[],
   later: readonly RegExp[] = LATER_MODULES,
 ): LateModule[] {
+  return listedModulesReached(chunks, FIRST_PAINT_MODULES, later);
+}
+
+/** Every listed module that a chunk loaded by a window at rest holds. */
+export function lateModulesAtRest(
+  chunks: readonly StartupChunk[],
+  later: readonly RegExp[] = NOT_AT_REST,
+): LateModule[] {
+  return listedModulesReached(chunks, AT_REST_MODULES, later);
+}
+
+/** The listed modules held by the entry, the chunks holding a root module, or a chunk they import. */
+function listedModulesReached(
+  chunks: readonly StartupChunk[],
+  roots: readonly RegExp[],
+  later: readonly RegExp[],
+): LateModule[] {
   const byFile = new Map(chunks.map((chunk) => [chunk.fileName, chunk]));
   const isRoot = (chunk: StartupChunk) =>
-    chunk.isEntry || chunk.moduleIds.some((id) => FIRST_PAINT_MODULES.some((pattern) => pattern.test(id)));
+    chunk.isEntry || chunk.moduleIds.some((id) => roots.some((pattern) => pattern.test(id)));
   const route = new Map<string, string[]>();
   const queue = chunks.filter(isRoot).map((chunk) => [chunk.fileName]);
   for (let path = queue.shift(); path; path = queue.shift()) {
@@ -59,14 +94,19 @@ export function startupBundleGuard(): Plugin {
     apply: "build",
     generateBundle(_options, bundle) {
       const chunks = Object.values(bundle).flatMap((output) => (output.type === "chunk" ? [output] : []));
-      const late = lateModulesAtStart(chunks);
-      if (late.length === 0) return;
-      const lines = late.map(
-        ({ moduleId, chunks: path }) => `  ${moduleId.replace(/^.*\/src\//, "src/")}  (${path.join(" -> ")})`,
-      );
-      this.error(
-        `These modules load before the first paint; import them with import() where they are first needed:\n${lines.join("\n")}`,
-      );
+      const lines = (late: LateModule[]) =>
+        late.map(
+          ({ moduleId, chunks: path }) =>
+            `  ${moduleId.replace(/^.*\/src\//, "src/")}  (${path.join(" -> ")})`,
+        );
+      const atStart = lateModulesAtStart(chunks);
+      const atRest = lateModulesAtRest(chunks);
+      const found = [
+        ...(atStart.length > 0 ? ["These modules load before the first paint:", ...lines(atStart)] : []),
+        ...(atRest.length > 0 ? ["These modules load in a window at rest:", ...lines(atRest)] : []),
+      ];
+      if (found.length === 0) return;
+      this.error(`${found.join("\n")}\nImport them with import() where they are first needed.`);
     },
   };
 }

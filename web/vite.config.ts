@@ -35,9 +35,6 @@ const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   ],
   [/\/src\/buildSets\/matchupPlan\.ts$/, "matchupPlan"],
   [/\/src\/builds\/learning(Features|Record)\.ts$/, "learningFeatures"],
-  [/\/src\/buildSets\//, "buildSets"],
-  // The rounding and matchup-table modules the engine is built on load with it.
-  [/\/src\/(util\/rounding|evidence\/(matchupTable|sliceReader|statsMerge))\.ts$/, "buildSets"],
   // The synergy logic is one module whatever page or window loads it first.
   [/\/src\/synergy\/[^/]+\.ts$/, "synergyMeta"],
 ];

@@ -1,6 +1,6 @@
 // The build's check of what loads before the first paint, over small made-up bundles.
 import { describe, expect, it } from "vitest";
-import { lateModulesAtStart, type StartupChunk } from "../startupBundle";
+import { lateModulesAtRest, lateModulesAtStart, type StartupChunk } from "../startupBundle";
 
 const chunk = (
   fileName: string,
@@ -68,5 +68,63 @@ describe("modules loaded before the first paint", () => {
     },
   ])("$case", ({ chunks, late }) => {
     expect(lateModulesAtStart(chunks)).toEqual(late);
+  });
+});
+
+describe("modules loaded by a window at rest", () => {
+  const HOST = chunk(
+    "FrameFeedHost.js",
+    ["frame/FrameFeedHost.tsx", "feeds/useMainWindowFeeds.ts"],
+    ["vendor.js"],
+  );
+  it.each([
+    {
+      case: "feeds that load the engine with import()",
+      chunks: [
+        ENTRY,
+        VENDOR,
+        HOST,
+        chunk("engine.js", ["buildSets/pickScoring.ts", "feeds/draftEngineTables.ts"]),
+      ],
+      late: [],
+    },
+    {
+      case: "the timing table's install in the feeds' chunk",
+      chunks: [
+        ENTRY,
+        VENDOR,
+        { ...HOST, moduleIds: [...HOST.moduleIds, "/repo/web/src/buildSets/timing.ts"] },
+      ],
+      late: [{ moduleId: "/repo/web/src/buildSets/timing.ts", chunks: ["FrameFeedHost.js"] }],
+    },
+    {
+      case: "a home card whose shared chunk holds the scorers",
+      chunks: [
+        ENTRY,
+        VENDOR,
+        chunk("CreativeBuildsCard.js", ["home/CreativeBuildsCard.tsx"], ["shared.js"]),
+        chunk("shared.js", ["buildSets/creativeBuilds.ts", "buildSets/pickScoring.ts"]),
+      ],
+      late: [
+        {
+          moduleId: "/repo/web/src/buildSets/pickScoring.ts",
+          chunks: ["CreativeBuildsCard.js", "shared.js"],
+        },
+      ],
+    },
+    {
+      case: "another page reached from the feeds",
+      chunks: [
+        ENTRY,
+        VENDOR,
+        { ...HOST, imports: ["page.js"] },
+        chunk("page.js", ["draftRoom/DraftRoomView.tsx"]),
+      ],
+      late: [
+        { moduleId: "/repo/web/src/draftRoom/DraftRoomView.tsx", chunks: ["FrameFeedHost.js", "page.js"] },
+      ],
+    },
+  ])("$case", ({ chunks, late }) => {
+    expect(lateModulesAtRest(chunks)).toEqual(late);
   });
 });

@@ -4,11 +4,11 @@ import { describe, expect, it } from "vitest";
 import { championCatalogue } from "../data/champions/catalogue";
 import { COUNTER_TABLE } from "./counterTable";
 import { AUTHORED_TEXTS } from "./explanationTexts";
+import { DEFAULT_PATCH_STRENGTHS } from "./defaultStrengths";
 import { IMMOBILE_CHAMPIONS } from "./mobility";
 import {
   ANTI_TANK,
   BASE_WIN_RATES,
-  DEFAULT_PATCH_STRENGTHS,
   EARLY_GANK_JUNGLERS,
   FULL_CLEAR_JUNGLERS,
   WEIGHT_KEYS,

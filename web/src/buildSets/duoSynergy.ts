@@ -7,6 +7,7 @@ import { clamp, roundHalfUp } from "../util/rounding";
 import { WIDER_ANTI_TANK } from "./scoringTables";
 import { traitsOf } from "./traits";
 import { measuredDuoScore, type SynergyAggregate } from "../synergy/synergyMeta";
+import { installedSynergyTable, installSynergyTable } from "../synergy/installedSynergy";
 
 /** What the synergy table answers for a measured lane duo. */
 export interface MeasuredDuo {
@@ -39,14 +40,13 @@ export interface DuoScore {
 const synergyMetaScorer: MeasuredDuoScore = (table, laneA, championA, laneB, championB) =>
   measuredDuoScore(table as SynergyAggregate, laneA, championA, laneB, championB);
 
-let installedTable: unknown = null;
 let installedScorer: MeasuredDuoScore | null = synergyMetaScorer;
 
 export function setSynergyTable(table: SynergyAggregate | null | undefined): void {
-  installedTable = table ?? null;
+  installSynergyTable(table);
 }
 
-export const currentSynergyTable = (): unknown => installedTable;
+export const currentSynergyTable = (): unknown => installedSynergyTable();
 
 /** Replaces the synergy module's scorer (null: heuristics only); `undefined` restores it. */
 export function setMeasuredDuoScore(scorer: MeasuredDuoScore | null | undefined): void {
@@ -54,7 +54,8 @@ export function setMeasuredDuoScore(scorer: MeasuredDuoScore | null | undefined)
 }
 
 /** The table argument of a scorer: left out means the installed table. */
-export const synergyTableOr = (table: unknown): unknown => (table === undefined ? installedTable : table);
+export const synergyTableOr = (table: unknown): unknown =>
+  table === undefined ? installedSynergyTable() : table;
 
 export function measuredDuo(
   table: unknown,

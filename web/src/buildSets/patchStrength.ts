@@ -3,7 +3,7 @@
 import type { Role } from "../data/champions/catalogue";
 import { resolveChampionKey } from "../data/champions/championKeys";
 import { clamp, roundHalfUp } from "../util/rounding";
-import { DEFAULT_PATCH_STRENGTHS, tablePatchStrength, winRateToStrength } from "./scoringTables";
+import { tablePatchStrength, winRateToStrength } from "./scoringTables";
 import { roleScopedRow, rowCountsForScoring, type StatRow } from "../evidence/statsMerge";
 import type { Scale } from "../evidence/matchupTable";
 
@@ -125,7 +125,3 @@ export function patchStrengthOf(
     scope,
   };
 }
-
-/** The built-in strength table, champion key to a score 0 to 100, for views without live statistics. */
-export const championStrengthTable = (): Record<string, number> =>
-  Object.fromEntries(DEFAULT_PATCH_STRENGTHS);

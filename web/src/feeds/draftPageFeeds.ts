@@ -49,8 +49,10 @@ export function useDraftPageFeeds(inputs: FeedInputs, stats: ReturnType<typeof u
     liveStats: championStats.rows,
     sessionId: inputs.liveActive ? inputs.lobbySessionId : null,
   });
-  // The frame owns this window's engine tables; the draft room it embeds reads them.
-  const archiveEvidence = useArchiveEvidence(records, gameMode, patchKey);
+  // The frame owns this window's engine tables; the draft room it embeds reads them. They load with
+  // the engine: once the draft page shows, a draft goes live or the gate opens.
+  const engineWanted = gateOpen || page === "draft" || inputs.liveActive;
+  const archiveEvidence = useArchiveEvidence(records, gameMode, patchKey, engineWanted);
   const engineTables = useDraftEngineData({
     archive: archiveEvidence,
     communityMatchups: evidence.matchupMeta,

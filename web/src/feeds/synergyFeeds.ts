@@ -3,8 +3,8 @@
 // and the table the draft engine scores duos with.
 import { useCallback, useEffect, useMemo, useState } from "react";
 import { onSnapshotEvent, readArchiveLifecycle } from "../archive/lifecycle";
-import { setSynergyTable } from "../buildSets/duoSynergy";
 import { aggregateSynergy } from "../synergy/aggregateSynergy";
+import { installSynergyTable } from "../synergy/installedSynergy";
 import { overlayCommunitySynergy } from "../synergy/overlaySynergy";
 import {
   archiveRevisionOf,
@@ -112,6 +112,6 @@ export function useSynergyTableFeed(
     () => overlayCommunitySynergy(globalSynergy, archiveMeta) ?? archiveMeta,
     [globalSynergy, archiveMeta],
   );
-  useEffect(() => setSynergyTable(meta), [meta]);
+  useEffect(() => installSynergyTable(meta), [meta]);
   return meta;
 }

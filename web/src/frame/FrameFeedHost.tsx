@@ -4,7 +4,7 @@
 import { memo, useLayoutEffect, useMemo } from "react";
 import { patchChangelog, type PatchChangelog } from "../builds/patchPulse";
 import type { LearnedBuilds } from "../builds/buildLearner";
-import { championStrengthTable } from "../buildSets/patchStrength";
+import { championStrengthTable } from "../buildSets/defaultStrengths";
 import { learnedBuildsOf } from "../feeds/buildMemory";
 import { useMainWindowFeeds, type FeedInputs, type FrameFeeds } from "../feeds/useMainWindowFeeds";
 import { sameFields } from "../util/sameFields";
