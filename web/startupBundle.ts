@@ -27,6 +27,8 @@ const AT_REST_MODULES = [
 export const NOT_AT_REST: readonly RegExp[] = [
   // The draft engine: its scorers, ban list, build sets and the tables they read.
   /\/src\/buildSets\/(pickScoring|pickHeuristics|pickExplanations|banRecommendations|counterTable|buildSetsFor|gamePlan|explanationTexts|matchupPlan|itemPriorities|roomDiscovery|timing|patchStrength|duoSynergy|scoringTables)\.ts$/,
+  // The build sets a creative build's import adapts.
+  /\/src\/buildSets\/(creativeImports|adaptation|adapt[A-Z]\w*|packages|runePages|runeTables|spells|skills)\.ts$/,
   /\/src\/builds\/localCommunity\.ts$/,
   /\/src\/feeds\/(draftEngineTables|companionEngine)\.ts$/,
   /\/src\/(draftRoom|ingame|history|champions|guide|ladders|profile|settings|collection|hudSettings)\//,

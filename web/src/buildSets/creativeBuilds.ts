@@ -4,11 +4,7 @@ import type { LearnedBuilds } from "../builds/buildLearner";
 import type { CommunityDiscovery, PersonalDiscovery } from "../builds/buildDiscoveries";
 import type { CommunityAggregate } from "../builds/communityAggregate";
 import { championIdByName, championInfo, ROLE_ORDER } from "../data/champions/catalogue";
-import type { RuneChoice } from "../loadout/itemSetPayload";
-import { personaliseLoadouts, type PersonalisedPackage } from "./adaptation";
-import { itemTempoNote } from "./adaptItems";
 import { findOffPathItems, findOffPathItemsCommunity } from "./buildSetEvidence";
-import { loadoutPackages } from "./packages";
 import { keystoneNameById } from "../data/runeIds";
 
 export interface CreativeCommunityFigures {
@@ -92,41 +88,6 @@ export function communityCreativeRows(
   }
   return rows;
 }
-
-/** The champion's engine build sets, best first. */
-export const championBuildSets = (champion: string) => loadoutPackages(catalogueIdOf(champion), null);
-
-/** A build set adapted by what the player's own games taught. */
-export function adaptBuildSet(
-  set: ReturnType<typeof championBuildSets>[number] | undefined,
-  memory: LearnedBuilds | null | undefined,
-  champion: string,
-): PersonalisedPackage | null {
-  if (!set) return null;
-  return personaliseLoadouts([set], memory, champion, null, null, null, null)[0] ?? null;
-}
-
-/** The rune page to import: the adapted first build set's page, with a learned keystone when known. */
-export function bestRuneSetup(
-  sets: ReturnType<typeof championBuildSets>,
-  memory: LearnedBuilds | null | undefined,
-  champion: string,
-): RuneChoice | null {
-  const adapted = adaptBuildSet(sets[0], memory, champion);
-  if (!adapted) return null;
-  const rune = adapted.rune;
-  return {
-    keystone: rune.keystone,
-    secondaryTree: rune.secondaryTree,
-    shards: rune.shards,
-    importPrimaryPerkIds: rune.importPrimaryPerkIds,
-    importSecondaryPerkIds: rune.importSecondaryPerkIds,
-    importShardIds: rune.importShardIds,
-  };
-}
-
-export const tempoNote = (memory: LearnedBuilds | null | undefined, champion: string): string | null =>
-  itemTempoNote(memory, champion);
 
 /** Rows grouped by role in lane order, rows without a role last. */
 export function groupCreativeRows(

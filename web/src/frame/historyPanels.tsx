@@ -2,7 +2,7 @@
 // calibration and progress strip above it, and the review of the selected expanded match.
 import { useCallback, useMemo, type ReactElement } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
-import { tempoNote } from "../buildSets/creativeBuilds";
+import { tempoNote } from "../buildSets/creativeImports";
 import type { LearnedBuilds } from "../builds/buildLearner";
 import { CoachCard } from "../history/CoachCard";
 import { reviewFromSlice } from "../coach/matchReview";

@@ -4,10 +4,7 @@ import { useMemo, useState } from "react";
 import { importItemSet, importRunePage } from "../api/imports";
 import type { MatchRecord } from "../archive/recordTypes";
 import {
-  adaptBuildSet,
-  bestRuneSetup,
   catalogueIdOf,
-  championBuildSets,
   communityCreativeRows,
   creativeRows,
   groupCreativeRows,
@@ -27,6 +24,9 @@ import { isDesktopShell } from "../shell/presence";
 import { itemName } from "../staticData/lookups";
 
 const COMMUNITY_MIN_GAMES = 150;
+
+// The engine's build sets load when the player first asks for an import.
+const loadCreativeImports = () => import("../buildSets/creativeImports");
 
 export interface CreativeMemory extends Pick<LearnedBuilds, "byChampion"> {
   patch: string | null;
@@ -89,6 +89,7 @@ export function CreativeBuildsCard({
     setBusy(key);
     const report = (text: string) => setResults((current) => ({ ...current, [key]: text }));
     try {
+      const { adaptBuildSet, bestRuneSetup, championBuildSets } = await loadCreativeImports();
       const id = catalogueIdOf(row.learnedAs);
       const sets = championBuildSets(row.learnedAs);
       if (kind === "runes") {
