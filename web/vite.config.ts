@@ -35,6 +35,8 @@ const NAMED_SOURCES: ReadonlyArray<readonly [RegExp, string]> = [
   ],
   [/\/src\/buildSets\/matchupPlan\.ts$/, "matchupPlan"],
   [/\/src\/builds\/learning(Features|Record)\.ts$/, "learningFeatures"],
+  // The other build-set modules have no named chunk: split by what imports each module, the home
+  // page's cards load the few modules they show and the scorers load with the draft.
   // The synergy logic is one module whatever page or window loads it first.
   [/\/src\/synergy\/[^/]+\.ts$/, "synergyMeta"],
 ];
