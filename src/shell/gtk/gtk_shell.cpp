@@ -108,6 +108,7 @@ Result<std::unique_ptr<GtkShell>> GtkShell::create(std::unique_ptr<config::Appli
 GtkShell::~GtkShell() {
   tearing_down_ = true;
   auto windows = std::move(windows_);
+  forget_labels();
   for (auto& [label, window] : windows) window->destroy_now();
 }
 
@@ -132,6 +133,22 @@ std::shared_ptr<Window> GtkShell::get_window(std::string_view label) {
   return found == windows_.end() ? nullptr : found->second;
 }
 
+bool GtkShell::window_may_be_open(std::string_view label) const {
+  std::lock_guard<std::mutex> lock(labels_mutex_);
+  return open_labels_.contains(label);
+}
+
+void GtkShell::note_label(const std::string& label, bool open) {
+  std::lock_guard<std::mutex> lock(labels_mutex_);
+  if (open) open_labels_.insert(label);
+  else open_labels_.erase(label);
+}
+
+void GtkShell::forget_labels() {
+  std::lock_guard<std::mutex> lock(labels_mutex_);
+  open_labels_.clear();
+}
+
 std::vector<std::string> GtkShell::window_labels() {
   std::vector<std::string> labels;
   if (!is_main_thread()) return labels;
@@ -150,6 +167,7 @@ Result<std::shared_ptr<Window>> GtkShell::create_window(const WindowOptions& opt
   if (!web_context) return std::move(web_context).take_error();
   auto window = ShellWindow::create(*this, **web_context, options, *url);
   windows_.emplace(options.label, window);
+  note_label(options.label, true);
   return std::shared_ptr<Window>(window);
 }
 
@@ -208,6 +226,7 @@ bool GtkShell::window_close_requested(const std::string& label) {
 void GtkShell::window_destroyed(const std::string& label) {
   // Keep the window object alive until this call is over: it is the caller.
   auto keep = windows_.extract(label);
+  note_label(label, false);
   if (finishing_ || tearing_down_) return;
   RunEvent destroyed{RunEventKind::window_destroyed, label, 0, false};
   send(destroyed);
@@ -276,6 +295,7 @@ void GtkShell::finish(int code, bool restart) {
   RunEvent event{RunEventKind::exit, "", code, false};
   send(event);
   auto windows = std::move(windows_);
+  forget_labels();
   for (auto& [label, window] : windows) window->destroy_now();
   windows.clear();
   // A worker that waits for the main thread would keep the runtime from stopping; the process
