@@ -1,6 +1,7 @@
 #include "shell/gtk/gtk_shell.h"
 
 #include <gtk/gtk.h>
+#include <jsc/jsc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <thread>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "config/application_context.h"
 #include "runtime/runtime.h"
@@ -74,6 +76,14 @@ std::vector<std::string> own_arguments() {
   return arguments;
 }
 
+// This process's own JavaScript engine holds only the page messages in flight, yet each of its
+// collections started a marker thread per core. One marker does; the web processes keep theirs.
+// Engine options hold only when set before its first use.
+void size_the_engine_to_its_work() {
+  static std::once_flag once;
+  std::call_once(once, [] { (void)jsc_options_set_uint("numberOfGCMarkers", 1); });
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Shell>> build_shell(std::unique_ptr<config::ApplicationContext> context,
@@ -92,6 +102,7 @@ GtkShell::GtkShell(std::unique_ptr<config::ApplicationContext> context, CommandH
 Result<std::unique_ptr<GtkShell>> GtkShell::create(std::unique_ptr<config::ApplicationContext> context,
                                                    std::vector<Plugin> plugins, SetupStep setup,
                                                    CommandHandler handler, bool automation) {
+  size_the_engine_to_its_work();
   if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open the display");
   mark_main_thread();
   (void)paths::startup_executable();
