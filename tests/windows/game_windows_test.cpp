@@ -263,9 +263,9 @@ TEST_F(GameWindows, AWatcherPassWithoutWindowsAsksNobody) {
 // The main loop does not turn here: a pass that needed the main thread would never end.
 TEST_F(GameWindows, AWatcherPassWithoutWindowsLeavesTheMainThreadAsleep) {
   const auto pass_without_main_loop = [&] {
-    std::promise<void> done;
-    auto ended = done.get_future();
-    asio::co_spawn(runtime::io(), window_watcher_pass(*app_shell), [&done](std::exception_ptr) { done.set_value(); });
+    auto done = std::make_shared<std::promise<void>>();
+    auto ended = done->get_future();
+    asio::co_spawn(runtime::io(), window_watcher_pass(*app_shell), [done](std::exception_ptr) { done->set_value(); });
     return ended.wait_for(20s) == std::future_status::ready;
   };
   EXPECT_TRUE(pass_without_main_loop());
