@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -195,7 +196,10 @@ InstanceLock::~InstanceLock() { stop(); }
 void InstanceLock::serve(std::function<void(SecondLaunch)> on_second_launch) {
   if (acceptor_.joinable() || listen_fd_ < 0) return;
   on_second_launch_ = std::move(on_second_launch);
-  acceptor_ = std::thread([this] { accept_loop(); });
+  acceptor_ = std::thread([this] {
+    ::pthread_setname_np(::pthread_self(), "lv-instance");
+    accept_loop();
+  });
 }
 
 void InstanceLock::accept_loop() {

@@ -3,6 +3,8 @@
 #include "commands/registry.h"
 #include "runtime/runtime.h"
 
+#include <pthread.h>
+
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -29,6 +31,7 @@ class CommandThread {
 
  private:
   [[noreturn]] void serve() {
+    ::pthread_setname_np(::pthread_self(), "lv-commands");
     for (;;) {
       std::function<void()> job;
       {

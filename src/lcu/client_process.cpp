@@ -5,7 +5,7 @@
 
 #include "lcu/clock.h"
 #include "lcu/process_probe.h"
-#include "platform/young_process_scan.h"
+#include "platform/shared_process_search.h"
 
 namespace lv::lcu {
 namespace {
@@ -19,12 +19,28 @@ struct ClientProcessCheck {
   std::function<bool()> check;
   std::optional<MonotonicTime> searched_at;
   bool running = false;
-  platform::YoungProcessScan scan;
+  platform::ProcessSearchId search = -1;
 };
 
+ClientProcessCheck& client_process_check();
+
+// The answer of a listing the game check made: kept as if this check had searched then. Skipped
+// while this check is busy with a search of its own.
+void note_answer(bool found) {
+  ClientProcessCheck& state = client_process_check();
+  std::unique_lock lock(state.mutex, std::try_to_lock);
+  if (!lock.owns_lock() || state.check) return;
+  state.running = found;
+  state.searched_at = monotonic_now();
+}
+
 ClientProcessCheck& client_process_check() {
-  static ClientProcessCheck instance;
-  return instance;
+  static ClientProcessCheck* instance = [] {
+    auto* made = new ClientProcessCheck();
+    made->search = platform::add_process_search({is_client_process, monotonic_now, note_answer});
+    return made;
+  }();
+  return *instance;
 }
 
 }  // namespace
@@ -39,7 +55,7 @@ bool client_process_running() {
   }
   const MonotonicTime now = monotonic_now();
   if (state.searched_at && whole_seconds_between(*state.searched_at, now) < ANSWER_REUSE_SECONDS) return state.running;
-  state.running = state.scan.find(is_client_process, now);
+  state.running = platform::search_processes(state.search, now);
   state.searched_at = now;
   return state.running;
 }
@@ -56,7 +72,7 @@ void reset_client_process_check() {
   std::lock_guard lock(client_process_check().mutex);
   client_process_check().searched_at.reset();
   client_process_check().running = false;
-  client_process_check().scan.forget();
+  platform::forget_settled_processes(client_process_check().search);
 }
 
 }  // namespace testing

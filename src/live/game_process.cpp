@@ -7,7 +7,7 @@
 #include "game_window/game_window.h"
 #include "live/live_fetch.h"
 #include "platform/process_image.h"
-#include "platform/young_process_scan.h"
+#include "platform/shared_process_search.h"
 
 namespace lv::live {
 namespace {
@@ -22,17 +22,32 @@ struct GameProcessProbe {
   std::mutex mutex;
   std::function<bool()> check;
   std::optional<Clock::time_point> last_miss;
-  platform::YoungProcessScan scan;
+  platform::ProcessSearchId search = -1;
 };
-
-GameProcessProbe& game_process_probe() {
-  static GameProcessProbe instance;
-  return instance;
-}
 
 bool names_the_game(long process_id) {
   const auto arguments = platform::process_arguments(process_id);
   return arguments && !arguments->empty() && game_window::is_game_exe_name(arguments->front());
+}
+
+GameProcessProbe& game_process_probe();
+
+// The answer of a listing the client check made: a miss is reused as if this probe had scanned
+// then. Skipped while this probe is busy with a scan of its own.
+void note_answer(bool found) {
+  GameProcessProbe& probe = game_process_probe();
+  std::unique_lock lock(probe.mutex, std::try_to_lock);
+  if (!lock.owns_lock() || probe.check) return;
+  probe.last_miss = found ? std::nullopt : std::optional(Clock::now());
+}
+
+GameProcessProbe& game_process_probe() {
+  static GameProcessProbe* instance = [] {
+    auto* made = new GameProcessProbe();
+    made->search = platform::add_process_search({names_the_game, [] { return Clock::now(); }, note_answer});
+    return made;
+  }();
+  return *instance;
 }
 
 }  // namespace
@@ -47,7 +62,7 @@ bool game_process_running() {
     return check();
   }
   if (probe.last_miss && now - *probe.last_miss < MISS_REUSE) return false;
-  const bool running = probe.scan.find(names_the_game, now);
+  const bool running = platform::search_processes(probe.search, now);
   probe.last_miss = running ? std::nullopt : std::optional(now);
   return running;
 }
@@ -62,7 +77,7 @@ void set_game_process_check(std::function<bool()> check) {
   std::lock_guard lock(game_process_probe().mutex);
   game_process_probe().check = std::move(check);
   game_process_probe().last_miss.reset();
-  game_process_probe().scan.forget();
+  platform::forget_settled_processes(game_process_probe().search);
 }
 }  // namespace testing
 

@@ -5,10 +5,15 @@
 namespace lv::platform {
 
 bool YoungProcessScan::find(const std::function<bool(long process_id)>& wanted, Clock::time_point now) {
+  return find(process_ids(), wanted, now);
+}
+
+bool YoungProcessScan::find(const std::vector<long>& listing, const std::function<bool(long process_id)>& wanted,
+                            Clock::time_point now) {
   std::unordered_map<long, Clock::time_point> seen;
   seen.reserve(others_.size() + 16);
   bool found = false;
-  for (const long id : process_ids()) {
+  for (const long id : listing) {
     const auto known = others_.find(id);
     const Clock::time_point first_seen = known == others_.end() ? now : known->second;
     // Once one is found the rest are only noted, so their settle clocks keep running.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace lv::platform {
 
@@ -18,6 +19,8 @@ class YoungProcessScan {
   // True when a process that is new, or was first seen at most NAME_SETTLES before `now`, is one
   // `wanted` accepts. The process found is not remembered as settled, so it is read on every search.
   bool find(const std::function<bool(long process_id)>& wanted, Clock::time_point now);
+  // The same over a listing made by the caller.
+  bool find(const std::vector<long>& listing, const std::function<bool(long process_id)>& wanted, Clock::time_point now);
 
   void forget() { others_.clear(); }
 

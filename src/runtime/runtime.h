@@ -1,5 +1,5 @@
 #pragma once
-// The process's async runtime: one io_context run by several worker threads (asynchronous commands
+// The process's async runtime: one io_context run by two worker threads (asynchronous commands
 // and background tasks are coroutines on it) and a separate blocking pool for file work that must
 // not hold an I/O thread.
 #include <asio/any_io_executor.hpp>
@@ -18,7 +18,7 @@
 
 namespace lv::runtime {
 
-// Started on first use; lives until shutdown().
+// Each started on first use, apart from the other; lives until shutdown().
 asio::io_context& io();
 asio::thread_pool& blocking_pool();
 // Stops the workers and joins them; later work is dropped. Safe to call more than once.

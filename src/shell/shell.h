@@ -184,6 +184,9 @@ class Shell {
   virtual std::shared_ptr<Window> get_window(std::string_view label) = 0;
   virtual std::vector<std::string> window_labels() = 0;
   virtual Result<std::shared_ptr<Window>> create_window(const WindowOptions& options) = 0;
+  // Whether a window with this label may be open; any thread, without waiting for the main thread.
+  // False only when none is: a task that polls windows skips its trip to the main thread then.
+  virtual bool window_may_be_open(std::string_view) const { return true; }
 
   // Adds a plugin to the running shell (main thread).
   virtual Status add_plugin(Plugin plugin) = 0;

@@ -179,8 +179,13 @@ class StagedPackage {
 
 }  // namespace
 
-Result<std::optional<UpdateOffer>> check_for_update(const UpdaterSettings& settings) {
+Status updates_configured(const UpdaterSettings& settings) {
   if (settings.public_key.empty()) return fail("updates are not configured");
+  return {};
+}
+
+Result<std::optional<UpdateOffer>> check_for_update(const UpdaterSettings& settings) {
+  if (auto configured = updates_configured(settings); !configured) return std::move(configured).take_error();
   Transfer transfer;
   transfer.limited_answer = "update check failed: the manifest";
   transfer.limit = MAX_MANIFEST_BYTES;
@@ -190,7 +195,7 @@ Result<std::optional<UpdateOffer>> check_for_update(const UpdaterSettings& setti
 }
 
 Status download_and_install(const UpdaterSettings& settings, const UpdateOffer& offer, const ProgressSink& progress) {
-  if (settings.public_key.empty()) return fail("updates are not configured");
+  if (auto configured = updates_configured(settings); !configured) return configured;
   if (!is_https(offer.url)) return fail("update refused: " + offer.url + " is not an https address");
   auto staged = StagedPackage::create(settings.executable);
   if (!staged) return std::move(staged).take_error();

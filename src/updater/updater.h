@@ -38,6 +38,9 @@ using ProgressSink = std::function<void(const ProgressEvent&)>;
 
 Result<std::optional<UpdateOffer>> check_for_update(const UpdaterSettings& settings);
 
+// The answer of every call while no public key is set: updates are off.
+Status updates_configured(const UpdaterSettings& settings);
+
 // The package streams to a temporary file beside the executable, is verified there and then
 // renamed over the executable. Nothing else on disk changes unless the whole package arrived
 // within the size limit and its signature verified.

@@ -56,6 +56,8 @@ shell::Plugin make_updater_plugin(UpdaterSettings settings) {
   // Network and disk work run on the blocking pool; the main loop never waits for them.
   plugin.commands["plugin:updater|check"] = [shared_settings, pending](shell::Shell&, const shell::BuiltinCall&,
                                                                        commands::Reply reply) {
+    // Without a key the answer is known at once: no worker is started to give it.
+    if (auto configured = updates_configured(*shared_settings); !configured) return reply(std::move(configured).take_error());
     asio::post(runtime::blocking_pool(), [shared_settings, pending, reply] {
       auto offer = check_for_update(*shared_settings);
       if (!offer) return reply(std::move(offer).take_error());

@@ -56,8 +56,7 @@ struct WatchedWindows {
   WindowPtr loading;
 };
 
-// Every window a pass tidies, looked up in one trip to the main thread: at rest, with none of them
-// open, a pass wakes the main thread once.
+// Every window a pass tidies, looked up in one trip to the main thread.
 asio::awaitable<WatchedWindows> find_watched_windows(shell::Shell& shell) {
   auto work = [&shell]() -> Result<WatchedWindows> {
     WatchedWindows found;
@@ -71,9 +70,19 @@ asio::awaitable<WatchedWindows> find_watched_windows(shell::Shell& shell) {
   co_return found ? std::move(found).value() : WatchedWindows{};
 }
 
+bool any_watched_window_may_be_open(const shell::Shell& shell) {
+  for (const auto label : OVERLAY_WINDOW_LABELS) {
+    if (shell.window_may_be_open(label)) return true;
+  }
+  return shell.window_may_be_open(LOADING_LABEL);
+}
+
 }  // namespace
 
 asio::awaitable<void> window_watcher_pass(shell::Shell& shell) {
+  // At rest none of them is open and the main thread is left asleep; a window opened later is seen
+  // by the next pass, as one opened just after the lookup always was.
+  if (!any_watched_window_may_be_open(shell)) co_return;
   WatchedWindows found = co_await find_watched_windows(shell);
   std::vector<WindowPtr> overlays = std::move(found.overlays);
   WindowPtr loading = std::move(found.loading);

@@ -5,6 +5,7 @@
 #include <asio/co_spawn.hpp>
 #include <atomic>
 #include <cstdlib>
+#include <future>
 #include <set>
 #include <tuple>
 
@@ -257,6 +258,26 @@ TEST_F(GameWindows, AWatcherPassWithoutWindowsAsksNobody) {
   for (int i = 0; i < 3; ++i) pass();
   EXPECT_EQ(live->requests(), live_before);
   EXPECT_EQ(client->request_count(), 0u);
+}
+
+// The main loop does not turn here: a pass that needed the main thread would never end.
+TEST_F(GameWindows, AWatcherPassWithoutWindowsLeavesTheMainThreadAsleep) {
+  const auto pass_without_main_loop = [&] {
+    auto done = std::make_shared<std::promise<void>>();
+    auto ended = done->get_future();
+    asio::co_spawn(runtime::io(), window_watcher_pass(*app_shell), [done](std::exception_ptr) { done->set_value(); });
+    return ended.wait_for(20s) == std::future_status::ready;
+  };
+  EXPECT_TRUE(pass_without_main_loop());
+
+  // An overlay opened and closed again leaves nothing behind to look for.
+  ::setenv("LUMENVAULT_HUD_TEST", "1", 1);
+  ASSERT_EQ(*invoke(*app_shell, "open_overlay", Json{{"label", "overlay-tab"}}), Json(nullptr));
+  ASSERT_TRUE(app_shell->window_may_be_open("overlay-tab"));
+  ASSERT_TRUE(app_shell->get_window("overlay-tab")->close());
+  ASSERT_TRUE(wait_until([&] { return app_shell->get_window("overlay-tab") == nullptr; }));
+  EXPECT_FALSE(app_shell->window_may_be_open("overlay-tab"));
+  EXPECT_TRUE(pass_without_main_loop());
 }
 
 TEST_F(GameWindows, OverlaysAreHiddenWhenTheClockStopsUnlessPreviewIsOn) {

@@ -1,6 +1,7 @@
 #include "shell/gtk/gtk_shell.h"
 
 #include <gtk/gtk.h>
+#include <jsc/jsc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <thread>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "config/application_context.h"
 #include "runtime/runtime.h"
@@ -74,6 +76,14 @@ std::vector<std::string> own_arguments() {
   return arguments;
 }
 
+// This process's own JavaScript engine holds only the page messages in flight, yet each of its
+// collections started a marker thread per core. One marker does; the web processes keep theirs.
+// Engine options hold only when set before its first use.
+void size_the_engine_to_its_work() {
+  static std::once_flag once;
+  std::call_once(once, [] { (void)jsc_options_set_uint("numberOfGCMarkers", 1); });
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Shell>> build_shell(std::unique_ptr<config::ApplicationContext> context,
@@ -92,6 +102,7 @@ GtkShell::GtkShell(std::unique_ptr<config::ApplicationContext> context, CommandH
 Result<std::unique_ptr<GtkShell>> GtkShell::create(std::unique_ptr<config::ApplicationContext> context,
                                                    std::vector<Plugin> plugins, SetupStep setup,
                                                    CommandHandler handler, bool automation) {
+  size_the_engine_to_its_work();
   if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open the display");
   mark_main_thread();
   (void)paths::startup_executable();
@@ -108,6 +119,7 @@ Result<std::unique_ptr<GtkShell>> GtkShell::create(std::unique_ptr<config::Appli
 GtkShell::~GtkShell() {
   tearing_down_ = true;
   auto windows = std::move(windows_);
+  forget_labels();
   for (auto& [label, window] : windows) window->destroy_now();
 }
 
@@ -132,6 +144,22 @@ std::shared_ptr<Window> GtkShell::get_window(std::string_view label) {
   return found == windows_.end() ? nullptr : found->second;
 }
 
+bool GtkShell::window_may_be_open(std::string_view label) const {
+  std::lock_guard<std::mutex> lock(labels_mutex_);
+  return open_labels_.contains(label);
+}
+
+void GtkShell::note_label(const std::string& label, bool open) {
+  std::lock_guard<std::mutex> lock(labels_mutex_);
+  if (open) open_labels_.insert(label);
+  else open_labels_.erase(label);
+}
+
+void GtkShell::forget_labels() {
+  std::lock_guard<std::mutex> lock(labels_mutex_);
+  open_labels_.clear();
+}
+
 std::vector<std::string> GtkShell::window_labels() {
   std::vector<std::string> labels;
   if (!is_main_thread()) return labels;
@@ -150,6 +178,7 @@ Result<std::shared_ptr<Window>> GtkShell::create_window(const WindowOptions& opt
   if (!web_context) return std::move(web_context).take_error();
   auto window = ShellWindow::create(*this, **web_context, options, *url);
   windows_.emplace(options.label, window);
+  note_label(options.label, true);
   return std::shared_ptr<Window>(window);
 }
 
@@ -208,6 +237,7 @@ bool GtkShell::window_close_requested(const std::string& label) {
 void GtkShell::window_destroyed(const std::string& label) {
   // Keep the window object alive until this call is over: it is the caller.
   auto keep = windows_.extract(label);
+  note_label(label, false);
   if (finishing_ || tearing_down_) return;
   RunEvent destroyed{RunEventKind::window_destroyed, label, 0, false};
   send(destroyed);
@@ -276,6 +306,7 @@ void GtkShell::finish(int code, bool restart) {
   RunEvent event{RunEventKind::exit, "", code, false};
   send(event);
   auto windows = std::move(windows_);
+  forget_labels();
   for (auto& [label, window] : windows) window->destroy_now();
   windows.clear();
   // A worker that waits for the main thread would keep the runtime from stopping; the process

@@ -1,6 +1,8 @@
 #pragma once
 // The GTK 3 + WebKitGTK backend of the shell.
 #include <map>
+#include <mutex>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ class GtkShell final : public Shell {
   std::shared_ptr<Window> get_window(std::string_view label) override;
   std::vector<std::string> window_labels() override;
   Result<std::shared_ptr<Window>> create_window(const WindowOptions& options) override;
+  bool window_may_be_open(std::string_view label) const override;
   Status add_plugin(Plugin plugin) override;
   Status run_on_main_thread(std::function<void()> work) override;
   bool on_main_thread() const override;
@@ -52,6 +55,8 @@ class GtkShell final : public Shell {
   void send(RunEvent& event);
   void start();
   void finish(int code, bool restart);
+  void note_label(const std::string& label, bool open);
+  void forget_labels();
 
   std::unique_ptr<config::ApplicationContext> context_;
   CommandRouter router_;
@@ -60,6 +65,9 @@ class GtkShell final : public Shell {
   RunEventHandler handler_;
   std::unique_ptr<WebContext> web_;
   std::map<std::string, std::shared_ptr<ShellWindow>, std::less<>> windows_;
+  // The labels of windows_, readable from any thread.
+  mutable std::mutex labels_mutex_;
+  std::set<std::string, std::less<>> open_labels_;
   bool running_ = false;
   bool finishing_ = false;
   bool tearing_down_ = false;
