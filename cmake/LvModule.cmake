@@ -10,17 +10,15 @@ endfunction()
 
 # Resources that a test can have to itself in namespaces of its own: the game's fixed port
 # (network). The process list (lcu_client_process) stays a CTest lock: a test outside a PID
-# namespace sees every process inside one, and lv-shell-invoke does not yet find the stand-in
-# client from inside one.
+# namespace sees every process inside one.
 set(LV_NAMESPACED_LOCKS live-port-2999)
 
-# lv_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [RESOURCE_LOCK ...] [PROPERTIES ...] [SHARED_NAMESPACES])
+# lv_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [RESOURCE_LOCK ...] [PROPERTIES ...])
 # One GoogleTest executable; each test case becomes one CTest test. A test holding a lock of
 # LV_NAMESPACED_LOCKS runs through lv-isolated-run instead, in parallel with the others, when the
-# machine allows namespaces (LV_TEST_NAMESPACES); other locks stay CTest resource locks. With
-# SHARED_NAMESPACES a test keeps all its locks and runs in the machine's own namespaces.
+# machine allows namespaces (LV_TEST_NAMESPACES); other locks stay CTest resource locks.
 function(lv_test name)
-  cmake_parse_arguments(ARG "SHARED_NAMESPACES" "" "SOURCES;DEPS;LABELS;RESOURCE_LOCK;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS;RESOURCE_LOCK;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
@@ -29,7 +27,7 @@ function(lv_test name)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()
   set(locks ${ARG_RESOURCE_LOCK})
-  if(LV_TEST_NAMESPACES AND NOT ARG_SHARED_NAMESPACES)
+  if(LV_TEST_NAMESPACES)
     set(launcher $<TARGET_FILE:lv-isolated-run> --lock-folder ${LV_TEST_LOCK_FOLDER})
     set(isolated FALSE)
     foreach(lock IN LISTS ARG_RESOURCE_LOCK)

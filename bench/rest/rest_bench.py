@@ -46,8 +46,10 @@ def build_tools(out: Path) -> dict:
 class PrivateDisplay:
     def __enter__(self):
         read, write = os.pipe()
+        # -noreset: after a program ends, a reset could recreate a socket file that a namespaced test's
+        # server removed, and Xvfb would then never read the next program's connection.
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1080x24",
-                                        "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+                                        "-nolisten", "tcp", "-noreset"], pass_fds=(write,), stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as pipe:
             self.name = ":" + pipe.readline().strip()

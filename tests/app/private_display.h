@@ -45,8 +45,11 @@ class PrivateDisplay {
   const std::string& name() const { return name_; }
 
  private:
+  // -noreset: the server stays as it is when its last client leaves. A reset recreates a socket
+  // file that another server of the same number (a test in namespaces of its own) removed, and
+  // Xvfb then never reads the next client: a restarted program or tool hangs in XOpenDisplay.
   static std::vector<std::string> arguments(const std::string& screen, const std::vector<std::string>& extra) {
-    std::vector<std::string> all{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"};
+    std::vector<std::string> all{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
     all.insert(all.end(), extra.begin(), extra.end());
     return all;
   }

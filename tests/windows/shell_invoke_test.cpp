@@ -48,6 +48,20 @@ std::optional<std::string> line_after(Child& child, std::size_t seen, std::chron
   return line;
 }
 
+// Asks the game-flow phase until the client answers it, counting the tool's lines in `answered`.
+// A fake client starved on a busy machine can miss the client link's connection time-out, and the
+// tool then answers null, as the program must; only a phase answer ends the asking early.
+std::optional<std::string> phase_answer(Child& tool, std::size_t& answered, std::chrono::milliseconds limit = 90s) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::optional<std::string> answer;
+  do {
+    tool.send("get_gameflow_phase\n");
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    answer = line_after(tool, answered++, std::max(left, std::chrono::milliseconds(0)));
+  } while (answer && *answer == R"({"ok":true,"value":null})" && std::chrono::steady_clock::now() < deadline);
+  return answer;
+}
+
 class ShellInvoke : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -188,8 +202,8 @@ TEST_F(ShellInvoke, TheMainWindowRunsTheWebInterfaceOnlyWhenAskedTo) {
                                                        (root / "control.json").string(), "--log", log.string()});
     Child tool(LV_SHELL_INVOKE, app_page ? std::vector<std::string>{"--app-page"} : std::vector<std::string>{},
                tool_environment(), true);
-    tool.send("get_gameflow_phase\n");
-    ASSERT_EQ(line_after(tool, 0).value_or(tool.so_far().err), R"({"ok":true,"value":"ChampSelect"})");
+    std::size_t answered = 0;
+    ASSERT_EQ(phase_answer(tool, answered).value_or(tool.so_far().err), R"({"ok":true,"value":"ChampSelect"})");
     const auto only_the_command = [&] {
       const auto targets = logged_targets(log);
       return std::all_of(targets.begin(), targets.end(),
@@ -200,7 +214,7 @@ TEST_F(ShellInvoke, TheMainWindowRunsTheWebInterfaceOnlyWhenAskedTo) {
       EXPECT_TRUE(eventually([&] { return !only_the_command(); }, 60s));
     }
     tool.send("get_gameflow_phase\n");
-    ASSERT_TRUE(line_after(tool, 1));
+    ASSERT_TRUE(line_after(tool, answered));
     tool.close_input();
     EXPECT_EQ(tool.wait(20s).exit_code, 0) << tool.so_far().err;
     if (!app_page) {
