@@ -92,6 +92,39 @@ export function suitePageSession(): () => PageSession {
   };
 }
 
+/**
+ * The window of a suite whose cases each show one page: a case opens a window for its size, language
+ * and account, and the cases after it with the same ones move that window through the rail, as a
+ * player does, instead of opening and syncing a window of their own. Order the cases so those that
+ * share a window follow each other. A case that throws leaves its window closed for the next.
+ */
+export function suiteAppWindow(session: () => PageSession) {
+  let open: { look: string; page: Page } | null = null;
+  const close = async () => {
+    const closing = open;
+    open = null;
+    await closing?.page.close();
+  };
+  afterAll(close);
+  return async function inWindow<T>(pageCase: PageCase, check: (page: Page) => Promise<T>): Promise<T> {
+    const look = `${pageCase.width}x${pageCase.height} ${pageCase.locale} ${pageCase.account}`;
+    try {
+      let page = open?.look === look ? open.page : null;
+      if (page) {
+        await showAppPage(page, pageCase.page);
+      } else {
+        await close();
+        page = await openAppPage(session(), pageCase);
+        open = { look, page };
+      }
+      return await check(page);
+    } catch (error) {
+      await close();
+      throw error;
+    }
+  };
+}
+
 export const caseLabel = (pageCase: PageCase) =>
   `${pageCase.page} ${pageCase.width}x${pageCase.height} ${pageCase.locale} ${pageCase.account}`;
 

@@ -1,7 +1,8 @@
 // The audited pages of one rail group, empty and filled, read to assistive technology (axe: no
 // serious or critical violation) and work from the keyboard: Tab reaches the rail and the page's
-// controls, and the focused control shows where the focus is. Each page opens once for both looks:
-// axe first, as it leaves the focus where it was, then the Tab walk.
+// controls, and the focused control shows where the focus is. Each page is shown once for both looks:
+// axe first, as it leaves the focus where it was, then the Tab walk. One window per account moves
+// from page to page through the rail, so each walk starts on the rail item just clicked.
 import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
@@ -10,7 +11,7 @@ import {
   ACCOUNT_FILLS,
   PAGES_TO_AUDIT,
   groupPages,
-  openAppPage,
+  suiteAppWindow,
   suitePageSession,
   type PageCase,
 } from "./appPages";
@@ -56,8 +57,8 @@ async function graveViolations(page: Page) {
 }
 
 export function describePageAccess(group: NavGroupId): void {
-  const cases: Array<PageCase & { label: string }> = groupPages(group, PAGES_TO_AUDIT).flatMap((page) =>
-    ACCOUNT_FILLS.map((account) => ({
+  const cases: Array<PageCase & { label: string }> = ACCOUNT_FILLS.flatMap((account) =>
+    groupPages(group, PAGES_TO_AUDIT).map((page) => ({
       page,
       account,
       locale: "en" as const,
@@ -68,13 +69,12 @@ export function describePageAccess(group: NavGroupId): void {
   );
 
   describe.runIf(cases.length > 0)(`audited ${group} pages for assistive technology and the keyboard`, () => {
-    const session = suitePageSession();
+    const inWindow = suiteAppWindow(suitePageSession());
 
     it.each(cases)(
       "$label has no serious or critical axe violation and is reached by Tab with a visible focus",
-      async (pageCase) => {
-        const page = await openAppPage(session(), pageCase);
-        try {
+      (pageCase) =>
+        inWindow(pageCase, async (page) => {
           // Soft, so a failing audit still shows what the Tab walk finds.
           expect.soft(await graveViolations(page)).toEqual([]);
           // A page waiting for its game (the draft room with the client closed) may have no control.
@@ -90,10 +90,7 @@ export function describePageAccess(group: NavGroupId): void {
           expect(stops.some((stop) => stop.inRail)).toBe(true);
           expect(stops.some((stop) => stop.inPage)).toBe(controls > 0);
           expect(stops.filter((stop) => !stop.marked).map((stop) => stop.selector)).toEqual([]);
-        } finally {
-          await page.close();
-        }
-      },
+        }),
       240_000,
     );
   });
