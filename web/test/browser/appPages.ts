@@ -192,6 +192,16 @@ export async function showAppPage(page: Page, id: PageId): Promise<void> {
   await page.waitForSelector(railItem, POLL);
   if ((await page.getAttribute(".lv-shell", "data-section")) !== id) await page.click(railItem);
   await page.waitForSelector(`.lv-workspace-body [data-page=${id}]`, POLL);
+  await settle(page);
+}
+
+/** Gives an open window another size, as a player dragging its edge does, and waits for it to settle. */
+export async function resizeWindow(page: Page, size: { width: number; height: number }): Promise<void> {
+  await page.setViewportSize(size);
+  await settle(page);
+}
+
+async function settle(page: Page): Promise<void> {
   await page.waitForLoadState("networkidle");
   // Every face loaded up front: a face first asked for mid-picture would draw in its fallback.
   await page.evaluate(() =>

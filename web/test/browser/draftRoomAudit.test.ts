@@ -1,12 +1,14 @@
 // The draft window at each stage of champion select, and in ARAM, at every window size in English,
 // German and Turkish: no finding of the page audit. DRAFT_AUDIT=stage,size,locale runs one case and
-// prints its findings; DRAFT_SHOTS=<folder> keeps a picture of each case there to look at.
+// prints its findings; DRAFT_SHOTS=<folder> keeps a picture of each case there to look at. One window
+// per stage and language is opened at the first size and then resized to the others.
+import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
 import { LOCALE_STORAGE_KEY } from "../../src/i18n/I18nContext";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../draftSessions";
 import { installFakeBridge } from "../fakeBridge";
 import { FILLED_ACCOUNT } from "../fixtures/filledAccount";
-import { AUDIT_LOCALES, WINDOW_SIZES } from "./appPages";
+import { AUDIT_LOCALES, WINDOW_SIZES, resizeWindow } from "./appPages";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
 import { countByKind, runPageAudit } from "./pageAudit";
 
@@ -50,32 +52,52 @@ const cases = (Object.keys(STAGES) as Stage[])
 
 describe("draft window stages in Chromium", () => {
   let session: ChromiumSession;
+  let open: { look: string; page: Page } | null = null;
+  const closeWindow = async () => {
+    const closing = open;
+    open = null;
+    await closing?.page.close();
+  };
 
   beforeAll(async () => {
     session = await openChromium();
   });
   afterAll(async () => {
+    await closeWindow();
     await session?.close();
   });
 
-  it.each(cases)("$label has no finding", async ({ stage, locale, width, height }) => {
+  async function openDraftWindow(stage: Stage, locale: string, size: { width: number; height: number }) {
     const page = await session.context.newPage();
+    await page.setViewportSize(size);
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    await page.clock.setFixedTime(FILLED_ACCOUNT.now);
+    await page.addInitScript(
+      ([key, value]) => localStorage.setItem(key!, value!),
+      [LOCALE_STORAGE_KEY, locale],
+    );
+    await page.addInitScript(installFakeBridge, {
+      windowLabel: "draft",
+      answers: { get_champ_select_status: { value: STAGES[stage].answer } },
+    });
+    await page.goto(`${inject("pageBase")}?view=draft`);
+    await page.waitForSelector(STAGES[stage].ready, POLL);
+    await page.waitForLoadState("networkidle");
+    await page.evaluate(() => document.fonts.ready.then(() => undefined));
+    return page;
+  }
+
+  it.each(cases)("$label has no finding", async ({ stage, locale, width, height }) => {
+    const look = `${stage} ${locale}`;
     try {
-      await page.setViewportSize({ width, height });
-      await page.emulateMedia({ reducedMotion: "reduce" });
-      await page.clock.setFixedTime(FILLED_ACCOUNT.now);
-      await page.addInitScript(
-        ([key, value]) => localStorage.setItem(key!, value!),
-        [LOCALE_STORAGE_KEY, locale],
-      );
-      await page.addInitScript(installFakeBridge, {
-        windowLabel: "draft",
-        answers: { get_champ_select_status: { value: STAGES[stage].answer } },
-      });
-      await page.goto(`${inject("pageBase")}?view=draft`);
-      await page.waitForSelector(STAGES[stage].ready, POLL);
-      await page.waitForLoadState("networkidle");
-      await page.evaluate(() => document.fonts.ready.then(() => undefined));
+      let page = open?.look === look ? open.page : null;
+      if (page) {
+        await resizeWindow(page, { width, height });
+      } else {
+        await closeWindow();
+        page = await openDraftWindow(stage, locale, { width, height });
+        open = { look, page };
+      }
       if (process.env.DRAFT_SHOTS)
         await page.screenshot({
           path: `${process.env.DRAFT_SHOTS}/${stage}-${width}x${height}-${locale}.png`,
@@ -87,8 +109,10 @@ describe("draft window stages in Chromium", () => {
         if (chosen) for (const f of findings) console.log(`${f.kind}\t${f.selector}\t${f.text}`);
       }
       expect(findings).toEqual([]);
-    } finally {
-      await page.close();
+    } catch (error) {
+      // A failed case leaves the next one a fresh window.
+      await closeWindow();
+      throw error;
     }
   });
 });
