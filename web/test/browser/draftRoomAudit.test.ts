@@ -2,7 +2,6 @@
 // German and Turkish: no finding of the page audit. DRAFT_AUDIT=stage,size,locale runs one case and
 // prints its findings; DRAFT_SHOTS=<folder> keeps a picture of each case there to look at. One window
 // per stage and language is opened at the first size and then resized to the others.
-import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
 import { LOCALE_STORAGE_KEY } from "../../src/i18n/I18nContext";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../draftSessions";
@@ -11,6 +10,7 @@ import { FILLED_ACCOUNT } from "../fixtures/filledAccount";
 import { AUDIT_LOCALES, WINDOW_SIZES, resizeWindow } from "./appPages";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
 import { countByKind, runPageAudit } from "./pageAudit";
+import { suiteSharedWindow } from "./sharedWindow";
 
 const STAGES = {
   ban: {
@@ -52,20 +52,13 @@ const cases = (Object.keys(STAGES) as Stage[])
 
 describe("draft window stages in Chromium", () => {
   let session: ChromiumSession;
-  let open: { look: string; page: Page } | null = null;
-  const closeWindow = async () => {
-    const closing = open;
-    open = null;
-    await closing?.page.close();
-  };
-
   beforeAll(async () => {
     session = await openChromium();
   });
   afterAll(async () => {
-    await closeWindow();
     await session?.close();
   });
+  const onWindow = suiteSharedWindow();
 
   async function openDraftWindow(stage: Stage, locale: string, size: { width: number; height: number }) {
     const page = await session.context.newPage();
@@ -87,32 +80,24 @@ describe("draft window stages in Chromium", () => {
     return page;
   }
 
-  it.each(cases)("$label has no finding", async ({ stage, locale, width, height }) => {
-    const look = `${stage} ${locale}`;
-    try {
-      let page = open?.look === look ? open.page : null;
-      if (page) {
-        await resizeWindow(page, { width, height });
-      } else {
-        await closeWindow();
-        page = await openDraftWindow(stage, locale, { width, height });
-        open = { look, page };
-      }
-      if (process.env.DRAFT_SHOTS)
-        await page.screenshot({
-          path: `${process.env.DRAFT_SHOTS}/${stage}-${width}x${height}-${locale}.png`,
-          fullPage: true,
-        });
-      const findings = await runPageAudit(page);
-      if (findings.length > 0) {
-        console.log(`${stage} ${width}x${height} ${locale}\t${JSON.stringify(countByKind(findings))}`);
-        if (chosen) for (const f of findings) console.log(`${f.kind}\t${f.selector}\t${f.text}`);
-      }
-      expect(findings).toEqual([]);
-    } catch (error) {
-      // A failed case leaves the next one a fresh window.
-      await closeWindow();
-      throw error;
-    }
-  });
+  it.each(cases)("$label has no finding", ({ stage, locale, width, height }) =>
+    onWindow({
+      look: `${stage} ${locale}`,
+      open: () => openDraftWindow(stage, locale, { width, height }),
+      move: (page) => resizeWindow(page, { width, height }),
+      check: async (page) => {
+        if (process.env.DRAFT_SHOTS)
+          await page.screenshot({
+            path: `${process.env.DRAFT_SHOTS}/${stage}-${width}x${height}-${locale}.png`,
+            fullPage: true,
+          });
+        const findings = await runPageAudit(page);
+        if (findings.length > 0) {
+          console.log(`${stage} ${width}x${height} ${locale}\t${JSON.stringify(countByKind(findings))}`);
+          if (chosen) for (const f of findings) console.log(`${f.kind}\t${f.selector}\t${f.text}`);
+        }
+        expect(findings).toEqual([]);
+      },
+    }),
+  );
 });

@@ -1,5 +1,5 @@
 // Pictures of the pictured pages of one rail group, English and filled, at 1440x900 and 1100x720,
-// against the goldens. One window per size moves from page to page through the rail.
+// against the goldens. One window moves from page to page through the rail, and is resized once.
 import type { Page } from "playwright-core";
 import { beforeAll, describe, expect, it } from "vitest";
 import type { NavGroupId } from "../../src/components/navGroups";
@@ -25,7 +25,7 @@ export function describePageGoldens(group: NavGroupId): void {
 
   describe.runIf(cases.length > 0)(`${group} page pictures`, () => {
     const session = suitePageSession();
-    const inWindow = suiteAppWindow(session);
+    const inWindow = suiteAppWindow(session, { resize: true });
     let comparer: Page;
 
     beforeAll(async () => {
