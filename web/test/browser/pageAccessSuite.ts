@@ -24,25 +24,46 @@ interface FocusStop {
   marked: boolean;
 }
 
+type TabWatch = Window & {
+  lvTabStops?: Array<FocusStop | null>;
+  lvTabWatch?: (event: KeyboardEvent) => void;
+};
+
+// The stop of each Tab is read in the page as its key comes up, after the focus moved, so the walk
+// costs one round trip per press instead of two.
 async function tabThrough(page: Page, presses: number): Promise<FocusStop[]> {
-  const stops: FocusStop[] = [];
-  for (let press = 0; press < presses; press += 1) {
-    await page.keyboard.press("Tab");
-    const stop = await page.evaluate(() => {
+  await page.evaluate(() => {
+    const watch = window as TabWatch;
+    const stops: Array<FocusStop | null> = [];
+    watch.lvTabStops = stops;
+    watch.lvTabWatch = (event) => {
+      if (event.key !== "Tab") return;
       const element = document.activeElement;
-      if (!element || element === document.body) return null;
+      if (!element || element === document.body) {
+        stops.push(null);
+        return;
+      }
       const style = getComputedStyle(element);
       const ring = style.outlineStyle !== "none" && parseFloat(style.outlineWidth) > 0;
-      return {
+      stops.push({
         selector: `${element.tagName.toLowerCase()}${[...element.classList].map((name) => `.${name}`).join("")}`,
         inRail: element.closest(".lv-rail") !== null,
         inPage: element.closest(".lv-workspace-body") !== null,
         marked: ring || style.boxShadow !== "none",
-      };
-    });
-    if (stop) stops.push(stop);
-  }
-  return stops;
+      });
+    };
+    addEventListener("keyup", watch.lvTabWatch, { capture: true });
+  });
+  for (let press = 0; press < presses; press += 1) await page.keyboard.press("Tab");
+  const stops = await page.evaluate((expected) => {
+    const watch = window as TabWatch;
+    if (watch.lvTabWatch) removeEventListener("keyup", watch.lvTabWatch, { capture: true });
+    const seen = watch.lvTabStops ?? [];
+    // Every press must have been seen, or the walk would pass on fewer stops than it took.
+    if (seen.length !== expected) throw new Error(`${seen.length} of ${expected} Tab presses seen`);
+    return seen;
+  }, presses);
+  return stops.filter((stop): stop is FocusStop => stop !== null);
 }
 
 async function graveViolations(page: Page) {
