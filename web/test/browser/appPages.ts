@@ -13,6 +13,7 @@ import {
 } from "../fixtures/filledAccount";
 import { startFakeStatsService, type FakeStatsService } from "../stats/fakeStatsService";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
+import { suiteSharedWindow } from "./sharedWindow";
 
 export type AccountFill = "empty" | "filled";
 
@@ -92,6 +93,36 @@ export function suitePageSession(): () => PageSession {
   };
 }
 
+/**
+ * The window of a suite whose cases each show one page: a case opens a window for its size, language
+ * and account, and the cases after it with the same ones move that window through the rail, as a
+ * player does, instead of opening and syncing a window of their own. With `resize`, a case of
+ * another size resizes the window, as a player dragging its edge does, instead of opening another.
+ * Order the cases so those that share a window follow each other. A case that throws leaves its
+ * window closed for the next.
+ */
+export function suiteAppWindow(session: () => PageSession, options: { resize?: boolean } = {}) {
+  const onWindow = suiteSharedWindow();
+  let size = "";
+  return function inWindow<T>(pageCase: PageCase, check: (page: Page) => Promise<T>): Promise<T> {
+    const caseSize = `${pageCase.width}x${pageCase.height}`;
+    return onWindow({
+      look: `${options.resize ? "" : caseSize} ${pageCase.locale} ${pageCase.account}`,
+      open: async () => {
+        const page = await openAppPage(session(), pageCase);
+        size = caseSize;
+        return page;
+      },
+      move: async (page) => {
+        if (size !== caseSize) await resizeWindow(page, pageCase);
+        size = caseSize;
+        await showAppPage(page, pageCase.page);
+      },
+      check,
+    });
+  };
+}
+
 export const caseLabel = (pageCase: PageCase) =>
   `${pageCase.page} ${pageCase.width}x${pageCase.height} ${pageCase.locale} ${pageCase.account}`;
 
@@ -134,7 +165,11 @@ export async function openAppPage(session: PageSession, pageCase: PageCase): Pro
   await page.addStyleTag({ content: STILL_PAGE });
   // The notice stands for a few seconds on its own timer; hidden, its leaving later changes
   // neither a picture nor an audit.
-  await page.waitForFunction(() => (window as SyncWatch).lvStartUpSyncDone === true, undefined, POLL);
+  // Under a full run on a busy machine the first page of a window can take most of a minute.
+  await page.waitForFunction(() => (window as SyncWatch).lvStartUpSyncDone === true, undefined, {
+    ...POLL,
+    timeout: 90_000,
+  });
   await page.addStyleTag({ content: "[data-testid=data-sync] { display: none !important; }" });
   await showAppPage(page, pageCase.page);
   return page;
@@ -159,6 +194,16 @@ export async function showAppPage(page: Page, id: PageId): Promise<void> {
   await page.waitForSelector(railItem, POLL);
   if ((await page.getAttribute(".lv-shell", "data-section")) !== id) await page.click(railItem);
   await page.waitForSelector(`.lv-workspace-body [data-page=${id}]`, POLL);
+  await settle(page);
+}
+
+/** Gives an open window another size, as a player dragging its edge does, and waits for it to settle. */
+export async function resizeWindow(page: Page, size: { width: number; height: number }): Promise<void> {
+  await page.setViewportSize({ width: size.width, height: size.height });
+  await settle(page);
+}
+
+async function settle(page: Page): Promise<void> {
   await page.waitForLoadState("networkidle");
   // Every face loaded up front: a face first asked for mid-picture would draw in its fallback.
   await page.evaluate(() =>
@@ -166,7 +211,30 @@ export async function showAppPage(page: Page, id: PageId): Promise<void> {
       () => document.fonts.ready,
     ),
   );
+  await page.evaluate(waitForPicturesInView, 15_000);
   await page.evaluate(waitForStillDom, { quietMs: 400, limitMs: 15_000 });
+}
+
+// A lazy picture starts loading only once laid out near the view, which can be after the network
+// went quiet: every picture in view has loaded or failed before the page counts as settled.
+function waitForPicturesInView(limitMs: number): Promise<void> {
+  const pending = [...document.images].filter((image) => {
+    if (image.complete) return false;
+    const box = image.getBoundingClientRect();
+    return box.bottom > 0 && box.right > 0 && box.top < innerHeight && box.left < innerWidth;
+  });
+  const ended = pending.map(
+    (image) =>
+      new Promise<void>((resolve) => {
+        image.addEventListener("load", () => resolve(), { once: true });
+        image.addEventListener("error", () => resolve(), { once: true });
+        if (image.complete) resolve();
+      }),
+  );
+  return Promise.race([
+    Promise.all(ended).then(() => undefined),
+    new Promise<void>((resolve) => setTimeout(resolve, limitMs)),
+  ]);
 }
 
 // Pages fill in over several answers (archive, statistics, static data): the page is settled once

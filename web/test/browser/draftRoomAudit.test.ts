@@ -1,14 +1,16 @@
 // The draft window at each stage of champion select, and in ARAM, at every window size in English,
 // German and Turkish: no finding of the page audit. DRAFT_AUDIT=stage,size,locale runs one case and
-// prints its findings; DRAFT_SHOTS=<folder> keeps a picture of each case there to look at.
+// prints its findings; DRAFT_SHOTS=<folder> keeps a picture of each case there to look at. One window
+// per stage and language is opened at the first size and then resized to the others.
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
 import { LOCALE_STORAGE_KEY } from "../../src/i18n/I18nContext";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../draftSessions";
 import { installFakeBridge } from "../fakeBridge";
 import { FILLED_ACCOUNT } from "../fixtures/filledAccount";
-import { AUDIT_LOCALES, WINDOW_SIZES } from "./appPages";
+import { AUDIT_LOCALES, WINDOW_SIZES, resizeWindow } from "./appPages";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
 import { countByKind, runPageAudit } from "./pageAudit";
+import { suiteSharedWindow } from "./sharedWindow";
 
 const STAGES = {
   ban: {
@@ -50,45 +52,52 @@ const cases = (Object.keys(STAGES) as Stage[])
 
 describe("draft window stages in Chromium", () => {
   let session: ChromiumSession;
-
   beforeAll(async () => {
     session = await openChromium();
   });
   afterAll(async () => {
     await session?.close();
   });
+  const onWindow = suiteSharedWindow();
 
-  it.each(cases)("$label has no finding", async ({ stage, locale, width, height }) => {
+  async function openDraftWindow(stage: Stage, locale: string, size: { width: number; height: number }) {
     const page = await session.context.newPage();
-    try {
-      await page.setViewportSize({ width, height });
-      await page.emulateMedia({ reducedMotion: "reduce" });
-      await page.clock.setFixedTime(FILLED_ACCOUNT.now);
-      await page.addInitScript(
-        ([key, value]) => localStorage.setItem(key!, value!),
-        [LOCALE_STORAGE_KEY, locale],
-      );
-      await page.addInitScript(installFakeBridge, {
-        windowLabel: "draft",
-        answers: { get_champ_select_status: { value: STAGES[stage].answer } },
-      });
-      await page.goto(`${inject("pageBase")}?view=draft`);
-      await page.waitForSelector(STAGES[stage].ready, POLL);
-      await page.waitForLoadState("networkidle");
-      await page.evaluate(() => document.fonts.ready.then(() => undefined));
-      if (process.env.DRAFT_SHOTS)
-        await page.screenshot({
-          path: `${process.env.DRAFT_SHOTS}/${stage}-${width}x${height}-${locale}.png`,
-          fullPage: true,
-        });
-      const findings = await runPageAudit(page);
-      if (findings.length > 0) {
-        console.log(`${stage} ${width}x${height} ${locale}\t${JSON.stringify(countByKind(findings))}`);
-        if (chosen) for (const f of findings) console.log(`${f.kind}\t${f.selector}\t${f.text}`);
-      }
-      expect(findings).toEqual([]);
-    } finally {
-      await page.close();
-    }
-  });
+    await page.setViewportSize(size);
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    await page.clock.setFixedTime(FILLED_ACCOUNT.now);
+    await page.addInitScript(
+      ([key, value]) => localStorage.setItem(key!, value!),
+      [LOCALE_STORAGE_KEY, locale],
+    );
+    await page.addInitScript(installFakeBridge, {
+      windowLabel: "draft",
+      answers: { get_champ_select_status: { value: STAGES[stage].answer } },
+    });
+    await page.goto(`${inject("pageBase")}?view=draft`);
+    await page.waitForSelector(STAGES[stage].ready, POLL);
+    await page.waitForLoadState("networkidle");
+    await page.evaluate(() => document.fonts.ready.then(() => undefined));
+    return page;
+  }
+
+  it.each(cases)("$label has no finding", ({ stage, locale, width, height }) =>
+    onWindow({
+      look: `${stage} ${locale}`,
+      open: () => openDraftWindow(stage, locale, { width, height }),
+      move: (page) => resizeWindow(page, { width, height }),
+      check: async (page) => {
+        if (process.env.DRAFT_SHOTS)
+          await page.screenshot({
+            path: `${process.env.DRAFT_SHOTS}/${stage}-${width}x${height}-${locale}.png`,
+            fullPage: true,
+          });
+        const findings = await runPageAudit(page);
+        if (findings.length > 0) {
+          console.log(`${stage} ${width}x${height} ${locale}\t${JSON.stringify(countByKind(findings))}`);
+          if (chosen) for (const f of findings) console.log(`${f.kind}\t${f.selector}\t${f.text}`);
+        }
+        expect(findings).toEqual([]);
+      },
+    }),
+  );
 });

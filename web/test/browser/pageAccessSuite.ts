@@ -1,7 +1,8 @@
 // The audited pages of one rail group, empty and filled, read to assistive technology (axe: no
 // serious or critical violation) and work from the keyboard: Tab reaches the rail and the page's
-// controls, and the focused control shows where the focus is. Each page opens once for both looks:
-// axe first, as it leaves the focus where it was, then the Tab walk.
+// controls, and the focused control shows where the focus is. Each page is shown once for both looks:
+// axe first, as it leaves the focus where it was, then the Tab walk. One window per account moves
+// from page to page through the rail, so each walk starts on the rail item just clicked.
 import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
@@ -10,7 +11,7 @@ import {
   ACCOUNT_FILLS,
   PAGES_TO_AUDIT,
   groupPages,
-  openAppPage,
+  suiteAppWindow,
   suitePageSession,
   type PageCase,
 } from "./appPages";
@@ -23,25 +24,46 @@ interface FocusStop {
   marked: boolean;
 }
 
+type TabWatch = Window & {
+  lvTabStops?: Array<FocusStop | null>;
+  lvTabWatch?: (event: KeyboardEvent) => void;
+};
+
+// The stop of each Tab is read in the page as its key comes up, after the focus moved, so the walk
+// costs one round trip per press instead of two.
 async function tabThrough(page: Page, presses: number): Promise<FocusStop[]> {
-  const stops: FocusStop[] = [];
-  for (let press = 0; press < presses; press += 1) {
-    await page.keyboard.press("Tab");
-    const stop = await page.evaluate(() => {
+  await page.evaluate(() => {
+    const watch = window as TabWatch;
+    const stops: Array<FocusStop | null> = [];
+    watch.lvTabStops = stops;
+    watch.lvTabWatch = (event) => {
+      if (event.key !== "Tab") return;
       const element = document.activeElement;
-      if (!element || element === document.body) return null;
+      if (!element || element === document.body) {
+        stops.push(null);
+        return;
+      }
       const style = getComputedStyle(element);
       const ring = style.outlineStyle !== "none" && parseFloat(style.outlineWidth) > 0;
-      return {
+      stops.push({
         selector: `${element.tagName.toLowerCase()}${[...element.classList].map((name) => `.${name}`).join("")}`,
         inRail: element.closest(".lv-rail") !== null,
         inPage: element.closest(".lv-workspace-body") !== null,
         marked: ring || style.boxShadow !== "none",
-      };
-    });
-    if (stop) stops.push(stop);
-  }
-  return stops;
+      });
+    };
+    addEventListener("keyup", watch.lvTabWatch, { capture: true });
+  });
+  for (let press = 0; press < presses; press += 1) await page.keyboard.press("Tab");
+  const stops = await page.evaluate((expected) => {
+    const watch = window as TabWatch;
+    if (watch.lvTabWatch) removeEventListener("keyup", watch.lvTabWatch, { capture: true });
+    const seen = watch.lvTabStops ?? [];
+    // Every press must have been seen, or the walk would pass on fewer stops than it took.
+    if (seen.length !== expected) throw new Error(`${seen.length} of ${expected} Tab presses seen`);
+    return seen;
+  }, presses);
+  return stops.filter((stop): stop is FocusStop => stop !== null);
 }
 
 async function graveViolations(page: Page) {
@@ -56,8 +78,8 @@ async function graveViolations(page: Page) {
 }
 
 export function describePageAccess(group: NavGroupId): void {
-  const cases: Array<PageCase & { label: string }> = groupPages(group, PAGES_TO_AUDIT).flatMap((page) =>
-    ACCOUNT_FILLS.map((account) => ({
+  const cases: Array<PageCase & { label: string }> = ACCOUNT_FILLS.flatMap((account) =>
+    groupPages(group, PAGES_TO_AUDIT).map((page) => ({
       page,
       account,
       locale: "en" as const,
@@ -68,13 +90,12 @@ export function describePageAccess(group: NavGroupId): void {
   );
 
   describe.runIf(cases.length > 0)(`audited ${group} pages for assistive technology and the keyboard`, () => {
-    const session = suitePageSession();
+    const inWindow = suiteAppWindow(suitePageSession());
 
     it.each(cases)(
       "$label has no serious or critical axe violation and is reached by Tab with a visible focus",
-      async (pageCase) => {
-        const page = await openAppPage(session(), pageCase);
-        try {
+      (pageCase) =>
+        inWindow(pageCase, async (page) => {
           // Soft, so a failing audit still shows what the Tab walk finds.
           expect.soft(await graveViolations(page)).toEqual([]);
           // A page waiting for its game (the draft room with the client closed) may have no control.
@@ -90,10 +111,7 @@ export function describePageAccess(group: NavGroupId): void {
           expect(stops.some((stop) => stop.inRail)).toBe(true);
           expect(stops.some((stop) => stop.inPage)).toBe(controls > 0);
           expect(stops.filter((stop) => !stop.marked).map((stop) => stop.selector)).toEqual([]);
-        } finally {
-          await page.close();
-        }
-      },
+        }),
       240_000,
     );
   });

@@ -1,9 +1,9 @@
 // Pictures of the pictured pages of one rail group, English and filled, at 1440x900 and 1100x720,
-// against the goldens.
+// against the goldens. One window moves from page to page through the rail, and is resized once.
 import type { Page } from "playwright-core";
 import { beforeAll, describe, expect, it } from "vitest";
 import type { NavGroupId } from "../../src/components/navGroups";
-import { PICTURED_PAGES, groupPages, openAppPage, suitePageSession, type PageCase } from "./appPages";
+import { PICTURED_PAGES, groupPages, suiteAppWindow, suitePageSession, type PageCase } from "./appPages";
 import { POLL } from "./chromium";
 import { matchGolden } from "./goldens";
 
@@ -13,8 +13,8 @@ const SIZES = [
 ];
 
 export function describePageGoldens(group: NavGroupId): void {
-  const cases: Array<PageCase & { name: string }> = groupPages(group, PICTURED_PAGES).flatMap((page) =>
-    SIZES.map((size) => ({
+  const cases: Array<PageCase & { name: string }> = SIZES.flatMap((size) =>
+    groupPages(group, PICTURED_PAGES).map((page) => ({
       page,
       locale: "en" as const,
       account: "filled" as const,
@@ -25,6 +25,7 @@ export function describePageGoldens(group: NavGroupId): void {
 
   describe.runIf(cases.length > 0)(`${group} page pictures`, () => {
     const session = suitePageSession();
+    const inWindow = suiteAppWindow(session, { resize: true });
     let comparer: Page;
 
     beforeAll(async () => {
@@ -33,9 +34,8 @@ export function describePageGoldens(group: NavGroupId): void {
 
     it.each(cases)(
       "$name matches its golden",
-      async (pageCase) => {
-        const page = await openAppPage(session(), pageCase);
-        try {
+      (pageCase) =>
+        inWindow(pageCase, async (page) => {
           // A picture is of the page at rest. The start-up data notice comes and goes on its own
           // time, so it is left out; the home page's archive chip says "syncing" until the first
           // sync ends, and then shows its count.
@@ -48,10 +48,7 @@ export function describePageGoldens(group: NavGroupId): void {
               { ...POLL, timeout: 120_000 },
             );
           expect(await matchGolden(page, comparer, pageCase.name)).toBe("");
-        } finally {
-          await page.close();
-        }
-      },
+        }),
       180_000,
     );
   });

@@ -2,13 +2,15 @@
 // control Tab reaches, a set card filters the marks with Space, its inspect button opens the set's
 // dialog with Enter or Space, and closing the dialog gives the focus back to that button. The tab
 // itself has no finding of the page audit at the smallest and largest window in English, German
-// and Turkish; MARKS_SHOTS=<folder> keeps a picture of each there.
+// and Turkish (one window per language, opened small and then resized); MARKS_SHOTS=<folder> keeps a
+// picture of each there.
 import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { AUDIT_LOCALES, openAppPage, openPageSession, type PageSession } from "./appPages";
+import { AUDIT_LOCALES, openAppPage, openPageSession, resizeWindow, type PageSession } from "./appPages";
 import { POLL } from "./chromium";
 import { runPageAudit } from "./pageAudit";
+import { suiteSharedWindow } from "./sharedWindow";
 
 const INSPECT = "Inspect set";
 
@@ -117,20 +119,23 @@ describe("profile marks tab in Chromium", () => {
   afterAll(async () => {
     await session?.close();
   });
+  const onWindow = suiteSharedWindow();
 
-  it.each(LOOKS)("$label has no finding", async ({ locale, width, height, label }) => {
-    const page = await openAppPage(session, { page: "profile", account: "filled", locale, width, height });
-    try {
-      await page.click("[data-tab=marks]");
-      await page.waitForSelector(".lv-marks-set", POLL);
-      // The first set card by keyboard, so its focus ring is in the picture too.
-      await page.focus("[data-tab=marks]");
-      await tabTo(page, "lv-marks-set-filter");
-      if (process.env.MARKS_SHOTS)
-        await page.screenshot({ path: `${process.env.MARKS_SHOTS}/marks-${label.replace(" ", "-")}.png` });
-      expect(await runPageAudit(page, { root: ".lv-marks-tab" })).toEqual([]);
-    } finally {
-      await page.close();
-    }
-  });
+  it.each(LOOKS)("$label has no finding", ({ locale, width, height, label }) =>
+    onWindow({
+      look: locale,
+      open: () => openAppPage(session, { page: "profile", account: "filled", locale, width, height }),
+      move: (page) => resizeWindow(page, { width, height }),
+      check: async (page) => {
+        await page.click("[data-tab=marks]");
+        await page.waitForSelector(".lv-marks-set", POLL);
+        // The first set card by keyboard, so its focus ring is in the picture too.
+        await page.focus("[data-tab=marks]");
+        await tabTo(page, "lv-marks-set-filter");
+        if (process.env.MARKS_SHOTS)
+          await page.screenshot({ path: `${process.env.MARKS_SHOTS}/marks-${label.replace(" ", "-")}.png` });
+        expect(await runPageAudit(page, { root: ".lv-marks-tab" })).toEqual([]);
+      },
+    }),
+  );
 });
