@@ -9,9 +9,9 @@ function(lv_module name)
 endfunction()
 
 # Resources that a test can have to itself in namespaces of its own: the game's fixed port
-# (network). The process list (lcu_client_process) stays a CTest lock: a test outside a PID
-# namespace sees every process inside one.
-set(LV_NAMESPACED_LOCKS live-port-2999)
+# (network) and the process list that the client scan reads (PID, with its own /proc). Every
+# holder of either runs namespaced, so none sees another's stand-in client.
+set(LV_NAMESPACED_LOCKS live-port-2999 lcu_client_process)
 
 # lv_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [RESOURCE_LOCK ...] [PROPERTIES ...])
 # One GoogleTest executable; each test case becomes one CTest test. A test holding a lock of

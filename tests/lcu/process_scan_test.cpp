@@ -1,5 +1,6 @@
 // These tests start stand-in LeagueClientUx processes and scan /proc for them: they hold the
-// CTest resource lock "lcu_client_process" so no other test's stand-in is running meanwhile.
+// resource lock "lcu_client_process" (a PID namespace of their own, see lv_test) so no other
+// test's stand-in is in sight.
 #include <unistd.h>
 
 #include <fstream>

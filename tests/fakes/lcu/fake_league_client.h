@@ -4,8 +4,8 @@
 // champion-select session, failure modes (hang, slow, dropped connection) and a log of every
 // request it saw. Several can run at once; each writes its own lockfile on request.
 //
-// Tests that also start a stand-in LeagueClientUx process must hold the CTest resource lock
-// "lcu_client_process": the process scan sees every process on the machine.
+// Tests that also start a stand-in LeagueClientUx process must hold the resource lock
+// "lcu_client_process": the process scan sees every process of its PID namespace.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
