@@ -1,28 +1,25 @@
 // The ban-phase card of the draft room: a searchable ban tier list, measured counters to the
 // intended pick, the player's own threats and the engine's suggested bans, each one click away.
-import { useMemo, useState, type ReactNode } from "react";
+import { useMemo, useState } from "react";
 import { ChampionPortrait } from "../components/ui";
-import { fillTemplate } from "../i18n/fillTemplate";
 import { championName, type Role } from "../data/champions/catalogue";
 import { gamePatchLabel } from "../data/gamePatch";
 import type { MatchupTable } from "../evidence/matchupTable";
 import { useI18n } from "../i18n/I18nContext";
-import { splashArtUrl } from "../staticData/lookups";
 import {
   availableSuggestions,
   countersToIntended,
-  matchupStrips,
-  roleOfLaneFocus,
   searchSuggestions,
   suggestionGrid,
   threatRows,
   tierList,
-  tierRowFigures,
   type BanSuggestion,
-  type MatchupRow,
   type PersonalThreatRow,
 } from "../champSelect/banLists";
 import { useBanFlow } from "../champSelect/useBanFlow";
+import { BanCounters } from "./BanCounters";
+import { BanGrid } from "./BanGrid";
+import { BanTierList } from "./BanTierList";
 import "./banPanel.css";
 
 export interface BanPanelProps {
@@ -42,32 +39,10 @@ export interface BanPanelProps {
   matchupTable?: MatchupTable | null;
 }
 
-const percent = (rate: number) => `${Math.round(rate * 100)}%`;
-
-function MatchupStrip({ label, rows }: { label: string; rows: readonly MatchupRow[] }) {
-  if (rows.length === 0) return null;
-  return (
-    <div className="ban-strip">
-      <span className="ban-strip-label">{label}</span>
-      {rows.map((row) => (
-        <span
-          key={row.champion}
-          className="ban-strip-entry"
-          title={`${championName(row.champion)} · ${percent(row.winRate)} · ${row.games}`}
-        >
-          <ChampionPortrait id={row.champion} size="sm" />
-          {percent(row.winRate)}
-        </span>
-      ))}
-    </div>
-  );
-}
-
 export function BanPanel(props: BanPanelProps) {
   const { t, locale } = useI18n();
   const { suggestions, playerRole, intendedChampion, allyBans, enemyBans, yourTurn } = props;
   const [query, setQuery] = useState("");
-  const [tipFor, setTipFor] = useState<string | null>(null);
   const bans = useMemo(() => [...allyBans, ...enemyBans], [allyBans, enemyBans]);
   const flow = useBanFlow({
     onHover: props.onHover,
@@ -83,31 +58,8 @@ export function BanPanel(props: BanPanelProps) {
     [suggestions, bans, intendedChampion],
   );
   const searched = useMemo(() => searchSuggestions(available, query, locale), [available, query, locale]);
-  const tiers = tierList(searched);
-  const grid = suggestionGrid(searched);
   const counters = countersToIntended(available, intendedChampion, playerRole, props.matchupTable);
   const threats = threatRows(props.personalThreats).filter((row) => row.champion !== intendedChampion);
-  const sample = (n: number) => fillTemplate(t("banPanel.sample"), { n }, "keep");
-
-  const banButton = (champion: string, content: ReactNode, title?: string) => (
-    <button
-      key={champion}
-      type="button"
-      className="ban-action"
-      disabled={!flow.canBan}
-      title={title}
-      data-champion={champion}
-      onClick={() => void flow.ban(champion)}
-    >
-      {content}
-    </button>
-  );
-
-  const roleLabel = (entry: BanSuggestion) => {
-    const role = roleOfLaneFocus(entry.laneFocus);
-    return role ? t(`role.${role}`) : t("banPanel.metaOnly");
-  };
-
   const footer = flow.canBan ? t("banPanel.oneClick") : yourTurn ? t("ban.clientOnly") : t("ban.waitTurn");
 
   return (
@@ -134,121 +86,9 @@ export function BanPanel(props: BanPanelProps) {
         value={query}
         onChange={(event) => setQuery(event.target.value)}
       />
-      <ol className="ban-tier-list" data-testid="ban-tier-list">
-        {tiers.length === 0 ? <li className="muted-text">{t("banPanel.noResults")}</li> : null}
-        {tiers.map((entry) => {
-          const figures = tierRowFigures(entry);
-          const strips = tipFor === entry.champion ? matchupStrips(entry, props.matchupTable) : null;
-          return (
-            <li
-              key={entry.champion}
-              className="ban-tier-row"
-              data-champion={entry.champion}
-              onMouseEnter={() => setTipFor(entry.champion)}
-              onMouseLeave={() => setTipFor(null)}
-              onFocus={() => setTipFor(entry.champion)}
-              onBlur={() => setTipFor(null)}
-            >
-              {banButton(
-                entry.champion,
-                <>
-                  <ChampionPortrait id={entry.champion} size="sm" />
-                  <span className="ban-tier-name">{championName(entry.champion)}</span>
-                  <span className="ban-tier-sub muted-text">
-                    {figures.sample !== null ? sample(figures.sample) : roleLabel(entry)}
-                  </span>
-                  <span className="ban-tier-value">
-                    {figures.banRatePercent !== null
-                      ? `${t("banPanel.banRate")} ${figures.banRatePercent}%`
-                      : `${t("banPanel.strength")} ${figures.strength}`}
-                  </span>
-                </>,
-              )}
-              {strips ? (
-                <div className="ban-tooltip" role="tooltip">
-                  <strong>{championName(entry.champion)}</strong> · {roleLabel(entry)}
-                  <div>
-                    {t("banPanel.strength")} {figures.strength}
-                  </div>
-                  {figures.banRatePercent !== null && figures.sample !== null ? (
-                    <div>
-                      {t("banPanel.banRate")} {figures.banRatePercent}% · {sample(figures.sample)}
-                    </div>
-                  ) : null}
-                  <ul>
-                    {entry.reasons.slice(0, 3).map((reason) => (
-                      <li key={reason}>{t(reason)}</li>
-                    ))}
-                  </ul>
-                  <MatchupStrip label={t("banPanel.strongVs")} rows={strips.strong} />
-                  <MatchupStrip label={t("banPanel.weakVs")} rows={strips.weak} />
-                </div>
-              ) : null}
-            </li>
-          );
-        })}
-      </ol>
-      {counters.length > 0 && intendedChampion ? (
-        <div className="ban-counters" data-testid="ban-counters">
-          <h3>
-            {fillTemplate(t("banPanel.counters"), { champion: championName(intendedChampion) }, "keep")}
-          </h3>
-          <p className="muted-text">{t("banPanel.countersNote")}</p>
-          {counters.map((row) =>
-            banButton(
-              row.champion,
-              <>
-                <ChampionPortrait id={row.champion} size="sm" />
-                <span>{championName(row.champion)}</span>
-                <span>{sample(row.games)}</span>
-                <span>
-                  {t("banPanel.vsIntent")} {percent(row.winRate)}
-                </span>
-              </>,
-            ),
-          )}
-        </div>
-      ) : null}
-      {threats.length > 0 ? (
-        <div className="ban-threats" data-testid="ban-threats">
-          {threats.map((row) =>
-            banButton(
-              row.champion,
-              <ChampionPortrait id={row.champion} size="sm" />,
-              `${row.name} · ${sample(row.games)}`,
-            ),
-          )}
-        </div>
-      ) : null}
-      <div className="ban-grid" data-testid="ban-grid">
-        {grid.length === 0 ? <p className="muted-text">{t("ban.empty.body")}</p> : null}
-        {grid.map((entry, index) => {
-          const reasons = [...new Set(entry.reasons)].slice(0, 2).map((reason) => t(reason));
-          const score = Math.round(entry.score);
-          return (
-            <article
-              key={entry.champion}
-              className={index === 0 ? "ban-card ban-card-first" : "ban-card"}
-              data-champion={entry.champion}
-              style={{ backgroundImage: `url("${splashArtUrl(entry.champion)}")` }}
-            >
-              <span className="ban-card-rank">{index + 1}</span>
-              <span
-                className="ban-card-score"
-                title={fillTemplate(t("ban.decision.score"), { score }, "keep")}
-              >
-                {score}
-              </span>
-              <strong className="ban-card-name">{championName(entry.champion)}</strong>
-              <span className="ban-card-reasons">{reasons.join(" · ")}</span>
-              {banButton(
-                entry.champion,
-                flow.busyChampion === entry.champion ? `${t("banPanel.ban")}…` : t("banPanel.ban"),
-              )}
-            </article>
-          );
-        })}
-      </div>
+      <BanTierList tiers={tierList(searched)} flow={flow} matchupTable={props.matchupTable} />
+      <BanCounters intendedChampion={intendedChampion} counters={counters} threats={threats} flow={flow} />
+      <BanGrid grid={suggestionGrid(searched)} flow={flow} />
       <footer className="ban-panel-footer muted-text">
         <span>{footer}</span>
         {props.banMessage ? <span className="ban-message">{props.banMessage}</span> : null}

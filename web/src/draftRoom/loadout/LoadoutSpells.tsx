@@ -1,0 +1,36 @@
+// The chosen option's summoner spells and their import.
+import { summonerSpellIconUrl } from "../../staticData/lookups";
+import { useTranslate } from "../useTranslate";
+import { ImportButton } from "./ImportButton";
+
+interface LoadoutSpellsProps {
+  summoners: readonly string[];
+  done: boolean;
+  disabled: boolean;
+  onImport(): void;
+}
+
+export function LoadoutSpells({ summoners, done, disabled, onImport }: LoadoutSpellsProps) {
+  const t = useTranslate();
+  return (
+    <div className="draft-loadout-spells" data-testid="loadout-spells">
+      {summoners.map((spell) => (
+        <img
+          key={spell}
+          src={summonerSpellIconUrl(spell) ?? ""}
+          alt={spell}
+          title={spell}
+          width={28}
+          height={28}
+        />
+      ))}
+      <ImportButton
+        done={done}
+        disabled={disabled}
+        onClick={onImport}
+        label={t("loadout.importSpells")}
+        doneLabel={t("loadout.imported")}
+      />
+    </div>
+  );
+}

@@ -1,0 +1,32 @@
+// The archive card's line on the history sync: running, or why it stopped.
+import { useI18n } from "../i18n/I18nContext";
+
+export interface ArchiveSyncLine {
+  syncing: boolean;
+  stop: string | null;
+  added: number;
+}
+
+export function SyncLine({ sync }: { sync: ArchiveSyncLine | null }) {
+  const { t } = useI18n();
+  if (!sync) return null;
+  if (sync.syncing) return <p className="settings-archive-sync">{t("archive.syncing")}</p>;
+  const line = (key: string, warn = false) => (
+    <p className="settings-archive-sync" data-tone={warn ? "warn" : undefined}>
+      {t(key)}
+    </p>
+  );
+  switch (sync.stop) {
+    case "auth":
+      return line("archive.syncAuth", true);
+    case "error":
+      return line("archive.syncError", true);
+    case "rate-limit":
+    case "budget":
+      return line("archive.syncPaused");
+    case "complete":
+      return line("archive.syncDone");
+    default:
+      return null;
+  }
+}
