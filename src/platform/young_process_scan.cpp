@@ -1,12 +1,8 @@
 #include "platform/young_process_scan.h"
 
-#include "platform/process_image.h"
+#include <utility>
 
 namespace lv::platform {
-
-bool YoungProcessScan::find(const std::function<bool(long process_id)>& wanted, Clock::time_point now) {
-  return find(process_ids(), wanted, now);
-}
 
 bool YoungProcessScan::find(const std::vector<long>& listing, const std::function<bool(long process_id)>& wanted,
                             Clock::time_point now) {

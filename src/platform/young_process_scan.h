@@ -16,10 +16,9 @@ class YoungProcessScan {
   // seen for longer than this keeps its name.
   static constexpr auto NAME_SETTLES = std::chrono::seconds(10);
 
-  // True when a process that is new, or was first seen at most NAME_SETTLES before `now`, is one
-  // `wanted` accepts. The process found is not remembered as settled, so it is read on every search.
-  bool find(const std::function<bool(long process_id)>& wanted, Clock::time_point now);
-  // The same over a listing made by the caller.
+  // True when a process of `listing` (a listing of /proc) that is new, or was first seen at most
+  // NAME_SETTLES before `now`, is one `wanted` accepts. The process found is not remembered as
+  // settled, so it is read on every search.
   bool find(const std::vector<long>& listing, const std::function<bool(long process_id)>& wanted, Clock::time_point now);
 
   void forget() { others_.clear(); }

@@ -2,13 +2,11 @@
 // German and Turkish: no finding of the page audit. DRAFT_AUDIT=stage,size,locale runs one case and
 // prints its findings; DRAFT_SHOTS=<folder> keeps a picture of each case there to look at. One window
 // per stage and language is opened at the first size and then resized to the others.
-import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
-import { LOCALE_STORAGE_KEY } from "../../src/i18n/I18nContext";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { banTurnSession, finalSession, pickTurnSession, status } from "../draftSessions";
-import { installFakeBridge } from "../fakeBridge";
-import { FILLED_ACCOUNT } from "../fixtures/filledAccount";
 import { AUDIT_LOCALES, WINDOW_SIZES, resizeWindow } from "./appPages";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
+import { openDraftWindowPage } from "./draftWindowPage";
 import { countByKind, runPageAudit } from "./pageAudit";
 import { suiteSharedWindow } from "./sharedWindow";
 
@@ -61,19 +59,11 @@ describe("draft window stages in Chromium", () => {
   const onWindow = suiteSharedWindow();
 
   async function openDraftWindow(stage: Stage, locale: string, size: { width: number; height: number }) {
-    const page = await session.context.newPage();
-    await page.setViewportSize(size);
-    await page.emulateMedia({ reducedMotion: "reduce" });
-    await page.clock.setFixedTime(FILLED_ACCOUNT.now);
-    await page.addInitScript(
-      ([key, value]) => localStorage.setItem(key!, value!),
-      [LOCALE_STORAGE_KEY, locale],
-    );
-    await page.addInitScript(installFakeBridge, {
-      windowLabel: "draft",
-      answers: { get_champ_select_status: { value: STAGES[stage].answer } },
+    const page = await openDraftWindowPage(session.context, {
+      size,
+      locale,
+      champSelect: STAGES[stage].answer,
     });
-    await page.goto(`${inject("pageBase")}?view=draft`);
     await page.waitForSelector(STAGES[stage].ready, POLL);
     await page.waitForLoadState("networkidle");
     await page.evaluate(() => document.fonts.ready.then(() => undefined));

@@ -3,15 +3,13 @@
 // into each other, stays inside the window and leaves the hovered rune in sight, and the rune page
 // itself has no finding of the page audit. RUNE_SHOTS=<folder> keeps a picture of each case there.
 import type { Locator, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
-import { LOCALE_STORAGE_KEY } from "../../src/i18n/I18nContext";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { startFakeCdn, type FakeCdn } from "../cdn/fakeCdn";
 import { gameRuneTreesDocument } from "../cdn/gameRuneTrees";
 import { finalSession, status } from "../draftSessions";
-import { installFakeBridge } from "../fakeBridge";
-import { FILLED_ACCOUNT } from "../fixtures/filledAccount";
 import { AUDIT_LOCALES } from "./appPages";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
+import { openDraftWindowPage } from "./draftWindowPage";
 import { runPageAudit } from "./pageAudit";
 
 const SIZES = [
@@ -58,19 +56,11 @@ describe("rune page and its rune cards in the draft window", () => {
   });
 
   async function openRunePage(place: (typeof PLACES)[number], locale: string, width: number, height: number) {
-    const page = await session.context.newPage();
-    await page.setViewportSize({ width, height });
-    await page.emulateMedia({ reducedMotion: "reduce" });
-    await page.clock.setFixedTime(FILLED_ACCOUNT.now);
-    await page.addInitScript(
-      ([key, value]) => localStorage.setItem(key!, value!),
-      [LOCALE_STORAGE_KEY, locale],
-    );
-    await page.addInitScript(installFakeBridge, {
-      windowLabel: "draft",
-      answers: { get_champ_select_status: { value: status(finalSession(), 222) } },
+    const page = await openDraftWindowPage(session.context, {
+      size: { width, height },
+      locale,
+      champSelect: status(finalSession(), 222),
     });
-    await page.goto(`${inject("pageBase")}?view=draft`);
     const runes = page.locator("[data-testid=loadout-runes]");
     await runes.locator("[data-testid=rune-tree-view]").waitFor(POLL);
     if (place === "loadout") return { page, view: runes.locator("[data-testid=rune-tree-view]") };
