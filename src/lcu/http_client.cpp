@@ -61,6 +61,8 @@ std::size_t collect_body(char* data, std::size_t size, std::size_t count, void* 
 
 std::atomic<bool> fail_next_build{false};
 std::atomic<std::size_t> answer_body_limit{LCU_ANSWER_MAX_BYTES};
+std::atomic<long> connect_limit_ms{static_cast<long>(LCU_CONNECT_TIMEOUT.count())};
+std::atomic<long> request_limit_ms{static_cast<long>(LCU_REQUEST_TIMEOUT.count())};
 
 bool path_is_sendable(std::string_view path) {
   if (path.empty() || path.front() != '/') return false;
@@ -101,8 +103,8 @@ Result<std::unique_ptr<Transfer>> prepare_transfer(const HttpRequest& request) {
   // An empty proxy turns off the *_proxy environment variables for this handle.
   curl_easy_setopt(easy, CURLOPT_PROXY, "");
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(LCU_CONNECT_TIMEOUT.count()));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(LCU_REQUEST_TIMEOUT.count()));
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connect_limit_ms.load());
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request_limit_ms.load());
   // The League client and the game present self-signed certificates on 127.0.0.1.
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 0L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
@@ -249,6 +251,13 @@ LcuHttpClient* shared_client() {
 namespace testing {
 void fail_next_http_client_build() { fail_next_build = true; }
 void set_answer_body_limit(std::size_t bytes) { answer_body_limit = bytes == 0 ? LCU_ANSWER_MAX_BYTES : bytes; }
+void set_time_limits(std::chrono::milliseconds connect, std::chrono::milliseconds request) {
+  const auto or_default = [](std::chrono::milliseconds limit, std::chrono::milliseconds fallback) {
+    return static_cast<long>((limit.count() > 0 ? limit : fallback).count());
+  };
+  connect_limit_ms = or_default(connect, LCU_CONNECT_TIMEOUT);
+  request_limit_ms = or_default(request, LCU_REQUEST_TIMEOUT);
+}
 }  // namespace testing
 
 asio::awaitable<Result<HttpResponse>> lcu_http_send(HttpRequest request) {

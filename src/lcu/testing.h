@@ -1,8 +1,9 @@
 #pragma once
 // Hooks for the client link's tests: a fake monotonic clock, a stand-in for the process query, a
-// client that fails to build, and a way back to the start state of every cache.
+// client that fails to build, its limits, and a way back to the start state of every cache.
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -24,6 +25,10 @@ void fail_next_http_client_build();
 // Answer bodies past `bytes` count as no answer, for requests made from now on; 0 restores
 // LCU_ANSWER_MAX_BYTES.
 void set_answer_body_limit(std::size_t bytes);
+// Requests made from now on give up after these limits instead of LCU_CONNECT_TIMEOUT and
+// LCU_REQUEST_TIMEOUT, so a test whose subject is not the time-out keeps its answer however late a
+// busy machine lets the peer send it; zero restores each default.
+void set_time_limits(std::chrono::milliseconds connect, std::chrono::milliseconds request);
 
 void reset_client_process_probe();
 void reset_verified_credentials();

@@ -18,6 +18,7 @@
 #include "runtime/runtime.h"
 #include "snapshot_builder.h"
 #include "support/fake_monotonic_clock.h"
+#include "support/patient_client_limits.h"
 
 namespace lv::hud {
 namespace {
@@ -262,6 +263,7 @@ class HudFeedEndToEnd : public ::testing::Test {
   }
 
   test_support::FakeMonotonicClock<&live::testing::set_monotonic_clock> snapshot_clock;
+  test_support::PatientClientLimits limits;
   fakes::ClientEnvironment env;
   std::unique_ptr<fakes::FakeLeagueClient> client;
   std::unique_ptr<fakes::FakeLiveEndpoint> game;

@@ -86,15 +86,21 @@ TEST_F(HttpClient, PathMustBeginWithSlash) {
 
 TEST_F(HttpClient, HungPeerIsNoAnswerAfterTheRequestTimeout) {
   auto client = start_client();
+  // The connection is made before the product's own limits apply: on a loaded machine the
+  // handshake alone could outlast the connect time-out, which is not what this case is about.
+  ASSERT_TRUE(run(lcu_http_get(client->port(), GAMEFLOW_PHASE_PATH, client->password())).ok());
+  testing::set_time_limits({}, {});
   client->set_mode(ScriptedReply::hanging());
   const auto started = std::chrono::steady_clock::now();
   auto answer = run(lcu_http_get(client->port(), GAMEFLOW_PHASE_PATH, client->password()));
   const auto waited = std::chrono::steady_clock::now() - started;
-  EXPECT_FALSE(answer.ok());
+  ASSERT_FALSE(answer.ok());
+  EXPECT_EQ(answer.error(), "Timeout was reached");
   // Only the lower bound: a timer never ends early, while a busy machine may end it late. A request
   // without its time-out never returns, and the test runner's own limit ends the case.
   EXPECT_GE(waited, LCU_REQUEST_TIMEOUT);
-  EXPECT_EQ(client->request_count(), 1u);
+  EXPECT_EQ(client->request_count(), 2u);
+  EXPECT_EQ(client->connections_accepted(), 1u);
 }
 
 TEST_F(HttpClient, AnAnswerPastTheBodyLimitIsNoAnswer) {

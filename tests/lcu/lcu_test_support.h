@@ -1,7 +1,8 @@
 #pragma once
 // Shared ground for the client-link tests: a temporary environment, a fake monotonic clock, a
 // client process that counts as running and a process scan that finds nothing (so stand-ins of
-// other tests are never seen), and helpers to run coroutines and dispatch commands.
+// other tests are never seen), time limits no busy machine reaches, and helpers to run coroutines
+// and dispatch commands.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,6 +19,7 @@
 #include "lcu/testing.h"
 #include "runtime/runtime.h"
 #include "support/fake_monotonic_clock.h"
+#include "support/patient_client_limits.h"
 
 namespace lv::lcu::test {
 
@@ -74,6 +76,7 @@ class LcuTest : public ::testing::Test {
   }
 
   fakes::ClientEnvironment env;
+  test_support::PatientClientLimits limits;
   FakeClock clock;
   std::shared_ptr<std::atomic<int>> process_queries;
 };

@@ -13,6 +13,7 @@
 #include "not_in_game_forms.h"
 #include "util/env.h"
 #include "support/dispatch_call.h"
+#include "support/patient_client_limits.h"
 
 // These tests stand in for the game on its fixed port 2999.
 namespace lv::live {
@@ -60,6 +61,7 @@ class LiveCommands : public ::testing::Test {
     return endpoint;
   }
 
+  test_support::PatientClientLimits limits;
   test::FakeClock clock;
 };
 

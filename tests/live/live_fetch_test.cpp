@@ -9,6 +9,7 @@
 #include "lcu/testing.h"
 #include "live/parse_live_game.h"
 #include "live_test_support.h"
+#include "support/patient_client_limits.h"
 
 namespace lv::live {
 namespace {
@@ -37,6 +38,7 @@ class LiveFetch : public ::testing::Test {
     return parse_live_game_text(FakeLiveEndpoint::fixture_text(name));
   }
 
+  test_support::PatientClientLimits limits;
   FakeClock clock;
   std::unique_ptr<FakeLiveEndpoint> endpoint;
 };
@@ -103,12 +105,6 @@ TEST_F(LiveFetch, EveryFailureGivesTheNotInGameSnapshotCachedForOneSecond) {
       {"503", [](FakeLiveEndpoint& e) { e.answer_status(503); }, 1},
       {"200 not JSON", [](FakeLiveEndpoint& e) { e.answer_not_json(); }, 1},
       {"200 {}", [](FakeLiveEndpoint& e) { e.answer_empty_object(); }, 1},
-      {"answer after the 2 s bound",
-       [](FakeLiveEndpoint& e) {
-         e.serve_fixture("baron_buff");
-         e.answer_after(2500ms);
-       },
-       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,6 +121,21 @@ TEST_F(LiveFetch, EveryFailureGivesTheNotInGameSnapshotCachedForOneSecond) {
     clock.advance(1ms);
     EXPECT_FALSE(cached_live_snapshot().has_value());
   }
+}
+
+TEST_F(LiveFetch, NoAnswerWithinTheClientsBoundGivesTheNotInGameSnapshot) {
+  endpoint->serve_fixture("baron_buff");
+  // Connected first, so that only the request bound applies: on a loaded machine the handshake
+  // alone could outlast the connect bound.
+  ASSERT_TRUE(fetch().overlay.in_game);
+  testing::reset_snapshot_cache();
+  lcu::testing::set_time_limits({}, {});
+  endpoint->hang();
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(fetch(), not_in_game_snapshot());
+  EXPECT_GE(std::chrono::steady_clock::now() - started, lcu::LCU_REQUEST_TIMEOUT);
+  EXPECT_EQ(endpoint->requests(), 2u);
+  EXPECT_EQ(cached_live_snapshot(), not_in_game_snapshot());
 }
 
 TEST_F(LiveFetch, TenCallersOnAnEmptyCacheShareOneRequest) {
