@@ -96,9 +96,10 @@ TEST_F(HttpClient, HungPeerIsNoAnswerAfterTheRequestTimeout) {
   const auto waited = std::chrono::steady_clock::now() - started;
   ASSERT_FALSE(answer.ok());
   EXPECT_EQ(answer.error(), "Timeout was reached");
-  // Only the lower bound: a timer never ends early, while a busy machine may end it late. A request
-  // without its time-out never returns, and the test runner's own limit ends the case.
-  EXPECT_GE(waited, LCU_REQUEST_TIMEOUT);
+  // Only the lower bound, as curl keeps it: it compares its deadlines in whole milliseconds, so it
+  // may end a transfer up to one early, while a busy machine may end it late. A request without its
+  // time-out never returns, and the test runner's own limit ends the case.
+  EXPECT_GE(waited, LCU_REQUEST_TIMEOUT - std::chrono::milliseconds(1));
   EXPECT_EQ(client->request_count(), 2u);
   EXPECT_EQ(client->connections_accepted(), 1u);
 }

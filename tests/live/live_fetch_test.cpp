@@ -133,7 +133,8 @@ TEST_F(LiveFetch, NoAnswerWithinTheClientsBoundGivesTheNotInGameSnapshot) {
   endpoint->hang();
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(fetch(), not_in_game_snapshot());
-  EXPECT_GE(std::chrono::steady_clock::now() - started, lcu::LCU_REQUEST_TIMEOUT);
+  // curl compares its deadlines in whole milliseconds: it may give up up to one early.
+  EXPECT_GE(std::chrono::steady_clock::now() - started, lcu::LCU_REQUEST_TIMEOUT - 1ms);
   EXPECT_EQ(endpoint->requests(), 2u);
   EXPECT_EQ(cached_live_snapshot(), not_in_game_snapshot());
 }
