@@ -36,12 +36,17 @@ bool addressed_to_localhost(WebKitURISchemeRequest* request) {
 
 void free_answer_bytes(gpointer data) { delete static_cast<std::string*>(data); }
 
-// The main window's web process needs about 60 MB of its own at rest. Past a third of this limit
-// WebKit drops what it only caches (unused resources, font and width caches, free malloc pages),
-// past half of it it also collects garbage and drops compiled code; it never ends the process. It
-// looks every 30 s (the engine's own default): each look reads all of /proc/self/smaps, and at
-// 10 s that was the web process's largest cost at rest.
+// The main window's web process needs about 60 MB of its own at rest, of which WebKit counts about
+// 37 MB (its anonymous dirty pages). Past the conservative share of this limit WebKit drops what it
+// only caches (unused resources, font and width caches) and returns free malloc pages; past half of
+// it it also collects garbage and drops compiled code; it never ends the process. A third (the
+// engine's default, 63 MB) was never reached after every page was opened (about 62 MB), so the
+// malloc pages the pages left free stayed with the process: at 30 % (58 MB) the first look after
+// the pages returns them, and the home page alone stays well below. It looks every 30 s (the
+// engine's own default): each look reads all of /proc/self/smaps, and at 10 s that was the web
+// process's largest cost at rest.
 constexpr guint kWebProcessMemoryLimitMb = 192;
+constexpr double kReleaseCachesShare = 0.30;
 constexpr double kMemoryPollSeconds = 30.0;
 
 struct MemoryPressureSettingsFree {
@@ -52,6 +57,7 @@ GObjectPtr<WebKitWebContext> new_web_context(WebKitWebsiteDataManager* data_mana
   std::unique_ptr<WebKitMemoryPressureSettings, MemoryPressureSettingsFree> memory(
       webkit_memory_pressure_settings_new());
   webkit_memory_pressure_settings_set_memory_limit(memory.get(), kWebProcessMemoryLimitMb);
+  webkit_memory_pressure_settings_set_conservative_threshold(memory.get(), kReleaseCachesShare);
   webkit_memory_pressure_settings_set_poll_interval(memory.get(), kMemoryPollSeconds);
   return GObjectPtr<WebKitWebContext>(WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager",
                                                                       data_manager, "memory-pressure-settings",
