@@ -1,5 +1,7 @@
 // The main window's relic loop: every 10 s after the previous pass, the HUD's relic rows for the
-// champion being played, or none outside a game or in a mode without powers (sent once).
+// champion being played, or none outside a game or in a mode without powers (sent once). While the
+// frame's client poll reads no gameflow phase there is no client to ask: one pass says "no rows"
+// and the loop waits for the phase, whose change restarts it.
 import { getLiveOverlayData, setNativeHudRelics, type NativeHudRelicRow } from "../api/hud";
 import type { LiveOverlayState } from "../api/fallbacks";
 import { getGameflowSession } from "../api/leagueClient";
@@ -81,14 +83,20 @@ async function loopContext(desktop: boolean): Promise<PowersContext> {
 
 export interface RelicLoopOptions {
   desktop: boolean;
+  /** False while the frame's client poll reads no gameflow phase: nothing to ask, no next pass. */
+  clientAnswers?: boolean;
   locale: string;
   translate: (key: string) => string;
   send?: (rows: readonly NativeHudRelicRow[]) => Promise<void>;
 }
 
-/** Runs one pass now and then every 10 s after the previous one ends; answers the stop function. */
+/**
+ * Runs one pass now and then every 10 s after the previous one ends (only the first while the
+ * client does not answer); answers the stop function.
+ */
 export function startRelicLoop({
   desktop,
+  clientAnswers = true,
   locale,
   translate,
   send = setNativeHudRelics,
@@ -99,7 +107,7 @@ export function startRelicLoop({
   let holdsNoRows = false;
   const pass = async () => {
     try {
-      const context = await loopContext(desktop);
+      const context = clientAnswers ? await loopContext(desktop) : OUTSIDE;
       const rows =
         context.inGame && context.hasPowers
           ? await (
@@ -120,7 +128,7 @@ export function startRelicLoop({
     } catch {
       // The next pass tries again.
     }
-    if (!stopped) timer = setTimeout(() => void pass(), RELIC_LOOP_MS);
+    if (!stopped && clientAnswers) timer = setTimeout(() => void pass(), RELIC_LOOP_MS);
   };
   if (desktop) void pass();
   return () => {

@@ -56,6 +56,36 @@ describe("relic rows", () => {
     expect(passes()).toBe(4);
   });
 
+  it("asks neither the client nor the game while the client reads no phase, and keeps its 10 s once it does", async () => {
+    vi.useFakeTimers();
+    bridge = installFakeBridge({
+      answers: {
+        get_gameflow_session: { value: { phase: "InProgress", gameData: { queue: { id: 1700 } } } },
+        get_live_overlay_data: { value: { in_game: false, champion: null, own_items: [] } },
+        set_native_hud_relics: { value: null },
+      },
+    });
+    const count = (cmd: string) => bridge!.calls.filter((call) => call.cmd === cmd).length;
+    const closed = startRelicLoop({ desktop: true, clientAnswers: false, locale: "en", translate });
+    await vi.waitFor(() => expect(count("set_native_hud_relics")).toBe(1), { timeout: 20_000 });
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(count("get_gameflow_session")).toBe(0);
+    expect(count("get_live_overlay_data")).toBe(0);
+    expect(count("set_native_hud_relics")).toBe(1);
+    expect(vi.getTimerCount()).toBe(0);
+    closed();
+
+    // The phase that appears restarts the loop, which asks at once and then every 10 s.
+    const answering = startRelicLoop({ desktop: true, clientAnswers: true, locale: "en", translate });
+    await vi.waitFor(() => expect(count("get_live_overlay_data")).toBe(1), { timeout: 20_000 });
+    for (let round = 2; round <= 3; round += 1) {
+      await vi.advanceTimersByTimeAsync(10_000);
+      await vi.waitFor(() => expect(count("get_live_overlay_data")).toBe(round), { timeout: 20_000 });
+      expect(count("get_gameflow_session")).toBe(round);
+    }
+    answering();
+  });
+
   // Each case runs three rounds of the loop against the fake bridge and counts what was asked.
   it.each([
     { state: "no client", session: null, liveAsks: 0 },

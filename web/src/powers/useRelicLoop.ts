@@ -10,7 +10,8 @@ export function useRelicLoop(
 ) {
   useEffect(() => {
     if (!desktop) return;
-    return startRelicLoop({ desktop, locale, translate });
-    // The phase only restarts the loop so a new game is read at once.
+    // Without a phase the client does not answer; a phase that appears restarts the loop, which
+    // then reads a new game at once.
+    return startRelicLoop({ desktop, clientAnswers: gameflowPhase !== null, locale, translate });
   }, [desktop, gameflowPhase, locale, translate]);
 }

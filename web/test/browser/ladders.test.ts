@@ -254,16 +254,18 @@ describe("ladder pages in Chromium", () => {
     const { page, errors } = await open(
       "",
       {
+        get_gameflow_phase: { value: "InProgress" },
         get_live_overlay_data: { value: { in_game: true, champion: "Jinx", own_items: [3031] } },
         get_gameflow_session: { value: { gameData: { queue: { id: 1700 } } } },
         set_native_hud_relics: { value: null },
       },
       true,
     );
+    // Before the client's phase is read the loop says once that there are no rows.
     const sent = async () =>
-      (await bridgeCalls(page, "set_native_hud_relics")).map(
-        (call) => call.args.rows as Array<{ label: string; augment: boolean }>,
-      );
+      (await bridgeCalls(page, "set_native_hud_relics"))
+        .map((call) => call.args.rows as Array<{ label: string; augment: boolean }>)
+        .filter((rows) => rows.length > 0);
     await expect.poll(async () => (await sent()).length, POLL).toBeGreaterThan(0);
     const before = (await sent()).length;
     await page.clock.fastForward(10_000);
@@ -279,25 +281,34 @@ describe("ladder pages in Chromium", () => {
   it("sends stat anvil rows to the HUD in a Mayhem match and none outside one", async () => {
     const overlay = { in_game: true, champion: "Jinx", own_items: [3031, 3340] };
     const { page } = await open("", {
+      get_gameflow_phase: { value: "InProgress" },
       get_live_overlay_data: { value: overlay },
       get_gameflow_session: { value: { gameData: { queue: { id: 2400 } } } },
       set_native_hud_relics: { value: null },
     });
-    await expect.poll(async () => (await bridgeCalls(page, "set_native_hud_relics")).length, POLL).toBe(1);
-    const [call] = await bridgeCalls(page, "set_native_hud_relics");
+    // Before the client's phase is read the loop says once that there are no rows.
+    const filled = async () =>
+      (await bridgeCalls(page, "set_native_hud_relics")).filter(
+        (call) => (call.args.rows as unknown[]).length > 0,
+      );
+    await expect.poll(async () => (await filled()).length, POLL).toBe(1);
+    const [call] = await filled();
     const rows = call?.args.rows as Array<{ label: string; augment: boolean }>;
     expect(rows.length).toBeGreaterThan(0);
     expect(rows.every((row) => !row.augment && row.label !== "")).toBe(true);
 
     const outside = await open("", {
+      get_gameflow_phase: { value: "InProgress" },
       get_gameflow_session: { value: { gameData: { queue: { id: 420 } } } },
       set_native_hud_relics: { value: null },
     });
+    // Whether the loop started before or after the phase was read, it says only "no rows".
     await expect
-      .poll(
-        async () => (await bridgeCalls(outside.page, "set_native_hud_relics")).map((c) => c.args.rows),
-        POLL,
-      )
-      .toEqual([[]]);
+      .poll(async () => (await bridgeCalls(outside.page, "get_gameflow_session")).length, POLL)
+      .toBeGreaterThan(0);
+    const outsideRows = async () =>
+      (await bridgeCalls(outside.page, "set_native_hud_relics")).map((c) => c.args.rows as unknown[]);
+    await expect.poll(async () => (await outsideRows()).length, POLL).toBeGreaterThan(0);
+    expect((await outsideRows()).every((rows) => rows.length === 0)).toBe(true);
   });
 });
