@@ -56,7 +56,7 @@ export function AppShell() {
   const [historyFocus, setHistoryFocus] = useState<string | null>(null);
   const [expandedMatch, setExpandedMatch] = useState<string | null>(null);
   const [selectedRole] = useState(readSelectedRole);
-  const { dataPatch, dataPatchRef } = useDataPatch();
+  const { dataPatch, dataPatchRef, startUpSync } = useDataPatch();
   const { prefs, changePrefs, changePreferenceRegion } = usePrefsState();
   const live = useLiveClientState({ desktop, dataPatchRef, showPage: setPage });
   const {
@@ -178,6 +178,7 @@ export function AppShell() {
         <div
           className="lv-shell"
           data-section={page}
+          data-sync-phase={startUpSync}
           data-client-state={clientState}
           data-archive-matches={archive.matches.length}
           data-live-stats={feeds?.championStats.status ?? (statsService ? "loading" : "off")}

@@ -13,6 +13,7 @@ import {
 } from "../fixtures/filledAccount";
 import { startFakeStatsService, type FakeStatsService } from "../stats/fakeStatsService";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
+import { installStaticCache, presyncedStaticCache } from "./presyncedStaticData";
 import { suiteSharedWindow } from "./sharedWindow";
 
 export type AccountFill = "empty" | "filled";
@@ -154,38 +155,28 @@ export async function openAppPage(session: PageSession, pageCase: PageCase): Pro
   await page.clock.setFixedTime(FILLED_ACCOUNT.now);
   const install = pageCase.account === "filled" ? installFilledAccount : installEmptyAccount;
   await install(page, { statsServiceUrl: session.service.base });
+  // The window starts where the start-up sync would leave it: these cases test pages, not the sync.
+  await page.addInitScript(installStaticCache, presyncedStaticCache(FILLED_ACCOUNT.now));
   await page.addInitScript(
     (entries) => {
       for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
     },
     { [LOCALE_STORAGE_KEY]: pageCase.locale },
   );
-  await page.addInitScript(watchStartUpSync);
   await page.goto(inject("pageBase"));
   await page.addStyleTag({ content: STILL_PAGE });
-  // The notice stands for a few seconds on its own timer; hidden, its leaving later changes
-  // neither a picture nor an audit.
-  // Under a full run on a busy machine the first page of a window can take most of a minute.
-  await page.waitForFunction(() => (window as SyncWatch).lvStartUpSyncDone === true, undefined, {
-    ...POLL,
-    timeout: 90_000,
-  });
+  await waitForStartUpSync(page);
+  // The notice of a sync's busy steps or its update stands for a few seconds on its own timer;
+  // hidden, its coming and going changes neither a picture nor an audit.
   await page.addStyleTag({ content: "[data-testid=data-sync] { display: none !important; }" });
   await showAppPage(page, pageCase.page);
   return page;
 }
 
-type SyncWatch = Window & { lvStartUpSyncDone?: boolean };
-
-// A freshly installed page downloads the game data once, then shows the "game data updated"
-// notice: from then on the page is at rest. Marked as it happens, however late the test looks.
-function watchStartUpSync(): void {
-  const observer = new MutationObserver(() => {
-    if (!document.querySelector("[data-testid=data-sync] .data-sync-check")) return;
-    (window as SyncWatch).lvStartUpSyncDone = true;
-    observer.disconnect();
-  });
-  observer.observe(document, { childList: true, subtree: true });
+/** Waits until the main window's start-up data sync has ended, however it ended. */
+export async function waitForStartUpSync(page: Page): Promise<void> {
+  // Under a full run on a busy machine the first page of a window can take most of a minute.
+  await page.waitForSelector(".lv-shell[data-sync-phase=ended]", { ...POLL, timeout: 90_000 });
 }
 
 /** Moves an open main window to another page through the rail and waits for it to settle. */

@@ -4,6 +4,7 @@
 import type { Page } from "playwright-core";
 import { afterEach, beforeAll, afterAll, describe, expect, inject, it } from "vitest";
 import { startFakeCdn, type FakeCdn } from "../cdn/fakeCdn";
+import { waitForStartUpSync } from "./appPages";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
 
 const VERSION_LIST = "/api/versions.json";
@@ -69,8 +70,9 @@ describe("static-data sync of the frame", () => {
     const seen = downloads();
     const second = await openFrame();
     await expect.poll(() => patchLabel(second.page), POLL).toBe("26.17");
-    // The second window's check ends on the stored manifest; give it the time a download would take.
-    await second.page.waitForTimeout(1_500);
+    // The second window's check ends on the stored manifest: once its sync has ended, no download
+    // of its own can still come.
+    await waitForStartUpSync(second.page);
     expect(downloads()).toEqual(seen);
     expect([...first.errors, ...second.errors]).toEqual([]);
   });
@@ -86,7 +88,8 @@ describe("static-data sync of the frame", () => {
     expect(requestsOf(VERSION_LIST)).toBe(1);
     expect(cdn.requests.filter((request) => request.endsWith("champion.json"))).toEqual([CHAMPIONS_BUILT_IN]);
     // A failed background refresh is not critical: the page goes on with the built-in data and the
-    // indicator stays quiet.
+    // indicator stays quiet once the sync has ended.
+    await waitForStartUpSync(page);
     expect(await page.locator("[data-testid=data-sync]").count()).toBe(0);
     expect(errors).toEqual([]);
   });
