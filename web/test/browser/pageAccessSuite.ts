@@ -3,7 +3,6 @@
 // controls, and the focused control shows where the focus is. Each page is shown once for both looks:
 // axe first, as it leaves the focus where it was, then the Tab walk. One window per account moves
 // from page to page through the rail, so each walk starts on the rail item just clicked.
-import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { NavGroupId } from "../../src/components/navGroups";
@@ -15,6 +14,7 @@ import {
   suitePageSession,
   type PageCase,
 } from "./appPages";
+import { graveViolations } from "./accessScan";
 
 // Where the focus went on each Tab: the element's place and whether a ring or shadow marks it.
 interface FocusStop {
@@ -64,17 +64,6 @@ async function tabThrough(page: Page, presses: number): Promise<FocusStop[]> {
     return seen;
   }, presses);
   return stops.filter((stop): stop is FocusStop => stop !== null);
-}
-
-async function graveViolations(page: Page) {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
-    .map((violation) => ({
-      rule: violation.id,
-      impact: violation.impact,
-      nodes: violation.nodes.slice(0, 5).map((node) => node.target.join(" ")),
-    }));
 }
 
 export function describePageAccess(group: NavGroupId): void {

@@ -4,9 +4,9 @@
 // itself has no finding of the page audit at the smallest and largest window in English, German
 // and Turkish (one window per language, opened small and then resized); MARKS_SHOTS=<folder> keeps a
 // picture of each there.
-import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { graveViolations } from "./accessScan";
 import { AUDIT_LOCALES, openAppPage, openPageSession, resizeWindow, type PageSession } from "./appPages";
 import { POLL } from "./chromium";
 import { runPageAudit } from "./pageAudit";
@@ -62,10 +62,7 @@ describe("profile relic sets from the keyboard", () => {
         .map((element) => `${element.tagName.toLowerCase()}.${[...element.classList].join(".")}`),
     );
     expect(mouseOnly).toEqual([]);
-    const { violations } = await new AxeBuilder({ page }).include(".lv-marks-tab").analyze();
-    expect(
-      violations.filter((violation) => violation.impact === "serious" || violation.impact === "critical"),
-    ).toEqual([]);
+    expect(await graveViolations(page, ".lv-marks-tab")).toEqual([]);
   });
 
   it("filters with Space on a set card and inspects with Enter or Space, giving the focus back", async () => {
