@@ -35,11 +35,13 @@ export function describePageMatrix(slice: number): void {
     it.each(casesOfSlice(windows, slice, MATRIX_SLICES))(
       "$label: no finding on any audited page",
       async (window) => {
-        const page = await openAppPage(session(), { ...window, page: PAGES_TO_AUDIT[0] ?? "home" });
+        const [first = "home"] = PAGES_TO_AUDIT;
+        const page = await openAppPage(session(), { ...window, page: first });
         try {
           const findings: Array<Finding & { page: string }> = [];
           for (const id of PAGES_TO_AUDIT) {
-            await showAppPage(page, id);
+            // The window opened on the first page and has settled on it.
+            if (id !== first) await showAppPage(page, id);
             const found = await runPageAudit(page);
             if (found.length > 0) console.log(`${id} ${window.label}\t${JSON.stringify(countByKind(found))}`);
             findings.push(...found.map((finding) => ({ page: id, ...finding })));
