@@ -11,6 +11,7 @@ import { AUDIT_LOCALES } from "./appPages";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
 import { openDraftWindowPage } from "./draftWindowPage";
 import { runPageAudit } from "./pageAudit";
+import { suiteSharedWindow } from "./sharedWindow";
 
 const SIZES = [
   { width: 1100, height: 720 },
@@ -24,10 +25,13 @@ const HOVERED = [
   { name: "shard", rune: "button[data-rune] >> nth=-1" },
 ];
 const PLACES = ["loadout", "editor"] as const;
+const LOADOUT = "[data-testid=loadout-runes]";
+const EDITOR = ".draft-rune-editor";
 
-const cases = PLACES.flatMap((place) =>
-  AUDIT_LOCALES.flatMap((locale) =>
-    SIZES.map((size) => ({
+// The editor opens from the loadout, so a window shows the loadout's case and then the editor's.
+const cases = AUDIT_LOCALES.flatMap((locale) =>
+  SIZES.flatMap((size) =>
+    PLACES.map((place) => ({
       place,
       locale,
       ...size,
@@ -55,19 +59,19 @@ describe("rune page and its rune cards in the draft window", () => {
     await cdn?.close();
   });
 
-  async function openRunePage(place: (typeof PLACES)[number], locale: string, width: number, height: number) {
+  async function openLoadout(locale: string, width: number, height: number) {
     const page = await openDraftWindowPage(session.context, {
       size: { width, height },
       locale,
       champSelect: status(finalSession(), 222),
     });
-    const runes = page.locator("[data-testid=loadout-runes]");
-    await runes.locator("[data-testid=rune-tree-view]").waitFor(POLL);
-    if (place === "loadout") return { page, view: runes.locator("[data-testid=rune-tree-view]") };
-    await runes.locator("header > button:not(.draft-import-button)").click();
-    const view = page.locator(".draft-rune-editor [data-testid=rune-tree-view]");
-    await view.waitFor(POLL);
-    return { page, view };
+    await page.locator(`${LOADOUT} [data-testid=rune-tree-view]`).waitFor(POLL);
+    return page;
+  }
+
+  async function openEditor(page: Page) {
+    await page.locator(`${LOADOUT} header > button:not(.draft-import-button)`).click();
+    await page.locator(`${EDITOR} [data-testid=rune-tree-view]`).waitFor(POLL);
   }
 
   async function settle(page: Page) {
@@ -75,42 +79,58 @@ describe("rune page and its rune cards in the draft window", () => {
     await page.evaluate(() => document.fonts.ready.then(() => undefined));
   }
 
-  it.each(cases)("$label", async ({ place, locale, width, height, label }) => {
-    const { page, view } = await openRunePage(place, locale, width, height);
-    try {
+  const onWindow = suiteSharedWindow();
+
+  it.each(cases)("$label", ({ place, locale, width, height, label }) =>
+    onWindow({
+      look: `${locale} ${width}x${height}`,
+      open: async () => {
+        const page = await openLoadout(locale, width, height);
+        if (place === "editor") await openEditor(page);
+        return page;
+      },
+      // Only an editor's case follows a case of its window, the loadout's.
+      move: (page) => openEditor(page),
+      check: (page) => checkRunePage(page, place, { width, height, label }),
+    }),
+  );
+
+  async function checkRunePage(
+    page: Page,
+    place: (typeof PLACES)[number],
+    { width, height, label }: { width: number; height: number; label: string },
+  ) {
+    const root = place === "loadout" ? LOADOUT : EDITOR;
+    const view = page.locator(`${root} [data-testid=rune-tree-view]`);
+    await settle(page);
+    expect(await runPageAudit(page, { root })).toEqual([]);
+    for (const hovered of HOVERED) {
+      const rune = view.locator(hovered.rune);
+      await rune.scrollIntoViewIfNeeded();
+      await rune.hover();
+      const tooltip = page.getByRole("tooltip");
+      await tooltip.waitFor(POLL);
       await settle(page);
-      const root = place === "loadout" ? "[data-testid=loadout-runes]" : ".draft-rune-editor";
-      expect(await runPageAudit(page, { root })).toEqual([]);
-      for (const hovered of HOVERED) {
-        const rune = view.locator(hovered.rune);
-        await rune.scrollIntoViewIfNeeded();
-        await rune.hover();
-        const tooltip = page.getByRole("tooltip");
-        await tooltip.waitFor(POLL);
-        await settle(page);
-        if (process.env.RUNE_SHOTS)
-          await page.screenshot({
-            path: `${process.env.RUNE_SHOTS}/${label.replaceAll(" ", "-")}-${hovered.name}.png`,
-          });
-        expect(
-          await runPageAudit(page, { root: "[role=tooltip]", kinds: ["touching", "raw-key", "cut-text"] }),
-        ).toEqual([]);
-        const [card, target] = [await box(tooltip), await box(rune)];
-        expect(card.x).toBeGreaterThanOrEqual(0);
-        expect(card.y).toBeGreaterThanOrEqual(0);
-        expect(card.x + card.width).toBeLessThanOrEqual(width);
-        expect(card.y + card.height).toBeLessThanOrEqual(height);
-        const covers =
-          card.x < target.x + target.width &&
-          card.x + card.width > target.x &&
-          card.y < target.y + target.height &&
-          card.y + card.height > target.y;
-        expect(covers, `${hovered.name} covered`).toBe(false);
-        await page.mouse.move(0, 0);
-        await tooltip.waitFor({ state: "detached", ...POLL });
-      }
-    } finally {
-      await page.close();
+      if (process.env.RUNE_SHOTS)
+        await page.screenshot({
+          path: `${process.env.RUNE_SHOTS}/${label.replaceAll(" ", "-")}-${hovered.name}.png`,
+        });
+      expect(
+        await runPageAudit(page, { root: "[role=tooltip]", kinds: ["touching", "raw-key", "cut-text"] }),
+      ).toEqual([]);
+      const [card, target] = [await box(tooltip), await box(rune)];
+      expect(card.x).toBeGreaterThanOrEqual(0);
+      expect(card.y).toBeGreaterThanOrEqual(0);
+      expect(card.x + card.width).toBeLessThanOrEqual(width);
+      expect(card.y + card.height).toBeLessThanOrEqual(height);
+      const covers =
+        card.x < target.x + target.width &&
+        card.x + card.width > target.x &&
+        card.y < target.y + target.height &&
+        card.y + card.height > target.y;
+      expect(covers, `${hovered.name} covered`).toBe(false);
+      await page.mouse.move(0, 0);
+      await tooltip.waitFor({ state: "detached", ...POLL });
     }
-  });
+  }
 });
