@@ -324,6 +324,37 @@ describe("latest version", () => {
     expect(itemName(1001)).toBe("Boots");
   });
 
+  // Windows open together share the file cache: another window may store the items between this
+  // page's look into the cache and its version check.
+  it.each([
+    ["skips the version list", NOW - 10_000],
+    ["finds the items fresh after the version list", NOW - 60_000],
+  ])("takes the items another window stored meanwhile when it %s", async (_name, checkedAt) => {
+    const shared = memoryCacheBackend();
+    let manifestReads = 0;
+    const backend: CacheBackend = {
+      ...shared,
+      async read(name) {
+        const text = await shared.read(name);
+        if (name === MANIFEST_FILE && ++manifestReads === 1) {
+          await seed(shared, freshManifest(checkedAt), {
+            version: "16.17.1",
+            index: parseItems(itemDocument("16.17.1")) as ItemIndex,
+          });
+        }
+        return text;
+      },
+    };
+    const { loader, requested } = setup(
+      { "/api/versions.json": { status: 200, body: ["16.17.1"] } },
+      backend,
+    );
+    expect(await loader.loadStaticData()).toBe("16.17.1");
+    expect(requested).not.toContain("/cdn/16.17.1/data/en_US/item.json");
+    expect(itemGold(3031)).toBe(3450);
+    expect(itemName(7050)).toBe("Gangplank Placeholder");
+  });
+
   it("checks the CDN at most once per page", async () => {
     const { loader, requested } = setup({ "/api/versions.json": { status: 500 } });
     await loader.loadStaticData();

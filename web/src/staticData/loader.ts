@@ -141,16 +141,35 @@ export function createStaticDataLoader(options: StaticDataLoaderOptions = {}) {
     return response;
   }
 
+  // The version of the items this page holds, once it applied any from the cache or the network.
+  let heldItems: string | null = null;
+
+  function holdItems(index: ItemIndex, version: string): void {
+    applyItemIndex(index);
+    heldItems = version;
+  }
+
+  // Whether this page holds the items of `version`, taking them from the cache when another window
+  // stored them after this page looked there.
+  async function holdsCachedItems(manifest: StaticDataManifest, version: string): Promise<boolean> {
+    if (!isSliceFresh(manifest, "items", version)) return false;
+    if (heldItems === version) return true;
+    const cached = await readSlice<ItemIndex>("items");
+    if (!cached || cached.version !== version || !hasItemNames(cached.payload)) return false;
+    holdItems(cached.payload, version);
+    return true;
+  }
+
   async function refreshItems(version: string): Promise<ItemsRefresh> {
     try {
-      if (isSliceFresh(await readManifest(), "items", version)) return "fresh";
+      if (await holdsCachedItems(await readManifest(), version)) return "fresh";
       status.publish({ phase: "downloading", progress: 0.4, version, slice: "items", source: "network" });
       const response = await fetchDocument(`/cdn/${version}/data/en_US/item.json`, "item.json");
       const bytes = await response.arrayBuffer();
       status.publish({ phase: "parsing", progress: 0.58, version, slice: "items", source: "network" });
       const index = (await parse("items", bytes)) as ItemIndex | null;
       if (!index) return "error";
-      applyItemIndex(index);
+      holdItems(index, version);
       await writeSlice("items", version, index);
       return "updated";
     } catch (error) {
@@ -175,7 +194,7 @@ export function createStaticDataLoader(options: StaticDataLoaderOptions = {}) {
       isDataVersionAtLeast(cached.version, FALLBACK_DATA_VERSION) &&
       hasItemNames(cached.payload)
     ) {
-      applyItemIndex(cached.payload);
+      holdItems(cached.payload, cached.version);
       used = true;
       if (!hasCurrentDataVersion() || isDataVersionAtLeast(cached.version, currentDataVersion())) {
         setCurrentDataVersion(cached.version);
@@ -218,7 +237,7 @@ export function createStaticDataLoader(options: StaticDataLoaderOptions = {}) {
         known !== null &&
         now() - manifest.checkedAt < VERSION_CHECK_SKIP_MS &&
         isDataVersionAtLeast(known, cachedVersion) &&
-        isSliceFresh(manifest, "items", known)
+        (await holdsCachedItems(manifest, known))
       ) {
         setCurrentDataVersion(known);
         status.publish({ phase: "idle", progress: 0.65, version: known, slice: "items", source: "cache" });
