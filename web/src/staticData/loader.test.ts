@@ -355,6 +355,17 @@ describe("latest version", () => {
     expect(itemName(7050)).toBe("Gangplank Placeholder");
   });
 
+  it("downloads the items again when the manifest names a slice file that is gone", async () => {
+    const { loader, backend, requested } = setup({
+      "/api/versions.json": { status: 200, body: ["16.17.1"] },
+      "/cdn/16.17.1/data/en_US/item.json": { status: 200, body: itemDocument("16.17.1") },
+    });
+    await seed(backend, freshManifest(NOW - 10_000));
+    expect(await loader.loadStaticData()).toBe("16.17.1");
+    expect(requested).toEqual(["/api/versions.json", "/cdn/16.17.1/data/en_US/item.json"]);
+    expect(itemGold(3031)).toBe(3450);
+  });
+
   it("checks the CDN at most once per page", async () => {
     const { loader, requested } = setup({ "/api/versions.json": { status: 500 } });
     await loader.loadStaticData();
