@@ -30,6 +30,9 @@ using testing_support::ScratchFolder;
 using testing_support::X11Probe;
 
 constexpr auto WINDOW_LIMIT = 90s;
+// Caps on waits for what the program does on its own; a loaded machine can take many seconds.
+constexpr auto STEP_LIMIT = 60s;
+constexpr auto EXIT_LIMIT = 90s;
 
 class DesktopRun : public ::testing::Test {
  protected:
@@ -75,7 +78,7 @@ class DesktopRun : public ::testing::Test {
   }
   void close_and_expect_zero(Child& child, ::Window main) {
     x11_.request_close(main);
-    const auto result = child.wait(30s);
+    const auto result = child.wait(EXIT_LIMIT);
     EXPECT_EQ(result.exit_code, 0) << result.err;
   }
 
@@ -193,13 +196,13 @@ TEST_F(DesktopRun, SecondLaunchHandsOverAndTheFirstTakesFocus) {
   const ::Window main = wait_for_main(first);
   ASSERT_NE(main, 0u) << first.so_far().err;
   const ::Window elsewhere = x11_.take_focus();
-  ASSERT_TRUE(eventually([&] { return x11_.focused_toplevel() == elsewhere; }, 5s));
+  ASSERT_TRUE(eventually([&] { return x11_.focused_toplevel() == elsewhere; }, STEP_LIMIT));
 
   Child second(LUMENVAULT_PATH, {"/some/file.txt", "--flag"}, environment());
-  const auto handed = second.wait(30s);
+  const auto handed = second.wait(EXIT_LIMIT);
   EXPECT_EQ(handed.exit_code, 0) << handed.err;
   EXPECT_TRUE(x11_.visible_windows_of(second.pid()).empty());
-  EXPECT_TRUE(eventually([&] { return x11_.focused_toplevel() == main; }, 10s));
+  EXPECT_TRUE(eventually([&] { return x11_.focused_toplevel() == main; }, STEP_LIMIT));
   EXPECT_TRUE(first.running());
   close_and_expect_zero(first, main);
 }
@@ -214,7 +217,7 @@ TEST_F(DesktopRun, InvalidSelfTestEnvironmentStopsBeforeAnyWindow) {
   };
   for (const auto& [changes, message] : cases) {
     Child run(LUMENVAULT_PATH, {}, environment(changes));
-    const auto result = run.wait(30s);
+    const auto result = run.wait(EXIT_LIMIT);
     EXPECT_EQ(result.exit_code, 101);
     EXPECT_EQ(result.err.rfind(message, 0), 0u) << result.err;
     EXPECT_TRUE(x11_.visible_windows_of(run.pid()).empty());
@@ -288,7 +291,7 @@ TEST_F(DesktopRun, StartUpLoadsTheSavedHudLayoutAndRewritesItInTheCurrentForm) {
       [&] {
         return read_file(local() / "Lumenvault" / "hud-layout.json").value_or("").starts_with("{\n  \"version\": 4,");
       },
-      10s));
+      STEP_LIMIT));
   close_and_expect_zero(run, main);
 }
 

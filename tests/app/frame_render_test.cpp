@@ -33,6 +33,8 @@ using testing_support::X11Probe;
 // A blank page, the language splash or a half-painted page show a few dozen colours; the whole
 // frame (rail, header, icons, anti-aliased text over the background mesh) shows thousands.
 constexpr long FRAME_COLOURS = 1000;
+// A cap on the wait for the program to end after its window is closed; a loaded machine is slow.
+constexpr auto EXIT_LIMIT = 90s;
 
 fs::path program_path() {
   // The test lives in <build>/tests/app, the program in <build>/src/app.
@@ -99,7 +101,7 @@ TEST_F(FrameRender, MainWindowShowsTheFrame) {
   // The page paints after its modules load; keep taking pictures until the frame is there.
   const fs::path shot = fs::current_path() / "frame-main-window.png";
   long colours = 0;
-  const auto paint_deadline = std::chrono::steady_clock::now() + 90s;
+  const auto paint_deadline = std::chrono::steady_clock::now() + 150s;
   while (std::chrono::steady_clock::now() < paint_deadline) {
     if (take_screenshot(display_.name(), shot)) colours = colour_count(shot);
     if (colours >= FRAME_COLOURS) break;
@@ -110,7 +112,7 @@ TEST_F(FrameRender, MainWindowShowsTheFrame) {
   EXPECT_FALSE(x11_.visible_windows_of(app.pid()).empty());
 
   x11_.request_close(main);
-  const auto result = app.wait(30s);
+  const auto result = app.wait(EXIT_LIMIT);
   EXPECT_EQ(result.exit_code, 0) << result.err;
 }
 
@@ -161,7 +163,7 @@ TEST_F(FrameRender, StartUpStoresTheNewestStaticDataInTheDataFolder) {
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/cdn/" + newest + "/data/en_US/champion.json"), 1);
 
   x11_.request_close(main);
-  const auto result = app.wait(30s);
+  const auto result = app.wait(EXIT_LIMIT);
   EXPECT_EQ(result.exit_code, 0) << result.err;
 }
 

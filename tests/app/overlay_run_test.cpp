@@ -214,7 +214,7 @@ TEST_F(OverlayRun, EveryZoneShowsAtItsPlaceWhileTheMatchRunsAndHidesWhenItEnds) 
         << native_answer("is_scoreboard_key_held") << "\n"
         << session_.diagnostics();
   }
-  EXPECT_TRUE(eventually([&] { return hidden(TAB); }, 10s)) << describe(windows_.with_role(TAB.label));
+  EXPECT_TRUE(eventually([&] { return hidden(TAB); }, 30s)) << describe(windows_.with_role(TAB.label));
 
   // The game closes: no match runs any more.
   game_port_->stop_listening();

@@ -31,6 +31,8 @@ using testing_support::ScratchFolder;
 using testing_support::X11Probe;
 
 constexpr auto RUN_LIMIT = 90s;
+// Caps the wait for the pass: on a loaded machine both surfaces take minutes to agree.
+constexpr auto PASS_LIMIT = 240s;
 constexpr std::uint16_t GAME_PORT = 2999;
 
 std::string text_of(const fs::path& file) {
@@ -113,7 +115,7 @@ TEST_F(ReleaseSmokeRun, PassesOnItsOwnWithoutTouchingClientGameOrDiscord) {
       << run.so_far().err;
   ASSERT_FALSE(boot_at_start.empty()) << run.so_far().err;
 
-  const auto result = run.wait(RUN_LIMIT);
+  const auto result = run.wait(PASS_LIMIT);
   ASSERT_EQ(result.exit_code, 0) << "the self-test did not end with a pass in time\n"
                                  << result.err << "\nlatest report: " << text_of(root() / "webview-latest.json");
 

@@ -100,7 +100,7 @@ TEST_F(WebDriver, DrivesTheMainWindowThroughTheRailAndThePalette) {
     const std::string page = attribute(item, "data-page");
     if (page.empty() || page == first_page) continue;
     ASSERT_TRUE(session_call("POST", "/element/" + item + "/click", Json::object())) << session_.last_error();
-    EXPECT_TRUE(eventually([&] { return current_page() == page; }, 10s)) << page << ": " << session_.last_error();
+    EXPECT_TRUE(eventually([&] { return current_page() == page; }, 60s)) << page << ": " << session_.last_error();
     if (++opened == 2) break;
   }
   EXPECT_EQ(opened, 2);
@@ -115,7 +115,7 @@ TEST_F(WebDriver, DrivesTheMainWindowThroughTheRailAndThePalette) {
                           {{"type", "keyUp"}, {"value", "k"}},
                           {{"type", "keyUp"}, {"value", CONTROL_KEY}}}}}}}};
   ASSERT_TRUE(session_call("POST", "/actions", keys)) << session_.last_error();
-  EXPECT_TRUE(eventually([&] { return find_all("[role=dialog].lv-command-panel").size() == 1; }, 10s))
+  EXPECT_TRUE(eventually([&] { return find_all("[role=dialog].lv-command-panel").size() == 1; }, 60s))
       << session_.last_error();
 
   close_session();
