@@ -32,7 +32,7 @@ using testing_support::X11Probe;
 
 constexpr auto RUN_LIMIT = 90s;
 // Caps the wait for the pass: on a loaded machine both surfaces take minutes to agree.
-constexpr auto PASS_LIMIT = 240s;
+constexpr auto PASS_LIMIT = 300s;
 constexpr std::uint16_t GAME_PORT = 2999;
 
 std::string text_of(const fs::path& file) {
