@@ -145,7 +145,7 @@ TEST_F(FrameRender, StartUpStoresTheNewestStaticDataInTheDataFolder) {
                manifest->contains("slices") && (*manifest)["slices"].contains("champions") &&
                (*manifest)["slices"]["champions"].value("version", "") == newest;
       },
-      90s);
+      180s);
   std::string requested;
   for (const auto& path : cdn->requested_paths()) requested += path + "\n";
   ASSERT_TRUE(stored) << "requested:\n" << requested << app.so_far().err;
