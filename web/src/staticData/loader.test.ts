@@ -11,7 +11,15 @@ import {
 } from "./dataVersion";
 import { parseItems, type ItemIndex } from "../data/ddragonParse";
 import { resetItemTables } from "./itemTables";
-import { createStaticDataLoader, defaultManifest, MANIFEST_FILE, SLICE_FILES } from "./loader";
+import { createWebLocks } from "../../test/archive/webLocks";
+import type { LockManagerLike } from "../storage/storageLike";
+import {
+  createStaticDataLoader,
+  defaultManifest,
+  MANIFEST_FILE,
+  SLICE_FILES,
+  type StaticDataLoader,
+} from "./loader";
 import { itemGold, itemName } from "./lookups";
 import { createDataSyncChannel, type DataSyncStatus } from "./syncStatus";
 
@@ -130,6 +138,60 @@ describe("manifest and slices", () => {
     };
     const { loader } = setup({}, backend);
     await expect(loader.writeSlice("items", "16.17.1", {})).resolves.toBeUndefined();
+  });
+});
+
+// The native cache of a loaded machine: a manifest read answers long after it read the file, so
+// writers started together all read it before any of them writes it back.
+function slowManifestReads(shared: CacheBackend): CacheBackend {
+  return {
+    ...shared,
+    async read(name) {
+      const text = await shared.read(name);
+      if (name === MANIFEST_FILE) for (let turn = 0; turn < 50; turn++) await Promise.resolve();
+      return text;
+    },
+  };
+}
+
+describe("manifest writers at the same time", () => {
+  const writers: Array<(loader: StaticDataLoader) => Promise<void>> = [
+    (loader) => loader.writeSlice("items", "16.17.1", { byName: {} }),
+    (loader) => loader.writeSlice("champions", "16.17.1", [{ id: "jinx" }]),
+    (loader) => loader.markVersionChecked("16.17.1"),
+    (loader) => loader.writeSlice("runes", "16.17.1", [{ id: 8000 }]),
+  ];
+  const everyChange = {
+    v: 3,
+    version: "16.17.1",
+    checkedAt: NOW,
+    slices: {
+      items: { version: "16.17.1", at: NOW },
+      champions: { version: "16.17.1", at: NOW },
+      runes: { version: "16.17.1", at: NOW },
+    },
+  };
+
+  it.each([
+    ["one page", 1],
+    ["two windows", 2],
+    ["four windows", 4],
+  ])("keeps every writer's change in %s", async (_name, windows) => {
+    const backend = slowManifestReads(memoryCacheBackend());
+    const locks = createWebLocks() as unknown as LockManagerLike;
+    const loaders = Array.from({ length: windows }, () =>
+      createStaticDataLoader({ backend: () => backend, now: () => NOW, locks }),
+    );
+    await Promise.all(writers.map((write, index) => write(loaders[index % windows]!)));
+    expect(JSON.parse(await backend.read(MANIFEST_FILE))).toEqual(everyChange);
+  });
+
+  it("still writes when the web lock cannot be had", async () => {
+    const backend = memoryCacheBackend();
+    const locks: LockManagerLike = { request: () => Promise.reject(new Error("SecurityError")) };
+    const loader = createStaticDataLoader({ backend: () => backend, now: () => NOW, locks });
+    await Promise.all(writers.map((write) => write(loader)));
+    expect(JSON.parse(await backend.read(MANIFEST_FILE))).toEqual(everyChange);
   });
 });
 

@@ -14,6 +14,7 @@ import {
 import type { ItemIndex, StaticDataKind } from "../data/ddragonParse";
 import { applyItemIndex, hasItemNames } from "./itemTables";
 import { parseStaticData } from "./parseLauncher";
+import { browserLocks, type LockManagerLike } from "../storage/storageLike";
 import { dataSyncChannel, type DataSyncChannel, type DataSyncSlice } from "./syncStatus";
 
 export const MANIFEST_FILE = "ddragon-manifest-v1.json";
@@ -22,6 +23,9 @@ export const SLICE_FILES: Readonly<Record<DataSyncSlice, string>> = {
   items: "ddragon-items-v1.json",
   runes: "ddragon-runes-v1.json",
 };
+
+// Every window changes the manifest under this web lock.
+const MANIFEST_LOCK = "lumenvault-ddragon-manifest";
 
 // A window skips the version list when another one checked it this recently.
 export const VERSION_CHECK_SKIP_MS = 30_000;
@@ -51,6 +55,8 @@ export interface StaticDataLoaderOptions {
   now?: () => number;
   parse?: (kind: StaticDataKind, bytes: ArrayBuffer) => Promise<unknown>;
   status?: DataSyncChannel;
+  // The web locks shared by the windows; the browser's by default, none with null.
+  locks?: LockManagerLike | null;
 }
 
 export const defaultManifest = (): StaticDataManifest => ({ v: 3, version: null, checkedAt: 0, slices: {} });
@@ -67,11 +73,26 @@ function logFailure(error: unknown): void {
   console.warn(`[ddragon] ${error instanceof Error ? error.message : String(error)}`);
 }
 
+// A lock that cannot be had must never stop a write: the work then runs without it.
+function underLock<T>(locks: LockManagerLike | null, work: () => Promise<T>): Promise<T> {
+  if (!locks) return work();
+  let started = false;
+  const locked = () => {
+    started = true;
+    return work();
+  };
+  return locks.request(MANIFEST_LOCK, { mode: "exclusive" }, locked).catch((error: unknown) => {
+    if (started) throw error;
+    return work();
+  });
+}
+
 export function createStaticDataLoader(options: StaticDataLoaderOptions = {}) {
   const backend = () => (options.backend ?? chooseCacheBackend)();
   const now = () => (options.now ?? Date.now)();
   const status = options.status ?? dataSyncChannel;
   const parse = options.parse ?? parseStaticData;
+  const locks = () => (options.locks === undefined ? browserLocks() : options.locks);
   const fetchPath = (path: string) =>
     (options.fetch ?? ((url: string) => globalThis.fetch(url)))(staticDataUrl(path));
 
@@ -116,23 +137,40 @@ export function createStaticDataLoader(options: StaticDataLoaderOptions = {}) {
     }
   }
 
+  // Every change reads the manifest and writes it back, one change at a time in this page and
+  // across windows under the web lock: a writer that read before another wrote would otherwise put
+  // back a copy without the other's slice.
+  let manifestChain: Promise<unknown> = Promise.resolve();
+
+  function changeManifest(work: () => Promise<void>): Promise<void> {
+    const run = manifestChain.then(() => underLock(locks(), work));
+    manifestChain = run.catch(() => undefined);
+    return run;
+  }
+
   async function writeSlice(slice: DataSyncSlice, version: string, payload: unknown): Promise<void> {
     try {
-      await backend().write(SLICE_FILES[slice], JSON.stringify(payload));
-      const manifest = await readManifest();
-      manifest.slices = { ...manifest.slices, [slice]: { version, at: now() } };
-      if (compareDataVersions(version, manifest.version) > 0) manifest.version = version;
-      await writeManifest(manifest);
+      const text = JSON.stringify(payload);
+      // The slice file goes under the lock too, so its text and its entry come from one writer.
+      await changeManifest(async () => {
+        await backend().write(SLICE_FILES[slice], text);
+        const manifest = await readManifest();
+        manifest.slices = { ...manifest.slices, [slice]: { version, at: now() } };
+        if (compareDataVersions(version, manifest.version) > 0) manifest.version = version;
+        await writeManifest(manifest);
+      });
     } catch {
       // The data stays in memory for this page.
     }
   }
 
-  async function markVersionChecked(version: string): Promise<void> {
-    const manifest = await readManifest();
-    manifest.checkedAt = now();
-    if (compareDataVersions(version, manifest.version) > 0) manifest.version = version;
-    await writeManifest(manifest);
+  function markVersionChecked(version: string): Promise<void> {
+    return changeManifest(async () => {
+      const manifest = await readManifest();
+      manifest.checkedAt = now();
+      if (compareDataVersions(version, manifest.version) > 0) manifest.version = version;
+      await writeManifest(manifest);
+    });
   }
 
   async function fetchDocument(path: string, label: string): Promise<Response> {
@@ -288,7 +326,6 @@ export function createStaticDataLoader(options: StaticDataLoaderOptions = {}) {
 
   return {
     readManifest,
-    writeManifest,
     readSlice,
     writeSlice,
     markVersionChecked,
