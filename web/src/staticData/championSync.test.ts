@@ -1,6 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { championDocument, itemDocument } from "../../test/cdn/documents";
 import { installFakeBridge } from "../../test/fakeBridge";
+import { createWebLocks } from "../../test/archive/webLocks";
+import type { LockManagerLike } from "../storage/storageLike";
 import { setStaticDataAddresses } from "../config/addresses";
 import {
   championIdByKey,
@@ -26,9 +28,11 @@ const ROUTES: Record<string, () => unknown> = {
   "/cdn/16.17.1/data/en_US/champion.json": () => championDocument("16.17.1"),
 };
 
-// The native side as every window sees it: one cache and one refresh lease.
+// The native side as every window sees it: one cache and one refresh lease, with the web locks of
+// their one web context.
 function sharedNative() {
   const backend = memoryCacheBackend();
+  const locks = createWebLocks() as unknown as LockManagerLike;
   let holder: { owner: string; until: number } | null = null;
   const attempts: string[] = [];
   const releases: string[] = [];
@@ -45,20 +49,22 @@ function sharedNative() {
       if (holder?.owner === owner) holder = null;
     },
   };
-  return { backend, lease, attempts, releases, holder: () => holder };
+  return { backend, lease, locks, attempts, releases, holder: () => holder };
 }
 
 interface WindowOptions {
   backend: CacheBackend;
   lease: RefreshLease;
+  locks?: LockManagerLike;
   owner: string;
   gate?: Promise<void>;
   failing?: Record<string, number>;
+  now?: () => number;
 }
 
 type Step = Pick<DataSyncStatus, "phase" | "progress" | "slice" | "source" | "version">;
 
-function openWindow({ backend, lease, owner, gate, failing = {} }: WindowOptions) {
+function openWindow({ backend, lease, locks, owner, gate, failing = {}, now }: WindowOptions) {
   const requested: string[] = [];
   const fetch = async (url: string) => {
     const path = url.replace(CDN, "");
@@ -76,7 +82,7 @@ function openWindow({ backend, lease, owner, gate, failing = {} }: WindowOptions
   );
   steps.length = 0;
   const applied: ChampionInfo[][] = [];
-  const loader = createStaticDataLoader({ fetch, backend: () => backend, status });
+  const loader = createStaticDataLoader({ fetch, backend: () => backend, status, locks, now });
   const sync = createChampionSync({
     loader,
     lease,
@@ -173,6 +179,68 @@ describe("champion data sync", () => {
     expect(championSteps(second.steps).at(-1)).toMatchObject({ phase: "idle", progress: 1, source: "cache" });
     expect(first.requested.filter((path) => path.endsWith("champion.json"))).toHaveLength(1);
     expect(native.releases).toEqual(["webview:first", "webview:second"]);
+  });
+
+  // An overlay page opened a minute later checks the version list while the main window stores the
+  // champions it downloaded. The overlay's manifest read answers late, as on a loaded machine: only
+  // once the main window stored the champions, or waits to.
+  it("keeps the champions listed when another window checks the version as they are stored", async () => {
+    const native = sharedNative();
+    let mainStoring!: () => void;
+    const storing = new Promise<void>((resolve) => (mainStoring = resolve));
+    let armed = false;
+    const mainLocks: LockManagerLike = {
+      request(name, options, callback) {
+        if (armed) mainStoring();
+        return native.locks.request(name, options, callback);
+      },
+    };
+    const mainBackend: CacheBackend = {
+      ...native.backend,
+      async write(name, text) {
+        await native.backend.write(name, text);
+        if (name === MANIFEST_FILE && text.includes('"champions"')) mainStoring();
+      },
+    };
+    let overlayReading!: () => void;
+    const reading = new Promise<void>((resolve) => (overlayReading = resolve));
+    const overlayBackend: CacheBackend = {
+      ...native.backend,
+      async read(name) {
+        const text = await native.backend.read(name);
+        if (name === MANIFEST_FILE && overlay.requested.includes("/api/versions.json")) {
+          overlayReading();
+          await storing;
+        }
+        return text;
+      },
+    };
+    let open!: () => void;
+    const gate = new Promise<void>((resolve) => (open = resolve));
+    const main = openWindow({ ...native, backend: mainBackend, locks: mainLocks, owner: "webview:main", gate });
+    const overlay = openWindow({
+      ...native,
+      backend: overlayBackend,
+      owner: "webview:overlay",
+      now: () => Date.now() + 60_000,
+    });
+
+    await main.sync.bootChampionData();
+    const mainRefresh = main.sync.refreshChampionData();
+    await vi.waitFor(
+      () => expect(main.requested).toContain("/cdn/16.17.1/data/en_US/champion.json"),
+      SETTLED,
+    );
+    const overlayRun = overlay.loader.loadStaticData();
+    await reading;
+    armed = true;
+    open();
+    await Promise.all([mainRefresh, overlayRun]);
+
+    const manifest = JSON.parse(await native.backend.read(MANIFEST_FILE));
+    expect(manifest.slices.champions?.version).toBe("16.17.1");
+    expect(manifest.slices.items?.version).toBe("16.17.1");
+    expect(main.requested.filter((path) => path.endsWith("champion.json"))).toHaveLength(1);
   });
 
   it("falls back to the cache when the lease stays taken for 45 s", async () => {
