@@ -217,7 +217,13 @@ describe("champion data sync", () => {
     };
     let open!: () => void;
     const gate = new Promise<void>((resolve) => (open = resolve));
-    const main = openWindow({ ...native, backend: mainBackend, locks: mainLocks, owner: "webview:main", gate });
+    const main = openWindow({
+      ...native,
+      backend: mainBackend,
+      locks: mainLocks,
+      owner: "webview:main",
+      gate,
+    });
     const overlay = openWindow({
       ...native,
       backend: overlayBackend,

@@ -139,37 +139,46 @@ export function createStaticDataLoader(options: StaticDataLoaderOptions = {}) {
 
   // Every change reads the manifest and writes it back, one change at a time in this page and
   // across windows under the web lock: a writer that read before another wrote would otherwise put
-  // back a copy without the other's slice.
+  // back a copy without the other's slice. `first` runs under the lock before the read.
   let manifestChain: Promise<unknown> = Promise.resolve();
 
-  function changeManifest(work: () => Promise<void>): Promise<void> {
-    const run = manifestChain.then(() => underLock(locks(), work));
+  function changeManifest(change: (manifest: StaticDataManifest) => void, first?: () => Promise<void>) {
+    const run = manifestChain.then(() =>
+      underLock(locks(), async () => {
+        await first?.();
+        const manifest = await readManifest();
+        change(manifest);
+        await writeManifest(manifest);
+      }),
+    );
     manifestChain = run.catch(() => undefined);
     return run;
   }
+
+  const raiseVersion = (manifest: StaticDataManifest, version: string) => {
+    if (compareDataVersions(version, manifest.version) > 0) manifest.version = version;
+  };
 
   async function writeSlice(slice: DataSyncSlice, version: string, payload: unknown): Promise<void> {
     try {
       const text = JSON.stringify(payload);
       // The slice file goes under the lock too, so its text and its entry come from one writer.
-      await changeManifest(async () => {
-        await backend().write(SLICE_FILES[slice], text);
-        const manifest = await readManifest();
-        manifest.slices = { ...manifest.slices, [slice]: { version, at: now() } };
-        if (compareDataVersions(version, manifest.version) > 0) manifest.version = version;
-        await writeManifest(manifest);
-      });
+      await changeManifest(
+        (manifest) => {
+          manifest.slices = { ...manifest.slices, [slice]: { version, at: now() } };
+          raiseVersion(manifest, version);
+        },
+        () => backend().write(SLICE_FILES[slice], text),
+      );
     } catch {
       // The data stays in memory for this page.
     }
   }
 
   function markVersionChecked(version: string): Promise<void> {
-    return changeManifest(async () => {
-      const manifest = await readManifest();
+    return changeManifest((manifest) => {
       manifest.checkedAt = now();
-      if (compareDataVersions(version, manifest.version) > 0) manifest.version = version;
-      await writeManifest(manifest);
+      raiseVersion(manifest, version);
     });
   }
 
