@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "probe_x_errors.h"
+
 namespace lv::testing_support {
 
 struct TitledWindow {
@@ -23,9 +25,13 @@ struct TitledWindow {
 
 class TitledWindows {
  public:
-  explicit TitledWindows(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+  explicit TitledWindows(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    watch_probe_display(display_);
+  }
   ~TitledWindows() {
-    if (display_ != nullptr) XCloseDisplay(display_);
+    if (display_ == nullptr) return;
+    forget_probe_display(display_);
+    XCloseDisplay(display_);
   }
   TitledWindows(const TitledWindows&) = delete;
   TitledWindows& operator=(const TitledWindows&) = delete;

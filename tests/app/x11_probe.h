@@ -9,11 +9,14 @@
 #include <optional>
 #include <vector>
 
+#include "probe_x_errors.h"
+
 namespace lv::testing_support {
 
 class X11Probe {
  public:
   explicit X11Probe(const char* display_name = nullptr) : display_(XOpenDisplay(display_name)) {
+    watch_probe_display(display_);
     if (display_ != nullptr) {
       pid_atom_ = XInternAtom(display_, "_NET_WM_PID", False);
       protocols_atom_ = XInternAtom(display_, "WM_PROTOCOLS", False);
@@ -23,6 +26,7 @@ class X11Probe {
   ~X11Probe() {
     if (display_ == nullptr) return;
     if (own_window_ != 0) XDestroyWindow(display_, own_window_);
+    forget_probe_display(display_);
     XCloseDisplay(display_);
   }
   X11Probe(const X11Probe&) = delete;
