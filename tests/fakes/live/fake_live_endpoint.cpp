@@ -68,11 +68,6 @@ void FakeLiveEndpoint::answer_not_json() {
 
 void FakeLiveEndpoint::answer_empty_object() { set_reply(ScriptedReply::answer(200, "{}")); }
 
-void FakeLiveEndpoint::answer_after(std::chrono::milliseconds delay) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  reply_ = ScriptedReply::answer(200, document_, delay);
-}
-
 void FakeLiveEndpoint::hang() { set_reply(ScriptedReply::hanging()); }
 
 void FakeLiveEndpoint::stop_listening() {

@@ -32,8 +32,6 @@ class FakeLiveEndpoint {
   void answer_status(int status);
   void answer_not_json();
   void answer_empty_object();
-  // The current document, sent only after `delay` (past the client's 2 s bound it never arrives).
-  void answer_after(std::chrono::milliseconds delay);
   // Reads the request and never answers until the endpoint stops.
   void hang();
 
