@@ -1,5 +1,7 @@
 #include "app/background_tasks.h"
 
+#include "app/client_presence_task.h"
+
 #include "hud/feed/hud_feed.h"
 #include "hud/render/panel_windows.h"
 #include "windows/window_watcher.h"
@@ -10,6 +12,7 @@ std::vector<std::function<void(shell::Shell&)>> lifetime_tasks() {
   return {
       [](shell::Shell&) { hud::start_native_hud_feed(); },
       windows::start_window_watcher,
+      start_client_presence_task,
   };
 }
 

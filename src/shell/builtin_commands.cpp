@@ -4,6 +4,7 @@
 #include "commands/registry.h"
 #include "config/application_context.h"
 #include "shell/command_router.h"
+#include "shell/replayed_events.h"
 
 namespace lv::shell {
 namespace {
@@ -119,14 +120,19 @@ BuiltinTable core_builtin_commands() {
   table["plugin:window|create"] = create_window;
   table["plugin:webview|create_webview_window"] = create_window;
 
-  // The page keeps its handlers itself; the shell only has to accept the subscription.
-  const BuiltinCommand subscription = [](Shell&, const BuiltinCall& call, Reply reply) {
+  // The page keeps its handlers itself; the shell only accepts the subscription, and hands a new
+  // listener the last value of an event it remembers (the page adds its handler before asking).
+  table["plugin:event|listen"] = [](Shell& shell, const BuiltinCall& call, Reply reply) {
+    auto event = argument<kind::Text>(call, "event");
+    if (!event) return reply(std::move(event).take_error());
+    reply(Json(nullptr));
+    if (auto last = remembered_event(*event)) (void)shell.emit_to(call.window_label, *event, *last);
+  };
+  table["plugin:event|unlisten"] = [](Shell&, const BuiltinCall& call, Reply reply) {
     auto event = argument<kind::Text>(call, "event");
     if (!event) return reply(std::move(event).take_error());
     reply(Json(nullptr));
   };
-  table["plugin:event|listen"] = subscription;
-  table["plugin:event|unlisten"] = subscription;
 
   table["plugin:process|exit"] = [](Shell& shell, const BuiltinCall& call, Reply reply) {
     auto code = argument<kind::I64>(call, "code");

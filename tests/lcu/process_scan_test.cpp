@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <vector>
 
 #include "fakes/lcu/stand_in_client_process.h"
+#include "lcu/client_presence.h"
 #include "lcu/client_process.h"
 #include "lcu/commands.h"
 #include "lcu/process_probe.h"
@@ -168,6 +170,32 @@ TEST_F(ProcessScan, TheClientProcessIsFoundWhileItRunsAndMissedOnceItEnds) {
   EXPECT_TRUE(client_process_running()) << "reused";
   clock.advance(std::chrono::seconds(3));
   EXPECT_FALSE(client_process_running());
+}
+
+// The pages hear of the client process on the first pass and then only when it comes or goes,
+// however many passes run between.
+TEST_F(ProcessScan, PresenceIsSentOnlyWhenTheClientProcessComesOrGoes) {
+  std::vector<Json> sent;
+  ClientPresenceWatch watch([&sent](const Json& payload) { sent.push_back(payload); });
+  const auto passes = [&](int count) {
+    for (int pass = 0; pass < count; ++pass) {
+      watch.pass();
+      clock.advance(CLIENT_PRESENCE_PERIOD);
+    }
+  };
+  passes(3);
+  EXPECT_EQ(sent, std::vector<Json>{client_presence_payload(false)});
+
+  auto process = StandInClientProcess::start(env.root() / "client", {});
+  ASSERT_NE(process, nullptr);
+  passes(3);
+  EXPECT_EQ(sent, (std::vector<Json>{client_presence_payload(false), client_presence_payload(true)}));
+
+  process.reset();
+  passes(3);
+  EXPECT_EQ(sent, (std::vector<Json>{client_presence_payload(false), client_presence_payload(true),
+                                     client_presence_payload(false)}));
+  EXPECT_EQ(client_presence_payload(true), Json({{"running", true}}));
 }
 
 // On a shared machine a process of another user with the client's name is no client of ours.

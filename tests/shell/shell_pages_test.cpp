@@ -12,6 +12,7 @@
 #include "runtime/runtime.h"
 #include "shell/gtk/testing.h"
 #include "shell/main_thread.h"
+#include "shell/replayed_events.h"
 #include "shell_test_support.h"
 #include "x11_probe.h"
 
@@ -376,6 +377,28 @@ TEST_F(ShellPages, MovesReachOnlyTheMovedWindowsPage) {
   ASSERT_TRUE(run_js(*overlay, "const off = await window.__LUMENVAULT__.listen('other', () => {}); await off(); "
                                "moves.length = 0; return true;"));
   ASSERT_TRUE(shell->emit_to("overlay", "other", Json(1)));
+}
+
+// A page that starts listening after the value was sent still gets it, once per listen; an event
+// nothing was remembered for replays nothing.
+TEST_F(ShellPages, ANewListenerGetsTheLastRememberedValue) {
+  forget_remembered_events();
+  remember_event("remembered", Json{{"running", false}});
+  remember_event("remembered", Json{{"running", true}});
+  auto main = open_app_window(*shell, "main", "index.html");
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(run_js(*main, "window.heard = []; "
+                            "await window.__LUMENVAULT__.listen('remembered', p => heard.push(p)); "
+                            "await window.__LUMENVAULT__.listen('plain', p => heard.push(p)); return true;"));
+  EXPECT_TRUE(page_reaches(*main, "return heard;", Json::array({Json{{"running", true}}})));
+
+  // A reload forgets the page's handlers; its new listener is answered again.
+  ASSERT_TRUE(main->navigate("index.html?again"));
+  ASSERT_TRUE(wait_loaded(*main, "lumenvault://localhost/index.html?again"));
+  ASSERT_TRUE(run_js(*main, "window.heard = []; "
+                            "await window.__LUMENVAULT__.listen('remembered', p => heard.push(p)); return true;"));
+  EXPECT_TRUE(page_reaches(*main, "return heard;", Json::array({Json{{"running", true}}})));
+  forget_remembered_events();
 }
 
 TEST_F(ShellPages, CloseRequestsReachTheHandlerWhichMayPreventThem) {

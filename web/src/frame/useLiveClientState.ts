@@ -9,6 +9,7 @@ import type { ClientAccount } from "../account/accountFlows";
 import type { GameSession } from "../presence/presenceDriver";
 import { loadOverlayPrefs } from "../sharedRecords/overlayPrefs";
 import { maker_api, statsServiceConfigured } from "../stats/dataProviderInstance";
+import { followClientPresence } from "../liveClient/clientPresence";
 import { createLivePollMemory, startLiveClientPoll, type LiveClientState } from "../liveClient/liveClient";
 import type { PageId } from "../components/navGroups";
 
@@ -42,7 +43,8 @@ export function useLiveClientState({ desktop, dataPatchRef, showPage }: LiveClie
 
   useEffect(() => {
     if (!desktop) return;
-    return startLiveClientPoll(
+    const presence = followClientPresence();
+    const stopPoll = startLiveClientPoll(
       {
         patchVersion: () => dataPatchRef.current,
         youLabel: () => youLabelRef.current,
@@ -60,9 +62,13 @@ export function useLiveClientState({ desktop, dataPatchRef, showPage }: LiveClie
         onClientAccount: (account) => clientAccountRef.current(account),
         lookupRiotId: (puuid) => lookupRiotIdByPuuid(puuid, statsService),
       },
-      {},
+      { presence },
       pollMemory,
     );
+    return () => {
+      stopPoll();
+      presence.stop();
+    };
     // A language change restarts the loop so the "You" label follows at the next round.
   }, [desktop, t, pollMemory, dataPatchRef, showPage]);
   return {

@@ -1,7 +1,7 @@
 // The main window's view of the League client and the loop that follows it through lobby,
 // champion select, loading and the match. Outside the desktop shell nothing is polled.
 import { getLiveOverlayData } from "../api/hud";
-import type { ChampSelectStatus } from "../api/fallbacks";
+import { emptyChampSelectStatus, type ChampSelectStatus } from "../api/fallbacks";
 import {
   getChampSelectStatus,
   getCurrentSummoner,
@@ -33,6 +33,7 @@ import {
 import { clearAutoPush, currentLobbyKey } from "../loadout/autoPushStore";
 import { clearImportChecklist } from "../loadout/importChecklist";
 import { clearLoadingScreenSnapshot, saveLoadingScreenSnapshot } from "../sharedRecords/sessionRecords";
+import type { ClientPresence } from "./clientPresence";
 import { emptyLiveDraft } from "./emptyLiveDraft";
 
 export type LiveClientState = "browser-preview" | "client-closed" | "waiting" | "champ-select" | "in-game";
@@ -67,6 +68,8 @@ export interface LiveClientSink {
 export interface LivePollOptions {
   sleep?: (ms: number) => Promise<void>;
   now?: () => number;
+  /** The desktop's word on the client process: while it says none runs, the loop asks nothing. */
+  presence?: ClientPresence;
 }
 
 export const ACCOUNT_CHECK_INTERVAL_MS = 30_000;
@@ -334,10 +337,15 @@ class LiveClientPoll {
     return connected ? 4_000 : 6_000;
   }
 
-  /** One round; the answer is the wait before the next, chosen by what the round saw. */
-  async round(): Promise<number> {
+  /**
+   * One round; the answer is the wait before the next, chosen by what the round saw. Told that no
+   * client process runs, it takes the closed client's answers without asking.
+   */
+  async round(clientAbsent = false): Promise<number> {
     const { m, sink } = this;
-    const [status, phase] = await Promise.all([getChampSelectStatus(), getGameflowPhase()]);
+    const [status, phase] = clientAbsent
+      ? [emptyChampSelectStatus(), null]
+      : await Promise.all([getChampSelectStatus(), getGameflowPhase()]);
     if (this.stopped) return 0;
     const connected = status?.connected === true || phase !== null;
     if (phase !== m.lastPhase) sink.setPhase(phase);
@@ -368,25 +376,40 @@ export function startLiveClientPoll(
   const sleep = options.sleep ?? defaultSleep;
   const poll = new LiveClientPoll(sink, options, memory);
 
+  const presence = options.presence;
+  let stopWaiting: () => void = () => {};
+  const stopped = new Promise<void>((resolve) => (stopWaiting = resolve));
+
   // One failed round must not end the loop: it is logged once per run of failures, and the next
   // round comes at the cadence of the last state that was read.
   let delay = 6_000;
   let failing = false;
+  let resting = false;
   void (async () => {
     while (!poll.stopped) {
+      // With no client process the frame is told once that the client is closed, then the loop
+      // waits without a timer; a client that appears gets its first round at once.
+      const absent = presence?.current() === false;
+      if (absent && resting && presence) {
+        await Promise.race([presence.untilClient(), stopped]);
+        resting = false;
+        continue;
+      }
+      resting = absent;
       try {
-        delay = await poll.round();
+        delay = await poll.round(absent);
         failing = false;
       } catch (error) {
         if (!failing) console.warn("[App] client poll round failed", error);
         failing = true;
       }
       if (poll.stopped) break;
-      await sleep(delay);
+      if (!absent) await sleep(delay);
     }
   })();
 
   return () => {
     poll.stopped = true;
+    stopWaiting();
   };
 }
