@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge";
 import type { DraftState } from "../draft";
+import type { ClientPresence } from "./clientPresence";
 import {
   createLivePollMemory,
   startLiveClientPoll,
@@ -76,7 +77,21 @@ afterEach(() => {
   localStorage.clear();
 });
 
-async function play(script: Stage[], memory: LivePollMemory = createLivePollMemory()): Promise<Story> {
+/** The desktop's word that no client process runs; the story ends when the loop starts to wait on it. */
+const saysNoClient = (finish: () => void): ClientPresence => ({
+  current: () => false,
+  untilClient: () => {
+    finish();
+    return new Promise<void>(() => {});
+  },
+  stop: () => {},
+});
+
+async function play(
+  script: Stage[],
+  memory: LivePollMemory = createLivePollMemory(),
+  presence?: (finish: () => void) => ClientPresence,
+): Promise<Story> {
   let index = 0;
   let clock = 1_000_000;
   const stage = () => script[Math.min(index, script.length - 1)]!;
@@ -161,6 +176,7 @@ async function play(script: Stage[], memory: LivePollMemory = createLivePollMemo
     },
     {
       now: () => clock,
+      ...(presence ? { presence: presence(finish) } : {}),
       sleep: async (ms) => {
         story.rounds.push({ stage: stage().name, delay: ms, state, sessionId });
         clock += ms;
@@ -226,7 +242,14 @@ describe("client poll story", () => {
     expect(story.drafts.at(-1)).toBeNull();
   });
 
-  it("with the client closed, rounds every 6 s ask the two status commands and tell the frame nothing new", async () => {
+  it("told that no client process runs, tells the frame the client is closed once and asks nothing", async () => {
+    const story = await play([CLOSED], createLivePollMemory(), saysNoClient);
+    expect(story.rounds).toEqual([]);
+    expect(story.notices).toEqual(["setSessionId", "setClientState"]);
+    expect(story.commands).toEqual(["close_loading_window"]);
+  });
+
+  it("without the desktop's word, with the client closed, rounds every 6 s ask the two status commands and tell the frame nothing new", async () => {
     const story = await play([CLOSED, CLOSED, CLOSED, CLOSED, CLOSED]);
     expect(story.rounds.map((round) => round.delay)).toEqual([6_000, 6_000, 6_000, 6_000, 6_000]);
     // The first round resets the idle state once; the others change nothing the frame draws.
