@@ -5,11 +5,12 @@ import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiv
 import { DUO_PLAYERS, matchDocument, purchase, timelineDocument } from "../../test/archive/matchDocuments";
 import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
 import { RiotDataProvider } from "../stats/RiotDataProvider";
-import { backfillMatches, type BackfillOptions, type BackfillProvider, type SyncClock } from "./backfill";
+import { backfillMatches, type BackfillOptions, type BackfillProvider } from "./backfill";
 import { archiveBackend } from "./backends";
 import { MATCHES_FILE, STATE_FILE } from "./files";
 import { clearArchive } from "./front";
 import { loadArchiveSnapshot } from "./matchStore";
+import type { SyncClock } from "./requestPacer";
 
 let fake: FakeStatsService;
 let window_: ArchiveWindow;
@@ -160,6 +161,26 @@ describe("match sync", () => {
       stop: "complete",
       added: 4,
     });
+    const arrivals = fake.calls().map((call) => call.at);
+    expect(arrivals.length).toBeGreaterThan(5);
+    const gaps = arrivals.slice(1).map((at, index) => at - arrivals[index]!);
+    expect(gaps.filter((gap) => gap < 1300)).toEqual([]);
+  });
+
+  // Timers on a loaded machine end late, and a coarse clock can see them end early.
+  it.each([
+    ["late", [700, 40, 2_500]],
+    ["early", [-400, -1, -1_300]],
+    ["early and late", [-650, 900, -5, 0]],
+  ])("keeps 1,300 ms between sends when the waits end %s on the clock", async (_, skews) => {
+    fake.setHistory("me", ids(5));
+    serveMatches(ids(5));
+    let ticks = 0;
+    const skewed = {
+      ...clock,
+      sleep: async (ms: number) => clock.advance(Math.max(1, ms + skews[ticks++ % skews.length]!)),
+    };
+    expect(await run({ clock: skewed, minIntervalMs: undefined })).toMatchObject({ added: 5 });
     const arrivals = fake.calls().map((call) => call.at);
     expect(arrivals.length).toBeGreaterThan(5);
     const gaps = arrivals.slice(1).map((at, index) => at - arrivals[index]!);

@@ -2,7 +2,6 @@
 // service, walks back through the account's history, adds timelines and upgrades older records,
 // all within a request budget at a paced rate, and keeps the account's checkpoint.
 import { errorText } from "../api/invoke";
-import { abortableSleep } from "./adviceLedger";
 import { recordsFromClientHistory } from "./clientRecord";
 import { epochHandle } from "./lifecycle";
 import { buildMatchRecord } from "./matchRecord";
@@ -15,6 +14,7 @@ import {
 } from "./matchStore";
 import type { MatchRecord, SyncState } from "./recordTypes";
 import { TIMELINE_LEFT_OUT_QUEUES } from "./recordTypes";
+import { PACE_MS, realClock, RequestPacer, type SyncClock } from "./requestPacer";
 import { SKIPPED_KEPT } from "./syncState";
 import { enrichRoster, timelineForOwner } from "./timeline";
 
@@ -26,11 +26,6 @@ export interface BackfillProvider {
 }
 
 type ProviderCall = (sent: () => void) => Promise<unknown>;
-
-export interface SyncClock {
-  now(): number;
-  sleep(ms: number, signal?: AbortSignal): Promise<void>;
-}
 
 export type BackfillPhase = "idle" | "lcu" | "forward" | "deep" | "timeline" | "upgrade" | "done";
 export type BackfillStop = "complete" | "cancelled" | "budget" | "rate-limit" | "auth" | "error";
@@ -62,14 +57,14 @@ export interface BackfillOptions {
   onProgress?: (progress: BackfillProgress) => void;
   signal?: AbortSignal;
   clock?: SyncClock;
+  /** Shared by the runs of one sync; without it the run paces itself at minIntervalMs. */
+  pacer?: RequestPacer;
 }
 
 export const PAGE_SIZE = 100;
 const LONGEST_HONOURED_WAIT_S = 30;
 const AUTH_STRIKES = 3;
 const FLUSH_EVERY = 10;
-
-export const realClock: SyncClock = { now: () => Date.now(), sleep: abortableSleep };
 
 class SyncStop extends Error {
   constructor(
@@ -130,11 +125,10 @@ class BackfillRun {
   state: SyncState | null = null;
   rawLines = 0;
   private readonly signal: AbortSignal | undefined;
-  private readonly minInterval: number;
+  private readonly pacer: RequestPacer;
   private readonly epoch = epochHandle();
   private readonly buffer: MatchRecord[] = [];
   private readonly skippedThisRun = new Set<string>();
-  private lastRequestAt: number | null = null;
   private waitedForRateLimit = false;
   private authStrikes = 0;
   private probed = false;
@@ -145,7 +139,7 @@ class BackfillRun {
     this.signal = options.signal;
     this.clock = options.clock ?? realClock;
     this.budget = options.requestBudget ?? 1500;
-    this.minInterval = options.minIntervalMs ?? 1300;
+    this.pacer = options.pacer ?? new RequestPacer(this.clock, options.minIntervalMs ?? PACE_MS);
     this.progress = {
       phase: "idle",
       indexed: 0,
@@ -192,22 +186,19 @@ class BackfillRun {
 
   /** One paced request within the budget; a short rate-limit wait is honoured once per run. */
   async request(call: ProviderCall): Promise<unknown> {
-    const { signal, clock } = this;
-    // The pause between requests counts from the moment each one is sent.
-    const markSent = () => {
-      this.lastRequestAt = clock.now();
+    const { signal, clock, pacer } = this;
+    // The pause between requests counts from the moment each one is sent; a provider that does
+    // not say when counts from the call.
+    const send = () => {
+      pacer.markSent();
+      return call(() => pacer.markSent());
     };
     if (signal?.aborted) throw this.cancelled();
     if (this.progress.requestsUsed >= this.budget) throw new SyncStop("budget", "");
-    if (this.lastRequestAt !== null) {
-      const wait = this.lastRequestAt + this.minInterval - clock.now();
-      if (wait > 0) await clock.sleep(wait, signal);
-      if (signal?.aborted) throw this.cancelled();
-    }
+    if (!(await pacer.waitTurn(signal))) throw this.cancelled();
     this.progress.requestsUsed += 1;
-    this.lastRequestAt = clock.now();
     try {
-      return await call(markSent);
+      return await send();
     } catch (error) {
       const stop = mapFailure(error);
       if (stop === null) throw error;
@@ -222,10 +213,9 @@ class BackfillRun {
       }
       this.waitedForRateLimit = true;
       await clock.sleep(delay * 1000, signal);
-      if (signal?.aborted) throw this.cancelled();
-      this.lastRequestAt = clock.now();
+      if (!(await pacer.waitTurn(signal))) throw this.cancelled();
       try {
-        return await call(markSent);
+        return await send();
       } catch (again) {
         throw mapFailure(again) ?? again;
       }
@@ -330,7 +320,9 @@ async function importClientHistory(run: BackfillRun, fetchLcuHistory: () => Prom
 
 async function fetchNewestPage(run: BackfillRun): Promise<void> {
   run.report("forward");
-  await run.fetchNew(idsOf(await run.request((sent) => run.provider.getRecentMatchIds(run.puuid, PAGE_SIZE, 0, sent))));
+  await run.fetchNew(
+    idsOf(await run.request((sent) => run.provider.getRecentMatchIds(run.puuid, PAGE_SIZE, 0, sent))),
+  );
 }
 
 /**

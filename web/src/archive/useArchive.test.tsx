@@ -5,7 +5,7 @@ import { DUO_PLAYERS, matchDocument } from "../../test/archive/matchDocuments";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
 import { RiotDataProvider } from "../stats/RiotDataProvider";
-import { realClock, type SyncClock } from "./backfill";
+import { realClock, type SyncClock } from "./requestPacer";
 import { archiveBackend } from "./backends";
 import { MATCHES_FILE, STATE_FILE } from "./files";
 import { clearArchive } from "./front";
@@ -159,15 +159,14 @@ describe("archive sync against the statistics service", () => {
     expect(state.me).toMatchObject({ deepOffset: 2, exhausted: true });
     expect(state.second).toMatchObject({ deepOffset: 1, exhausted: true });
 
-    // Each account's run is paced on its own, against its own region.
-    for (const platform of ["euw1", "kr"]) {
-      const arrivals = service
-        .calls()
-        .filter((call) => new URL(call.url, service.base).searchParams.get("platform") === platform)
-        .map((call) => call.at);
-      expect(arrivals.length).toBeGreaterThan(1);
-      const gaps = arrivals.slice(1).map((at, index) => at - arrivals[index]!);
-      expect(Math.min(...gaps)).toBeGreaterThanOrEqual(1300);
-    }
+    // Each account's run asks its own region, the player's first; the pace holds across the switch.
+    const calls = service.calls();
+    const platforms = calls.map((call) => new URL(call.url, service.base).searchParams.get("platform"));
+    const switchAt = platforms.indexOf("kr");
+    expect(switchAt).toBeGreaterThan(1);
+    expect(platforms.slice(0, switchAt).every((platform) => platform === "euw1")).toBe(true);
+    expect(platforms.slice(switchAt).every((platform) => platform === "kr")).toBe(true);
+    const gaps = calls.slice(1).map((call, index) => call.at - calls[index]!.at);
+    expect(Math.min(...gaps)).toBeGreaterThanOrEqual(1300);
   });
 });

@@ -7,11 +7,9 @@ import { isDesktopShell } from "../shell/presence";
 import { settleAdvice } from "./adviceLedger";
 import {
   backfillMatches,
-  realClock,
   type BackfillProgress,
   type BackfillProvider,
   type BackfillResult,
-  type SyncClock,
 } from "./backfill";
 import { finishInterruptedClear, registerArchiveWriter } from "./front";
 import { currentArchiveLifecycle, isLifecycleStorageEvent, onSnapshotEvent } from "./lifecycle";
@@ -23,6 +21,7 @@ import {
   type ArchiveInfo,
 } from "./matchStore";
 import type { MatchRecord } from "./recordTypes";
+import { PACE_MS, realClock, RequestPacer, type SyncClock } from "./requestPacer";
 
 export interface ArchiveSyncProvider extends BackfillProvider {
   getRegion(): string;
@@ -247,6 +246,8 @@ export function useArchive(options: UseArchiveOptions): UseArchiveResult {
             own: false,
           })),
         ];
+        // The accounts' runs ask the same service one after another: one pace holds across them.
+        const pacer = new RequestPacer(clock, paced ? PACE_MS : 0);
         for (const run of runs) {
           if (controller.signal.aborted) break;
           setSyncingPuuid(run.puuid);
@@ -254,7 +255,7 @@ export function useArchive(options: UseArchiveOptions): UseArchiveResult {
             const outcome = await backfillMatches({
               provider: run.provider,
               puuid: run.puuid,
-              ...(paced ? {} : { minIntervalMs: 0 }),
+              pacer,
               ...(run.own && fetchLcuHistory ? { fetchLcuHistory } : {}),
               ...(run.own ? { onProgress: setProgress } : {}),
               signal: controller.signal,
