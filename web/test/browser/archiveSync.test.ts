@@ -1,6 +1,9 @@
 // The frame's archive sync in Chromium against the fake statistics service: every saved account of
 // the book is filled at the paced rate, the player's first, the other with its own region.
+// Arrivals at the service carry each request's own delay on a loaded machine, so the pace is read
+// from the instants the page sends them.
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
+import { PACE_MS } from "../../src/archive/requestPacer";
 import { DUO_PLAYERS, matchDocument } from "../archive/matchDocuments";
 import { installFakeBridge } from "../fakeBridge";
 import { startFakeStatsService, type FakeStatsService } from "../stats/fakeStatsService";
@@ -11,6 +14,23 @@ const PLAYER = "a".repeat(78);
 const SECOND = "b".repeat(78);
 // The sync starts 6 s after the frame settles and keeps 1.3 s between requests.
 const SYNC_WAIT = { timeout: 45_000, interval: 250 };
+// The page reads the time when fetch is called, just after the pacer read it for the same request:
+// only a stall between those two readings could show a gap below the pace.
+const STALL_ALLOWANCE_MS = 300;
+const SYNC_PATH = /\/riot\/(matches|match|timeline)\//;
+
+/** Runs in the page: keeps the page clock's instant and the address of every history request. */
+function recordHistorySends(pattern: string): void {
+  const sends: Array<{ at: number; url: string }> = [];
+  (window as unknown as { __HISTORY_SENDS__: typeof sends }).__HISTORY_SENDS__ = sends;
+  const historyPath = new RegExp(pattern);
+  const pageFetch = window.fetch.bind(window);
+  window.fetch = (input, init) => {
+    const url = input instanceof Request ? input.url : String(input);
+    if (historyPath.test(url)) sends.push({ at: Date.now(), url });
+    return pageFetch(input, init);
+  };
+}
 
 describe("archive sync of the frame in Chromium", () => {
   let session: ChromiumSession;
@@ -33,6 +53,9 @@ describe("archive sync of the frame in Chromium", () => {
   it("fills the archive for both saved accounts with a checkpoint each", async () => {
     serveHistory(PLAYER, ["EUW1_2", "EUW1_1"]);
     serveHistory(SECOND, ["KR_9"]);
+    // The home page's coach card asks for the player's five newest matches on its own, unpaced; an
+    // empty answer keeps its match and timeline requests out of the sync's.
+    service.script(`/riot/matches/${PLAYER}?count=5`, { status: 200, body: [] });
     const page = await session.context.newPage();
     const errors: string[] = [];
     page.on("pageerror", (error) => errors.push(error.message));
@@ -66,6 +89,7 @@ describe("archive sync of the frame in Chromium", () => {
       },
     });
     await page.addInitScript(installPageArchive, {});
+    await page.addInitScript(recordHistorySends, SYNC_PATH.source);
     await page.goto(inject("pageBase"));
 
     const checkpoints = () =>
@@ -83,29 +107,27 @@ describe("archive sync of the frame in Chromium", () => {
       });
     await expect.poll(checkpoints, SYNC_WAIT).toEqual({ a: [2, true], b: [1, true] });
 
-    // The sync's own requests: history pages, matches and timelines. The home page's coach card
-    // asks for the five most recent matches and their timelines on its own, unpaced, before the
-    // sync starts: the sync's requests begin with its first history page of another size.
-    const historyPath = /^\/riot\/(matches|match|timeline)\//;
-    const calls = service.calls().filter((call) => historyPath.test(call.path));
-    const countOf = (url: string) => new URL(url, service.base).searchParams.get("count");
-    const firstOfSync = calls.findIndex(
-      (call) => call.path.startsWith("/riot/matches/") && countOf(call.url) !== "5",
+    const address = (url: string) => new URL(url, service.base);
+    const syncOnly = (url: string) => address(url).searchParams.get("count") !== "5";
+    const sends = await page.evaluate(
+      () =>
+        (window as unknown as { __HISTORY_SENDS__: Array<{ at: number; url: string }> }).__HISTORY_SENDS__,
     );
-    expect(firstOfSync).toBeGreaterThanOrEqual(0);
-    const requests = calls.slice(firstOfSync);
-    const platformOf = (url: string) => new URL(url, service.base).searchParams.get("platform");
-    const second = requests.filter((call) => call.url.includes(SECOND) || call.path === "/riot/match/KR_9");
-    expect(second.length).toBeGreaterThan(0);
-    expect(second.every((call) => platformOf(call.url) === "kr")).toBe(true);
-    // Paced: exact gaps are checked with a test clock elsewhere; here arrivals on a loaded machine
-    // jitter, so the mean gap of each account's run stands for the pace.
-    for (const platform of ["kr", platformOf(requests[0]!.url)]) {
-      const arrivals = requests.filter((call) => platformOf(call.url) === platform).map((call) => call.at);
-      expect(arrivals.length).toBeGreaterThan(1);
-      const meanGap = (arrivals.at(-1)! - arrivals[0]!) / (arrivals.length - 1);
-      expect(meanGap).toBeGreaterThanOrEqual(1000);
-    }
+    const sent = sends.filter((send) => syncOnly(send.url));
+    const arrived = service.calls().filter((call) => SYNC_PATH.test(call.path) && syncOnly(call.url));
+    expect(arrived.map((call) => call.url)).toEqual(
+      sent.map((send) => address(send.url).pathname + address(send.url).search),
+    );
+    // The player's run first, then the other account's against its own region.
+    const platforms = sent.map((send) => address(send.url).searchParams.get("platform"));
+    const switchAt = platforms.indexOf("kr");
+    expect(switchAt).toBeGreaterThan(1);
+    expect(new Set(platforms.slice(0, switchAt)).size).toBe(1);
+    expect(platforms.slice(switchAt).every((platform) => platform === "kr")).toBe(true);
+    expect(sent.slice(switchAt).map((send) => address(send.url).pathname)).toContain("/riot/match/KR_9");
+    // Paced, the switch between the accounts included.
+    const gaps = sent.slice(1).map((send, index) => send.at - sent[index]!.at);
+    expect(gaps.filter((gap) => gap < PACE_MS - STALL_ALLOWANCE_MS)).toEqual([]);
     expect(errors).toEqual([]);
     await page.close();
   });

@@ -34,7 +34,10 @@ export interface FakeStatsService {
   requests: RecordedRequest[];
   /** Requests without the CORS preflights. */
   calls(): RecordedRequest[];
-  /** Replies this way to every request of the path from now on; null restores the normal answer. */
+  /**
+   * Replies this way to every request of the path from now on; null restores the normal answer. A
+   * path with a query (`/riot/matches/x?count=5`) takes only the requests that carry its parameters.
+   */
   script(path: string, reply: ScriptedReply | null): void;
   /** Replies this way to the next request of the path only (queued, before any `script`). */
   scriptOnce(path: string, reply: ScriptedReply): void;
@@ -257,6 +260,17 @@ function sendJson(
   response.writeHead(status, { ...CORS_HEADERS, "Content-Type": "application/json", ...headers }).end(text);
 }
 
+/** The script for the request: one naming some of its parameters first, else the path's own. */
+function scriptFor(scripts: Map<string, ScriptedReply>, url: URL): ScriptedReply | undefined {
+  for (const [key, reply] of scripts) {
+    const [path, query] = key.split("?");
+    if (path !== url.pathname || query === undefined) continue;
+    const wanted = [...new URLSearchParams(query)];
+    if (wanted.every(([name, value]) => url.searchParams.get(name) === value)) return reply;
+  }
+  return scripts.get(url.pathname);
+}
+
 export async function startFakeStatsService(
   options: FakeStatsServiceOptions = {},
 ): Promise<FakeStatsService> {
@@ -303,7 +317,7 @@ export async function startFakeStatsService(
       response.writeHead(204, CORS_HEADERS).end();
       return;
     }
-    const scripted = onceScripts.get(parsed.pathname)?.shift() ?? scripts.get(parsed.pathname);
+    const scripted = onceScripts.get(parsed.pathname)?.shift() ?? scriptFor(scripts, parsed);
     if (scripted && "drop" in scripted) {
       request.socket.destroy();
       return;
