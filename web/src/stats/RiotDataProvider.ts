@@ -5,6 +5,7 @@ import { pathSegment } from "../config/pathSegment";
 import { validateCohortQuery, validateMatchupQuery, validateSynergyQuery } from "./queryRules";
 import { DEFAULT_REGION, isRegion } from "./regions";
 import { RiotDataProviderRequestError, StatsRequestCore } from "./requestCore";
+import { SharedAnswers } from "./sharedAnswers";
 
 export type TierRole = "TOP" | "JUNGLE" | "MIDDLE" | "BOTTOM" | "UTILITY";
 
@@ -20,6 +21,10 @@ export interface CommunityMetaOptions {
 }
 
 const segment = pathSegment;
+// A finished match's document and timeline never change: the history view, the coach and the
+// match sync share them. Timelines are large, so fewer of them are kept.
+const MATCHES_KEPT = 20;
+const TIMELINES_KEPT = 5;
 const given = (value: unknown): value is string | number =>
   value !== undefined && value !== null && value !== "";
 
@@ -41,9 +46,16 @@ const hasStatus = (error: unknown, ...statuses: number[]): boolean =>
   error instanceof RiotDataProviderRequestError && statuses.includes(error.status);
 
 export class RiotDataProvider extends StatsRequestCore {
+  // A match id names its platform, so the region copies share these too.
+  private finished = {
+    matches: new SharedAnswers<unknown>(MATCHES_KEPT),
+    timelines: new SharedAnswers<unknown>(TIMELINES_KEPT),
+  };
+
   forRegion(platform: unknown): RiotDataProvider {
     const copy = new RiotDataProvider(this.baseUrl, this.token);
     copy.installId = this.installId;
+    copy.finished = this.finished;
     copy.region = isRegion(platform) ? platform : DEFAULT_REGION;
     return copy;
   }
@@ -107,13 +119,22 @@ export class RiotDataProvider extends StatsRequestCore {
   }
   getRecentMatchIds(puuid: string, count: number, start = 0, onSent?: () => void) {
     const from = Number.isFinite(start) && start > 0 ? Math.trunc(start) : 0;
-    return this.json(`/riot/matches/${segment(puuid)}?count=${segment(String(count))}&start=${from}`, {}, { onSent });
+    return this.json(
+      `/riot/matches/${segment(puuid)}?count=${segment(String(count))}&start=${from}`,
+      {},
+      { onSent },
+    );
   }
+  /** `onSent` is not called when the answer is shared: no request of this caller leaves. */
   getMatch(matchId: string, onSent?: () => void) {
-    return this.json(`/riot/match/${segment(matchId)}`, {}, { onSent });
+    return this.finished.matches.get(matchId, () =>
+      this.json(`/riot/match/${segment(matchId)}`, {}, { onSent }),
+    );
   }
   getMatchTimeline(matchId: string, onSent?: () => void) {
-    return this.json(`/riot/timeline/${segment(matchId)}`, {}, { onSent });
+    return this.finished.timelines.get(matchId, () =>
+      this.json(`/riot/timeline/${segment(matchId)}`, {}, { onSent }),
+    );
   }
   getChampionStats(tierRole: TierRole, patch: string) {
     return this.json(`/stats/champions/${segment(tierRole)}?patch=${segment(patch)}`);

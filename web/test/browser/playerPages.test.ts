@@ -4,6 +4,7 @@ import type { Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
 import { installFakeBridge, type FakeBridgeHandle } from "../fakeBridge";
 import { matchDetail, matchTimeline, OWN_PUUID } from "../history/matchFixtures";
+import { INSTALL_ID_KEY } from "../../src/stats/installId";
 import { record } from "../personal/records";
 import { startFakeStatsService, type FakeStatsService } from "../stats/fakeStatsService";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
@@ -128,7 +129,13 @@ describe("player pages in Chromium", () => {
     await page.waitForSelector(".lv-death-map[data-death-points='3']", POLL);
     await page.click(".lv-death-pin >> nth=0");
     expect(await page.textContent(".lv-death-map-side")).toContain("Killed by Zed");
-    expect(service.calls().filter((call) => call.path === "/riot/match/TR1_900")).toHaveLength(1);
+    // The file's pages share the service and each page's own match sync may ask for the match too:
+    // only this page's requests count, told apart by the install id it sends.
+    const installId = await page.evaluate((key) => localStorage.getItem(key), INSTALL_ID_KEY);
+    const ownRequests = service
+      .calls()
+      .filter((call) => call.path === "/riot/match/TR1_900" && call.headers["x-lv-install-id"] === installId);
+    expect(ownRequests).toHaveLength(1);
     expect(errors).toEqual([]);
   });
 
