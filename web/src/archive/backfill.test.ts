@@ -187,6 +187,25 @@ describe("match sync", () => {
     expect(gaps.filter((gap) => gap < 1300)).toEqual([]);
   });
 
+  it("still sends, one wait apart, when the clock stands still", async () => {
+    fake.setHistory("me", ids(3));
+    serveMatches(ids(3));
+    const frozenAt = clock.now();
+    const sleeps: number[] = [];
+    const frozen = {
+      now: () => frozenAt,
+      sleep: async (ms: number) => {
+        sleeps.push(ms);
+      },
+    };
+    expect(await run({ clock: frozen, minIntervalMs: undefined })).toMatchObject({
+      stop: "complete",
+      added: 3,
+    });
+    expect(sleeps.length).toBe(fake.calls().length - 1);
+    expect(new Set(sleeps)).toEqual(new Set([1300]));
+  });
+
   it("stops at once on a 429 that asks for more than 30 s", async () => {
     fake.setHistory("me", ids(1));
     fake.scriptOnce("/riot/matches/me", { status: 429, headers: { "Retry-After": "45" } });

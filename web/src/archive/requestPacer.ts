@@ -24,6 +24,7 @@ export class RequestPacer {
    * wait that ends early on the clock waits again, and a clock set back counts the interval anew.
    */
   async waitTurn(signal?: AbortSignal): Promise<boolean> {
+    let sleptFrom: number | null = null;
     for (;;) {
       if (signal?.aborted) return false;
       if (this.lastSentAt === null) return true;
@@ -31,6 +32,10 @@ export class RequestPacer {
       if (now < this.lastSentAt) this.lastSentAt = now;
       const wait = this.lastSentAt + this.minInterval - now;
       if (wait <= 0) return true;
+      // A clock that stood still through a whole wait cannot tell the pace (a frozen test clock
+      // does this); the wait itself was served, and waiting on it again would never end.
+      if (sleptFrom === now) return true;
+      sleptFrom = now;
       await this.clock.sleep(wait, signal);
     }
   }
