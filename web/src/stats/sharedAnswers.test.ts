@@ -1,24 +1,17 @@
 // @vitest-environment node
 // Finished matches shared between the client's callers, against the loopback statistics service.
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
+import { beforeEach, describe, expect, it } from "vitest";
+import { fakeStatsServiceForFile } from "../../test/stats/fakeStatsServiceForFile";
 import { RiotDataProvider } from "./RiotDataProvider";
 import { SharedAnswers } from "./sharedAnswers";
 
-let fake: FakeStatsService;
+const service = fakeStatsServiceForFile();
 let client: RiotDataProvider;
 
-beforeAll(async () => {
-  fake = await startFakeStatsService();
-});
-afterAll(async () => {
-  await fake.close();
-});
 beforeEach(() => {
-  fake.reset();
-  fake.setMatch("TR1_7", { metadata: { matchId: "TR1_7" } });
-  fake.setTimeline("TR1_7", { metadata: { matchId: "TR1_7" }, info: { frames: [] } });
-  client = new RiotDataProvider(fake.base, "0123456789abcdef".repeat(4));
+  service().setMatch("TR1_7", { metadata: { matchId: "TR1_7" } });
+  service().setTimeline("TR1_7", { metadata: { matchId: "TR1_7" }, info: { frames: [] } });
+  client = new RiotDataProvider(service().base, "0123456789abcdef".repeat(4));
 });
 
 const KINDS = [
@@ -26,7 +19,10 @@ const KINDS = [
   ["timeline", "/riot/timeline/TR1_7", (provider: RiotDataProvider) => provider.getMatchTimeline("TR1_7")],
 ] as const;
 
-const requestsOf = (path: string) => fake.calls().filter((call) => call.path === path).length;
+const requestsOf = (path: string) =>
+  service()
+    .calls()
+    .filter((call) => call.path === path).length;
 
 describe.each(KINDS)("a finished %s", (_, path, ask) => {
   it("is downloaded once for callers asking while it is on its way and after", async () => {
@@ -37,7 +33,7 @@ describe.each(KINDS)("a finished %s", (_, path, ask) => {
   });
 
   it("is asked for again after a failure", async () => {
-    fake.scriptOnce(path, { status: 503 });
+    service().scriptOnce(path, { status: 503 });
     await expect(ask(client)).rejects.toThrow("(503)");
     await expect(ask(client)).resolves.toMatchObject({ metadata: { matchId: "TR1_7" } });
     expect(requestsOf(path)).toBe(2);
