@@ -45,10 +45,14 @@ describe("archive clear and uploads", () => {
     expect(await withUploadExclusion(false, async () => true, pageUploadEnv())).toBe(true);
   });
 
-  it("records no receipt for a run with sharing off", async () => {
+  it.each([
+    ["sharing off", false, "opt-out"],
+    ["no statistics service set up", true, "no-transport"],
+  ])("records no receipt for a run with %s", async (_case, shareAnonMeta, skipped) => {
     window_ = openArchiveWindow("memory");
-    const result = await runUploads({ records: [], shareAnonMeta: false, client: null, patch: null });
-    expect(result.skipped).toBe("opt-out");
+    const result = await runUploads({ records: [], shareAnonMeta, client: null, patch: null });
+    expect(result.skipped).toBe(skipped);
     expect(localStorage.getItem(RECEIPTS_KEY)).toBeNull();
+    expect(uploadReceiptSummary().last).toBeNull();
   });
 });

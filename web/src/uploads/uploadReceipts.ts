@@ -53,7 +53,10 @@ export function recordUploadReceipt(
   now: number = Date.now(),
   storage: StorageLike | null = browserStorage(),
 ): void {
-  if (result.skipped === "opt-out" || result.skipped === "already-sent") return;
+  // A run that could not send at all (sharing off, no service set up) is no round: its receipt
+  // would read as a delivered upload.
+  if (result.skipped === "opt-out" || result.skipped === "already-sent" || result.skipped === "no-transport")
+    return;
   const reasons = { ...result.meta.reasons, ...result.synergy.reasons };
   const receipt: UploadReceipt = {
     at: now,

@@ -38,8 +38,11 @@ export function describePageGoldens(group: NavGroupId): void {
         inWindow(pageCase, async (page) => {
           // A picture is of the page at rest. The start-up data notice comes and goes on its own
           // time, so it is left out; the home page's archive chip says "syncing" until the first
-          // sync ends, and then shows its count.
-          await page.addStyleTag({ content: "[data-testid=data-sync] { display: none !important; }" });
+          // sync ends, and then shows its count. The settings page's upload receipt appears once
+          // the first anonymous upload round after the archive loads has ended, also on its own time.
+          await page.addStyleTag({
+            content: "[data-testid=data-sync], .settings-receipt { display: none !important; }",
+          });
           if (pageCase.page === "home")
             await page.waitForFunction(
               () =>
