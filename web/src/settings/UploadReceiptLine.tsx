@@ -2,12 +2,13 @@
 import { useEffect, useState } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
+import { numberLocale } from "../tierLists/ladderFormatters";
 import { uploadReceiptSummary, type UploadReceiptSummary } from "../uploads/uploadReceipts";
 
 export const RECEIPT_REFRESH_MS = 60_000;
 
 export function UploadReceiptLine({ read = uploadReceiptSummary }: { read?: () => UploadReceiptSummary }) {
-  const { t } = useI18n();
+  const { t, locale } = useI18n();
   const [summary, setSummary] = useState<UploadReceiptSummary>(read);
   useEffect(() => {
     const timer = setInterval(() => setSummary(read()), RECEIPT_REFRESH_MS);
@@ -33,7 +34,11 @@ export function UploadReceiptLine({ read = uploadReceiptSummary }: { read?: () =
           {
             sent: last.metaMatches + last.synergyMatches,
             remaining: last.remaining,
-            when: new Date(last.at).toLocaleString(),
+            // The app's language, not the machine's.
+            when: new Intl.DateTimeFormat(numberLocale(locale), {
+              dateStyle: "medium",
+              timeStyle: "short",
+            }).format(last.at),
           },
           "keep",
         )}

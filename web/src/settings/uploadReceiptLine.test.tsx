@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { RECEIPTS_KEY } from "../uploads/uploadKeys";
-import { render, type Rendered } from "../../test/render";
+import { render, waitFor, type Rendered } from "../../test/render";
+import { I18nProvider, LOCALE_STORAGE_KEY } from "../i18n/I18nContext";
 import { UploadReceiptLine } from "./UploadReceiptLine";
 
 const AT = Date.UTC(2026, 4, 1, 12, 30);
@@ -44,7 +45,20 @@ describe("upload receipt line", () => {
     expect(line?.querySelector("strong")?.textContent).toBe(title);
     expect(line?.dataset.tone === "warn").toBe(warn);
     const texts = [...(line?.querySelectorAll("p") ?? [])].map((p) => p.textContent);
-    expect(texts[0]).toBe(`Last round: 5 matches · 7 pending · ${new Date(AT).toLocaleString()}`);
+    const when = new Intl.DateTimeFormat("en-US", { dateStyle: "medium", timeStyle: "short" }).format(AT);
+    expect(texts[0]).toBe(`Last round: 5 matches · 7 pending · ${when}`);
     expect(texts[1] ?? null).toBe(reasonLine);
+  });
+
+  it("writes the round's time in the app's language, whatever the machine's", async () => {
+    localStorage.setItem(LOCALE_STORAGE_KEY, "de");
+    localStorage.setItem(RECEIPTS_KEY, JSON.stringify([receipt(null)]));
+    shown = await render(
+      <I18nProvider>
+        <UploadReceiptLine />
+      </I18nProvider>,
+    );
+    const when = new Intl.DateTimeFormat("de-DE", { dateStyle: "medium", timeStyle: "short" }).format(AT);
+    await waitFor(() => expect(shown?.container.querySelector("p")?.textContent).toContain(when));
   });
 });
