@@ -2,6 +2,8 @@
 // bridge (window.__LUMENVAULT__.invoke), against a plain sequential read of the same file in the
 // same process. Each round times the plain read and the page walks one after the other, the order
 // turning every round; the report gives each walk's median speed as a share of the plain read's.
+// Beside them it times what no bridge can beat: the page making strings of as many bytes of the
+// archive's text, decoded from bytes it already holds, with no call at all.
 // Needs a display: run under xvfb-run.
 //   store_page_bench [rounds=5] [megabytes=200]
 #include <fcntl.h>
@@ -96,6 +98,32 @@ double page_walk(lv::shell::Window& window, std::uint64_t piece, std::uint64_t f
   return static_cast<double>(file_bytes) / 1e6 / (walk["ms"].get<double>() / 1000);
 }
 
+// MB/s of the page decoding one piece of the file's text (read once through the bridge, then held
+// as bytes) over and over until it has made as many bytes of strings as the file holds.
+double page_decode_only(lv::shell::Window& window, std::uint64_t piece, std::uint64_t file_bytes) {
+  const std::string body = R"(
+    const chunk = await window.__LUMENVAULT__.invoke("archive_read_chunk",
+        {name: "matches-v1.ndjson", offset: 0, maxBytes: )" +
+                           std::to_string(piece) + R"(});
+    const bytes = new TextEncoder().encode(chunk.text);
+    const decoder = new TextDecoder();
+    const started = performance.now();
+    let made = 0;
+    let characters = 0;
+    while (made < )" + std::to_string(file_bytes) + R"() {
+      characters += decoder.decode(bytes).length;
+      made += bytes.length;
+    }
+    return JSON.stringify({ms: performance.now() - started, bytes: made, characters});)";
+  const std::string answer = run_in_page(window, body);
+  const auto made = lv::Json::parse(answer, nullptr, false);
+  if (made.is_discarded() || made.value("bytes", std::uint64_t{0}) < file_bytes) {
+    std::fprintf(stderr, "page decode failed: %s\n", answer.c_str());
+    return 0;
+  }
+  return static_cast<double>(made["bytes"].get<std::uint64_t>()) / 1e6 / (made["ms"].get<double>() / 1000);
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
@@ -123,12 +151,15 @@ int main(int argc, char** argv) {
                                                                     {"page walk, 1 MiB pieces", 1'048'576}};
   std::vector<double> plain;
   std::vector<std::vector<double>> paged(walks.size());
+  std::vector<std::vector<double>> decoded(walks.size());
   plain_read(path);  // into the page cache
   page_walk(*window, walks[0].second, file_bytes);
   for (int round = 0; round < rounds; ++round) {
     std::vector<std::function<void()>> steps = {[&] { plain.push_back(plain_read(path)); }};
     for (std::size_t i = 0; i < walks.size(); ++i)
       steps.push_back([&, i] { paged[i].push_back(page_walk(*window, walks[i].second, file_bytes)); });
+    for (std::size_t i = 0; i < walks.size(); ++i)
+      steps.push_back([&, i] { decoded[i].push_back(page_decode_only(*window, walks[i].second, file_bytes)); });
     std::rotate(steps.begin(), steps.begin() + round % static_cast<int>(steps.size()), steps.end());
     for (const auto& step : steps) step();
   }
@@ -138,6 +169,11 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < walks.size(); ++i) {
     std::printf("%s: %.0f MB/s (median), %.1f %% of the plain read\n", walks[i].first.c_str(), median(paged[i]),
                 100.0 * median(paged[i]) / median(plain));
+  }
+  for (std::size_t i = 0; i < walks.size(); ++i) {
+    // "page walk, " dropped: what is left names the piece size.
+    std::printf("page decoding %s, no bridge: %.0f MB/s (median), %.1f %% of the plain read\n",
+                walks[i].first.substr(11).c_str(), median(decoded[i]), 100.0 * median(decoded[i]) / median(plain));
   }
   window.reset();
   shell.reset();
