@@ -75,6 +75,40 @@ TEST_F(ArchiveChunkTest, ChunksAreCappedAtOneMebibytePlusALine) {
   EXPECT_EQ(joined, content);
 }
 
+// Each read answers what the file holds when it runs: an append or a replacement between two
+// reads of one walk shows in the next read, never a copy read before the write.
+TEST_F(ArchiveChunkTest, AWriteBetweenReadsShowsInTheNextRead) {
+  const Json ticket = begin_ticket().to_json();
+  const auto write = [&](const char* command, const std::string& text) {
+    return call(command, Json{{"name", "matches-v1.ndjson"}, {"text", text}, {"ticket", ticket}});
+  };
+  ASSERT_TRUE(write("archive_write", "{\"n\":1,\"who\":\"J\xC3\xB6rd\"}\n{\"n\":2}\n"));
+  auto first = chunk("matches-v1.ndjson", 0, 1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ((*first)["text"], "{\"n\":1,\"who\":\"J\xC3\xB6rd\"}\n");
+  const auto second_line = (*first)["nextOffset"].get<std::uint64_t>();
+  EXPECT_EQ((*first)["eof"], false);
+
+  auto rest = chunk("matches-v1.ndjson", second_line, 1'048'576);
+  ASSERT_TRUE(rest);
+  EXPECT_EQ((*rest)["text"], "{\"n\":2}\n");
+  EXPECT_EQ((*rest)["eof"], true);
+
+  ASSERT_TRUE(write("archive_append", "{\"n\":3,\"star\":\"\xE2\x98\x85\"}\n"));
+  auto appended = chunk("matches-v1.ndjson", (*rest)["nextOffset"].get<std::uint64_t>(), 1'048'576);
+  ASSERT_TRUE(appended);
+  EXPECT_EQ((*appended)["text"], "{\"n\":3,\"star\":\"\xE2\x98\x85\"}\n");
+  EXPECT_EQ((*appended)["eof"], true);
+
+  // Replaced by a file of the same length up to the second line: the second line is the new one.
+  ASSERT_TRUE(write("archive_write", "{\"n\":1,\"who\":\"J\xC3\xB6rd\"}\n{\"n\":9}\n"));
+  auto replaced = chunk("matches-v1.ndjson", second_line, 1'048'576);
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ((*replaced)["text"], "{\"n\":9}\n");
+  EXPECT_EQ((*replaced)["eof"], true);
+  EXPECT_EQ((*replaced)["nextOffset"], second_line + 8);
+}
+
 TEST_F(ArchiveChunkTest, OffsetPastTheEndNamesOffsetAndLength) {
   write_bytes(archive_folder() / "matches-v1.ndjson", "abc\n");
   auto answer = chunk("matches-v1.ndjson", 5, 10);
