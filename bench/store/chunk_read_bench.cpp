@@ -15,6 +15,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "commands/dispatcher.h"
@@ -174,14 +175,20 @@ class ShareOfPlainReadReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      if (run.error_occurred) continue;
       const auto rate = run.counters.find("MB/s");
-      if (rate != run.counters.end()) rates_[run.benchmark_name()].push_back(rate->second.value);
+      if (rate == run.counters.end()) continue;
+      // With --benchmark_report_aggregates_only only the aggregates come: their median stands in.
+      if (run.run_type == Run::RT_Iteration) rates_[run.run_name.str()].push_back(rate->second.value);
+      else if (run.aggregate_name == "median") medians_[run.run_name.str()].push_back(rate->second.value);
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
+    for (auto& [name, rates] : medians_) {
+      if (rates_.try_emplace(name, rates).second) from_aggregates_.insert(name);
+    }
     double plain = 0;
     for (const auto& [name, rates] : rates_) {
       if (name.rfind("BM_PlainSequentialRead", 0) == 0) plain = median(rates);
@@ -189,8 +196,13 @@ class ShareOfPlainReadReporter : public benchmark::ConsoleReporter {
     if (plain <= 0) return;
     for (const auto& [name, rates] : rates_) {
       if (name.rfind("BM_PlainSequentialRead", 0) == 0) continue;
-      std::printf("%s: %.0f %% of the plain sequential read (medians of %zu runs)\n", name.c_str(),
-                  100.0 * median(rates) / plain, rates.size());
+      if (from_aggregates_.contains(name)) {
+        std::printf("%s: %.0f %% of the plain sequential read (medians of the repetitions)\n", name.c_str(),
+                    100.0 * median(rates) / plain);
+      } else {
+        std::printf("%s: %.0f %% of the plain sequential read (medians of %zu runs)\n", name.c_str(),
+                    100.0 * median(rates) / plain, rates.size());
+      }
     }
   }
 
@@ -202,6 +214,8 @@ class ShareOfPlainReadReporter : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, std::vector<double>> rates_;
+  std::map<std::string, std::vector<double>> medians_;
+  std::set<std::string> from_aggregates_;
 };
 
 }  // namespace
