@@ -64,6 +64,20 @@ GObjectPtr<WebKitWebContext> new_web_context(WebKitWebsiteDataManager* data_mana
                                                                       memory.get(), nullptr)));
 }
 
+// The web process loads the modules in the folder `web-process` beside the program: one gives the
+// app's page a way to ask for the memory release (web_process/memory_release.cpp). A program without
+// the folder runs as before.
+void load_web_process_modules(WebKitWebContext* context) {
+  GCharPtr program(g_file_read_link("/proc/self/exe", nullptr));
+  if (!program) return;
+  GCharPtr folder(g_path_get_dirname(program.get()));
+  GCharPtr modules(g_build_filename(folder.get(), "web-process", nullptr));
+  if (!g_file_test(modules.get(), G_FILE_TEST_IS_DIR)) return;
+  webkit_web_context_set_web_extensions_directory(context, modules.get());
+  const std::string origin(APP_ORIGIN);
+  webkit_web_context_set_web_extensions_initialization_user_data(context, g_variant_new_string(origin.c_str()));
+}
+
 }  // namespace
 
 Result<std::unique_ptr<WebContext>> WebContext::create(const config::ApplicationContext& context) {
@@ -83,6 +97,7 @@ Result<std::unique_ptr<WebContext>> WebContext::create(const config::Application
                                                cookie_file.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
   made->web_context_ = new_web_context(made->data_manager_.get());
   WebKitWebContext* web_context = made->web_context_.get();
+  load_web_process_modules(web_context);
 
   const std::string scheme(APP_SCHEME);
   webkit_web_context_register_uri_scheme(web_context, scheme.c_str(), &WebContext::answer_scheme_request,

@@ -21,6 +21,7 @@ import { afterFirstFrame } from "../util/afterFirstFrame";
 import type { HostedFeeds } from "./FrameFeedHost";
 import { PAGE_COMPONENTS } from "./pages";
 import { PageLoadingFallback } from "./PageLoadingFallback";
+import { usePageMemoryRelease } from "./pageMemoryRelease";
 import { ShellLayout } from "./ShellLayout";
 import { useOwnPuuid } from "./useOwnPuuid";
 import { useHomeInputs } from "./homeInputs";
@@ -70,6 +71,8 @@ export function AppShell() {
     youLabel,
     clientAccountRef,
   } = live;
+
+  usePageMemoryRelease(page);
 
   const showPage = useCallback((next: PageId) => {
     setPage(next);
