@@ -37,7 +37,8 @@ TEST_F(MemoryRelease, TheAppPageMayAskAndKeepsItsStateAndScript) {
   EXPECT_EQ(*asked, Json::parse("[true, 499500]"));
   // Twice in a row is one release; the page answers after it as before.
   ASSERT_TRUE(run_js(*window, "lumenvaultReleaseMemory(); lumenvaultReleaseMemory(); return true;"));
-  auto after = run_js(*window, "await new Promise((resolve) => setTimeout(resolve, 0)); return [sum(), location.href];");
+  auto after =
+      run_js(*window, "await new Promise((resolve) => setTimeout(resolve, 0)); return [sum(), location.href];");
   ASSERT_TRUE(after) << after.error();
   EXPECT_EQ((*after)[0], Json(499500));
   EXPECT_EQ((*after)[1].get<std::string>().rfind("lumenvault://localhost/", 0), 0U);

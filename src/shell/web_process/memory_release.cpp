@@ -59,8 +59,7 @@ void expose_to_page(WebKitScriptWorld* world, WebKitWebPage*, WebKitFrame* frame
 
 }  // namespace
 
-extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize_with_user_data(WebKitWebExtension*,
-                                                                                GVariant* origin) {
+extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize_with_user_data(WebKitWebExtension*, GVariant* origin) {
   if (origin == nullptr || !g_variant_is_of_type(origin, G_VARIANT_TYPE_STRING)) return;
   app_origin = std::string(g_variant_get_string(origin, nullptr)) + "/";
   g_signal_connect(webkit_script_world_get_default(), "window-object-cleared", G_CALLBACK(expose_to_page), nullptr);
