@@ -1,4 +1,4 @@
-// Loaded into the main window's web process. It gives the app's own page one function,
+// Loaded into the app's web processes. It gives the app's own pages one function,
 // `lumenvaultReleaseMemory()`, which asks the engine, once the page's script has returned, for the
 // release it otherwise makes only when the process nears its memory limit: a full collection, the
 // compiled code of functions not running, the caches and the free malloc pages. Without it what the
