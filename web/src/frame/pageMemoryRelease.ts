@@ -3,7 +3,7 @@
 // after a tour of the pages the web process kept it all. Once the workspace has had no input for a
 // few seconds after a page change, the page asks the shell's web process for its memory release: a
 // full collection, the compiled code of functions not running, the caches and the free malloc
-// pages. Input restarts the wait, so the release (a few tens of milliseconds) never lands while
+// pages. Input restarts the wait, so the release (about a tenth of a second) never lands while
 // the player is using the window; a page change asks once.
 import { useEffect, useRef } from "react";
 import type { PageId } from "../components/navGroups";
