@@ -53,6 +53,8 @@ lv::Result<AssetAnswer> answer_asset_request(const AssetTable& assets, std::stri
     const AssetEntry* entry = assets.find(key);
     if (entry == nullptr) continue;
     auto bytes = decompress_brotli(entry->compressed);
+    // The answer is a copy now: the compressed file pages need not stay with the process.
+    assets.release_borrowed_pages();
     if (!bytes) continue;
 
     AssetAnswer answer;

@@ -27,6 +27,7 @@ class AssetBytes {
   }
 
   std::string_view view() const { return borrowed_ ? *borrowed_ : std::string_view(owned_); }
+  bool is_borrowed() const { return borrowed_.has_value(); }
   operator std::string_view() const { return view(); }
 
  private:
@@ -48,6 +49,11 @@ struct AssetTable {
 
   // Exact match on the path; nullptr when absent.
   const AssetEntry* find(std::string_view path) const;
+
+  // Lets the pages of the borrowed bytes go from the process's resident set (they stay in the page
+  // cache and are read from there when served again): a file served once would otherwise keep its
+  // pages, and its neighbours', in the process all day. Answers the bytes dropped.
+  std::size_t release_borrowed_pages() const;
 };
 
 }  // namespace lv::config

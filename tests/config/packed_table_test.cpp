@@ -4,7 +4,11 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 #include "config/application_context.h"
@@ -111,6 +115,39 @@ TEST(EmbeddedTable, EveryCallSharesTheSameBytes) {
     EXPECT_EQ(first.entries[i].compressed.view().data(), second.entries[i].compressed.view().data())
         << first.entries[i].path;
   }
+}
+
+// Serving a file copies it out of the table: none of the table's whole pages stays mapped in the
+// process afterwards, and the next answer reads the same bytes again.
+TEST(EmbeddedTable, ServingLeavesNoPageOfTheTableInTheProcess) {
+  auto context = generate_app_context(embedded_assets());
+  ASSERT_TRUE(context.ok());
+  auto first = answer_asset_request(*context, "/");
+  ASSERT_TRUE(first.ok());
+
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(pagemap, 0);
+  std::size_t inner_pages = 0;
+  for (const auto& entry : context->assets.entries) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(entry.compressed.view().data());
+    const auto end = begin + entry.compressed.view().size();
+    for (std::uintptr_t at = (begin + page - 1) / page * page; at + page <= end; at += page) {
+      std::uint64_t flags = 0;
+      ASSERT_EQ(::pread(pagemap, &flags, sizeof flags, static_cast<off_t>(at / page * sizeof flags)),
+                static_cast<ssize_t>(sizeof flags));
+      EXPECT_EQ(flags >> 63, 0u) << entry.path << " keeps a page at offset " << at - begin;
+      ++inner_pages;
+    }
+  }
+  ::close(pagemap);
+  if (context->assets.entries.size() > 10) {
+    EXPECT_GT(inner_pages, 0u);
+  }
+
+  auto again = answer_asset_request(*context, "/");
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again->bytes, first->bytes);
 }
 
 }  // namespace
