@@ -78,10 +78,15 @@ std::vector<std::string> own_arguments() {
 
 // This process's own JavaScript engine holds only the page messages in flight, yet each of its
 // collections started a marker thread per core. One marker does; the web processes keep theirs.
-// Engine options hold only when set before its first use.
+// It never runs a script either (messages are read and answered through the engine's C API), so it
+// needs no compiler: without one it makes none of the compiler's start-up code, about 2 MB of the
+// process's pages. Engine options hold only when set before its first use, and only in this process.
 void size_the_engine_to_its_work() {
   static std::once_flag once;
-  std::call_once(once, [] { (void)jsc_options_set_uint("numberOfGCMarkers", 1); });
+  std::call_once(once, [] {
+    (void)jsc_options_set_uint("numberOfGCMarkers", 1);
+    (void)jsc_options_set_boolean("useJIT", FALSE);
+  });
 }
 
 }  // namespace
