@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Where the memory of Lumenvault's process tree goes beside the bare WebKitGTK host: both run at
-once under one private Xvfb (as in rest_bench.py), and after the settling time every mapping of
-every process (/proc/<pid>/smaps) is grouped by process and by what it maps: each mapped file, the
-font and ICU files as classes of their own, and anonymous memory split into the heap, read-write
-regions, executable (compiled code) regions and shared memory. Prints PSS and private memory per
+"""Where the memory of Lumenvault's process tree goes beside the bare WebKitGTK host: both run one
+after the other under one private Xvfb (as in rest_bench.py), and after the settling time every
+mapping of every process (/proc/<pid>/smaps) is grouped by process and by what it maps: each mapped
+file, the font and ICU files as classes of their own, and anonymous memory split into the heap,
+read-write regions, executable (compiled code) regions and shared memory. Prints PSS and private memory per
 group, the two trees side by side, largest difference first; asserts nothing.
 
     bench/rest/smaps_breakdown.py [--settle 12] [--pages] [--top 40] [--json out.json]
@@ -233,19 +233,18 @@ def main():
         def env(kind):
             return rest_bench.environment(display.name, Path(scratch) / kind)
 
-        bare = rest_bench.first_paint(tools, [str(tools["bare_web_host"])], env("bare"))
-        try:
-            ours = rest_bench.first_paint(tools, [str(args.program)], env("lumenvault"))
+        # One program at a time: a window covered by the other's would drop its backing store and
+        # paint less through the X server, and its figures would no longer be the ones at rest.
+        for key, command in (("bare", [str(tools["bare_web_host"])]), ("rest", [str(args.program)])):
+            run = rest_bench.first_paint(tools, command, env(key))
             try:
                 time.sleep(args.settle)
-                raw["bare"], raw["rest"] = tree_breakdown(bare["pid"]), tree_breakdown(ours["pid"])
+                raw[key] = tree_breakdown(run["pid"])
             finally:
-                rest_bench.end_group(ours["pid"])
-            if args.pages:
-                raw["pages"] = rest_bench.after_every_page(args.program, env("pages"), args.settle,
-                                                           measure=tree_breakdown)["measured"]
-        finally:
-            rest_bench.end_group(bare["pid"])
+                rest_bench.end_group(run["pid"])
+        if args.pages:
+            raw["pages"] = rest_bench.after_every_page(args.program, env("pages"), args.settle,
+                                                       measure=tree_breakdown)["measured"]
     print("load average after the runs:", " ".join(Path("/proc/loadavg").read_text().split()[:3]))
     report("at rest", raw["rest"], raw["bare"], args.top)
     if "pages" in raw:
