@@ -61,6 +61,9 @@ export default defineConfig({
     __LV_COMMUNITY_MIRROR__: buildSetting("LV_COMMUNITY_MIRROR"),
     __LV_MEDIA_CDN__: buildSetting("LV_MEDIA_CDN"),
   },
+  // Plain ASCII output (other characters as escapes): the engine keeps a script's source with one
+  // byte a character when every character fits, and with two as soon as one does not.
+  esbuild: { charset: "ascii" },
   // The static-data parse worker is a module worker from our own origin.
   worker: { format: "es" },
   build: {

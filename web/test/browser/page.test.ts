@@ -1,4 +1,4 @@
-import { readFileSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
@@ -28,6 +28,17 @@ describe("built page in Chromium", () => {
     expect(scripts).toEqual([INLINE_SCRIPT]);
     const head = html.slice(0, html.indexOf("<title>"));
     expect(head.indexOf('<meta name="viewport"')).toBeLessThan(head.indexOf("<script>"));
+  });
+
+  it("ships every script and style sheet in plain ASCII", () => {
+    // The engine keeps a source with one character outside ASCII at two bytes a character.
+    const assets = join(inject("distFolder"), "assets");
+    const shipped = readdirSync(assets).filter((name) => /\.(js|css)$/.test(name));
+    expect(shipped.length).toBeGreaterThan(0);
+    const outside = shipped.filter((name) =>
+      /[^\t\n\r\x20-\x7e]/.test(readFileSync(join(assets, name), "utf8")),
+    );
+    expect(outside).toEqual([]);
   });
 
   it.each([
