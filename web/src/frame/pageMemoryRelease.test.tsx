@@ -42,10 +42,15 @@ describe("memory release after a page change", () => {
     expect(shown?.container.querySelector("nav")?.dataset.page).toBe(page);
   }
 
-  it("asks once, when the workspace has been quiet after a page change, and not for the first page", async () => {
+  it("asks once when the workspace has been quiet after start-up, and once after each page change", async () => {
     shown = await render(<Workspace />);
-    vi.advanceTimersByTime(RELEASE_AFTER_QUIET_MS * 3);
+    vi.advanceTimersByTime(RELEASE_AFTER_QUIET_MS - 1);
     expect(release).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(1);
+    expect(release).toHaveBeenCalledTimes(1);
+    vi.advanceTimersByTime(RELEASE_AFTER_QUIET_MS * 3);
+    expect(release).toHaveBeenCalledTimes(1);
+    release.mockReset();
 
     await change("champions");
     vi.advanceTimersByTime(RELEASE_AFTER_QUIET_MS - 1);
@@ -76,13 +81,15 @@ describe("memory release after a page change", () => {
     const removed = vi.spyOn(window, "removeEventListener");
     shown = await render(<Workspace />);
     await change("history");
+    // One wait for the first page, ended by the change, and one for the page shown now.
     const listening = added.mock.calls.filter(([type]) => type === "pointermove");
-    expect(listening).toHaveLength(1);
+    expect(listening).toHaveLength(2);
     shown.unmount();
     shown = null;
-    expect(removed.mock.calls.some(([type, listener]) => type === "pointermove" && listener === listening[0]?.[1])).toBe(
-      true,
-    );
+    for (const [, listener] of listening)
+      expect(removed.mock.calls.some(([type, gone]) => type === "pointermove" && gone === listener)).toBe(
+        true,
+      );
     vi.advanceTimersByTime(RELEASE_AFTER_QUIET_MS * 2);
     expect(release).not.toHaveBeenCalled();
     added.mockRestore();

@@ -1,11 +1,12 @@
 // What a page the player left built (its elements, its answers, the code it ran) is garbage the
 // engine only collects once script allocates enough again, which a window left idle never does, so
-// after a tour of the pages the web process kept it all. Once the workspace has had no input for a
-// few seconds after a page change, the page asks the shell's web process for its memory release: a
+// after a tour of the pages the web process kept it all, as it kept what starting left. Once the
+// workspace has had no input for a few seconds after start-up or a page change, the page asks the
+// shell's web process for its memory release: a
 // full collection, the compiled code of functions not running, the caches and the free malloc
 // pages. Input restarts the wait, so the release (about a tenth of a second) never lands while
 // the player is using the window; a page change asks once.
-import { useEffect, useRef } from "react";
+import { useEffect } from "react";
 import type { PageId } from "../components/navGroups";
 
 export const RELEASE_AFTER_QUIET_MS = 4_000;
@@ -44,12 +45,12 @@ export function releaseWhenQuiet(
   return stop;
 }
 
-/** Asks for the release once the workspace is quiet after each change of the shown page. */
+/**
+ * Asks for the release once the workspace is quiet after start-up (what starting built and left is
+ * garbage too) and after each change of the shown page.
+ */
 export function usePageMemoryRelease(page: PageId): void {
-  const shown = useRef(page);
   useEffect(() => {
-    if (shown.current === page) return undefined;
-    shown.current = page;
     const release = shellRelease();
     return release === null ? undefined : releaseWhenQuiet(release, window);
   }, [page]);
