@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 #include "platform/process_image.h"
 #include "platform/wine_paths.h"
@@ -29,6 +30,24 @@ std::vector<long> process_ids() {
   }
   std::sort(ids.begin(), ids.end());
   return ids;
+}
+
+std::optional<ProcessTableStamp> process_table_stamp() {
+  // /proc/loadavg ends with the newest process number; /proc's link count is the number of
+  // processes plus its own entries. Together they move when a process starts, whichever namespace
+  // the listing shows.
+  const auto load = read_file("/proc/loadavg");
+  struct stat root {};
+  if (!load || ::stat("/proc", &root) != 0) return std::nullopt;
+  const std::size_t last = load->find_last_of(' ');
+  if (last == std::string::npos) return std::nullopt;
+  const char* begin = load->data() + last + 1;
+  const char* end = load->data() + load->size();
+  while (end > begin && (end[-1] == '\n' || end[-1] == ' ')) --end;
+  long newest = 0;
+  const auto [stop, parsed] = std::from_chars(begin, end, newest);
+  if (parsed != std::errc() || stop != end) return std::nullopt;
+  return ProcessTableStamp{newest, static_cast<unsigned long>(root.st_nlink)};
 }
 
 std::optional<std::vector<std::string>> process_arguments(long process_id) {
