@@ -11,8 +11,9 @@ namespace lv::platform {
 std::vector<long> process_ids();
 
 // What moves whenever a process starts: the newest process number given out in this process's PID
-// namespace (threads take numbers too) and the number of processes on the machine. Equal stamps
-// read some time apart mean no process started between them. Nothing when it cannot be read.
+// namespace (threads take numbers too), and the number of processes on the machine when /proc shows
+// another namespace. Equal stamps read some time apart mean no process started between them.
+// Nothing when it cannot be read.
 struct ProcessTableStamp {
   long newest_id = 0;
   unsigned long process_count = 0;
