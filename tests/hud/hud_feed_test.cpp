@@ -2,14 +2,8 @@
 // stand-in readers; then with the real readers against the fake client and live endpoint.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cmath>
 #include <filesystem>
-#include <string>
-#include <thread>
 
 #include "fakes/game/stand_in_game.h"
 #include "fakes/lcu/client_environment.h"
@@ -22,7 +16,7 @@
 #include "lcu/testing.h"
 #include "live/game_process.h"
 #include "live/testing.h"
-#include "platform/process_image.h"
+#include "platform/sought_child.h"
 #include "runtime/runtime.h"
 #include "snapshot_builder.h"
 #include "support/fake_monotonic_clock.h"
@@ -355,30 +349,6 @@ TEST_F(HudFeedEndToEnd, SwitchedOnTheFeedReadsBothEveryTick) {
 namespace lv::hud {
 namespace {
 
-// A process that /proc shows as Wine shows the game; ends with the object.
-class GameNamedProcess {
- public:
-  GameNamedProcess() {
-    std::string argv0 = fakes::GAME_AS_WINE_SHOWS_IT;
-    std::string duration = "600";
-    char* arguments[] = {argv0.data(), duration.data(), nullptr};
-    if (::posix_spawn(&id_, "/bin/sleep", nullptr, nullptr, arguments, nullptr) != 0) id_ = 0;
-  }
-  ~GameNamedProcess() {
-    if (id_ == 0) return;
-    ::kill(id_, SIGKILL);
-    ::waitpid(id_, nullptr, 0);
-  }
-  // Whether /proc shows the game's name yet: only once the child has run its program.
-  bool shows_its_name() const {
-    const auto arguments = platform::process_arguments(id_);
-    return arguments && !arguments->empty() && arguments->front() == fakes::GAME_AS_WINE_SHOWS_IT;
-  }
-
- private:
-  pid_t id_ = 0;
-};
-
 // With the real game check and no game, the feed ticks when the check's miss runs out (3 s) rather
 // than every second, asks the game nothing, and the tick after a game starts finds it.
 TEST_F(HudFeedEndToEnd, AtRestTheFeedTicksWhenTheGameCheckLooksAgain) {
@@ -398,10 +368,8 @@ TEST_F(HudFeedEndToEnd, AtRestTheFeedTicksWhenTheGameCheckLooksAgain) {
   EXPECT_EQ(run(feed.tick()), 3000ms);
   EXPECT_EQ(game->requests(), 0u);
 
-  GameNamedProcess started;
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!started.shows_its_name() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
-  ASSERT_TRUE(started.shows_its_name());
+  const auto started = platform::testing::SoughtChild::start(fakes::GAME_AS_WINE_SHOWS_IT);
+  ASSERT_NE(started, nullptr);
   probe_clock.advance(3000ms);
   snapshot_clock.advance(3100ms);
   EXPECT_EQ(run(feed.tick()), 100ms) << "the game's endpoint answers a match";

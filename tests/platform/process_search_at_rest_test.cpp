@@ -2,18 +2,14 @@
 // they saw may still change, and a listing again as soon as either happens. Owners' clocks are
 // injected; the stamp of the process table is held still where a case needs it so.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <string>
-#include <thread>
 
 #include "platform/process_image.h"
 #include "platform/shared_process_search.h"
+#include "platform/sought_child.h"
 #include "platform/testing.h"
 
 namespace lv::platform {
@@ -24,34 +20,9 @@ using std::chrono::seconds;
 
 constexpr const char* SOUGHT_NAME = "lv-search-at-rest-sought";
 
-bool is_sought(long process_id) {
-  const auto arguments = process_arguments(process_id);
-  return arguments && !arguments->empty() && arguments->front() == SOUGHT_NAME;
-}
+bool is_sought(long process_id) { return testing::process_named(process_id, SOUGHT_NAME); }
 
-// A child whose argv[0] is the sought name, seen in /proc before start() returns.
-class SoughtChild {
- public:
-  static std::unique_ptr<SoughtChild> start() {
-    std::string argv0 = SOUGHT_NAME;
-    std::string duration = "600";
-    char* arguments[] = {argv0.data(), duration.data(), nullptr};
-    pid_t child = 0;
-    if (::posix_spawn(&child, "/bin/sleep", nullptr, nullptr, arguments, nullptr) != 0) return nullptr;
-    auto made = std::unique_ptr<SoughtChild>(new SoughtChild(child));
-    const auto limit = Clock::now() + seconds(30);
-    while (!is_sought(child) && Clock::now() < limit) std::this_thread::yield();
-    return is_sought(child) ? std::move(made) : nullptr;
-  }
-  ~SoughtChild() {
-    ::kill(id_, SIGKILL);
-    ::waitpid(id_, nullptr, 0);
-  }
-
- private:
-  explicit SoughtChild(pid_t id) : id_(id) {}
-  pid_t id_;
-};
+std::unique_ptr<testing::SoughtChild> start_sought_child() { return testing::SoughtChild::start(SOUGHT_NAME); }
 
 // Every search of this file reads this clock; each case moves it forward from where it stands.
 Clock::time_point fake_now = Clock::now();
@@ -98,7 +69,7 @@ TEST_F(ProcessSearchAtRest, AProcessStartingMovesTheStampAndIsFound) {
   settle();
   EXPECT_FALSE(search_processes(client.id, fake_now));
 
-  auto child = SoughtChild::start();
+  auto child = start_sought_child();
   ASSERT_NE(child, nullptr);
   held_stamp.newest_id += 1;
   const auto listed = testing::process_listings();
@@ -149,7 +120,7 @@ TEST(ProcessTableStamp, MovesWhenAProcessStarts) {
   const auto before = process_table_stamp();
   ASSERT_TRUE(before.has_value());
   {
-    auto child = SoughtChild::start();
+    auto child = start_sought_child();
     ASSERT_NE(child, nullptr);
   }
   const auto after = process_table_stamp();
