@@ -1,11 +1,12 @@
 // /proc stands in for the process queries: cmdline holds the arguments separated by NUL bytes,
 // exe links to the executed file.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/process_image.h"
 #include "platform/wine_paths.h"
