@@ -1,5 +1,6 @@
 #include "live/game_process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "live/live_fetch.h"
 #include "platform/process_image.h"
 #include "platform/shared_process_search.h"
+#include "util/replaceable_clock.h"
 
 namespace lv::live {
 namespace {
@@ -17,6 +19,11 @@ namespace {
 constexpr auto MISS_REUSE = std::chrono::seconds(3);
 
 using Clock = platform::YoungProcessScan::Clock;
+
+ReplaceableClock& probe_clock() {
+  static ReplaceableClock instance;
+  return instance;
+}
 
 struct GameProcessProbe {
   std::mutex mutex;
@@ -38,13 +45,13 @@ void note_answer(bool found) {
   GameProcessProbe& probe = game_process_probe();
   std::unique_lock lock(probe.mutex, std::try_to_lock);
   if (!lock.owns_lock() || probe.check) return;
-  probe.last_miss = found ? std::nullopt : std::optional(Clock::now());
+  probe.last_miss = found ? std::nullopt : std::optional(probe_clock().now());
 }
 
 GameProcessProbe& game_process_probe() {
   static GameProcessProbe* instance = [] {
     auto* made = new GameProcessProbe();
-    made->search = platform::add_process_search({names_the_game, [] { return Clock::now(); }, note_answer});
+    made->search = platform::add_process_search({names_the_game, [] { return probe_clock().now(); }, note_answer});
     return made;
   }();
   return *instance;
@@ -53,7 +60,7 @@ GameProcessProbe& game_process_probe() {
 }  // namespace
 
 bool game_process_running() {
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = probe_clock().now();
   GameProcessProbe& probe = game_process_probe();
   std::unique_lock lock(probe.mutex);
   if (probe.check) {
@@ -65,6 +72,13 @@ bool game_process_running() {
   const bool running = platform::search_processes(probe.search, now);
   probe.last_miss = running ? std::nullopt : std::optional(now);
   return running;
+}
+
+std::chrono::steady_clock::duration game_process_miss_reused_for() {
+  GameProcessProbe& probe = game_process_probe();
+  std::lock_guard lock(probe.mutex);
+  if (probe.check || !probe.last_miss) return Clock::duration::zero();
+  return std::max(Clock::duration::zero(), *probe.last_miss + MISS_REUSE - probe_clock().now());
 }
 
 asio::awaitable<LiveGameSnapshot> fetch_while_game_runs() {
@@ -79,6 +93,8 @@ void set_game_process_check(std::function<bool()> check) {
   game_process_probe().last_miss.reset();
   platform::forget_settled_processes(game_process_probe().search);
 }
+
+void set_game_process_clock(std::function<Clock::time_point()> clock) { probe_clock().replace(std::move(clock)); }
 }  // namespace testing
 
 }  // namespace lv::live

@@ -3,6 +3,7 @@
 // endpoint and the panels that follow it are asked only while it does, so an idle desktop sends
 // no request to a port nobody listens on.
 #include <asio/awaitable.hpp>
+#include <chrono>
 #include <functional>
 
 #include "live/snapshot.h"
@@ -14,6 +15,10 @@ namespace lv::live {
 // cannot start.
 bool game_process_running();
 
+// How long the last miss of that scan is still reused, so that no answer can change before then;
+// zero when the last scan found the game, none was made yet or the scan is replaced.
+std::chrono::steady_clock::duration game_process_miss_reused_for();
+
 // `fetch_live_game_data` while the game's process runs; otherwise the not-in-game snapshot, known
 // without a request.
 asio::awaitable<LiveGameSnapshot> fetch_while_game_runs();
@@ -21,6 +26,9 @@ asio::awaitable<LiveGameSnapshot> fetch_while_game_runs();
 namespace testing {
 // Replaces the scan; an empty function restores it. Either way the reused miss is forgotten.
 void set_game_process_check(std::function<bool()> check);
+// The clock the scan's reuse of a miss and its settling of names read; an empty function restores
+// the steady clock.
+void set_game_process_clock(std::function<std::chrono::steady_clock::time_point()> clock);
 }  // namespace testing
 
 }  // namespace lv::live

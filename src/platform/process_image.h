@@ -10,6 +10,17 @@ namespace lv::platform {
 // is read: an error ends the listing with what was read.
 std::vector<long> process_ids();
 
+// What moves whenever a process starts: the newest process number given out in this process's PID
+// namespace (threads take numbers too), and the number of processes on the machine when /proc shows
+// another namespace. Equal stamps read some time apart mean no process started between them.
+// Nothing when it cannot be read.
+struct ProcessTableStamp {
+  long newest_id = 0;
+  unsigned long process_count = 0;
+  bool operator==(const ProcessTableStamp&) const = default;
+};
+std::optional<ProcessTableStamp> process_table_stamp();
+
 // The process's arguments, argv[0] first; nothing when the process is gone or its entry cannot
 // be read.
 std::optional<std::vector<std::string>> process_arguments(long process_id);

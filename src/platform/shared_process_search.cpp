@@ -1,10 +1,13 @@
 #include "platform/shared_process_search.h"
 
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/process_image.h"
+#include "platform/testing.h"
 
 namespace lv::platform {
 namespace {
@@ -17,11 +20,43 @@ struct Registered {
 struct Searches {
   std::mutex mutex;
   std::vector<Registered> all;
+  // The process table as it stood just before the last listing.
+  std::optional<ProcessTableStamp> listed_at;
+  std::function<std::optional<ProcessTableStamp>()> stamp_override;
+  std::uint64_t listings = 0;
 };
 
 Searches& searches() {
   static Searches instance;
   return instance;
+}
+
+using Answers = std::vector<std::pair<std::function<void(bool)>, bool>>;
+
+// A listing answers as the last one did when no process started since it and no search's answer
+// then could change on the same processes: at rest a search reads one small file, not all of /proc.
+bool listing_would_repeat(const Searches& state, ProcessSearchId id, YoungProcessScan::Clock::time_point now,
+                          const std::optional<ProcessTableStamp>& stamp) {
+  if (!stamp || !state.listed_at || *stamp != *state.listed_at) return false;
+  for (ProcessSearchId each = 0; each < static_cast<ProcessSearchId>(state.all.size()); ++each) {
+    const Registered& registered = state.all[static_cast<std::size_t>(each)];
+    if (registered.scan.may_change(each == id ? now : registered.search.now())) return false;
+  }
+  return true;
+}
+
+// Answers search `id` and collects every other search's answer; with `listing` empty, all miss.
+bool answer_all(Searches& state, ProcessSearchId id, YoungProcessScan::Clock::time_point now,
+                const std::optional<std::vector<long>>& listing, Answers& others) {
+  bool found = false;
+  for (ProcessSearchId each = 0; each < static_cast<ProcessSearchId>(state.all.size()); ++each) {
+    Registered& registered = state.all[static_cast<std::size_t>(each)];
+    bool answer = false;
+    if (listing) answer = registered.scan.find(*listing, registered.search.wanted, each == id ? now : registered.search.now());
+    if (each == id) found = answer;
+    else others.emplace_back(registered.search.noted, answer);
+  }
+  return found;
 }
 
 }  // namespace
@@ -35,18 +70,19 @@ ProcessSearchId add_process_search(ProcessSearch search) {
 
 bool search_processes(ProcessSearchId id, YoungProcessScan::Clock::time_point now) {
   Searches& state = searches();
-  std::vector<std::pair<std::function<void(bool)>, bool>> others;
+  Answers others;
   bool found = false;
   {
     std::lock_guard lock(state.mutex);
-    const std::vector<long> listing = process_ids();
-    for (ProcessSearchId each = 0; each < static_cast<ProcessSearchId>(state.all.size()); ++each) {
-      Registered& registered = state.all[static_cast<std::size_t>(each)];
-      const auto at = each == id ? now : registered.search.now();
-      const bool answer = registered.scan.find(listing, registered.search.wanted, at);
-      if (each == id) found = answer;
-      else others.emplace_back(registered.search.noted, answer);
+    // Read before the listing, so that a process starting during it moves the next stamp.
+    const std::optional<ProcessTableStamp> stamp = state.stamp_override ? state.stamp_override() : process_table_stamp();
+    std::optional<std::vector<long>> listing;
+    if (!listing_would_repeat(state, id, now, stamp)) {
+      listing = process_ids();
+      state.listed_at = stamp;
+      ++state.listings;
     }
+    found = answer_all(state, id, now, listing, others);
   }
   for (const auto& [noted, answer] : others) noted(answer);
   return found;
@@ -57,5 +93,21 @@ void forget_settled_processes(ProcessSearchId id) {
   std::lock_guard lock(state.mutex);
   state.all.at(static_cast<std::size_t>(id)).scan.forget();
 }
+
+namespace testing {
+
+void set_process_table_stamp(std::function<std::optional<ProcessTableStamp>()> stamp) {
+  Searches& state = searches();
+  std::lock_guard lock(state.mutex);
+  state.stamp_override = std::move(stamp);
+}
+
+std::uint64_t process_listings() {
+  Searches& state = searches();
+  std::lock_guard lock(state.mutex);
+  return state.listings;
+}
+
+}  // namespace testing
 
 }  // namespace lv::platform

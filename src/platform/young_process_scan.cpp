@@ -9,6 +9,7 @@ bool YoungProcessScan::find(const std::vector<long>& listing, const std::functio
   std::unordered_map<long, Clock::time_point> seen;
   seen.reserve(others_.size() + 16);
   bool found = false;
+  newest_.reset();
   for (const long id : listing) {
     const auto known = others_.find(id);
     const Clock::time_point first_seen = known == others_.end() ? now : known->second;
@@ -18,8 +19,11 @@ bool YoungProcessScan::find(const std::vector<long>& listing, const std::functio
       continue;
     }
     seen.emplace(id, first_seen);
+    if (!newest_ || first_seen > *newest_) newest_ = first_seen;
   }
   others_ = std::move(seen);
+  looked_ = true;
+  found_ = found;
   return found;
 }
 

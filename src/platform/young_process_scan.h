@@ -4,6 +4,7 @@
 // one listing of /proc. Not thread-safe: its owner keeps it under its own lock.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,11 +22,27 @@ class YoungProcessScan {
   // settled, so it is read on every search.
   bool find(const std::vector<long>& listing, const std::function<bool(long process_id)>& wanted, Clock::time_point now);
 
-  void forget() { others_.clear(); }
+  // True when a find at `now` on the processes of the last one may answer otherwise: none was made
+  // since the scan began or forgot, it found one (which is read again every time), or some process
+  // it saw has not settled yet.
+  bool may_change(Clock::time_point now) const {
+    return !looked_ || found_ || (newest_ && now - *newest_ <= NAME_SETTLES);
+  }
+
+  void forget() {
+    others_.clear();
+    newest_.reset();
+    looked_ = false;
+    found_ = false;
+  }
 
  private:
   // Processes that were not wanted, with the time each was first seen.
   std::unordered_map<long, Clock::time_point> others_;
+  // The latest of those times, and whether the last find found one.
+  std::optional<Clock::time_point> newest_;
+  bool looked_ = false;
+  bool found_ = false;
 };
 
 }  // namespace lv::platform

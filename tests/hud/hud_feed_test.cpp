@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "fakes/game/stand_in_game.h"
 #include "fakes/lcu/client_environment.h"
 #include "fakes/lcu/fake_league_client.h"
 #include "fakes/live/fake_live_endpoint.h"
@@ -15,6 +16,7 @@
 #include "lcu/testing.h"
 #include "live/game_process.h"
 #include "live/testing.h"
+#include "platform/sought_child.h"
 #include "runtime/runtime.h"
 #include "snapshot_builder.h"
 #include "support/fake_monotonic_clock.h"
@@ -41,6 +43,7 @@ struct Readers {
   bool loop_accepts = true;
   bool timed = false;
   live::LiveGameSnapshot snapshot;
+  std::chrono::steady_clock::duration no_game_holds_for{};
   int settings_calls = 0;
   int snapshot_calls = 0;
   int present_mode_calls = 0;
@@ -60,6 +63,7 @@ struct Readers {
       ++snapshot_calls;
       co_return snapshot;
     };
+    in.no_game_holds_for = [this] { return no_game_holds_for; };
     in.present_mode = [this]() -> asio::awaitable<std::optional<std::string>> {
       ++present_mode_calls;
       co_return std::string("Windowed");
@@ -212,6 +216,26 @@ TEST_F(HudFeedTick, AClosedMainLoopIsLoggedOnceAndTheFeedGoesOn) {
                 "masaüstü kabuğunun ana iş parçacığında HUD çağrısı başarısız · the shell is shutting down"});
 }
 
+// Out of a match no tick can show the game before the game check may look again, so the feed
+// waits for that (rounded up to its next millisecond), never less than its idle pause; in a match
+// it keeps the match's pace whatever the check says.
+TEST_F(HudFeedTick, OutOfAMatchTheFeedWaitsUntilTheGameCheckLooksAgain) {
+  HudFeed feed(readers.inputs());
+  readers.no_game_holds_for = 2500ms;
+  EXPECT_EQ(run(feed.tick()), 2500ms);
+  readers.no_game_holds_for = 2500ms + 400us;
+  EXPECT_EQ(run(feed.tick()), 2501ms);
+  readers.no_game_holds_for = 300ms;
+  EXPECT_EQ(run(feed.tick()), 1000ms);
+  readers.no_game_holds_for = {};
+  EXPECT_EQ(run(feed.tick()), 1000ms);
+
+  readers.snapshot = testing::match(600.0);
+  readers.no_game_holds_for = 2500ms;
+  EXPECT_EQ(run(feed.tick()), 100ms);
+  EXPECT_EQ(readers.snapshot_calls, 5);
+}
+
 // The real readers: the League client through its lockfile, the game on its fixed port.
 class HudFeedEndToEnd : public ::testing::Test {
  protected:
@@ -235,6 +259,7 @@ class HudFeedEndToEnd : public ::testing::Test {
   }
   void TearDown() override {
     live::testing::set_game_process_check({});
+    live::testing::set_game_process_clock({});
     env.unset("LUMENVAULT_NATIVE_HUD");
     lcu::testing::set_client_process_query({});
     lcu::testing::set_client_process_check({});
@@ -316,6 +341,39 @@ TEST_F(HudFeedEndToEnd, SwitchedOnTheFeedReadsBothEveryTick) {
   run_ticks(2);
   EXPECT_GT(client->request_count(), 0u);
   EXPECT_EQ(game->requests(), 2u);
+}
+
+}  // namespace
+}  // namespace lv::hud
+
+namespace lv::hud {
+namespace {
+
+// With the real game check and no game, the feed ticks when the check's miss runs out (3 s) rather
+// than every second, asks the game nothing, and the tick after a game starts finds it.
+TEST_F(HudFeedEndToEnd, AtRestTheFeedTicksWhenTheGameCheckLooksAgain) {
+  test_support::FakeMonotonicClock<&live::testing::set_game_process_clock> probe_clock;
+  probe_clock.install();
+  live::testing::set_game_process_check({});
+  HudFeedInputs inputs = real_hud_feed_inputs();
+  inputs.post = [](platform::MainThreadWork) { return Status{}; };
+  HudFeed feed(std::move(inputs));
+
+  EXPECT_EQ(run(feed.tick()), 3000ms);
+  probe_clock.advance(1000ms);
+  snapshot_clock.advance(1100ms);
+  EXPECT_EQ(run(feed.tick()), 2000ms);
+  probe_clock.advance(2000ms);
+  snapshot_clock.advance(2100ms);
+  EXPECT_EQ(run(feed.tick()), 3000ms);
+  EXPECT_EQ(game->requests(), 0u);
+
+  const auto started = platform::testing::SoughtChild::start(fakes::GAME_AS_WINE_SHOWS_IT);
+  ASSERT_NE(started, nullptr);
+  probe_clock.advance(3000ms);
+  snapshot_clock.advance(3100ms);
+  EXPECT_EQ(run(feed.tick()), 100ms) << "the game's endpoint answers a match";
+  EXPECT_GT(game->requests(), 0u);
 }
 
 }  // namespace

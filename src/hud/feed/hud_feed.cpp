@@ -1,5 +1,6 @@
 #include "hud/feed/hud_feed.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "hud/feed/present_mode.h"
@@ -22,6 +23,7 @@ HudFeedInputs real_hud_feed_inputs() {
   inputs.settings = [] { return lcu::fetch_hud_settings(); };
   // Without the game's process nobody listens on its port: the feed keeps its pace and asks nothing.
   inputs.snapshot = [] { return live::fetch_while_game_runs(); };
+  inputs.no_game_holds_for = live::game_process_miss_reused_for;
   inputs.present_mode = [] { return detect_present_mode_async(); };
   inputs.build = update_native_hud;
   inputs.post = platform::post_to_main;
@@ -50,7 +52,11 @@ asio::awaitable<std::chrono::milliseconds> HudFeed::tick() {
   }
   settings_ = co_await inputs_.settings();
   const live::LiveGameSnapshot snapshot = co_await inputs_.snapshot();
-  const std::chrono::milliseconds pause = snapshot.overlay.in_game ? HUD_FEED_MATCH_PAUSE : HUD_FEED_IDLE_PAUSE;
+  // Rounded up, so that the next tick comes after the game check's miss has run out, not just before.
+  const std::chrono::milliseconds pause =
+      snapshot.overlay.in_game
+          ? HUD_FEED_MATCH_PAUSE
+          : std::max(HUD_FEED_IDLE_PAUSE, std::chrono::ceil<std::chrono::milliseconds>(inputs_.no_game_holds_for()));
   std::optional<std::string> present_mode;
   if (is_valid_tick(snapshot)) present_mode = co_await inputs_.present_mode();
 

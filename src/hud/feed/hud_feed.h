@@ -27,6 +27,11 @@ struct HudFeedInputs {
   std::function<bool()> enabled;
   std::function<asio::awaitable<lcu::GameHudSettings>()> settings;
   std::function<asio::awaitable<live::LiveGameSnapshot>()> snapshot;
+  // How long the snapshot's answer that no game runs cannot change: out of a match the feed waits
+  // at least that long, as no tick before then could show the game.
+  std::function<std::chrono::steady_clock::duration()> no_game_holds_for = [] {
+    return std::chrono::steady_clock::duration::zero();
+  };
   std::function<asio::awaitable<std::optional<std::string>>()> present_mode;
   std::function<void(HudFrame&, const live::LiveGameSnapshot&, const lcu::GameHudSettings&, HudModelState&,
                      const std::optional<std::string>&)>

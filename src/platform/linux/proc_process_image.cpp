@@ -1,5 +1,8 @@
 // /proc stands in for the process queries: cmdline holds the arguments separated by NUL bytes,
 // exe links to the executed file.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -29,6 +32,33 @@ std::vector<long> process_ids() {
   }
   std::sort(ids.begin(), ids.end());
   return ids;
+}
+
+std::optional<ProcessTableStamp> process_table_stamp() {
+  // /proc/loadavg ends with the newest process number of this process's own PID namespace. When
+  // /proc shows another namespace, its link count (the number of processes on the machine plus its
+  // own entries) moves for processes that number misses.
+  static const bool listing_is_own_namespace = [] {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self", error);
+    return !error && self.string() == std::to_string(::getpid());
+  }();
+  const auto load = read_file("/proc/loadavg");
+  if (!load) return std::nullopt;
+  const std::size_t last = load->find_last_of(' ');
+  if (last == std::string::npos) return std::nullopt;
+  const char* begin = load->data() + last + 1;
+  const char* end = load->data() + load->size();
+  while (end > begin && end[-1] == '\n') --end;
+  ProcessTableStamp stamp;
+  const auto [stop, parsed] = std::from_chars(begin, end, stamp.newest_id);
+  if (parsed != std::errc() || stop != end) return std::nullopt;
+  if (!listing_is_own_namespace) {
+    struct stat root {};
+    if (::stat("/proc", &root) != 0) return std::nullopt;
+    stamp.process_count = static_cast<unsigned long>(root.st_nlink);
+  }
+  return stamp;
 }
 
 std::optional<std::vector<std::string>> process_arguments(long process_id) {
