@@ -4,7 +4,6 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "config/application_context.h"
 #include "config/asset_server.h"
 #include "config/embedded_assets.h"
+#include "support/resident_page.h"
 
 namespace lv::config {
 AssetTable fixture_assets();
@@ -126,21 +126,18 @@ TEST(EmbeddedTable, ServingLeavesNoPageOfTheTableInTheProcess) {
   ASSERT_TRUE(first.ok());
 
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(pagemap, 0);
+  // A page in use reads as resident: the map can be read, so a page that does not is gone.
+  ASSERT_TRUE(test_support::resident(&page));
   std::size_t inner_pages = 0;
   for (const auto& entry : context->assets.entries) {
     const auto begin = reinterpret_cast<std::uintptr_t>(entry.compressed.view().data());
     const auto end = begin + entry.compressed.view().size();
     for (std::uintptr_t at = (begin + page - 1) / page * page; at + page <= end; at += page) {
-      std::uint64_t flags = 0;
-      ASSERT_EQ(::pread(pagemap, &flags, sizeof flags, static_cast<off_t>(at / page * sizeof flags)),
-                static_cast<ssize_t>(sizeof flags));
-      EXPECT_EQ(flags >> 63, 0u) << entry.path << " keeps a page at offset " << at - begin;
+      EXPECT_FALSE(test_support::resident(reinterpret_cast<const void*>(at)))
+          << entry.path << " keeps a page at offset " << at - begin;
       ++inner_pages;
     }
   }
-  ::close(pagemap);
   if (context->assets.entries.size() > 10) {
     EXPECT_GT(inner_pages, 0u);
   }

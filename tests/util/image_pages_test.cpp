@@ -2,15 +2,15 @@
 // and memory that is not read-only image is never touched.
 #include "util/image_pages.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <numeric>
 #include <string>
 #include <vector>
+
+#include "support/resident_page.h"
 
 namespace lv::image_pages {
 namespace {
@@ -30,17 +30,7 @@ const ReadOnlyBlock kReadOnly = make_block();
 // Writable data: dropping its pages would lose what was written.
 ReadOnlyBlock g_writable{};
 
-// Whether the page holding `address` is mapped in this process, from /proc/self/pagemap.
-bool resident(const void* address) {
-  const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  std::uint64_t entry = 0;
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto offset = static_cast<off_t>(reinterpret_cast<std::uintptr_t>(address) / page * sizeof entry);
-  const bool read = ::pread(fd, &entry, sizeof entry, offset) == static_cast<ssize_t>(sizeof entry);
-  ::close(fd);
-  return read && (entry >> 63) != 0;
-}
+using test_support::resident;
 
 unsigned sum(const char* bytes, std::size_t size) {
   unsigned total = 0;
