@@ -6,22 +6,13 @@
 #include <memory>
 #include <thread>
 
+#include "fresh_shell_test.h"
 #include "shell_test_support.h"
 
 namespace lv::shell::testing {
 namespace {
 
-class MemoryRelease : public ::testing::Test {
- protected:
-  void SetUp() override {
-    use_fresh_profile(temp.path());
-    shell = build_test_shell();
-  }
-  void TearDown() override { shell.reset(); }
-
-  TempFolder temp;
-  std::unique_ptr<Shell> shell;
-};
+class MemoryRelease : public FreshShellTest {};
 
 TEST_F(MemoryRelease, TheAppPageMayAskAndKeepsItsStateAndScript) {
   auto window = open_app_window(*shell, "main", "index.html");

@@ -13,6 +13,7 @@
 #include "shell/gtk/testing.h"
 #include "shell/main_thread.h"
 #include "shell/replayed_events.h"
+#include "fresh_shell_test.h"
 #include "shell_test_support.h"
 #include "x11_probe.h"
 
@@ -37,17 +38,7 @@ Json page_error(Window& window, const std::string& invoke_call) {
   return outcome ? *outcome : Json("run_js: " + outcome.error());
 }
 
-class ShellPages : public ::testing::Test {
- protected:
-  void SetUp() override {
-    use_fresh_profile(temp.path());
-    shell = build_test_shell();
-  }
-  void TearDown() override { shell.reset(); }
-
-  TempFolder temp;
-  std::unique_ptr<Shell> shell;
-};
+class ShellPages : public FreshShellTest {};
 
 TEST_F(ShellPages, TwoWindowsShareStorageEventsAndAWebLock) {
   auto main = open_app_window(*shell, "main", "index.html");
