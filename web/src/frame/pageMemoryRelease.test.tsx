@@ -42,8 +42,8 @@ describe("memory release after a page change", () => {
     expect(shown?.container.querySelector("nav")?.dataset.page).toBe(page);
   }
 
-  it("asks once when the workspace has been quiet after start-up, and once after each page change", async () => {
-    shown = await render(<Workspace />);
+  /** Not a moment before the quiet wait ends, exactly once when it does, and never again after. */
+  function expectOneReleaseAfterTheQuietWait() {
     vi.advanceTimersByTime(RELEASE_AFTER_QUIET_MS - 1);
     expect(release).not.toHaveBeenCalled();
     vi.advanceTimersByTime(1);
@@ -51,14 +51,13 @@ describe("memory release after a page change", () => {
     vi.advanceTimersByTime(RELEASE_AFTER_QUIET_MS * 3);
     expect(release).toHaveBeenCalledTimes(1);
     release.mockReset();
+  }
 
+  it("asks once when the workspace has been quiet after start-up, and once after each page change", async () => {
+    shown = await render(<Workspace />);
+    expectOneReleaseAfterTheQuietWait();
     await change("champions");
-    vi.advanceTimersByTime(RELEASE_AFTER_QUIET_MS - 1);
-    expect(release).not.toHaveBeenCalled();
-    vi.advanceTimersByTime(1);
-    expect(release).toHaveBeenCalledTimes(1);
-    vi.advanceTimersByTime(RELEASE_AFTER_QUIET_MS * 3);
-    expect(release).toHaveBeenCalledTimes(1);
+    expectOneReleaseAfterTheQuietWait();
   });
 
   it("waits again after input and after each further page change, asking once for a quick tour", async () => {
