@@ -77,7 +77,7 @@ class ChampSelectRun : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(testing_support::WEBDRIVER_PROGRAM)) << "scripts/setup installs webkit2gtk-driver";
-    ASSERT_FALSE(display_.name().empty()) << "Xvfb could not start";
+    ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start: " << display_.failures();
     client_ = fakes::FakeLeagueClient::start();
     ASSERT_NE(client_, nullptr);
     client_->write_lockfile(home_.path() / "wine");

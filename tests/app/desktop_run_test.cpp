@@ -37,7 +37,7 @@ constexpr auto EXIT_LIMIT = 90s;
 class DesktopRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (display_.name().empty() || !x11_.usable()) GTEST_SKIP() << "Xvfb could not start";
+    if (display_.name().empty() || !x11_.usable()) GTEST_SKIP() << "Xvfb could not start: " << display_.failures();
   }
   // Everything the program may touch lies in this test's own folders.
   std::vector<std::string> environment(std::map<std::string, std::optional<std::string>> changes = {}) const {

@@ -81,7 +81,7 @@ class DraftRoomRun : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(testing_support::WEBDRIVER_PROGRAM)) << "scripts/setup installs webkit2gtk-driver";
-    ASSERT_FALSE(display_.name().empty()) << "Xvfb could not start";
+    ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start: " << display_.failures();
     control("ban");
     client_ = std::make_unique<Child>(LV_FAKE_CLIENT_RUNNER,
                                       std::vector<std::string>{"--wine-prefix", (home_.path() / "wine").string(),

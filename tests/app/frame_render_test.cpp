@@ -66,7 +66,7 @@ class FrameRender : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists("/usr/bin/import")) GTEST_SKIP() << "needs imagemagick's import";
-    if (display_.name().empty() || !x11_.usable()) GTEST_SKIP() << "Xvfb could not start";
+    if (display_.name().empty() || !x11_.usable()) GTEST_SKIP() << "Xvfb could not start: " << display_.failures();
   }
   std::vector<std::string> environment(std::optional<std::string> cdn = std::nullopt) const {
     return isolated_app_environment(home_.path(), display_.name(), {{"LUMENVAULT_STATIC_DATA_CDN", std::move(cdn)}});

@@ -41,7 +41,7 @@ const std::pair<const std::string, std::optional<std::string>> NO_ICON_MIRROR{"L
 class NativeHudRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (display_.name().empty() || !windows_.usable()) GTEST_SKIP() << "Xvfb could not start";
+    if (display_.name().empty() || !windows_.usable()) GTEST_SKIP() << "Xvfb could not start: " << display_.failures();
   }
   std::vector<std::string> environment(std::map<std::string, std::optional<std::string>> changes) const {
     changes.emplace("LUMENVAULT_NATIVE_HUD", std::nullopt);

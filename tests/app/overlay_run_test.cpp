@@ -122,7 +122,7 @@ class OverlayRun : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(testing_support::WEBDRIVER_PROGRAM)) << "scripts/setup installs webkit2gtk-driver";
-    ASSERT_FALSE(display_.name().empty()) << "Xvfb could not start";
+    ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start: " << display_.failures();
     ASSERT_TRUE(windows_.usable());
     game_port_ = fakes::FakeLiveEndpoint::start(GAME_PORT);
     ASSERT_NE(game_port_, nullptr) << "the game's port is taken";

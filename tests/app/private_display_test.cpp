@@ -54,7 +54,7 @@ std::optional<int> setup_answer(const std::string& display, std::chrono::millise
 
 TEST(PrivateDisplay, ANewClientIsServedAfterTheLastOneLeftWhileItsSocketFileWasGone) {
   PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb could not start";
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start: " << display.failures();
   Display* first = XOpenDisplay(display.name().c_str());
   ASSERT_NE(first, nullptr);
   // As a server of the same number in another network namespace removes it when it ends.
@@ -62,6 +62,17 @@ TEST(PrivateDisplay, ANewClientIsServedAfterTheLastOneLeftWhileItsSocketFileWasG
   XCloseDisplay(first);
 
   EXPECT_EQ(setup_answer(display.name(), 60s), 1);
+}
+
+// A server that cannot start ends the wait at once, after the last of its tries, with its reasons.
+TEST(PrivateDisplay, AServerThatCannotStartIsTriedAgainAndSaysWhy) {
+  PrivateDisplay display("nonsense");
+  EXPECT_TRUE(display.name().empty());
+  const std::string& said = display.failures();
+  std::size_t tries = 0;
+  for (auto at = said.find("Fatal server error"); at != std::string::npos; at = said.find("Fatal server error", at + 1)) ++tries;
+  EXPECT_EQ(tries, 3u) << said;
+  EXPECT_NE(said.find("Invalid screen configuration nonsense"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Window gone_window(const std::string& display_name) {
 
 TEST(ProbeXErrors, AWindowGoneBeforeTheProbesRequestIsNoWindowAndTheProbeGoesOn) {
   PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb could not start";
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start: " << display.failures();
   X11Probe probe(display.name().c_str());
   TitledWindows titled(display.name());
   ASSERT_TRUE(probe.usable());

@@ -51,7 +51,7 @@ fs::path make_private(const fs::path& folder) {
 class ReleaseSmokeRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (display_.name().empty() || !x11_.usable()) GTEST_SKIP() << "Xvfb could not start";
+    if (display_.name().empty() || !x11_.usable()) GTEST_SKIP() << "Xvfb could not start: " << display_.failures();
     client_ = fakes::FakeLeagueClient::start();
     ASSERT_TRUE(client_) << "the fake League client did not start";
     client_->write_lockfile(home() / "wine");

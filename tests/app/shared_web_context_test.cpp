@@ -29,7 +29,7 @@ TEST(SharedWebContext, TwoWindowsShareTheUploadLockAndStorageEvents) {
   ScratchFolder home;
   PrivateDisplay display;
   X11Probe x11(display.name().c_str());
-  if (display.name().empty() || !x11.usable()) GTEST_SKIP() << "Xvfb could not start";
+  if (display.name().empty() || !x11.usable()) GTEST_SKIP() << "Xvfb could not start: " << display.failures();
   Child run(LUMENVAULT_WINDOW_PROBE_PATH, {}, isolated_app_environment(home.path(), display.name()));
 
   const fs::path log_file = home.path() / "local" / "Lumenvault" / "hud-probe.log";

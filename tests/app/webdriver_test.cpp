@@ -37,7 +37,7 @@ class WebDriver : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(DRIVER)) << DRIVER << " is missing: scripts/setup installs webkit2gtk-driver";
-    ASSERT_FALSE(display_.name().empty()) << "Xvfb could not start";
+    ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start: " << display_.failures();
   }
 
   // Session commands on the session this test opened.

@@ -93,7 +93,7 @@ class WindowViewsRun : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(testing_support::WEBDRIVER_PROGRAM)) << "scripts/setup installs webkit2gtk-driver";
-    ASSERT_FALSE(display_.name().empty()) << "Xvfb could not start";
+    ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start: " << display_.failures();
     ASSERT_TRUE(windows_.usable());
     // The game is loading: the client says the game is in progress, the game's port is still closed.
     client_ = fakes::FakeLeagueClient::start();

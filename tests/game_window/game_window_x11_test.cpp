@@ -21,7 +21,7 @@ using fakes::StandInGameOptions;
 class GameWindowOnX : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start";
+    ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start: " << display_.failures();
     setenv("DISPLAY", display_.name().c_str(), 1);
     std::string pattern = (fs::temp_directory_path() / "lv-game-window-XXXXXX").string();
     root_ = mkdtemp(pattern.data());

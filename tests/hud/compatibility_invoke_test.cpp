@@ -37,7 +37,7 @@ TEST_F(CompatibilityInvoke, AnswerShapes) {
   EXPECT_EQ(invoke(std::nullopt).out, R"({"presentMode":null,"exclusiveFullscreen":false,"modeDetectionFailed":false})" "\n");
 
   testing_support::PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty());
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start: " << display.failures();
   auto game = fakes::StandInGame::start(
       {.display = display.name(), .argv0 = "D:\\Games\\League of Legends\\Game\\League of Legends.exe"});
   ASSERT_TRUE(game);

@@ -32,7 +32,7 @@ class PanelImages : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     display_ = std::make_unique<lv::testing_support::PrivateDisplay>(
         "1280x800x24", shared_memory() ? std::vector<std::string>{} : std::vector<std::string>{"-extension", "MIT-SHM"});
-    ASSERT_FALSE(display_->name().empty()) << "Xvfb did not start";
+    ASSERT_FALSE(display_->name().empty()) << "Xvfb did not start: " << display_->failures();
     setenv("DISPLAY", display_->name().c_str(), 1);
     probe_ = std::make_unique<X11Probe>();
     ASSERT_TRUE(probe_->ok());

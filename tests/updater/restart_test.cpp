@@ -27,7 +27,7 @@ using testing_support::PrivateDisplay;
 
 TEST(UpdateRestart, ThePageInstallsTheUpdateAndTheRestartRunsTheNewVersion) {
   PrivateDisplay display;
-  if (display.name().empty()) GTEST_SKIP() << "Xvfb could not start";
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb could not start: " << display.failures();
   char pattern[] = "/tmp/lv-update-restart-XXXXXX";
   const fs::path folder = ::mkdtemp(pattern);
   const std::string make_certificate = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "

@@ -36,7 +36,7 @@ class ManagedDisplay : public ::testing::Environment {
  public:
   void SetUp() override {
     private_display = new testing_support::PrivateDisplay("1920x1080x24");
-    ASSERT_FALSE(private_display->name().empty()) << "Xvfb did not start";
+    ASSERT_FALSE(private_display->name().empty()) << "Xvfb did not start: " << private_display->failures();
     ::setenv("DISPLAY", private_display->name().c_str(), 1);
     window_manager = new testing_support::Child(
         "/usr/bin/openbox", {"--sm-disable"}, testing_support::environment_with({{"DISPLAY", private_display->name()}}));

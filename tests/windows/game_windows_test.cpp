@@ -43,7 +43,7 @@ class DisplayEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     private_display = new testing_support::PrivateDisplay("1920x1080x24");
-    ASSERT_FALSE(private_display->name().empty()) << "Xvfb did not start";
+    ASSERT_FALSE(private_display->name().empty()) << "Xvfb did not start: " << private_display->failures();
     ::setenv("DISPLAY", private_display->name().c_str(), 1);
     ASSERT_TRUE(app::register_all_commands());
   }

@@ -65,7 +65,7 @@ std::optional<std::string> phase_answer(Child& tool, std::size_t& answered, std:
 class ShellInvoke : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(display.name().empty());
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start: " << display.failures();
     std::string pattern = (fs::temp_directory_path() / "lv-shell-invoke-XXXXXX").string();
     root = ::mkdtemp(pattern.data());
     fs::create_directories(root / "wine");

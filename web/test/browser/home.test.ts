@@ -1,11 +1,12 @@
 // The home dashboard through the whole frame in Chromium: a seeded archive and LP ledger behind
 // the fake native bridge, the fake statistics service for the alert, Clash and meta card.
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, beforeEach, describe, expect, inject, it } from "vitest";
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, inject, it } from "vitest";
 import type { MatchRecord } from "../../src/archive/recordTypes";
 import { installFakeBridge } from "../fakeBridge";
 import { matchDetail, matchTimeline, OWN_PUUID } from "../history/matchFixtures";
 import { startFakeStatsService, type FakeStatsService } from "../stats/fakeStatsService";
+import { INSTALL_ID_KEY } from "../../src/stats/installId";
 import { archiveRecord } from "../uploads/archiveRecords";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
 import { installPageArchive } from "./pageArchive";
@@ -50,10 +51,17 @@ const STATUS = {
 describe("home dashboard in Chromium", () => {
   let fake: FakeStatsService;
   let session: ChromiumSession;
+  const pages: Page[] = [];
   const base = inject("pageBase");
 
   beforeAll(async () => {
     [fake, session] = await Promise.all([startFakeStatsService(), openChromium()]);
+  });
+  // A page left open goes on syncing and asking the shared service; a cleared store gives the next
+  // page an install id of its own.
+  afterEach(async () => {
+    await pages[0]?.evaluate(() => localStorage.clear());
+    await Promise.all(pages.splice(0).map((page) => page.close()));
   });
   afterAll(async () => {
     await session?.close();
@@ -73,6 +81,7 @@ describe("home dashboard in Chromium", () => {
 
   async function openHome(): Promise<{ page: Page; errors: string[] }> {
     const page = await session.context.newPage();
+    pages.push(page);
     const errors: string[] = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.addInitScript(() => localStorage.setItem("lumenvault-last-seen-version", "0.1.160"));
@@ -140,7 +149,13 @@ describe("home dashboard in Chromium", () => {
     await page.waitForSelector("[data-testid=home-clash]", POLL);
     await page.click(".lv-rail-item[data-page=history]");
     await page.waitForSelector("[data-testid=coach-card]:not([data-status=loading])", POLL);
-    const asked = (prefix: string) => fake.calls().filter((call) => call.url.startsWith(prefix)).length;
+    // Requests of an earlier case's page can still arrive: only this page's count.
+    const installId = await page.evaluate((key) => localStorage.getItem(key), INSTALL_ID_KEY);
+    const asked = (prefix: string) =>
+      fake
+        .calls()
+        .filter((call) => call.url.startsWith(prefix) && call.headers["x-lv-install-id"] === installId)
+        .length;
     expect(asked("/riot/status?")).toBe(1);
     expect(asked(`/riot/clash/${PUUID}?`)).toBe(1);
     expect(asked(`/riot/league/${PUUID}?`)).toBe(1);
