@@ -3,7 +3,7 @@
 import type { ReactNode } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
-import { numberLocale } from "../tierLists/ladderFormatters";
+import { numberLocaleOf } from "../i18n/numberLocale";
 import type { ownedProgress } from "../skins/collectionRows";
 
 interface CollectionProgressProps {
@@ -17,7 +17,7 @@ export function CollectionProgress({ progress, storedAt, refreshButton }: Collec
   const dateText =
     storedAt === null
       ? null
-      : new Intl.DateTimeFormat(numberLocale(locale), { dateStyle: "medium", timeStyle: "short" }).format(
+      : new Intl.DateTimeFormat(numberLocaleOf(locale), { dateStyle: "medium", timeStyle: "short" }).format(
           storedAt,
         );
   return (

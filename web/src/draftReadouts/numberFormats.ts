@@ -1,15 +1,4 @@
-// Number formats of the draft room: the UI language's in the pick deck, and one decimal for rates.
-const NUMBER_LOCALES: Readonly<Record<string, string>> = {
-  pt: "pt-BR",
-  ko: "ko-KR",
-  ru: "ru-RU",
-  tr: "tr-TR",
-  de: "de-DE",
-  es: "es-ES",
-  fr: "fr-FR",
-};
-
-export const numberLocaleOf = (language: string): string => NUMBER_LOCALES[language] ?? "en-US";
+// Number formats of the draft room: one decimal for rates.
 
 /** The same locale as `format`, always with one decimal: rates as "52.4" or "52,4". */
 export function oneDecimalFormat(format: Intl.NumberFormat): Intl.NumberFormat {

@@ -2,7 +2,7 @@
 import { useMemo } from "react";
 import { useI18n } from "../i18n/I18nContext";
 import { PickDeck } from "./PickDeck";
-import { numberLocaleOf } from "../draftReadouts/numberFormats";
+import { numberLocaleOf } from "../i18n/numberLocale";
 import type { DraftInputs } from "./useDraftInputs";
 import type { DraftSelection } from "./useDraftSelection";
 import type { DraftSuggestions } from "./useDraftSuggestions";

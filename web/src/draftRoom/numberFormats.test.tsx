@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { render, type Rendered } from "../../test/render";
-import { numberLocaleOf } from "../draftReadouts/numberFormats";
+import { numberLocaleOf } from "../i18n/numberLocale";
 import { SeatSynergyList } from "./PickDeck";
 import { CounterRailList } from "./PickMatchups";
 

@@ -3,7 +3,7 @@
 import type { ReactNode } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
 import { useI18n } from "../i18n/I18nContext";
-import { numberLocale } from "../tierLists/ladderFormatters";
+import { numberLocaleOf } from "../i18n/numberLocale";
 import { modeColumn, oneDecimal } from "../matchHistory/historyRows";
 import type { OpenedFacts, Participant } from "../matchHistory/matchDetail";
 
@@ -30,7 +30,7 @@ export function OpenedFigures({ record, facts, family, minutes, player }: Opened
   const damageTile =
     facts.damage === null
       ? unknown
-      : new Intl.NumberFormat(numberLocale(locale)).format(Math.round(facts.damage));
+      : new Intl.NumberFormat(numberLocaleOf(locale)).format(Math.round(facts.damage));
   const tiles: Array<[string, ReactNode]> = [
     [t("progress.kda"), `${record.kills}/${record.deaths}/${record.assists}`],
   ];

@@ -3,7 +3,7 @@ import type { LpSample } from "../archive/recordTypes";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { Badge, Chip, Stat } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
-import { numberLocale } from "../tierLists/ladderFormatters";
+import { numberLocaleOf } from "../i18n/numberLocale";
 import { lpChangeOver } from "../personal/lpMath";
 import {
   chartGeometry,
@@ -27,7 +27,7 @@ export function LpCard({ samples, now }: { samples: readonly LpSample[]; now: nu
     .sort((a, b) => a.ts - b.ts)
     .at(-1);
   const queueSamples = samples.filter((sample) => sample.queueType.toUpperCase() === queue);
-  const dateFormat = new Intl.DateTimeFormat(numberLocale(locale), { dateStyle: "medium" });
+  const dateFormat = new Intl.DateTimeFormat(numberLocaleOf(locale), { dateStyle: "medium" });
   const change = (label: string, value: number | null) => (
     <Stat
       size="sm"

@@ -4,7 +4,7 @@ import { fillTemplate } from "../i18n/fillTemplate";
 import { useState } from "react";
 import { Badge, Button } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
-import { numberLocale } from "../tierLists/ladderFormatters";
+import { numberLocaleOf } from "../i18n/numberLocale";
 import { markDefinition, MARK_SETS } from "../marks/catalogue";
 import { shownWinRate, type RankedRow } from "../playerProfile/rankedRows";
 import "./profile.css";
@@ -32,7 +32,7 @@ export function ProfileHero({
   const { t, locale } = useI18n();
   const showcased = showcasedMarks(store);
   const vaultedSets = MARK_SETS.filter((set) => store?.vaulted[set.id] !== undefined);
-  const dates = new Intl.DateTimeFormat(numberLocale(locale), { dateStyle: "medium" });
+  const dates = new Intl.DateTimeFormat(numberLocaleOf(locale), { dateStyle: "medium" });
   const winRate = solo ? shownWinRate(solo.wins, solo.losses) : null;
   return (
     <header className="lv-profile-hero">

@@ -4,7 +4,7 @@ import { openSkinsWindow } from "../api/windows";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { Badge, Chip, ChipRow, Stat, StatRow } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
-import { numberLocale } from "../tierLists/ladderFormatters";
+import { numberLocaleOf } from "../i18n/numberLocale";
 import { type MarkProgress } from "../marks/marksProgress";
 import { SkinGallery } from "../components/SkinGallery";
 import { type OwnedSkinsState } from "../playerProfile/profileLoops";
@@ -23,8 +23,8 @@ export function SkinsCard({
 }) {
   const { t, locale } = useI18n();
   const value = skinValue(skins.ids, skins.details);
-  const numbers = new Intl.NumberFormat(numberLocale(locale));
-  const dates = new Intl.DateTimeFormat(numberLocale(locale), { dateStyle: "medium", timeStyle: "short" });
+  const numbers = new Intl.NumberFormat(numberLocaleOf(locale));
+  const dates = new Intl.DateTimeFormat(numberLocaleOf(locale), { dateStyle: "medium", timeStyle: "short" });
   const badge = skins.live ? (
     <Badge tone="good">{t("profile.sourceLeagueClient")}</Badge>
   ) : skins.storedAt !== null ? (

@@ -2,7 +2,7 @@
 import { useEffect, useState } from "react";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { useI18n } from "../i18n/I18nContext";
-import { numberLocale } from "../tierLists/ladderFormatters";
+import { numberLocaleOf } from "../i18n/numberLocale";
 import { uploadReceiptSummary, type UploadReceiptSummary } from "../uploads/uploadReceipts";
 
 export const RECEIPT_REFRESH_MS = 60_000;
@@ -35,7 +35,7 @@ export function UploadReceiptLine({ read = uploadReceiptSummary }: { read?: () =
             sent: last.metaMatches + last.synergyMatches,
             remaining: last.remaining,
             // The app's language, not the machine's.
-            when: new Intl.DateTimeFormat(numberLocale(locale), {
+            when: new Intl.DateTimeFormat(numberLocaleOf(locale), {
               dateStyle: "medium",
               timeStyle: "short",
             }).format(last.at),

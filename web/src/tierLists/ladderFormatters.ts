@@ -1,21 +1,7 @@
 // Number formats of the ladder pages, in the number locale of the page language.
-
-const NUMBER_LOCALES: Readonly<Record<string, string>> = {
-  en: "en-US",
-  tr: "tr-TR",
-  ru: "ru-RU",
-  ko: "ko-KR",
-  pt: "pt-BR",
-  es: "es-ES",
-  fr: "fr-FR",
-  de: "de-DE",
-};
+import { numberLocaleOf } from "../i18n/numberLocale";
 
 const MINUS = "\u2212";
-
-export function numberLocale(language: string): string {
-  return NUMBER_LOCALES[language] ?? "en-US";
-}
 
 export interface LadderFormatters {
   /** A share 0..1 as a percentage with exactly one decimal. */
@@ -27,7 +13,7 @@ export interface LadderFormatters {
 }
 
 export function ladderFormatters(language: string): LadderFormatters {
-  const locale = numberLocale(language);
+  const locale = numberLocaleOf(language);
   const percent = new Intl.NumberFormat(locale, {
     style: "percent",
     minimumFractionDigits: 1,

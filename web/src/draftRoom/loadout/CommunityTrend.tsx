@@ -1,7 +1,8 @@
 // The loadout panel's community trend: first item, second item and keystone most taken.
 import { useMemo } from "react";
 import { useI18n } from "../../i18n/I18nContext";
-import { numberLocaleOf, oneDecimalFormat } from "../../draftReadouts/numberFormats";
+import { numberLocaleOf } from "../../i18n/numberLocale";
+import { oneDecimalFormat } from "../../draftReadouts/numberFormats";
 import { useTranslate } from "../useTranslate";
 import { communityTrendRows, type CommunityBuild } from "../../loadout/communityTrend";
 
