@@ -2,6 +2,7 @@
 // Puts every HUD store and switch back to its start value, so cases never see each other's state.
 #include <cstdlib>
 
+#include "hud/render/render_log.h"
 #include "hud/state/build_feed.h"
 #include "hud/state/coaching_feeds.h"
 #include "hud/state/hud_state.h"
@@ -25,6 +26,8 @@ inline void reset_hud_state() {
   if (auto route = HUD_ROUTE().lock()) (*route)->clear();
   if (auto relics = HUD_RELICS().lock()) (*relics)->clear();
   if (auto baseline = HUD_CS_BASELINE().lock()) (*baseline)->reset();
+  // A case's log starts without the previous case's last renderer status.
+  forget_last_render_code();
 }
 
 }  // namespace lv::hud::testing
