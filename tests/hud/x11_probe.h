@@ -7,27 +7,23 @@
 
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <thread>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/probe_x_errors.h"
+
 namespace lv::hud::testing {
 
 class X11Probe {
  public:
-  // Errors of the probe's own requests (a window that is gone) are answers, not failures; errors
-  // of other connections go to the handler installed before. Installed once per process: a later
-  // probe would find this same handler installed, take it for the previous one, and then pass
-  // every error of another connection to itself in an endless loop.
-  X11Probe() : display_(open_display()) {
-    probe_display() = display_;
-    static std::once_flag installed;
-    std::call_once(installed, [] { previous() = XSetErrorHandler(&X11Probe::on_error); });
-  }
+  // Errors of the probe's own requests (a window that is gone) are answers, not failures.
+  X11Probe() : display_(open_display()) { lv::testing_support::watch_probe_display(display_); }
   ~X11Probe() {
-    if (display_ != nullptr) XCloseDisplay(display_);
+    if (display_ == nullptr) return;
+    lv::testing_support::forget_probe_display(display_);
+    XCloseDisplay(display_);
   }
   X11Probe(const X11Probe&) = delete;
   X11Probe& operator=(const X11Probe&) = delete;
@@ -86,18 +82,6 @@ class X11Probe {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return nullptr;
-  }
-  static Display*& probe_display() {
-    static Display* display = nullptr;
-    return display;
-  }
-  static XErrorHandler& previous() {
-    static XErrorHandler handler = nullptr;
-    return handler;
-  }
-  static int on_error(Display* display, XErrorEvent* event) {
-    if (display == probe_display()) return 0;
-    return previous() != nullptr ? previous()(display, event) : 0;
   }
 
   Display* display_;
