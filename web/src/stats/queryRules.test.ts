@@ -5,6 +5,8 @@ import {
   comparePatches,
   evidenceCohortId,
   matchupQueryRevision,
+  CHAMPION_KEY_MEMO_LIMIT,
+  championKeyMemoSize,
   normalizeChampionKey,
   normalizePatch,
   parsePatch,
@@ -97,6 +99,23 @@ describe("roles and champion keys", () => {
     [42, null],
   ])("normalizeChampionKey(%j) is %j", (value, expected) => {
     expect(normalizeChampionKey(value)).toBe(expected);
+  });
+
+  it("answers a name asked again as the first time, from the memo", () => {
+    for (const name of ["Kai'Sa", "'&!", "a".repeat(65)]) {
+      const first = normalizeChampionKey(name);
+      expect(normalizeChampionKey(name)).toBe(first);
+      expect(normalizeChampionKey(` ${name} `)).toBe(first);
+    }
+  });
+
+  it("keeps the memo within its limit however many names pass through it", () => {
+    for (let index = 0; index < CHAMPION_KEY_MEMO_LIMIT * 3; index += 1) {
+      expect(normalizeChampionKey(`Champ ${index}`)).toBe(`champ${index}`);
+      expect(championKeyMemoSize()).toBeLessThanOrEqual(CHAMPION_KEY_MEMO_LIMIT);
+    }
+    // Names from before the memo started over still normalise the same way.
+    expect(normalizeChampionKey("Nunu & Willump")).toBe("nunuwillump");
   });
 
   it.each([

@@ -102,14 +102,29 @@ export function roleScaleKey(roleA: unknown, roleB: unknown): string | null {
   return a < b ? `${roleA as Role}|${roleB as Role}` : `${roleB as Role}|${roleA as Role}`;
 }
 
+// Every evidence round validates the same few hundred names again; each normalisation makes four
+// strings. Answers are kept per name, and the whole memo starts over once it holds this many.
+export const CHAMPION_KEY_MEMO_LIMIT = 2048;
+const championKeyMemo = new Map<string, string | null>();
+
+/** How many names the champion-key memo holds. */
+export function championKeyMemoSize(): number {
+  return championKeyMemo.size;
+}
+
 export function normalizeChampionKey(value: unknown): string | null {
   if (typeof value !== "string") return null;
+  const held = championKeyMemo.get(value);
+  if (held !== undefined) return held;
   const key = value
     .normalize("NFKD")
     .replace(COMBINING_MARKS, "")
     .toLowerCase()
     .replace(/[^a-z0-9]/g, "");
-  return key.length >= 1 && key.length <= MAX_CHAMPION_KEY ? key : null;
+  const answer = key.length >= 1 && key.length <= MAX_CHAMPION_KEY ? key : null;
+  if (championKeyMemo.size >= CHAMPION_KEY_MEMO_LIMIT) championKeyMemo.clear();
+  championKeyMemo.set(value, answer);
+  return answer;
 }
 
 export function rolePairKey(roleA: unknown, champA: unknown, roleB: unknown, champB: unknown): string | null {
