@@ -94,7 +94,20 @@ export function createGlobalStore<T extends EvidenceData>(config: GlobalStoreCon
     return state;
   };
 
+  // A query list lives as long as its draft, and every round (every 5 s while answers miss) asks
+  // for the keys of each query again: they are worked out once per query object. Queries are
+  // never changed once made.
+  const keysByQuery = new WeakMap<object, QueryKeys | null>();
+
   function keysOf(query: unknown): QueryKeys | null {
+    if (typeof query !== "object" || query === null) return workOutKeys(query);
+    if (keysByQuery.has(query)) return keysByQuery.get(query) ?? null;
+    const keys = workOutKeys(query);
+    keysByQuery.set(query, keys);
+    return keys;
+  }
+
+  function workOutKeys(query: unknown): QueryKeys | null {
     const schema = config.validateSchema(query);
     if (schema) {
       const cohortKey = `${config.schemaPrefix}|${schema.mode}|${schema.currentPatch}|${schema.minGames}`;
