@@ -183,17 +183,39 @@ export function chartPoints(values: readonly number[]): string {
     .join(" ");
 }
 
-/** A page-lifetime cache of answers for 60 seconds; an empty answer is kept as well. */
-export function createAnswerCache<T>(ttlMs = 60_000, now: () => number = Date.now) {
+export const ANSWER_CACHE_LIMIT = 32;
+
+/**
+ * A window-lifetime cache of answers for 60 seconds; an empty answer is kept as well. An answer past
+ * its time is dropped, not kept until the same key is asked again, and at most `limit` answers are
+ * held (the oldest goes first): browsing every champion once would otherwise keep all of them.
+ */
+export function createAnswerCache<T>(ttlMs = 60_000, now: () => number = Date.now, limit = ANSWER_CACHE_LIMIT) {
   const entries = new Map<string, { at: number; value: T }>();
+  const dropExpired = (at: number) => {
+    // Insertion order is age order: the expired answers lead.
+    for (const [key, entry] of entries) {
+      if (at - entry.at < ttlMs) break;
+      entries.delete(key);
+    }
+  };
   return {
     get(key: string): { value: T } | null {
+      const at = now();
+      dropExpired(at);
       const entry = entries.get(key);
-      if (!entry || now() - entry.at >= ttlMs) return null;
-      return { value: entry.value };
+      return entry ? { value: entry.value } : null;
     },
     set(key: string, value: T): void {
-      entries.set(key, { at: now(), value });
+      const at = now();
+      dropExpired(at);
+      entries.delete(key);
+      entries.set(key, { at, value });
+      while (entries.size > limit) entries.delete(entries.keys().next().value as string);
+    },
+    /** How many answers are held. */
+    size(): number {
+      return entries.size;
     },
   };
 }
