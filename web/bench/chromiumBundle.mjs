@@ -1,4 +1,4 @@
-// Shared by the Chromium benchmark scripts: bundles one entry as a script, loads it into a blank
+// Shared by the browser benchmark scripts: bundles one entry as a script, loads it into a blank
 // page of Debian's Chromium and answers what `measure` returns inside the page.
 /* global URL */
 import { mkdtempSync, rmSync } from "node:fs";
@@ -10,22 +10,28 @@ import { build } from "vite";
 
 const webRoot = resolve(fileURLToPath(new URL("..", import.meta.url)));
 
+/** The entry bundled as one minified script that sets `window[name]`. */
+export async function bundleScript(entry, name) {
+  const [output] = await build({
+    root: webRoot,
+    logLevel: "error",
+    configFile: false,
+    build: {
+      write: false,
+      minify: true,
+      lib: { entry: join(webRoot, entry), formats: ["iife"], name },
+      rollupOptions: { output: { inlineDynamicImports: true } },
+    },
+  });
+  const bundle = output.output.find((item) => item.type === "chunk")?.code;
+  if (!bundle) throw new Error("no bundle");
+  return bundle;
+}
+
 export async function measureInChromium(entry, name, measure) {
   const profile = mkdtempSync(join(tmpdir(), "lumenvault-bench-chromium-"));
   try {
-    const [output] = await build({
-      root: webRoot,
-      logLevel: "error",
-      configFile: false,
-      build: {
-        write: false,
-        minify: true,
-        lib: { entry: join(webRoot, entry), formats: ["iife"], name },
-        rollupOptions: { output: { inlineDynamicImports: true } },
-      },
-    });
-    const bundle = output.output.find((item) => item.type === "chunk")?.code;
-    if (!bundle) throw new Error("no bundle");
+    const bundle = await bundleScript(entry, name);
     const context = await chromium.launchPersistentContext(profile, {
       executablePath: "/usr/bin/chromium",
       headless: true,
