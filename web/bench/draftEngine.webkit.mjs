@@ -23,8 +23,9 @@ const { values: flags } = parseArgs({
   },
 });
 
-// Each set as the web process's environment would carry it, and the app's own module as it sets
-// the engine's options when the web process loads it.
+// Each set as the web process's environment would carry it (a module the web process loads could
+// set the optimising tiers' options the same way, but not useJIT: that crashes the process), and
+// the web process as the app runs it, with the app's own module loaded.
 const VARIANTS = [
   { name: "defaults", env: {} },
   { name: "FTL off", env: { JSC_useFTLJIT: "0" } },
