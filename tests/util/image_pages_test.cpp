@@ -1,11 +1,16 @@
-// Dropping pages of the program's read-only image: resident pages go, their bytes stay readable,
-// and memory that is not read-only image is never touched.
+// Dropping pages of the loaded read-only images: resident pages go, their bytes stay readable, code
+// still runs, and memory that is not read-only image (or was written since) is never touched.
 #include "util/image_pages.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -32,9 +37,43 @@ ReadOnlyBlock g_writable{};
 
 using test_support::resident;
 
+// A larger read-only block for the whole-image trim: the kernel maps a faulting page's neighbours
+// too (up to 64 KB around it), so only a whole 64 KB window inside the block is sure to stay out.
+constexpr std::size_t kWindow = 64 * 1024;
+struct alignas(4096) LargeBlock {
+  char bytes[2 * kWindow];
+};
+constexpr LargeBlock make_large_block() {
+  LargeBlock block{};
+  for (std::size_t i = 0; i < sizeof block.bytes; ++i) block.bytes[i] = static_cast<char>('A' + i % 19);
+  return block;
+}
+const LargeBlock kLarge = make_large_block();
+// Read-only data that this test writes after loading (as a debugger writes a breakpoint).
+const LargeBlock kPatched = make_large_block();
+
+// Relocated data: the loader writes these pointers at start, then makes their pages read-only.
+const char* const kNames[] = {"alpha", "beta", "gamma"};
+struct Shape {
+  virtual ~Shape() = default;
+  virtual int sides() const = 0;
+};
+struct Triangle : Shape {
+  int sides() const override { return 3; }
+};
+
+int add(int a, int b) { return a + b; }
+int (*volatile g_add)(int, int) = &add;
+
+const char* first_whole_window(const char* bytes) {
+  const auto at = reinterpret_cast<std::uintptr_t>(bytes);
+  return reinterpret_cast<const char*>((at + kWindow - 1) / kWindow * kWindow);
+}
+
 unsigned sum(const char* bytes, std::size_t size) {
   unsigned total = 0;
-  for (std::size_t i = 0; i < size; ++i) total += static_cast<unsigned char>(*(static_cast<const volatile char*>(bytes) + i));
+  for (std::size_t i = 0; i < size; ++i)
+    total += static_cast<unsigned char>(*(static_cast<const volatile char*>(bytes) + i));
   return total;
 }
 
@@ -87,6 +126,70 @@ TEST(ImagePages, WritableHeapAndDataKeepWhatWasWritten) {
   EXPECT_EQ(drop(ranges), kPages * 4096);
   EXPECT_EQ(sum(heap.data(), heap.size()), heap_sum);
   EXPECT_EQ(sum(g_writable.bytes, sizeof g_writable.bytes), data_sum);
+}
+
+TEST(ImagePages, LoadedImagesCoverCodeAndReadOnlyDataButNotRelocatedData) {
+  const auto images = loaded_images();
+  ASSERT_FALSE(images.empty());
+  const auto covers = [&](const void* address) {
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    for (const auto& image : images) {
+      if (image.begin <= at && at < image.end) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(covers(reinterpret_cast<const void*>(&add)));
+  EXPECT_TRUE(covers(kLarge.bytes));
+  EXPECT_TRUE(covers(reinterpret_cast<const void*>(&std::strlen)));  // a shared library's code
+  EXPECT_FALSE(covers(kNames));
+  EXPECT_FALSE(read_only_image(kNames, sizeof kNames));
+  EXPECT_FALSE(covers(g_writable.bytes));
+}
+
+TEST(ImagePages, TrimmingEveryLoadedImageKeepsWhatWasWrittenAndCodeStillRuns) {
+  std::vector<char> heap(kPages * 4096);
+  std::iota(heap.begin(), heap.end(), 'a');
+  for (std::size_t i = 0; i < sizeof g_writable.bytes; ++i) g_writable.bytes[i] = static_cast<char>(i % 97 + 1);
+  const unsigned heap_sum = sum(heap.data(), heap.size());
+  const unsigned data_sum = sum(g_writable.bytes, sizeof g_writable.bytes);
+  const unsigned large_sum = sum(kLarge.bytes, sizeof kLarge.bytes);
+  const char* window = first_whole_window(kLarge.bytes);
+  ASSERT_TRUE(resident(window));
+
+  // One page of read-only data written after loading: it is the process's own copy now.
+  char* patched = const_cast<char*>(first_whole_window(kPatched.bytes));
+  ASSERT_EQ(::mprotect(patched, 4096, PROT_READ | PROT_WRITE), 0);
+  std::memcpy(patched, "written after loading", 22);
+  ASSERT_EQ(::mprotect(patched, 4096, PROT_READ), 0);
+
+  const Trimmed trimmed = trim_loaded_images();
+  EXPECT_GE(trimmed.dropped, sizeof kLarge.bytes / 2);
+  EXPECT_LE(trimmed.dropped, trimmed.resident_before);
+  for (std::size_t at = 0; at < kWindow; at += 4096) EXPECT_FALSE(resident(window + at)) << at;
+
+  EXPECT_EQ(std::memcmp(patched, "written after loading", 22), 0);
+  EXPECT_EQ(sum(heap.data(), heap.size()), heap_sum);
+  EXPECT_EQ(sum(g_writable.bytes, sizeof g_writable.bytes), data_sum);
+  EXPECT_STREQ(kNames[2], "gamma");
+  const std::unique_ptr<Shape> shape = std::make_unique<Triangle>();
+  EXPECT_EQ(shape->sides(), 3);
+  EXPECT_EQ(g_add(40, 2), 42);
+  char printed[16];
+  std::snprintf(printed, sizeof printed, "%d", g_add(1, 2));
+  EXPECT_STREQ(printed, "3");
+  EXPECT_EQ(sum(kLarge.bytes, sizeof kLarge.bytes), large_sum);
+}
+
+TEST(ImagePages, TrimmingOnlyTheImagesAskedFor) {
+  const char* window = first_whole_window(kLarge.bytes);
+  (void)sum(kLarge.bytes, sizeof kLarge.bytes);
+  ASSERT_TRUE(resident(window));
+  const auto own = [](const ImageRange& image) { return image.object.empty(); };
+  const auto others = [](const ImageRange& image) { return !image.object.empty(); };
+  (void)trim_loaded_images(others);
+  EXPECT_TRUE(resident(window));
+  EXPECT_GT(trim_loaded_images(own).dropped, 0u);
+  EXPECT_FALSE(resident(window));
 }
 
 }  // namespace
