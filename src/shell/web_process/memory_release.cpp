@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "shell/web_process/idle_trim.h"
+
 namespace {
 
 // The app's own origin, handed over by the desktop process; no other page gets the function.
@@ -34,6 +36,7 @@ guint pending_release = 0;
 gboolean release_when_idle(gpointer) {
   pending_release = 0;
   release_memory();
+  lv::web_process::trim_idle_working_set();
   return G_SOURCE_REMOVE;
 }
 
