@@ -1,6 +1,7 @@
 #include "app/background_tasks.h"
 
 #include "app/client_presence_task.h"
+#include "app/heap_at_rest.h"
 
 #include "hud/feed/hud_feed.h"
 #include "hud/render/panel_windows.h"
@@ -13,6 +14,7 @@ std::vector<std::function<void(shell::Shell&)>> lifetime_tasks() {
       [](shell::Shell&) { hud::start_native_hud_feed(); },
       windows::start_window_watcher,
       start_client_presence_task,
+      [](shell::Shell&) { trim_library_pages_after_start_up(); },
   };
 }
 

@@ -1,13 +1,33 @@
 #include "app/heap_at_rest.h"
 
+#include <glib.h>
 #include <malloc.h>
 
+#include "util/image_pages.h"
+
 namespace lv::app {
+namespace {
+
+// Start-up is over well before this: the first paint, the home page's first answers and the web
+// process's own trim after its quiet start.
+constexpr guint kSettledAfterSeconds = 10;
+
+}  // namespace
 
 void return_free_heap() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+}
+
+void trim_library_pages_after_start_up() {
+  g_timeout_add_seconds_full(
+      G_PRIORITY_LOW, kSettledAfterSeconds,
+      [](gpointer) -> gboolean {
+        (void)image_pages::trim_loaded_images();
+        return G_SOURCE_REMOVE;
+      },
+      nullptr, nullptr);
 }
 
 }  // namespace lv::app
