@@ -112,20 +112,32 @@ TEST(ImagePages, OnlyWholePagesInsideARangeGo) {
   EXPECT_TRUE(resident(kReadOnly.bytes + 3 * 4096));
 }
 
-TEST(ImagePages, WritableHeapAndDataKeepWhatWasWritten) {
-  std::vector<char> heap(kPages * 4096);
-  std::iota(heap.begin(), heap.end(), 'A');
-  for (std::size_t i = 0; i < sizeof g_writable.bytes; ++i) g_writable.bytes[i] = static_cast<char>(i % 101 + 1);
-  const unsigned heap_sum = sum(heap.data(), heap.size());
-  const unsigned data_sum = sum(g_writable.bytes, sizeof g_writable.bytes);
+// Heap and writable data with known contents, which dropping their pages would lose.
+struct WrittenMemory {
+  std::vector<char> heap = std::vector<char>(kPages * 4096);
+  unsigned heap_sum = 0;
+  unsigned data_sum = 0;
 
+  explicit WrittenMemory(char seed) {
+    std::iota(heap.begin(), heap.end(), seed);
+    for (std::size_t i = 0; i < sizeof g_writable.bytes; ++i) g_writable.bytes[i] = static_cast<char>(i % 101 + seed);
+    heap_sum = sum(heap.data(), heap.size());
+    data_sum = sum(g_writable.bytes, sizeof g_writable.bytes);
+  }
+  void expect_intact() const {
+    EXPECT_EQ(sum(heap.data(), heap.size()), heap_sum);
+    EXPECT_EQ(sum(g_writable.bytes, sizeof g_writable.bytes), data_sum);
+  }
+};
+
+TEST(ImagePages, WritableHeapAndDataKeepWhatWasWritten) {
+  const WrittenMemory written('A');
   // Beside a read-only range, so the check goes range by range after the joined span fails.
-  const std::vector<std::string_view> ranges{{heap.data(), heap.size()},
+  const std::vector<std::string_view> ranges{{written.heap.data(), written.heap.size()},
                                              {g_writable.bytes, sizeof g_writable.bytes},
                                              {kReadOnly.bytes, sizeof kReadOnly.bytes}};
   EXPECT_EQ(drop(ranges), kPages * 4096);
-  EXPECT_EQ(sum(heap.data(), heap.size()), heap_sum);
-  EXPECT_EQ(sum(g_writable.bytes, sizeof g_writable.bytes), data_sum);
+  written.expect_intact();
 }
 
 TEST(ImagePages, LoadedImagesCoverCodeAndReadOnlyDataButNotRelocatedData) {
@@ -147,11 +159,7 @@ TEST(ImagePages, LoadedImagesCoverCodeAndReadOnlyDataButNotRelocatedData) {
 }
 
 TEST(ImagePages, TrimmingEveryLoadedImageKeepsWhatWasWrittenAndCodeStillRuns) {
-  std::vector<char> heap(kPages * 4096);
-  std::iota(heap.begin(), heap.end(), 'a');
-  for (std::size_t i = 0; i < sizeof g_writable.bytes; ++i) g_writable.bytes[i] = static_cast<char>(i % 97 + 1);
-  const unsigned heap_sum = sum(heap.data(), heap.size());
-  const unsigned data_sum = sum(g_writable.bytes, sizeof g_writable.bytes);
+  const WrittenMemory written('a');
   const unsigned large_sum = sum(kLarge.bytes, sizeof kLarge.bytes);
   const char* window = first_whole_window(kLarge.bytes);
   ASSERT_TRUE(resident(window));
@@ -168,8 +176,7 @@ TEST(ImagePages, TrimmingEveryLoadedImageKeepsWhatWasWrittenAndCodeStillRuns) {
   for (std::size_t at = 0; at < kWindow; at += 4096) EXPECT_FALSE(resident(window + at)) << at;
 
   EXPECT_EQ(std::memcmp(patched, "written after loading", 22), 0);
-  EXPECT_EQ(sum(heap.data(), heap.size()), heap_sum);
-  EXPECT_EQ(sum(g_writable.bytes, sizeof g_writable.bytes), data_sum);
+  written.expect_intact();
   EXPECT_STREQ(kNames[2], "gamma");
   const std::unique_ptr<Shape> shape = std::make_unique<Triangle>();
   EXPECT_EQ(shape->sides(), 3);
