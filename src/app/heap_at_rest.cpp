@@ -24,7 +24,15 @@ void trim_library_pages_after_start_up() {
   g_timeout_add_seconds_full(
       G_PRIORITY_LOW, kSettledAfterSeconds,
       [](gpointer) -> gboolean {
-        (void)image_pages::trim_loaded_images();
+        // Reading the page map and dropping the pages takes tens of milliseconds: not on the
+        // thread that draws the windows.
+        g_thread_unref(g_thread_new(
+            "lv-trim",
+            [](gpointer) -> gpointer {
+              (void)image_pages::trim_loaded_images();
+              return nullptr;
+            },
+            nullptr));
         return G_SOURCE_REMOVE;
       },
       nullptr, nullptr);
