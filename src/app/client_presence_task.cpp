@@ -21,8 +21,11 @@ void tell_pages(shell::Shell& shell, const Json& payload) {
 
 asio::awaitable<void> follow_client_presence(shell::Shell& shell) {
   lcu::ClientPresenceWatch watch([&shell](const Json& payload) { tell_pages(shell, payload); });
+  runtime::Beat& beat = lcu::process_check_beat();
+  beat.set_ringing(true);
   for (;;) {
     watch.pass();
+    beat.ring();
     co_await runtime::sleep_for(lcu::CLIENT_PRESENCE_PERIOD);
   }
 }
