@@ -22,6 +22,9 @@ class Beat {
 
   // Waits for the next ring.
   asio::awaitable<void> next();
+  // Waits for the next ring unless `ready` says there is nothing to wait for. Asked under the same
+  // lock a ring takes, so a ringer that makes it true before ringing is never missed.
+  asio::awaitable<void> next_unless(std::function<bool()> ready);
 
   // How many tasks wait for the next ring.
   std::size_t waiting() const;

@@ -71,6 +71,31 @@ TEST(Beat, ARingFromOutsideTheWaitersExecutorResumesItThroughIt) {
   EXPECT_EQ(heard, 1);
 }
 
+TEST(Beat, AWaiterWithNothingToWaitForGoesOnAtOnce) {
+  asio::io_context io;
+  Beat beat;
+  bool ready = true;
+  int passed = 0;
+  const auto wait_unless_ready = [&]() -> asio::awaitable<void> {
+    co_await beat.next_unless([&ready] { return ready; });
+    ++passed;
+  };
+  asio::co_spawn(io, wait_unless_ready(), asio::detached);
+  io.poll();
+  EXPECT_EQ(passed, 1);
+  EXPECT_EQ(beat.waiting(), 0u);
+
+  ready = false;
+  io.restart();  // it ran out of work when the first waiter ended
+  asio::co_spawn(io, wait_unless_ready(), asio::detached);
+  io.poll();
+  EXPECT_EQ(passed, 1);
+  EXPECT_EQ(beat.waiting(), 1u);
+  asio::post(io, [&] { beat.ring(); });
+  io.poll();
+  EXPECT_EQ(passed, 2);
+}
+
 TEST(Beat, RingingIsSaidByItsRinger) {
   Beat beat;
   EXPECT_FALSE(beat.ringing());
