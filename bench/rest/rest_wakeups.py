@@ -18,7 +18,7 @@ import rest_bench  # noqa: E402
 
 
 def thread_counts(root_pid: int) -> dict:
-    """(process name, pid, thread name, tid) -> (context switches, CPU ticks)."""
+    """(process name, pid, thread name, tid) -> (context switches, CPU nanoseconds)."""
     counts = {}
     for pid in rest_bench.process_tree(root_pid):
         try:
@@ -31,13 +31,13 @@ def thread_counts(root_pid: int) -> dict:
             try:
                 name = (base / "comm").read_text().strip()
                 status = (base / "status").read_text().splitlines()
-                stat = (base / "stat").read_text()
+                # Time on the CPU in nanoseconds, finer than the clock ticks of /proc/<pid>/stat.
+                run_ns = int((base / "schedstat").read_text().split()[0])
             except OSError:
                 continue
             switches = sum(int(line.split()[1]) for line in status
                            if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
-            fields = stat[stat.rindex(")") + 2:].split()
-            counts[(process, pid, name, int(tid))] = (switches, int(fields[11]) + int(fields[12]))
+            counts[(process, pid, name, int(tid))] = (switches, run_ns)
     return counts
 
 
@@ -51,27 +51,27 @@ def measure(tools: dict, command: list, env: dict, settle_s: float, window_s: fl
     finally:
         rest_bench.end_group(run["pid"])
     rows = []
-    for key, (switches, ticks) in after.items():
+    for key, (switches, run_ns) in after.items():
         was = before.get(key, (0, 0))
-        rows.append((key, switches - was[0], ticks - was[1], key not in before))
+        rows.append((key, switches - was[0], run_ns - was[1], key not in before))
     return rows
 
 
 def report(label: str, rows: list, window_s: float):
-    ticks_per_s = rest_bench.CLOCK_TICKS
+    ns_per_s = 1e9
     total_wakes = sum(row[1] for row in rows)
-    total_cpu = sum(row[2] for row in rows) / ticks_per_s
-    print(f"\n{label}: {total_wakes} wake-ups, {total_cpu:.2f} CPU-s over {window_s:.0f} s")
+    total_cpu = sum(row[2] for row in rows) / ns_per_s
+    print(f"\n{label}: {total_wakes} wake-ups, {total_cpu:.3f} CPU-s over {window_s:.0f} s")
     by_process = {}
-    for (process, pid, name, tid), wakes, ticks, new in sorted(rows, key=lambda r: (r[0][1], -r[1])):
-        by_process.setdefault((process, pid), []).append((name, tid, wakes, ticks, new))
+    for (process, pid, name, tid), wakes, run_ns, new in sorted(rows, key=lambda r: (r[0][1], -r[1])):
+        by_process.setdefault((process, pid), []).append((name, tid, wakes, run_ns, new))
     for (process, pid), threads in by_process.items():
         wakes = sum(t[2] for t in threads)
-        cpu = sum(t[3] for t in threads) / ticks_per_s
-        print(f"  {process} ({pid}): {wakes} wake-ups, {cpu:.2f} CPU-s, {len(threads)} threads")
-        for name, tid, thread_wakes, ticks, new in threads:
-            if thread_wakes or ticks:
-                print(f"    {name:<18} {thread_wakes:6d} wake-ups {ticks / ticks_per_s:6.2f} CPU-s"
+        cpu = sum(t[3] for t in threads) / ns_per_s
+        print(f"  {process} ({pid}): {wakes} wake-ups, {cpu:.3f} CPU-s, {len(threads)} threads")
+        for name, tid, thread_wakes, run_ns, new in threads:
+            if thread_wakes or run_ns:
+                print(f"    {name:<18} {thread_wakes:6d} wake-ups {run_ns / ns_per_s:7.3f} CPU-s"
                       f"{'  (started in the window)' if new else ''}")
 
 

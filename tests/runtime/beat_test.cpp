@@ -21,13 +21,21 @@ asio::awaitable<void> count_rings(Beat& beat, int& heard, std::thread::id& resum
   }
 }
 
-TEST(Beat, AWaiterResumesOnTheRingingThreadBeforeTheRingReturns) {
+// A beat and a private I/O context run on the test's thread; `listen` starts a task that counts rings.
+class BeatCase : public ::testing::Test {
+ protected:
+  void listen() {
+    asio::co_spawn(io, count_rings(beat, heard, resumed_on), asio::detached);
+    io.poll();
+  }
   asio::io_context io;
   Beat beat;
   int heard = 0;
   std::thread::id resumed_on;
-  asio::co_spawn(io, count_rings(beat, heard, resumed_on), asio::detached);
-  io.poll();
+};
+
+TEST_F(BeatCase, AWaiterResumesOnTheRingingThreadBeforeTheRingReturns) {
+  listen();
   ASSERT_EQ(beat.waiting(), 1u);
   EXPECT_EQ(heard, 0);
 
@@ -46,34 +54,22 @@ TEST(Beat, AWaiterResumesOnTheRingingThreadBeforeTheRingReturns) {
   EXPECT_EQ(heard, 2);
 }
 
-TEST(Beat, ARingWithNobodyWaitingIsNotKeptForALaterWaiter) {
-  asio::io_context io;
-  Beat beat;
-  int heard = 0;
-  std::thread::id resumed_on;
+TEST_F(BeatCase, ARingWithNobodyWaitingIsNotKeptForALaterWaiter) {
   beat.ring();
-  asio::co_spawn(io, count_rings(beat, heard, resumed_on), asio::detached);
-  io.poll();
+  listen();
   EXPECT_EQ(heard, 0);
   EXPECT_EQ(beat.waiting(), 1u);
 }
 
-TEST(Beat, ARingFromOutsideTheWaitersExecutorResumesItThroughIt) {
-  asio::io_context io;
-  Beat beat;
-  int heard = 0;
-  std::thread::id resumed_on;
-  asio::co_spawn(io, count_rings(beat, heard, resumed_on), asio::detached);
-  io.poll();
+TEST_F(BeatCase, ARingFromOutsideTheWaitersExecutorResumesItThroughIt) {
+  listen();
   beat.ring();
   EXPECT_EQ(heard, 0) << "not run on a thread that does not run its executor";
   io.poll();
   EXPECT_EQ(heard, 1);
 }
 
-TEST(Beat, AWaiterWithNothingToWaitForGoesOnAtOnce) {
-  asio::io_context io;
-  Beat beat;
+TEST_F(BeatCase, AWaiterWithNothingToWaitForGoesOnAtOnce) {
   bool ready = true;
   int passed = 0;
   const auto wait_unless_ready = [&]() -> asio::awaitable<void> {
