@@ -1,5 +1,6 @@
 #include "app/client_presence_task.h"
 
+#include <exception>
 #include <string>
 
 #include "lcu/client_presence.h"
@@ -21,8 +22,15 @@ void tell_pages(shell::Shell& shell, const Json& payload) {
 
 asio::awaitable<void> follow_client_presence(shell::Shell& shell) {
   lcu::ClientPresenceWatch watch([&shell](const Json& payload) { tell_pages(shell, payload); });
+  runtime::Beat& beat = lcu::process_check_beat();
+  beat.set_ringing(true);
   for (;;) {
-    watch.pass();
+    // A pass that fails in an unforeseen way must not end the task: the HUD feed waits on its beat.
+    try {
+      watch.pass();
+    } catch (const std::exception&) {
+    }
+    beat.ring();
     co_await runtime::sleep_for(lcu::CLIENT_PRESENCE_PERIOD);
   }
 }

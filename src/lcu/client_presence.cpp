@@ -4,6 +4,11 @@
 
 namespace lv::lcu {
 
+runtime::Beat& process_check_beat() {
+  static runtime::Beat* instance = new runtime::Beat();
+  return *instance;
+}
+
 Json client_presence_payload(bool running) { return Json{{"running", running}}; }
 
 void ClientPresenceWatch::pass() {

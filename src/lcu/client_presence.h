@@ -8,12 +8,18 @@
 #include <string_view>
 
 #include "commands/json.h"
+#include "runtime/beat.h"
 
 namespace lv::lcu {
 
 inline constexpr std::string_view CLIENT_PRESENCE_EVENT = "lumenvault://client-presence";
 // The client process check reuses its answer this long, so a pass more often would only reread it.
 inline constexpr std::chrono::seconds CLIENT_PRESENCE_PERIOD{3};
+
+// Rung right after every pass of the client presence task. A pass that searches the process table
+// answers the game check from the same listing, so a task that follows the game out of a match
+// waits on this beat instead of a timer of its own: at rest one wake-up serves both checks.
+runtime::Beat& process_check_beat();
 
 // The event's payload: {"running": bool}.
 Json client_presence_payload(bool running);

@@ -187,6 +187,13 @@ class Shell {
   // Whether a window with this label may be open; any thread, without waiting for the main thread.
   // False only when none is: a task that polls windows skips its trip to the main thread then.
   virtual bool window_may_be_open(std::string_view) const { return true; }
+  // Calls `created` with the label of every window created from now on, on the main thread, once
+  // window_may_be_open answers true for it. False when this shell never calls it: a task that waits
+  // for a window to open then keeps polling.
+  virtual bool on_window_created(std::function<void(std::string_view label)> created) {
+    (void)created;
+    return false;
+  }
 
   // Adds a plugin to the running shell (main thread).
   virtual Status add_plugin(Plugin plugin) = 0;

@@ -1,8 +1,10 @@
 #include "windows/window_watcher.h"
 
+#include <memory>
 #include <vector>
 
 #include "game_window/game_window.h"
+#include "runtime/beat.h"
 #include "runtime/runtime.h"
 #include "windows/click_through_style.h"
 #include "windows/live_probe.h"
@@ -70,6 +72,13 @@ asio::awaitable<WatchedWindows> find_watched_windows(shell::Shell& shell) {
   co_return found ? std::move(found).value() : WatchedWindows{};
 }
 
+bool is_watched(std::string_view label) {
+  for (const auto watched : OVERLAY_WINDOW_LABELS) {
+    if (label == watched) return true;
+  }
+  return label == LOADING_LABEL;
+}
+
 bool any_watched_window_may_be_open(const shell::Shell& shell) {
   for (const auto label : OVERLAY_WINDOW_LABELS) {
     if (shell.window_may_be_open(label)) return true;
@@ -95,7 +104,15 @@ asio::awaitable<void> window_watcher_pass(shell::Shell& shell) {
 }
 
 asio::awaitable<void> window_watcher(shell::Shell& shell, std::chrono::steady_clock::duration period) {
+  // Held by the shell's listener too, which may outlive this task.
+  auto opened = std::make_shared<runtime::Beat>();
+  const bool told_of_new_windows = shell.on_window_created([opened](std::string_view label) {
+    if (is_watched(label)) opened->ring();
+  });
   for (;;) {
+    // While none of its windows is open a pass would find nothing: rather than waking every period
+    // for that, the watcher waits for one to be created, and its first pass comes a period later.
+    if (told_of_new_windows) co_await opened->next_unless([&shell] { return any_watched_window_may_be_open(shell); });
     co_await runtime::sleep_for(period);
     // A pass that fails in an unforeseen way must not end the task.
     try {

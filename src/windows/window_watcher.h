@@ -13,7 +13,8 @@ inline constexpr std::chrono::seconds WATCHER_PERIOD{4};
 
 // One pass's work, without the sleep before it.
 asio::awaitable<void> window_watcher_pass(shell::Shell& shell);
-// Sleeps `period`, then runs a pass, for ever.
+// Sleeps `period`, then runs a pass, for ever; while none of its windows may be open and the shell
+// tells of new windows, it first waits for one to be created.
 asio::awaitable<void> window_watcher(shell::Shell& shell, std::chrono::steady_clock::duration period = WATCHER_PERIOD);
 // Starts window_watcher on the runtime.
 void start_window_watcher(shell::Shell& shell);

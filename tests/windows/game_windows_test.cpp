@@ -280,6 +280,18 @@ TEST_F(GameWindows, AWatcherPassWithoutWindowsLeavesTheMainThreadAsleep) {
   EXPECT_TRUE(pass_without_main_loop());
 }
 
+// The window watcher waits for this while none of its windows is open.
+TEST_F(GameWindows, TheShellTellsOfEveryWindowCreatedOnceItMayBeOpen) {
+  std::vector<std::pair<std::string, bool>> told;
+  ASSERT_TRUE(app_shell->on_window_created([this, &told](std::string_view label) {
+    told.emplace_back(std::string(label), app_shell->window_may_be_open(label));
+  }));
+  ::setenv("LUMENVAULT_HUD_TEST", "1", 1);
+  ASSERT_EQ(*invoke(*app_shell, "open_overlay", Json{{"label", "overlay-tab"}}), Json(nullptr));
+  const std::vector<std::pair<std::string, bool>> expected{{"overlay-tab", true}};
+  EXPECT_EQ(told, expected);
+}
+
 TEST_F(GameWindows, OverlaysAreHiddenWhenTheClockStopsUnlessPreviewIsOn) {
   ::setenv("LUMENVAULT_HUD_TEST", "1", 1);
   serve_clock(100);

@@ -11,6 +11,7 @@
 #include "hud/render/panel_windows.h"
 #include "hud/render/render_log.h"
 #include "hud/state/hud_state.h"
+#include "lcu/client_presence.h"
 #include "live/game_process.h"
 #include "live/live_fetch.h"
 #include "runtime/runtime.h"
@@ -30,6 +31,7 @@ HudFeedInputs real_hud_feed_inputs() {
   inputs.apply = apply_hud_frame;
   inputs.hide = hide_all_panels;
   inputs.frames_are_timed = hud_perf_enabled;
+  inputs.check_beat = &lcu::process_check_beat();
   return inputs;
 }
 
@@ -39,6 +41,7 @@ HudFeed::HudFeed(HudFeedInputs inputs) : inputs_(std::move(inputs)) {}
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 asio::awaitable<std::chrono::milliseconds> HudFeed::tick() {
+  waits_for_game_check_ = false;
   if (!inputs_.enabled()) {
     if (panels_shown_) {
       // A refused hide is not worth a line: the loop that would show the panels is gone too.
@@ -53,10 +56,12 @@ asio::awaitable<std::chrono::milliseconds> HudFeed::tick() {
   settings_ = co_await inputs_.settings();
   const live::LiveGameSnapshot snapshot = co_await inputs_.snapshot();
   // Rounded up, so that the next tick comes after the game check's miss has run out, not just before.
+  const std::chrono::milliseconds held =
+      snapshot.overlay.in_game ? std::chrono::milliseconds::zero()
+                               : std::chrono::ceil<std::chrono::milliseconds>(inputs_.no_game_holds_for());
   const std::chrono::milliseconds pause =
-      snapshot.overlay.in_game
-          ? HUD_FEED_MATCH_PAUSE
-          : std::max(HUD_FEED_IDLE_PAUSE, std::chrono::ceil<std::chrono::milliseconds>(inputs_.no_game_holds_for()));
+      snapshot.overlay.in_game ? HUD_FEED_MATCH_PAUSE : std::max(HUD_FEED_IDLE_PAUSE, held);
+  waits_for_game_check_ = held > std::chrono::milliseconds::zero();
   std::optional<std::string> present_mode;
   if (is_valid_tick(snapshot)) present_mode = co_await inputs_.present_mode();
 
@@ -77,16 +82,21 @@ asio::awaitable<std::chrono::milliseconds> HudFeed::tick() {
   }
   co_return pause;
 }
-#pragma GCC diagnostic pop
 
 asio::awaitable<void> native_hud_feed(HudFeedInputs inputs) {
+  runtime::Beat* const beat = inputs.check_beat;
+  const auto sleep = inputs.sleep;
   HudFeed feed(std::move(inputs));
-  co_await runtime::sleep_for(HUD_FEED_START_DELAY);
+  co_await sleep(HUD_FEED_START_DELAY);
   for (;;) {
     const std::chrono::milliseconds pause = co_await feed.tick();
-    co_await runtime::sleep_for(pause);
+    // The beat's next pass comes as the held answer runs out and renews it from its own listing:
+    // ticking right after it costs no wake-up of its own and no search of its own.
+    if (feed.waits_for_game_check() && beat != nullptr && beat->ringing()) co_await beat->next();
+    else co_await sleep(pause);
   }
 }
+#pragma GCC diagnostic pop
 
 void start_native_hud_feed() {
   // Frames carry the static-data version so that the panels can ask for their icons.

@@ -15,6 +15,8 @@
 #include "lcu/hud_settings.h"
 #include "live/snapshot.h"
 #include "platform/main_thread.h"
+#include "runtime/beat.h"
+#include "runtime/runtime.h"
 
 namespace lv::hud {
 
@@ -43,6 +45,14 @@ struct HudFeedInputs {
   std::function<void()> hide;
   // Whether the main thread times and counts every frame it draws.
   std::function<bool()> frames_are_timed = [] { return false; };
+  // The beat of the process checks, whose passes answer the game check too: while no game process
+  // runs, the feed ticks right after each of them instead of on a timer of its own. While nothing
+  // rings it (or without one) the feed keeps its own timer.
+  runtime::Beat* check_beat = nullptr;
+  // How the feed waits out a pause on its own timer.
+  std::function<asio::awaitable<void>(std::chrono::milliseconds)> sleep = [](std::chrono::milliseconds pause) {
+    return runtime::sleep_for(pause);
+  };
 };
 
 HudFeedInputs real_hud_feed_inputs();
@@ -58,6 +68,9 @@ class HudFeed {
   const HudModelState& model_state() const { return state_; }
   HudModelState& model_state() { return state_; }
   bool panels_shown() const { return panels_shown_; }
+  // Whether the last tick's pause is the game check's held answer that no game runs, which the
+  // check's next pass renews or ends.
+  bool waits_for_game_check() const { return waits_for_game_check_; }
 
  private:
   HudFeedInputs inputs_;
@@ -66,9 +79,11 @@ class HudFeed {
   bool panels_shown_ = false;
   // Whether the last work handed to the main thread was a hidden frame.
   bool hidden_frame_posted_ = false;
+  bool waits_for_game_check_ = false;
 };
 
-// The task body: waits 500 ms, then ticks for ever, each pause counted from the end of a tick.
+// The task body: waits 500 ms, then ticks for ever, each pause counted from the end of a tick, or
+// while no game runs, until the next pass of the process checks when their beat is rung.
 asio::awaitable<void> native_hud_feed(HudFeedInputs inputs);
 // Starts the feed once on the process's async runtime.
 void start_native_hud_feed();

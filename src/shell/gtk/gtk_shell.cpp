@@ -154,6 +154,12 @@ bool GtkShell::window_may_be_open(std::string_view label) const {
   return open_labels_.contains(label);
 }
 
+bool GtkShell::on_window_created(std::function<void(std::string_view label)> created) {
+  std::lock_guard<std::mutex> lock(labels_mutex_);
+  creation_listeners_.push_back(std::move(created));
+  return true;
+}
+
 void GtkShell::note_label(const std::string& label, bool open) {
   std::lock_guard<std::mutex> lock(labels_mutex_);
   if (open) open_labels_.insert(label);
@@ -184,6 +190,12 @@ Result<std::shared_ptr<Window>> GtkShell::create_window(const WindowOptions& opt
   auto window = ShellWindow::create(*this, **web_context, options, *url);
   windows_.emplace(options.label, window);
   note_label(options.label, true);
+  std::vector<std::function<void(std::string_view)>> listeners;
+  {
+    std::lock_guard<std::mutex> lock(labels_mutex_);
+    listeners = creation_listeners_;
+  }
+  for (const auto& created : listeners) created(options.label);
   return std::shared_ptr<Window>(window);
 }
 

@@ -27,6 +27,7 @@ class GtkShell final : public Shell {
   std::vector<std::string> window_labels() override;
   Result<std::shared_ptr<Window>> create_window(const WindowOptions& options) override;
   bool window_may_be_open(std::string_view label) const override;
+  bool on_window_created(std::function<void(std::string_view label)> created) override;
   Status add_plugin(Plugin plugin) override;
   Status run_on_main_thread(std::function<void()> work) override;
   bool on_main_thread() const override;
@@ -68,6 +69,7 @@ class GtkShell final : public Shell {
   // The labels of windows_, readable from any thread.
   mutable std::mutex labels_mutex_;
   std::set<std::string, std::less<>> open_labels_;
+  std::vector<std::function<void(std::string_view)>> creation_listeners_;
   bool running_ = false;
   bool finishing_ = false;
   bool tearing_down_ = false;
