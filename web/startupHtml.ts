@@ -72,6 +72,10 @@ export function startupHtml(): Plugin {
   return {
     name: "lumenvault-startup-html",
     apply: "build",
-    transformIndexHtml: { order: "post", handler: (html) => rewriteStartupHtml(html) },
+    // Only the program's own page: the test harness pages keep the plain module script.
+    transformIndexHtml: {
+      order: "post",
+      handler: (html, context) => (context.path === "/index.html" ? rewriteStartupHtml(html) : html),
+    },
   };
 }

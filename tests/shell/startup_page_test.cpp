@@ -45,6 +45,8 @@ class StartupPage : public ::testing::Test {
   void TearDown() override { shell.reset(); }
 
   TempFolder temp;
+  // Outlives the shell: a resource may still report its end while the window goes.
+  Reported reported;
   std::unique_ptr<Shell> shell;
 };
 
@@ -58,7 +60,6 @@ TEST_F(StartupPage, ItsStyleSheetsArriveBeforeItsScriptsAndTheInterfaceStarts) {
   ASSERT_TRUE(made) << made.error();
   std::shared_ptr<Window> window = *made;
   // The load has been asked for, but nothing of it is heard before the main loop runs again.
-  Reported reported;
   WebKitWebView* view = gtk::web_view_of(*window);
   ASSERT_NE(view, nullptr);
   g_signal_connect(view, "resource-load-started", G_CALLBACK(resource_started), &reported);
@@ -68,19 +69,16 @@ TEST_F(StartupPage, ItsStyleSheetsArriveBeforeItsScriptsAndTheInterfaceStarts) {
   })) << "the interface never showed its navigation";
 
   g_signal_handlers_disconnect_by_data(view, &reported);
-
   // The style sheets the first frame waits for have arrived before any script is asked for.
   const auto& events = reported.events;
   std::string seen;
   for (const auto& event : events) seen += event + "\n";
   const auto first_script = std::ranges::find_if(events, [](const std::string& e) { return is(e, "started", ".js"); });
   ASSERT_NE(first_script, events.end()) << seen;
-  const auto sheets_started = std::count_if(events.begin(), first_script, [](const std::string& e) {
-    return is(e, "started", ".css");
-  });
-  const auto sheets_finished = std::count_if(events.begin(), first_script, [](const std::string& e) {
-    return is(e, "finished", ".css");
-  });
+  const auto sheets_started =
+      std::count_if(events.begin(), first_script, [](const std::string& e) { return is(e, "started", ".css"); });
+  const auto sheets_finished =
+      std::count_if(events.begin(), first_script, [](const std::string& e) { return is(e, "finished", ".css"); });
   EXPECT_GT(sheets_started, 0) << seen;
   EXPECT_EQ(sheets_finished, sheets_started) << seen;
   EXPECT_TRUE(std::any_of(events.begin(), first_script, [](const std::string& e) {
