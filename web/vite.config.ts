@@ -1,6 +1,7 @@
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vite";
 import { startupBundleGuard } from "./startupBundle";
+import { startupHtml } from "./startupHtml";
 
 // Shared modules keep stable names (the page preloads them by name): libraries and the shell
 // bridge form "vendor", the command client with its mode tables "assets", the language provider
@@ -53,7 +54,7 @@ const buildSetting = (name: string) => JSON.stringify(process.env[name] ?? "");
 
 export default defineConfig({
   base: "/",
-  plugins: [react(), startupBundleGuard()],
+  plugins: [react(), startupBundleGuard(), startupHtml()],
   define: {
     __LV_STATS_URL__: buildSetting("LV_STATS_URL"),
     __LV_STATS_TOKEN__: buildSetting("LV_STATS_TOKEN"),

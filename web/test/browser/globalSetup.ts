@@ -29,13 +29,12 @@ function sha256Source(bytes: Buffer | string): string {
 // Loopback, where the game and the tests' stand-in services answer.
 const LOOPBACK_SOURCES = "http://127.0.0.1:* https://127.0.0.1:* http://localhost:* https://localhost:*";
 
-// The same policy the desktop shell sends: scripts only from our own files and the page's one
-// hashed inline script, so a bundle that needs eval or an unlisted inline script fails here too.
+// The same policy the desktop shell sends: scripts only from our own files and the page's hashed
+// inline scripts, so a bundle that needs eval or an unlisted inline script fails here too.
 // Images come from the same hosts the shell allows, so a test page shows every picture the app does.
 export function pagePolicy(html: string, moduleSources: string[], imageSources: string[] = []): string {
-  const inline = /<script>([\s\S]*?)<\/script>/.exec(html);
-  const sources = ["'self'", ...moduleSources];
-  if (inline?.[1] !== undefined) sources.push(sha256Source(inline[1]));
+  const inline = [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((match) => sha256Source(match[1]!));
+  const sources = ["'self'", ...moduleSources, ...inline];
   return [
     "default-src 'self' data: blob:",
     `script-src ${sources.join(" ")}`,
