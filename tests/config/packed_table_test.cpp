@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "config/application_context.h"
 #include "config/asset_server.h"
@@ -31,11 +33,14 @@ bool ends_with(const std::string& text, std::string_view suffix) {
   return text.size() >= suffix.size() && std::string_view(text).substr(text.size() - suffix.size()) == suffix;
 }
 
-std::string inline_script_of(const std::string& html) {
-  const auto open = html.find("<script>");
-  if (open == std::string::npos) return {};
-  const auto close = html.find("</script>", open);
-  return html.substr(open + 8, close - open - 8);
+// The hash sources of every inline script of a page, in page order.
+std::vector<std::string> inline_script_hashes(const std::string& html) {
+  std::vector<std::string> hashes;
+  for (auto open = html.find("<script>"); open != std::string::npos; open = html.find("<script>", open + 1)) {
+    const auto close = html.find("</script>", open);
+    hashes.push_back(openssl_source(std::string_view(html).substr(open + 8, close - open - 8)));
+  }
+  return hashes;
 }
 
 std::size_t hash_sources_in_script_src(const std::string& policy) {
@@ -60,13 +65,13 @@ TEST(FixtureTable, EveryEntryEqualsItsFile) {
                 table.script_hashes.end());
     }
     if (entry.path == "/index.html") {
-      EXPECT_EQ(table.page_hashes.at("/index.html"), std::vector<std::string>{openssl_source(inline_script_of(on_disk))});
+      EXPECT_EQ(table.page_hashes.at("/index.html"), inline_script_hashes(on_disk));
     }
   }
 }
 
 // Holds for the fallback page and for the full web build alike.
-TEST(EmbeddedTable, PageServesWithOneHashPerScriptPlusItsInlineScript) {
+TEST(EmbeddedTable, PageServesWithOneHashPerScriptPlusOnePerInlineScript) {
   auto context = generate_app_context(embedded_assets());
   ASSERT_TRUE(context.ok());
   const auto& table = context->assets;
@@ -95,11 +100,10 @@ TEST(EmbeddedTable, PageServesWithOneHashPerScriptPlusItsInlineScript) {
     EXPECT_EQ(page->media_type, "text/html");
     ASSERT_TRUE(page->content_security_policy.has_value());
     EXPECT_NE(page->bytes.find("<title>Lumenvault</title>"), std::string::npos);
-    const std::string inline_script = inline_script_of(page->bytes);
-    const std::size_t inline_count = inline_script.empty() ? 0 : 1;
-    EXPECT_EQ(hash_sources_in_script_src(*page->content_security_policy), scripts + inline_count);
-    if (inline_count) {
-      EXPECT_NE(page->content_security_policy->find(openssl_source(inline_script)), std::string::npos);
+    const std::vector<std::string> inline_hashes = inline_script_hashes(page->bytes);
+    EXPECT_EQ(hash_sources_in_script_src(*page->content_security_policy), scripts + inline_hashes.size());
+    for (const auto& hash : inline_hashes) {
+      EXPECT_NE(page->content_security_policy->find(hash), std::string::npos) << hash;
     }
   }
 }
