@@ -1,6 +1,7 @@
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
+import { appearanceScript } from "../../startupHtml";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
 
 const INLINE_SCRIPT = `
@@ -22,10 +23,13 @@ describe("built page in Chromium", () => {
     await session?.close();
   });
 
-  it("keeps the view-mode script inline and byte for byte as written", () => {
+  it("keeps the view-mode script inline and byte for byte as written, before the start-up scripts", () => {
     const html = readFileSync(join(inject("distFolder"), "index.html"), "utf8");
     const scripts = [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((match) => match[1]);
-    expect(scripts).toEqual([INLINE_SCRIPT]);
+    // Then the stored theme, then the loader that starts the modules from the page's load event.
+    expect(scripts).toHaveLength(3);
+    expect(scripts[0]).toBe(INLINE_SCRIPT);
+    expect(scripts[1]?.trim()).toBe(appearanceScript());
     const head = html.slice(0, html.indexOf("<title>"));
     expect(head.indexOf('<meta name="viewport"')).toBeLessThan(head.indexOf("<script>"));
   });
