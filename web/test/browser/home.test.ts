@@ -147,8 +147,6 @@ describe("home dashboard in Chromium", () => {
   it("asks for each of its first loads once, and the coach card's once more for the history page", async () => {
     const { page, errors } = await openHome();
     await page.waitForSelector("[data-testid=home-clash]", POLL);
-    await page.click(".lv-rail-item[data-page=history]");
-    await page.waitForSelector("[data-testid=coach-card]:not([data-status=loading])", POLL);
     // Requests of an earlier case's page can still arrive: only this page's count.
     const installId = await page.evaluate((key) => localStorage.getItem(key), INSTALL_ID_KEY);
     const asked = (prefix: string) =>
@@ -156,11 +154,16 @@ describe("home dashboard in Chromium", () => {
         .calls()
         .filter((call) => call.url.startsWith(prefix) && call.headers["x-lv-install-id"] === installId)
         .length;
+    const recent = `/riot/matches/${PUUID}?count=5&`;
+    // The home page starts its coach load after it has shown; a page left before that never asks.
+    await expect.poll(() => asked(recent), POLL).toBe(1);
+    await page.click(".lv-rail-item[data-page=history]");
+    await page.waitForSelector("[data-testid=coach-card]:not([data-status=loading])", POLL);
     expect(asked("/riot/status?")).toBe(1);
     expect(asked(`/riot/clash/${PUUID}?`)).toBe(1);
     expect(asked(`/riot/league/${PUUID}?`)).toBe(1);
     // The coach's recent matches are keyed by the page: home once, history once.
-    expect(asked(`/riot/matches/${PUUID}?count=5&`)).toBe(2);
+    await expect.poll(() => asked(recent), POLL).toBe(2);
     expect(errors).toEqual([]);
   });
 
