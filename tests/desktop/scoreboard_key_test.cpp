@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "commands/registry.h"
 #include "desktop/shell_commands.h"
@@ -17,6 +19,16 @@ bool held() {
   return answer.ok() && answer->get<bool>();
 }
 
+// The key watch hears a press some time after the server took it, on a connection of its own.
+bool becomes_held(bool expected) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (held() == expected) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
 int xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()); }
 
 // Presses real keys on the X server the tests run under.
@@ -31,14 +43,14 @@ TEST(ScoreboardKey, FollowsTheBoundKeyOnTheDisplay) {
   for (const auto& [virtual_key, x_key] : {Case{9, "Tab"}, Case{0x51, "q"}, Case{0x10, "Shift_L"}, Case{0x71, "F2"}}) {
     SCOPED_TRACE(x_key);
     lcu::SCOREBOARD_KEY.store(virtual_key);
-    EXPECT_FALSE(held());
+    EXPECT_TRUE(becomes_held(false));
     ASSERT_EQ(xdotool(std::string("keydown ") + x_key), 0);
-    EXPECT_TRUE(held());
+    EXPECT_TRUE(becomes_held(true));
     env::set("LUMENVAULT_RELEASE_SMOKE", "1");
     EXPECT_FALSE(held());
     env::unset("LUMENVAULT_RELEASE_SMOKE");
     ASSERT_EQ(xdotool(std::string("keyup ") + x_key), 0);
-    EXPECT_FALSE(held());
+    EXPECT_TRUE(becomes_held(false));
   }
   lcu::SCOREBOARD_KEY.store(lcu::DEFAULT_SCOREBOARD_KEY);
 }
