@@ -6,6 +6,7 @@ import { afterEach, beforeAll, afterAll, describe, expect, inject, it } from "vi
 import { startFakeCdn, type FakeCdn } from "../cdn/fakeCdn";
 import { waitForStartUpSync } from "./appPages";
 import { POLL, openChromium, type ChromiumSession } from "./chromium";
+import { runPageAudit } from "./pageAudit";
 
 const VERSION_LIST = "/api/versions.json";
 const CHAMPIONS_NEWEST = "/cdn/16.17.1/data/en_US/champion.json";
@@ -30,9 +31,10 @@ describe("static-data sync of the frame", () => {
   });
 
   // Each case gets a fresh profile, so the browser database that caches the data starts empty.
-  async function openFrame() {
+  async function openFrame(before?: (page: Page) => Promise<void>) {
     session ??= await openChromium({ cdnBase: cdn.base });
     const page = await session.context.newPage();
+    await before?.(page);
     const errors: string[] = [];
     const warnings: string[] = [];
     page.on("pageerror", (error) => errors.push(error.message));
@@ -75,6 +77,54 @@ describe("static-data sync of the frame", () => {
     await waitForStartUpSync(second.page);
     expect(downloads()).toEqual(seen);
     expect([...first.errors, ...second.errors]).toEqual([]);
+  });
+
+  // The notice comes and goes on its own time: whatever a player was about to click must stay put.
+  it("shows the data notice in the page header's free middle without moving the page, in German at 1100x720", async () => {
+    let release = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    const { page, errors } = await openFrame(async (page) => {
+      await page.setViewportSize({ width: 1100, height: 720 });
+      await page.addInitScript(() => localStorage.setItem("morvale-locale", "de"));
+      await page.route("**/data/en_US/*.json", async (route) => {
+        await held;
+        await route.continue();
+      });
+    });
+    const boxOf = async (selector: string) => {
+      const box = await page.locator(selector).first().boundingBox();
+      if (!box) throw new Error(`${selector} is not shown`);
+      return box;
+    };
+    const workspaceTop = async () => (await boxOf(".lv-workspace")).y;
+    const noticeFits = async () => {
+      const [notice, header, title, search] = await Promise.all([
+        boxOf(".data-sync-notice"),
+        boxOf(".lv-page-header"),
+        boxOf(".lv-page-header-title"),
+        boxOf(".lv-page-search"),
+      ]);
+      // One row: mark, text, version and bar side by side.
+      expect(notice.height).toBeLessThanOrEqual(32);
+      expect(notice.y).toBeGreaterThanOrEqual(header.y);
+      expect(notice.y + notice.height).toBeLessThanOrEqual(header.y + header.height);
+      expect(notice.x).toBeGreaterThanOrEqual(title.x + title.width + 8);
+      expect(notice.x + notice.width).toBeLessThanOrEqual(search.x - 8);
+      expect(await runPageAudit(page, { root: ".lv-sync-strip" })).toEqual([]);
+    };
+
+    await page.waitForSelector(".data-sync-notice .data-sync-progress", POLL);
+    const busyTop = await workspaceTop();
+    await noticeFits();
+    release();
+    await expect
+      .poll(() => page.locator("[data-testid=data-sync]").allTextContents(), POLL)
+      .toEqual([expect.stringContaining("Spieldaten aktualisiert")]);
+    expect(await workspaceTop()).toBe(busyTop);
+    await noticeFits();
+    await page.waitForSelector("[data-testid=data-sync]", { ...POLL, state: "detached" });
+    expect(await workspaceTop()).toBe(busyTop);
+    expect(errors).toEqual([]);
   });
 
   it("keeps the built-in data when the CDN answers 503", async () => {

@@ -67,6 +67,12 @@ const CASES: AuditCase[] = [
     fixed: `<input aria-label="Search" style="${STYLED}"><select aria-label="Role" style="${STYLED}"><option>Top</option></select>`,
   },
   {
+    name: "a progress bar in the browser's grey",
+    kind: "default-control",
+    fault: { html: `<progress aria-label="Download" max="100" value="40"></progress>`, text: "Download" },
+    fixed: `<progress aria-label="Download" max="100" value="40" style="appearance:none"></progress>`,
+  },
+  {
     name: "a message key as text",
     kind: "raw-key",
     fault: { html: `<p>Reason: ban.reason.meta</p>`, text: "ban.reason.meta" },

@@ -157,7 +157,7 @@ export function auditDocument(options: AuditOptions = {}): Finding[] {
     };
     const border = (style: CSSStyleDeclaration) =>
       `${style.borderTopStyle} ${style.borderTopWidth} ${style.borderTopColor} ${style.borderRadius}`;
-    const controls = root.querySelectorAll("button, input, select, textarea, [role=button]");
+    const controls = root.querySelectorAll("button, input, select, textarea, progress, [role=button]");
     for (const control of controls) {
       if (control instanceof HTMLInputElement && control.type === "hidden") continue;
       if (!shown(control)) continue;
@@ -166,12 +166,16 @@ export function auditDocument(options: AuditOptions = {}): Finding[] {
       const choice =
         control instanceof HTMLInputElement &&
         ["checkbox", "radio", "range", "color", "file"].includes(control.type);
-      const plain = choice
-        ? style.appearance !== "none" && style.accentColor === "auto"
-        : (control.tagName !== "DIV" &&
-            control.tagName !== "SPAN" &&
-            style.backgroundColor === base.backgroundColor) ||
-          border(style) === border(base);
+      // A progress bar keeps the browser's grey track and green fill until its appearance is none.
+      const plain =
+        control instanceof HTMLProgressElement
+          ? style.appearance !== "none"
+          : choice
+            ? style.appearance !== "none" && style.accentColor === "auto"
+            : (control.tagName !== "DIV" &&
+                control.tagName !== "SPAN" &&
+                style.backgroundColor === base.backgroundColor) ||
+              border(style) === border(base);
       const label =
         control.getAttribute("aria-label") ??
         (control instanceof HTMLSelectElement ? control.selectedOptions[0]?.text : control.textContent);
