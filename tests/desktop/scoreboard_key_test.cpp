@@ -2,13 +2,13 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "commands/registry.h"
 #include "desktop/shell_commands.h"
 #include "lcu/scoreboard_key.h"
-#include "util/env.h"
 #include "support/dispatch_call.h"
+#include "support/eventually.h"
+#include "util/env.h"
 
 namespace lv::desktop {
 namespace {
@@ -21,12 +21,7 @@ bool held() {
 
 // The key watch hears a press some time after the server took it, on a connection of its own.
 bool becomes_held(bool expected) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (held() == expected) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return false;
+  return testing_support::eventually([&] { return held() == expected; }, std::chrono::seconds(30));
 }
 
 int xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()); }

@@ -10,9 +10,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <thread>
 
 #include "platform/key_state.h"
+#include "support/eventually.h"
 
 namespace lv::platform {
 namespace {
@@ -43,12 +43,8 @@ class FakeInput {
 
 // The event reaches the watch's own connection some time after the server took the press.
 bool becomes(std::uint32_t virtual_key, bool down) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (is_virtual_key_down(virtual_key) == down) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return false;
+  return testing_support::eventually([&] { return is_virtual_key_down(virtual_key) == down; },
+                                     std::chrono::seconds(30));
 }
 
 struct KeyCase {
