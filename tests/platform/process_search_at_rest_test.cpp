@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/process_image.h"
 #include "platform/shared_process_search.h"
@@ -18,7 +19,7 @@ namespace {
 using Clock = YoungProcessScan::Clock;
 using std::chrono::seconds;
 
-constexpr const char* SOUGHT_NAME = "lv-search-at-rest-sought";
+const std::string SOUGHT_NAME = testing::name_for_this_process("lv-search-at-rest-sought");
 
 bool is_sought(long process_id) { return testing::process_named(process_id, SOUGHT_NAME); }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/process_image.h"
 #include "platform/sought_child.h"
@@ -13,7 +14,7 @@
 namespace lv::platform {
 namespace {
 
-constexpr const char* SOUGHT_NAME = "lv-shared-search-sought";
+const std::string SOUGHT_NAME = testing::name_for_this_process("lv-shared-search-sought");
 
 bool is_sought(long process_id) { return testing::process_named(process_id, SOUGHT_NAME); }
 

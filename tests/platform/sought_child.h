@@ -2,6 +2,7 @@
 // A child process whose argv[0] is a given name, for the searches of the process table to find.
 #include <signal.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -12,6 +13,10 @@
 #include "platform/process_image.h"
 
 namespace lv::platform::testing {
+
+// `stem` with this test process's id: CTest runs the cases of one file as parallel processes, and
+// one case must not find the child another case started.
+inline std::string name_for_this_process(const std::string& stem) { return stem + "-" + std::to_string(::getpid()); }
 
 inline bool process_named(long process_id, const std::string& name) {
   const auto arguments = process_arguments(process_id);
