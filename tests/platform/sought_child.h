@@ -2,8 +2,8 @@
 // A child process whose argv[0] is a given name, for the searches of the process table to find.
 #include <signal.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>

@@ -157,29 +157,26 @@ export function auditDocument(options: AuditOptions = {}): Finding[] {
     };
     const border = (style: CSSStyleDeclaration) =>
       `${style.borderTopStyle} ${style.borderTopWidth} ${style.borderTopColor} ${style.borderRadius}`;
+    const looksPlain = (control: Element): boolean => {
+      const style = getComputedStyle(control);
+      // A progress bar keeps the browser's grey track and green fill until its appearance is none.
+      if (control instanceof HTMLProgressElement) return style.appearance !== "none";
+      const choice =
+        control instanceof HTMLInputElement &&
+        ["checkbox", "radio", "range", "color", "file"].includes(control.type);
+      if (choice) return style.appearance !== "none" && style.accentColor === "auto";
+      const base = freshOf(control);
+      const boxed = control.tagName !== "DIV" && control.tagName !== "SPAN";
+      return (boxed && style.backgroundColor === base.backgroundColor) || border(style) === border(base);
+    };
     const controls = root.querySelectorAll("button, input, select, textarea, progress, [role=button]");
     for (const control of controls) {
       if (control instanceof HTMLInputElement && control.type === "hidden") continue;
       if (!shown(control)) continue;
-      const style = getComputedStyle(control);
-      const base = freshOf(control);
-      const choice =
-        control instanceof HTMLInputElement &&
-        ["checkbox", "radio", "range", "color", "file"].includes(control.type);
-      // A progress bar keeps the browser's grey track and green fill until its appearance is none.
-      const plain =
-        control instanceof HTMLProgressElement
-          ? style.appearance !== "none"
-          : choice
-            ? style.appearance !== "none" && style.accentColor === "auto"
-            : (control.tagName !== "DIV" &&
-                control.tagName !== "SPAN" &&
-                style.backgroundColor === base.backgroundColor) ||
-              border(style) === border(base);
       const label =
         control.getAttribute("aria-label") ??
         (control instanceof HTMLSelectElement ? control.selectedOptions[0]?.text : control.textContent);
-      if (plain) add("default-control", control, label ?? "");
+      if (looksPlain(control)) add("default-control", control, label ?? "");
     }
     host.remove();
   }
