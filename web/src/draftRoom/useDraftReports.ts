@@ -1,5 +1,6 @@
 // What the room reports about the draft: one advice record per lobby once the pick is locked with
-// its final loadout, and the self-test reporter's "draft" surface.
+// its final loadout, the loadout the main window shows and pushes, and the self-test reporter's
+// "draft" surface.
 import { useMemo } from "react";
 import { isDesktopShell } from "../api/invoke";
 import { loadoutFingerprint } from "../loadout/itemSetPayload";
@@ -11,6 +12,7 @@ import type { DraftLoadout } from "./useDraftLoadout";
 import type { DraftSelection } from "./useDraftSelection";
 import type { DraftSuggestions } from "./useDraftSuggestions";
 import type { LoadoutImport } from "./useLoadoutImport";
+import { useActiveLoadoutBridge } from "./useActiveLoadoutBridge";
 
 export function useDraftReports(
   inputs: DraftInputs,
@@ -67,6 +69,7 @@ export function useDraftReports(
         : null,
     [selected, option, prefs.flashKey, itemPriorities, discovery],
   );
+  useActiveLoadoutBridge(lobbySessionId, selected, chosenPath, fingerprint);
   useReleaseSmokeReport("draft", {
     draft,
     synergyMeta: synergy,

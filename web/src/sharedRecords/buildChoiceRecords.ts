@@ -62,7 +62,6 @@ export function writeActiveLoadout(
   if (writeText(storage, ACTIVE_LOADOUT_KEY, ordered)) dispatchChange(ACTIVE_LOADOUT_EVENT);
 }
 
-/** @public Part of the module's interface, though no page calls it yet. */
 export function clearActiveLoadout(storage: StorageLike | null = browserStorage()): void {
   removeKey(storage, ACTIVE_LOADOUT_KEY);
   dispatchChange(ACTIVE_LOADOUT_EVENT);
