@@ -10,7 +10,7 @@ import { archiveBackend } from "./backends";
 import { MATCHES_FILE, STATE_FILE } from "./files";
 import { clearArchive } from "./front";
 import { loadArchiveSnapshot } from "./matchStore";
-import type { SyncClock } from "./requestPacer";
+import { realClock, type SyncClock } from "./requestPacer";
 
 let fake: FakeStatsService;
 let window_: ArchiveWindow;
@@ -163,6 +163,47 @@ describe("match sync", () => {
     });
     const arrivals = fake.calls().map((call) => call.at);
     expect(arrivals.length).toBeGreaterThan(5);
+    const gaps = arrivals.slice(1).map((at, index) => at - arrivals[index]!);
+    expect(gaps.filter((gap) => gap < 1300)).toEqual([]);
+  });
+
+  /** The provider, with each request `transit[n]` ms on its way after it was sent. */
+  const onTheWay = (transit: readonly number[], pass: (ms: number) => Promise<void> | void): BackfillProvider => {
+    let calls = 0;
+    const travel = async <T>(sent: (() => void) | undefined, request: () => Promise<T>) => {
+      sent?.();
+      await pass(transit[calls++ % transit.length]!);
+      return request();
+    };
+    return {
+      getRecentMatchIds: (puuid, count, start, sent) =>
+        travel(sent, () => provider.getRecentMatchIds(puuid, count, start)),
+      getMatch: (matchId, sent) => travel(sent, () => provider.getMatch(matchId)),
+      getMatchTimeline: (matchId, sent) => travel(sent, () => provider.getMatchTimeline(matchId)),
+    };
+  };
+
+  it("keeps 1,300 ms between the requests' arrivals however long each takes on the way", async () => {
+    fake.setHistory("me", ids(5));
+    serveMatches(ids(5));
+    const provider = onTheWay([90, 0, 250, 3, 40], (ms) => clock.advance(ms));
+    expect(await run({ provider, minIntervalMs: undefined })).toMatchObject({ stop: "complete", added: 5 });
+    const arrivals = fake.calls().map((call) => call.at);
+    expect(arrivals.length).toBeGreaterThan(5);
+    const gaps = arrivals.slice(1).map((at, index) => at - arrivals[index]!);
+    expect(gaps.filter((gap) => gap < 1300)).toEqual([]);
+  });
+
+  // The real clock and real timers: only the lower bound is asserted, which no load can break.
+  it("keeps 1,300 ms between the arrivals on the real clock", { timeout: 60_000 }, async () => {
+    const real = { ...realClock, sleeps: [] as number[], advance: () => undefined };
+    clock = real;
+    fake.setHistory("me", ids(3));
+    serveMatches(ids(3));
+    const provider = onTheWay([200, 0], (ms) => new Promise((done) => setTimeout(done, ms)));
+    expect(await run({ provider, clock: real, minIntervalMs: undefined })).toMatchObject({ added: 3 });
+    const arrivals = fake.calls().map((call) => call.at);
+    expect(arrivals.length).toBeGreaterThan(3);
     const gaps = arrivals.slice(1).map((at, index) => at - arrivals[index]!);
     expect(gaps.filter((gap) => gap < 1300)).toEqual([]);
   });

@@ -187,11 +187,15 @@ class BackfillRun {
   /** One paced request within the budget; a short rate-limit wait is honoured once per run. */
   async request(call: ProviderCall): Promise<unknown> {
     const { signal, clock, pacer } = this;
-    // The pause between requests counts from the moment each one is sent; a provider that does
-    // not say when counts from the call.
-    const send = () => {
+    // The pause between requests counts from each one's answer, and from its send while it is on
+    // its way; a provider that does not say when it sends counts from the call.
+    const send = async () => {
       pacer.markSent();
-      return call(() => pacer.markSent());
+      try {
+        return await call(() => pacer.markSent());
+      } finally {
+        pacer.markSettled();
+      }
     };
     if (signal?.aborted) throw this.cancelled();
     if (this.progress.requestsUsed >= this.budget) throw new SyncStop("budget", "");

@@ -1,5 +1,6 @@
-// The pause the match sync keeps between its requests to the statistics service. One pacer serves
-// every account's run of a sync, so the service sees the pace across the switch between accounts too.
+// The pause the match sync keeps between its requests to the statistics service, counted from the
+// previous request's answer. One pacer serves every account's run of a sync, so the service sees
+// the pace across the switch between accounts too.
 import { abortableSleep } from "./adviceLedger";
 
 export interface SyncClock {
@@ -42,6 +43,15 @@ export class RequestPacer {
 
   /** The request leaves now: the next one waits the interval from here. */
   markSent(): void {
+    this.lastSentAt = this.clock.now();
+  }
+
+  /**
+   * The request's answer came (or it failed): the next one waits the interval from here. A request
+   * reaches the service before its answer does, so the service sees at least the interval between
+   * two requests however long each took on the way.
+   */
+  markSettled(): void {
     this.lastSentAt = this.clock.now();
   }
 }
