@@ -294,7 +294,7 @@ describe("draft page of the main window", () => {
     rendered = await render(
       page({
         statsRows: rows,
-        mastery: { [favourite]: 900_000 },
+        mastery: { [favourite]: 64 },
         personalChampions: [{ champion: favourite, games: 60, wins: 42 }],
       }),
     );

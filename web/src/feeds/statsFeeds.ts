@@ -1,9 +1,9 @@
 // The statistics service's feeds of the main window: champion statistics with their status, the
 // patch strength table, the linked player's own statistics and mastery, and the patch notes.
 import { useEffect, useState } from "react";
-import { championIdByKey } from "../data/champions/catalogue";
 import { patchMajorMinor } from "../data/gamePatch";
 import { fetchPatchStrength, type PatchStrength } from "../builds/patchStrength";
+import { comfortFromMastery, type MasteryEntry } from "../buildSets/pickScoring";
 import type { TierRole } from "../stats/RiotDataProvider";
 import { valueInScope, type Scoped } from "./scoped";
 
@@ -143,17 +143,11 @@ export function usePersonalStatsFeed(
   return { champions: valueInScope(champions, scope), threats: valueInScope(threats, scope) };
 }
 
+/** Champion key → the comfort the player's mastery earns (not the raw points). */
 export type MasteryMap = Record<string, number>;
 
-function masteryMap(answer: unknown): MasteryMap {
-  const map: MasteryMap = {};
-  for (const row of rowsOf(answer)) {
-    const id = championIdByKey(row.championId as number);
-    const points = typeof row.championPoints === "number" ? row.championPoints : null;
-    if (id && points !== null) map[id] = points;
-  }
-  return map;
-}
+const masteryMap = (answer: unknown, now: number): MasteryMap =>
+  Object.fromEntries(comfortFromMastery(rowsOf(answer) as MasteryEntry[], now));
 
 export function useMasteryFeed(
   service: StatsFeedService | null,
@@ -168,7 +162,7 @@ export function useMasteryFeed(
     let cancelled = false;
     service.getChampionMasteries(ownId).then(
       (answer) => {
-        if (!cancelled) setHeld({ scope, value: masteryMap(answer) });
+        if (!cancelled) setHeld({ scope, value: masteryMap(answer, Date.now()) });
       },
       (error: unknown) => console.warn("[App] champion mastery unavailable:", error),
     );

@@ -148,6 +148,49 @@ describe("main-window feeds in a live lobby", () => {
   });
 });
 
+describe("comfort from the player's mastery", () => {
+  const DAY_MS = 86_400_000;
+  // Points and days since the last game, and the comfort the pool scores each with.
+  const cases: Array<[string, number, number, number, number]> = [
+    ["jinx", 222, 250_000, 1, 59],
+    ["ashe", 22, 1_000_000, 200, 52],
+    ["varus", 110, 800, 1, 35],
+  ];
+
+  it("scores the pool's comfort from mastery points and recency, not from the raw points", async () => {
+    selectAccount(OWNER, upsertAccount({ puuid: OWNER, gameName: "Me", tagLine: "EUW", region: "euw1" }));
+    const now = Date.now();
+    service.script(`/riot/mastery/${OWNER}`, {
+      status: 200,
+      body: cases.map(([, championId, championPoints, days]) => ({
+        championId,
+        championLevel: 7,
+        championPoints,
+        lastPlayTime: now - days * DAY_MS,
+      })),
+    });
+    const provider = new RiotDataProvider(service.base, "0123456789abcdef".repeat(4));
+    provider.setRegion("euw1");
+    const draft: DraftState = { ...defaultDemoDraft(), playerRole: "ADC" };
+    let feeds: FrameFeeds | null = null;
+    function Frame() {
+      const held = useMainWindowFeeds(inputs(draft, provider, useBook(provider)));
+      useEffect(() => {
+        feeds = held;
+      });
+      return null;
+    }
+    rendered = await render(<Frame />);
+    const comfort = (id: string) =>
+      feeds!.poolRecommendation.find((candidate) => candidate.adc === id)?.breakdown.playerComfort;
+    await waitFor(() => expect(feeds!.mastery).not.toBeNull());
+    await waitFor(() => expect(feeds!.poolRecommendation.length).toBeGreaterThan(0));
+    for (const [id, , , , expected] of cases) {
+      await waitFor(() => expect(comfort(id)).toBe(expected));
+    }
+  });
+});
+
 describe("main-window feeds for the draft engine", () => {
   const CAITLYN_KEY = Number(championNumericKey("caitlyn"));
   // Every archive game is a ranked draft of the data patch in which Caitlyn was banned.
