@@ -29,7 +29,8 @@ Result<std::filesystem::path> store_folder(const char* name, bool beside_in_norm
 
 bool is_safe_store_name(std::string_view name) {
   if (name.empty() || name.size() > 64) return false;
-  if (name.find("..") != std::string_view::npos) return false;
+  // "." is the folder itself: a read would answer it as an empty file and a write fail in the rename.
+  if (name == "." || name.find("..") != std::string_view::npos) return false;
   for (const char c : name) {
     const bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_';
     if (!allowed) return false;

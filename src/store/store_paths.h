@@ -10,7 +10,8 @@ namespace lv::store {
 
 inline constexpr const char* NO_LOCAL_DATA_DIRECTORY = "no local data directory";
 
-// 1 to 64 bytes of a-z, 0-9, '-', '.', '_' and no "..": the only names that reach a path.
+// 1 to 64 bytes of a-z, 0-9, '-', '.', '_', neither "." nor holding "..": the only names that reach
+// a path.
 bool is_safe_store_name(std::string_view name);
 
 Result<std::filesystem::path> archive_root();
