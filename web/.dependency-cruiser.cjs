@@ -72,6 +72,11 @@ const LAYER_OF = new Map(LAYERS.flatMap(([layer, folders]) => folders.map((folde
 const TESTS = "\\.test\\.tsx?$";
 const under = (folders) => `^src/(${folders.join("|")})/`;
 
+// The modules at the src/ root that the pages load directly; any other module sits in a layer's folder.
+const ENTRIES = ["index.tsx"];
+const LAYERED = `${under(FOLDERS)}|^src/(${ENTRIES.map((entry) => entry.replace(/\./g, "\\.")).join("|")})$`;
+const UNLAYERED = { path: "^src/", pathNot: `${LAYERED}|${TESTS}` };
+
 // A view folder holds components (.tsx), the hooks that wire them (use*.ts), style sheets and tests;
 // any other module is logic and belongs to a domain folder. The skins window's source is the one
 // exception: it only hands the window the shared gallery and the skin modules it reads.
@@ -102,13 +107,18 @@ module.exports = {
       from: {},
       to: { circular: true },
     },
-    {
-      name: "unlayered-folder",
-      comment: "Every folder under src/ sits in a layer: add it to LAYERS in .dependency-cruiser.cjs.",
+    // A module outside the layers is caught whether it imports, is imported or stands alone.
+    ...[
+      { from: UNLAYERED, to: {} },
+      { from: {}, to: UNLAYERED },
+      { from: { ...UNLAYERED, orphan: true }, to: {} },
+    ].map((match) => ({
+      name: "unlayered",
+      comment:
+        "Every module under src/ sits in a layer's folder (add a new folder to LAYERS in .dependency-cruiser.cjs) or is an entry.",
       severity: "error",
-      from: { path: "^src/[^/]+/", pathNot: `${under(FOLDERS)}|${TESTS}` },
-      to: {},
-    },
+      ...match,
+    })),
     {
       name: "logic-in-view",
       comment: "A view folder holds components, their hooks and styles: move this module to a domain folder.",

@@ -1,7 +1,8 @@
 // @vitest-environment node
 // The layer rules on a small tree: downward imports pass; an import from a folder ordered above (a
-// type-only one included), an import cycle inside one folder, a folder in no layer and plain logic
-// in a view folder each fail.
+// type-only one included), an import cycle inside one folder, a module in no layer (in a folder
+// outside the layers or at the src/ root beside the entry, whether it imports, is imported or stands
+// alone) and plain logic in a view folder each fail.
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -61,9 +62,41 @@ describe("layer rules", () => {
       ["no-circular src/util/a.ts -> src/util/b.ts"],
     ],
     [
-      "a folder outside every layer",
+      "the entry at the src/ root reading the frame",
+      { "src/index.tsx": 'import "./frame/Shell";\n', "src/frame/Shell.tsx": 'import "../ladders/page";\n' },
+      [],
+    ],
+    [
+      "a folder outside every layer, reading a layer",
       { "src/stray/loose.ts": 'import "../util/a";\n', "src/util/a.ts": "" },
-      ["unlayered-folder src/stray/loose.ts -> src/util/a.ts"],
+      ["unlayered src/stray/loose.ts -> src/util/a.ts"],
+    ],
+    [
+      "a folder outside every layer, importing nothing but read by a layer",
+      { "src/stray/loose.ts": "", "src/draft/state.ts": 'import "../stray/loose";\n' },
+      ["unlayered src/draft/state.ts -> src/stray/loose.ts"],
+    ],
+    [
+      "a folder outside every layer, standing alone",
+      { "src/stray/loose.ts": "export const loose = 1;\n" },
+      ["unlayered src/stray/loose.ts -> src/stray/loose.ts"],
+    ],
+    [
+      "a file at the src/ root that is no entry, carrying a dependency from a foundation to the frame",
+      {
+        "src/laundry.ts": 'import "./frame/Loading";\n',
+        "src/frame/Loading.tsx": "",
+        "src/data/gamePatch.ts": 'import "../laundry";\n',
+      },
+      [
+        "unlayered src/data/gamePatch.ts -> src/laundry.ts",
+        "unlayered src/laundry.ts -> src/frame/Loading.tsx",
+      ],
+    ],
+    [
+      "a file at the src/ root that is no entry, standing alone",
+      { "src/laundry.ts": "export const laundry = 1;\n" },
+      ["unlayered src/laundry.ts -> src/laundry.ts"],
     ],
     [
       "a view folder with a hook and a style sheet beside its component",
