@@ -306,7 +306,7 @@ describe("phase state", () => {
 
   it("signs the phase state field by field", () => {
     const state = champSelectPhaseState(session({ actions: [[ban(3, 0, false, true)]] }));
-    expect(state && phaseStateSignature(state)).toBe("ban|BAN_PICK|1|ban|ban-actions|0|||ADC|");
+    expect(state && phaseStateSignature(state)).toBe("ban|BAN_PICK|1|ban|ban-actions|0|||ADC||5,5");
     expect(isBanTurn(state)).toBe(true);
   });
 });

@@ -108,6 +108,8 @@ export function champSelectPhaseState(raw: unknown): ChampSelectPhaseState | nul
     localLocked,
     activeAllyLanes,
     activeEnemyLanes,
+    allySeats: Math.min(5, myTeam.length),
+    enemySeats: Math.min(5, theirTeam.length),
   };
 }
 
@@ -123,8 +125,11 @@ export function phaseStateSignature(state: ChampSelectPhaseState): string {
     state.enemyBans.join(","),
     state.activeAllyLanes.join(","),
     state.activeEnemyLanes.join(","),
+    `${seatsOf(state.allySeats)},${seatsOf(state.enemySeats)}`,
   ].join("|");
 }
+
+const seatsOf = (seats: number | undefined) => (typeof seats === "number" ? seats : 5);
 
 function confirmedPicks(slots: DraftState["allyTeam"], unassigned: readonly string[]): number {
   const seated = new Set(
@@ -132,6 +137,32 @@ function confirmedPicks(slots: DraftState["allyTeam"], unassigned: readonly stri
   );
   const extra = new Set(unassigned.filter((champion) => !seated.has(champion)));
   return Math.min(5, slots.filter((slot) => slot.champion).length + extra.size);
+}
+
+// Every seat that exists shows its champion (ten in a ranked draft, five in a blind pick whose
+// enemies stay hidden); or the player's pick is locked and the client has moved on to the
+// finalization, where no pick can change any more, whatever the other side shows: blind pick,
+// custom games of any size, bots, ARAM and Arena never show ten picks.
+function readinessOf(
+  ally: number,
+  enemy: number,
+  seats: number,
+  phase: ChampSelectPhaseState | null | undefined,
+) {
+  const allSeen = ally + enemy >= seats && seats > 0;
+  if (allSeen) {
+    const reason = seats === 10 ? ("confirmed-5v5" as const) : ("confirmed-seats" as const);
+    return { ready: true, reason, source: "confirmed-picks" as const, allSeen };
+  }
+  if (phase?.localLocked === true && phase.phase === "finalization") {
+    return {
+      ready: true,
+      reason: "locked-in-finalization" as const,
+      source: "client-phase" as const,
+      allSeen,
+    };
+  }
+  return { ready: false, reason: "draft-incomplete" as const, source: null, allSeen };
 }
 
 export function finalBuildReadiness(
@@ -154,6 +185,7 @@ export function finalBuildReadiness(
       confirmedAllyPicks: 0,
       confirmedEnemyPicks: 0,
       confirmedPicks: 0,
+      seatCount: 10,
       missingPicks: 10,
       allPicksConfirmed: false,
       lcuPhaseSettled,
@@ -161,16 +193,20 @@ export function finalBuildReadiness(
   }
   const ally = confirmedPicks(draft.allyTeam, draft.unassignedAllyChampions);
   const enemy = confirmedPicks(draft.enemyTeam, draft.unassignedEnemyChampions);
-  const ready = ally === 5 && enemy === 5;
+  // A side never has fewer seats than champions shown on it.
+  const seatCount = Math.max(ally, seatsOf(phase?.allySeats)) + Math.max(enemy, seatsOf(phase?.enemySeats));
+  const { ready, reason, source, allSeen } = readinessOf(ally, enemy, seatCount, phase);
   return {
     readyForFinalBuild: ready,
-    reason: ready ? "confirmed-5v5" : "draft-incomplete",
-    source: ready ? "confirmed-picks" : null,
+    reason,
+    source,
     confirmedAllyPicks: ally,
     confirmedEnemyPicks: enemy,
     confirmedPicks: ally + enemy,
-    missingPicks: ready ? 0 : Math.max(0, 10 - ally - enemy),
-    allPicksConfirmed: ready,
+    seatCount,
+    // In the finalization no pick is open any more, even when the other side stays hidden.
+    missingPicks: ready ? 0 : Math.max(0, seatCount - ally - enemy),
+    allPicksConfirmed: allSeen,
     lcuPhaseSettled,
   };
 }

@@ -47,15 +47,21 @@ export interface ChampSelectPhaseState {
   localLocked: boolean;
   activeAllyLanes: Lane[];
   activeEnemyLanes: Lane[];
+  /** Members of each team in the session, at most 5; absent counts as 5. */
+  allySeats?: number;
+  enemySeats?: number;
 }
 
 export interface FinalBuildReadiness {
   readyForFinalBuild: boolean;
-  reason: "missing-draft" | "confirmed-5v5" | "draft-incomplete";
-  source: "confirmed-picks" | null;
+  reason:
+    "missing-draft" | "confirmed-5v5" | "confirmed-seats" | "locked-in-finalization" | "draft-incomplete";
+  source: "confirmed-picks" | "client-phase" | null;
   confirmedAllyPicks: number;
   confirmedEnemyPicks: number;
   confirmedPicks: number;
+  /** The seats of both teams: 10 in a 5v5 draft, 5 in a blind pick, 2 in a 1v1 custom game. */
+  seatCount: number;
   missingPicks: number;
   allPicksConfirmed: boolean;
   lcuPhaseSettled: boolean;

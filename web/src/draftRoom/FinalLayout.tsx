@@ -46,7 +46,7 @@ export function FinalLayout(props: FinalLayoutProps) {
   const plan = lanePlan(props.selected, props.laneEnemy, props.language);
   return (
     <div className="draft-final" data-testid="final-layout">
-      {readiness.allPicksConfirmed ? null : (
+      {readiness.missingPicks === 0 ? null : (
         <p className="draft-note" role="status">
           {t("final.missingPicks", { n: readiness.missingPicks })}
         </p>

@@ -53,6 +53,8 @@ export interface PickDeckProps {
   recommendation: { score: number; riskWarning: string; breakdown: ScoreBreakdown } | null;
   /** The first tags of the chosen loadout. */
   loadoutTags: readonly string[];
+  /** Picks shown of the seats the game has. */
+  progress: { picked: number; seats: number };
 }
 
 function Roster(props: { slots: readonly DraftSlot[]; side: string; preview: string | null; lane?: string }) {
@@ -150,7 +152,7 @@ export function PickDeck(props: PickDeckProps) {
               pool={pool}
               selected={selected}
               locked={locked}
-              picked={[...draft.allyTeam, ...draft.enemyTeam].filter((slot) => slot.champion).length}
+              progress={props.progress}
               favourites={props.favourites}
               learnedBans={props.learnedBans}
               hoverNote={props.hoverNote}

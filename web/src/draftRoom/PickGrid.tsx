@@ -15,8 +15,8 @@ export interface PickGridProps {
   pool: readonly ScoredCandidate[];
   selected: string | null;
   locked: string | null;
-  /** How many seats of both teams hold a champion. */
-  picked: number;
+  /** How many seats of both teams hold a champion, of how many seats the game has. */
+  progress: { picked: number; seats: number };
   favourites: readonly string[];
   learnedBans: readonly string[];
   hoverNote: string;
@@ -27,7 +27,7 @@ export function PickGrid({
   pool,
   selected,
   locked,
-  picked,
+  progress,
   favourites,
   learnedBans,
   hoverNote,
@@ -45,8 +45,13 @@ export function PickGrid({
   );
   return locked ? (
     <div className="draft-wait-card" data-testid="pick-waiting">
-      <span>{picked}/10</span>
-      <span className="draft-progress" style={{ width: `${picked * 10}%` }} />
+      <span>
+        {progress.picked}/{progress.seats}
+      </span>
+      <span
+        className="draft-progress"
+        style={{ width: `${progress.seats > 0 ? (progress.picked * 100) / progress.seats : 0}%` }}
+      />
     </div>
   ) : (
     <>

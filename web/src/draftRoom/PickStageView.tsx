@@ -1,5 +1,6 @@
 // The pick stage: the ranked pool as a deck, with the selected pick's readouts and the hover.
 import { useMemo } from "react";
+import { finalBuildReadiness } from "../draft";
 import { useI18n } from "../i18n/I18nContext";
 import { PickDeck } from "./PickDeck";
 import { numberLocaleOf } from "../i18n/numberLocale";
@@ -17,10 +18,11 @@ export interface PickStageViewProps {
 
 export function PickStageView({ inputs, selection, suggestions, loadoutTags }: PickStageViewProps) {
   const { locale } = useI18n();
-  const { draft, locked, matchups } = inputs;
+  const { draft, meta, locked, matchups } = inputs;
   const hover = usePickHover(selection, locked);
   const numberFormat = useMemo(() => new Intl.NumberFormat(numberLocaleOf(locale)), [locale]);
   if (!draft) return null;
+  const readiness = finalBuildReadiness(draft, meta);
   return (
     <PickDeck
       draft={draft}
@@ -47,6 +49,7 @@ export function PickStageView({ inputs, selection, suggestions, loadoutTags }: P
       threat={suggestions.threat}
       recommendation={suggestions.recommendation}
       loadoutTags={loadoutTags}
+      progress={{ picked: readiness.confirmedPicks, seats: readiness.seatCount }}
     />
   );
 }
