@@ -9,6 +9,8 @@ export interface ActionResult {
 export interface LiveOverlayState {
   in_game: boolean;
   champion: string | null;
+  /** The champion's key ("MonkeyKing"); empty or absent when the game did not name it. */
+  champion_key?: string | null;
   level: number | null;
   cs: number | null;
   kills: number | null;
@@ -35,6 +37,8 @@ export interface LivePlayer {
   is_bot: boolean;
   position: string;
   champion: string;
+  /** The champion's key ("MonkeyKing"); empty or absent when the game did not name it. */
+  champion_key?: string;
   cs?: number;
   level?: number;
   kills?: number;

@@ -394,3 +394,19 @@ describe("mergeLiveRoster", () => {
     expect(merged.unassignedEnemyChampions).toEqual(["garen"]);
   });
 });
+
+describe("mergeLiveRoster in any client language", () => {
+  it.each([
+    ["a Chinese client, by key", { champion: "暗夜猎手", champion_key: "Vayne" }, "vayne"],
+    ["a Brazilian client, by key", { champion: "Bardo", champion_key: "Bard" }, "bard"],
+    ["a key unlike the name", { champion: "Wukong", champion_key: "MonkeyKing" }, "monkey-king"],
+    ["no key: the name", { champion: "Nunu & Willump" }, "nunu"],
+    ["an empty key: the name", { champion: "Jinx", champion_key: "" }, "jinx"],
+    ["a key the catalogue lacks, never the name", { champion: "Jinx", champion_key: "Nobody" }, null],
+  ])("%s", (_name, named, expected) => {
+    const merged = mergeLiveRoster(defaultDemoDraft(), [
+      { team: "ORDER", is_local: true, position: "BOTTOM", ...named },
+    ]);
+    expect(merged.allyTeam[3]?.champion ?? null).toBe(expected);
+  });
+});

@@ -1,5 +1,10 @@
 // Turns the client's champion-select session into the interface's draft picture.
-import { botlaneChampions, championIdByName, championInfo } from "../data/champions/catalogue";
+import {
+  botlaneChampions,
+  championIdByName,
+  championIdByRiotKey,
+  championInfo,
+} from "../data/champions/catalogue";
 import type { Role } from "../data/champions/catalogue";
 import { modeOfQueue } from "../data/queueCatalog";
 import { inferTeamSeats, type SeatCandidate } from "./seatInference";
@@ -263,11 +268,21 @@ export interface LiveRosterPlayer {
   is_bot?: boolean;
   position?: string;
   champion?: string;
+  champion_key?: string;
 }
 
 interface RosterSide {
   byLane: Map<Lane, string>;
   extras: string[];
+}
+
+// The game names the champion by its key beside a display name in the client's language: the
+// name is read only when the key is missing.
+function rosterChampion(player: LiveRosterPlayer, nameToKey: (name: string) => string | null): string | null {
+  if (typeof player.champion_key === "string" && player.champion_key !== "") {
+    return championIdByRiotKey(player.champion_key);
+  }
+  return typeof player.champion === "string" ? nameToKey(player.champion) : null;
 }
 
 function rosterSide(
@@ -277,7 +292,7 @@ function rosterSide(
   const byLane = new Map<Lane, string>();
   const extras: string[] = [];
   for (const player of players) {
-    const key = typeof player.champion === "string" ? nameToKey(player.champion) : null;
+    const key = rosterChampion(player, nameToKey);
     const lane = laneOfRosterPosition(player.position);
     if (lane && !byLane.has(lane)) {
       if (key) byLane.set(lane, key);

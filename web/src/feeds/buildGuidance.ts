@@ -6,7 +6,8 @@ import { readClientItemSet } from "../api/leagueClient";
 import { adaptBuildPath, type RecommendedPlan } from "../builds/adaptiveBuildPath";
 import type { HudBuildSummary } from "../builds/finalBuildPaths";
 import type { ThreatContext } from "../builds/enemyThreats";
-import { championIdByName, championInfo } from "../data/champions/catalogue";
+import { championInfo } from "../data/champions/catalogue";
+import { liveChampionId } from "../data/champions/liveChampion";
 import {
   allItems,
   isConsumable,
@@ -67,7 +68,7 @@ export async function guidanceRound(input: GuidanceInput): Promise<GuidanceRound
     const overlay = await getLiveOverlayData();
     const gold = overlay?.current_gold;
     currentGold = typeof gold === "number" && Number.isFinite(gold) ? Math.max(0, Math.floor(gold)) : null;
-    const live = championIdByName(overlay?.champion ?? null);
+    const live = liveChampionId(overlay);
     if (live) champion = live;
     if (input.build && overlay?.in_game) {
       adaptation = adaptBuildPath({

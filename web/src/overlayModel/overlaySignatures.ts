@@ -10,6 +10,7 @@ export function overlaySignature(overlay: LiveOverlayState): string {
     overlay.in_game,
     orNull(overlay.game_mode),
     overlay.champion,
+    orNull(overlay.champion_key),
     overlay.level,
     overlay.cs,
     overlay.kills,
@@ -34,6 +35,7 @@ export function rosterSignature(roster: LiveRoster): string {
     orNull(roster.game_mode),
     roster.players.map((player) => [
       player.champion,
+      orNull(player.champion_key),
       player.team,
       player.position,
       player.is_local,

@@ -1,7 +1,7 @@
 // The ability to level next, from a champion's skill order laid over the 18 levels.
 import type { LiveOverlayState } from "../api/fallbacks";
 import { skillOrderFor } from "../buildSets/skills";
-import { championIdByName } from "../data/champions/catalogue";
+import { liveChampionId, type LiveChampionSource } from "../data/champions/liveChampion";
 import type { LaneName } from "../sharedRecords/windowSignals";
 
 export type Ability = "Q" | "W" | "E" | "R";
@@ -43,10 +43,10 @@ export function skillSequence(order: SkillOrderLists): Ability[] {
 }
 
 export function championSkillOrder(
-  champion: string | null | undefined,
+  champion: LiveChampionSource | null | undefined,
   role: LaneName | null,
 ): SkillOrderLists | null {
-  const id = championIdByName(champion ?? null);
+  const id = liveChampionId(champion);
   if (!id) return null;
   const order = skillOrderFor(id, role);
   return { firstSix: order.firstSix, priority: order.priority };

@@ -5,7 +5,7 @@
 import { getLiveOverlayData, setNativeHudRelics, type NativeHudRelicRow } from "../api/hud";
 import type { LiveOverlayState } from "../api/fallbacks";
 import { getGameflowSession } from "../api/leagueClient";
-import { championIdByName } from "../data/champions/catalogue";
+import { liveChampionId } from "../data/champions/liveChampion";
 import { gameModeProfile } from "../data/gameModes";
 import { modeOfQueue } from "../data/queueCatalog";
 import { isApItem, itemName } from "../staticData/lookups";
@@ -56,7 +56,7 @@ function contextOf(
   );
   const apCount = ownItems.filter((id) => isApItem(id)).length;
   return {
-    champion: championIdByName(overlay?.champion ?? null),
+    champion: liveChampionId(overlay),
     mode,
     inGame: overlay?.in_game === true,
     hasPowers,

@@ -299,6 +299,14 @@ export function championIdByName(name: string | null | undefined): string | null
   return null;
 }
 
+/** The champion whose game key ("MonkeyKing") this is, ignoring case. */
+export function championIdByRiotKey(key: string | null | undefined): string | null {
+  if (typeof key !== "string" || key === "") return null;
+  const wanted = key.toLowerCase();
+  for (const record of liveRecords.values()) if (record.riotId.toLowerCase() === wanted) return record.id;
+  return null;
+}
+
 export function botlaneChampions(): string[] {
   return championCatalogue()
     .filter((record) => record.botlaneViable)

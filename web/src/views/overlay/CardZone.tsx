@@ -1,7 +1,8 @@
 // The general card: champion, level and clock, creep score, KDA, team and lane item value and
 // the dragon state.
 import type { LiveGameSnapshot } from "../../api/fallbacks";
-import { championIdByName, championName } from "../../data/champions/catalogue";
+import { championName } from "../../data/champions/catalogue";
+import { liveChampionId } from "../../data/champions/liveChampion";
 import { useI18n } from "../../i18n/I18nContext";
 import { clockText, isAramMode } from "../../hud/objectiveTimers";
 import type { OverlayPrefs } from "../../sharedRecords/overlayPrefs";
@@ -43,7 +44,7 @@ export function CardZone({ snapshot, prefs, onGrip, onImage }: CardProps) {
   const { t } = useI18n();
   const { overlay, roster, objectives } = snapshot;
   const clock = overlay.game_time ?? 0;
-  const championId = championIdByName(overlay.champion);
+  const championId = liveChampionId(overlay);
   const local = localPlayer(roster);
   const opponent = local ? laneOpponent(roster, local) : null;
   const aram = isAramMode(modeOf(snapshot));

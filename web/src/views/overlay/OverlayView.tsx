@@ -145,9 +145,7 @@ function derive(zone: OverlayZone, state: OverlayViewState): Derived {
   const { snapshot, prefs } = state;
   const live = state.overlayKnown && moduleOn(zone, prefs) && isRunning(snapshot.overlay);
   const ability =
-    zone === "skill"
-      ? nextAbility(championSkillOrder(snapshot.overlay.champion, state.role), snapshot.overlay)
-      : null;
+    zone === "skill" ? nextAbility(championSkillOrder(snapshot.overlay, state.role), snapshot.overlay) : null;
   const map = zone === "map" && live ? mapContent(snapshot, prefs, state.role) : null;
   const hasContent =
     live &&
