@@ -14,6 +14,10 @@
 //   "champSelectStep": a step of the scripted draft ("ban", "pick", "final"; null or missing: no
 //     champion select). A new step replaces the session; within a step the session is stateful
 //     for hover, ban and complete, and completing the player's action moves on to the next step;
+//   "recordedSession": a session the real client gave, by its file name without ".json" in
+//     web/test/fixtures/recorded (for example "cs_ranked_step3"); it shows as recorded, ahead of
+//     "champSelectStep", and stays stateful for hover, ban and complete like a scripted step;
+//   "queueId": the queue the game-flow session names during the draft (else the session's own);
 //   "sessionDelayMs": how long each answer to the session read takes.
 // While a step shows, the game-flow session names the draft's queue (ranked solo, 420).
 // A missing or unreadable file means none of them. Rune pages, item sets and the spell selection
@@ -131,11 +135,15 @@ class DraftSteps {
   explicit DraftSteps(lv::fakes::FakeLeagueClient& client) : client_(client) {}
 
   void follow_control(const nlohmann::json& control) {
-    const std::string wanted = text_member(control, "champSelectStep");
+    const std::string recorded = text_member(control, "recordedSession");
+    const std::string wanted = recorded.empty() ? text_member(control, "champSelectStep") : "recorded:" + recorded;
     std::lock_guard lock(mutex_);
     if (wanted == control_step_) return;
     control_step_ = wanted;
-    show(wanted);
+    if (recorded.empty())
+      show(wanted);
+    else
+      show_recorded(recorded);
   }
 
   void after_completion() {
@@ -155,6 +163,22 @@ class DraftSteps {
     if (auto previous = client_.champ_select().session())
       session = lv::fakes::carry_completed_actions(*previous, std::move(*session));
     client_.champ_select().set_session(std::move(*session));
+  }
+
+  // A recorded session replaces the last one whole: the real client's steps carry their own
+  // completed actions. A name that reads no session ends champion select.
+  void show_recorded(const std::string& name) {
+    shown_step_.clear();
+    auto session = nlohmann::ordered_json();
+    if (name.find('/') == std::string::npos) {
+      std::ifstream file(std::string(LV_RECORDED_SESSIONS) + "/" + name + ".json");
+      session = nlohmann::ordered_json::parse(file, nullptr, false);
+    }
+    if (!session.is_object()) {
+      client_.champ_select().end();
+      return;
+    }
+    client_.champ_select().set_session(std::move(session));
   }
 
   lv::fakes::FakeLeagueClient& client_;
@@ -238,8 +262,9 @@ int main(int argc, char** argv) {
     if (request.target != GAMEFLOW_SESSION_PATH) return std::nullopt;
     const auto session = client->champ_select().session();
     if (!session) return ScriptedReply::answer(404, lv::fakes::client_error_body(404, "No active game session"));
-    const nlohmann::json gameflow = {{"phase", "ChampSelect"},
-                                     {"gameData", {{"queue", {{"id", session->value("queueId", 0)}}}}}};
+    const auto control = read_control(options.control);
+    const auto queue = control.value("queueId", session->value("queueId", 0));
+    const nlohmann::json gameflow = {{"phase", "ChampSelect"}, {"gameData", {{"queue", {{"id", queue}}}}}};
     return ScriptedReply::answer(200, gameflow.dump());
   });
   client->write_lockfile(options.wine_prefix);
