@@ -54,6 +54,8 @@ void FakeLiveEndpoint::serve_document(std::string body) {
 
 void FakeLiveEndpoint::serve_fixture(const std::string& name) { serve_document(fixture_text(name)); }
 
+void FakeLiveEndpoint::serve_recorded(const std::string& name) { serve_document(recorded_text(name)); }
+
 void FakeLiveEndpoint::answer_status(int status) {
   // The game's error answers carry a JSON body; the client must not read it.
   set_reply(ScriptedReply::answer(status, R"({"errorCode":"RPC_ERROR","httpStatus":)" + std::to_string(status) +
@@ -102,11 +104,23 @@ std::vector<SeenRequest> FakeLiveEndpoint::seen_requests() const {
   return seen_;
 }
 
-std::string FakeLiveEndpoint::fixture_text(const std::string& name) {
-  std::ifstream file(std::string(LV_LIVE_FIXTURES_DIR) + "/" + name + ".json", std::ios::binary);
+namespace {
+
+std::string file_text(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+}  // namespace
+
+std::string FakeLiveEndpoint::fixture_text(const std::string& name) {
+  return file_text(std::string(LV_LIVE_FIXTURES_DIR) + "/" + name + ".json");
+}
+
+std::string FakeLiveEndpoint::recorded_text(const std::string& name) {
+  return file_text(std::string(LV_RECORDED_LIVE_DIR) + "/" + name + ".json");
 }
 
 }  // namespace lv::fakes

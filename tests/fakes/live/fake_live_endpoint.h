@@ -29,6 +29,8 @@ class FakeLiveEndpoint {
   void serve_document(std::string body);
   // A document of tests/live/fixtures by its name without ".json".
   void serve_fixture(const std::string& name);
+  // An answer the game really gave, of tests/fixtures/recorded/live, by its name without ".json".
+  void serve_recorded(const std::string& name);
   void answer_status(int status);
   void answer_not_json();
   void answer_empty_object();
@@ -48,6 +50,7 @@ class FakeLiveEndpoint {
   std::vector<SeenRequest> seen_requests() const;
 
   static std::string fixture_text(const std::string& name);
+  static std::string recorded_text(const std::string& name);
 
  private:
   FakeLiveEndpoint() = default;

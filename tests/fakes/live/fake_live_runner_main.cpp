@@ -1,9 +1,10 @@
 // The game's live endpoint to run by hand or from scripts:
-//   lv-fake-live-runner --document <file> --log <file> [--port <port>]
+//   lv-fake-live-runner (--document <file> | --recorded <name>) --log <file> [--port <port>]
 // listens on 127.0.0.1 (port 2999 unless given), prints "ready <port>" and answers
 // GET /liveclientdata/allgamedata with the document file, re-read on every request (a missing
-// file answers 503, as the game does while it loads). Every request goes to the log as one JSON
-// line {"method", "target"}.
+// file answers 503, as the game does while it loads). `--recorded mws_ranked_00` replays an answer
+// the game really gave, from tests/fixtures/recorded/live. Every request goes to the log as one
+// JSON line {"method", "target"}.
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -27,13 +28,15 @@ int main(int argc, char** argv) {
     const std::string flag = argv[i];
     if (flag == "--document")
       document = argv[i + 1];
+    else if (flag == "--recorded")
+      document = std::string(LV_RECORDED_LIVE_DIR) + "/" + argv[i + 1] + ".json";
     else if (flag == "--log")
       log_path = argv[i + 1];
     else if (flag == "--port")
       port = std::atoi(argv[i + 1]);
   }
   if (document.empty() || log_path.empty()) {
-    std::fprintf(stderr, "usage: lv-fake-live-runner --document <file> --log <file> [--port <port>]\n");
+    std::fprintf(stderr, "usage: lv-fake-live-runner (--document <file> | --recorded <name>) --log <file> [--port <port>]\n");
     return 2;
   }
   std::mutex log_mutex;
