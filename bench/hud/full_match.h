@@ -1,6 +1,7 @@
 #pragma once
 // A late classic match as the benchmarks replay it: ten players with full inventories and 200
 // objective events.
+#include "live/champion_keys.h"
 #include "live/snapshot.h"
 
 namespace lv::bench {
@@ -21,6 +22,7 @@ inline live::LiveGameSnapshot full_match() {
   for (int i = 0; i < 10; ++i) {
     live::LivePlayer player;
     player.champion = champions[i];
+    player.champion_key = live::champion_key_of(std::nullopt, champions[i]);
     player.team = i < 5 ? "ORDER" : "CHAOS";
     player.position = positions[i % 5];
     player.is_local = i == 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "live/champion_keys.h"
 #include "live/name_text.h"
 #include "live/parse_steps.h"
 #include "util/utf8.h"
@@ -12,6 +13,18 @@ namespace {
 std::optional<std::string> copy_text(const Document* value) {
   if (const auto text = text_reading(value)) return std::string(*text);
   return std::nullopt;
+}
+
+// The key of the champion an element names, from its raw name first.
+std::string champion_key_of_element(const Document* element) {
+  return champion_key_of(non_empty_text(member(element, "rawChampionName")),
+                         text_or_empty(member(element, "championName")));
+}
+
+// The game answers a watcher's request for the active player with an error object: the match on
+// the endpoint is someone else's.
+bool is_watched_game(const Document* active_player) {
+  return active_player != nullptr && active_player->is_object() && member(active_player, "error") != nullptr;
 }
 
 std::size_t count_humans(const Document* all_players) {
@@ -67,6 +80,7 @@ LiveOverlayState read_overlay(const Document& document, const Document* active, 
 
   overlay.game_mode = copy_text(member(game_data, "gameMode"));
   overlay.champion = copy_text(member(local, "championName"));
+  overlay.champion_key = champion_key_of_element(overlay.champion ? local : active);
   if (!overlay.champion) overlay.champion = copy_text(member(active, "championName"));
   overlay.level = integer_reading(member(local, "level"));
   if (!overlay.level) overlay.level = integer_reading(member(active, "level"));
@@ -143,6 +157,7 @@ std::optional<LivePlayer> parse_live_roster(const Document& element, const Roste
 
   LivePlayer player;
   player.champion = std::string(*champion);
+  player.champion_key = champion_key_of_element(&element);
   player.is_bot = bool_reading(member(&element, "isBot")).value_or(false);
   player.is_local = (context.active_player != nullptr && match_local_player(element, *context.active_player)) ||
                     (!player.is_bot && context.humans == 1);
@@ -173,6 +188,7 @@ LiveGameSnapshot parse_live_game(const Document& document) {
   const Document* all_players = member(&document, "allPlayers");
   RosterContext context;
   context.active_player = member(&document, "activePlayer");
+  if (is_watched_game(context.active_player)) return not_in_game_snapshot();
   context.humans = count_humans(all_players);
 
   const Document* local = find_local_element(all_players, context);

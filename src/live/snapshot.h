@@ -13,6 +13,8 @@ struct LiveOverlayState {
   bool in_game = false;
   std::optional<std::string> game_mode;
   std::optional<std::string> champion;
+  // The static data's key of that champion ("MonkeyKing"); empty when unknown.
+  std::string champion_key;
   std::optional<std::int64_t> level;
   std::optional<std::int64_t> cs;
   std::optional<std::int64_t> kills;
@@ -41,7 +43,8 @@ struct LiveOverlayState {
 };
 
 struct LivePlayer {
-  std::string champion;
+  std::string champion;      // as the client's language writes it: for the player to read
+  std::string champion_key;  // the static data's key: for every lookup; empty when unknown
   std::string team;
   std::string position;
   bool is_bot = false;

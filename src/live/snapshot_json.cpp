@@ -27,6 +27,7 @@ Json to_json(const LiveOverlayState& overlay) {
   out["in_game"] = overlay.in_game;
   out["game_mode"] = optional(overlay.game_mode);
   out["champion"] = optional(overlay.champion);
+  out["champion_key"] = overlay.champion_key;
   out["level"] = optional(overlay.level);
   out["cs"] = optional(overlay.cs);
   out["kills"] = optional(overlay.kills);
@@ -56,6 +57,7 @@ Json to_json(const LiveOverlayState& overlay) {
 Json to_json(const LivePlayer& player) {
   Json out = Json::object();
   out["champion"] = player.champion;
+  out["champion_key"] = player.champion_key;
   out["team"] = player.team;
   out["position"] = player.position;
   out["is_bot"] = player.is_bot;

@@ -384,11 +384,39 @@ TEST_F(HudModel, OutsideForceModeAMatchWithoutAChampionNameHasNoSkillHint) {
   add_game();
   LiveGameSnapshot snapshot = fixture("early_game");
   snapshot.overlay.champion.reset();
+  snapshot.overlay.champion_key.clear();
   snapshot.overlay.level = 9;
   const HudFrame frame = build(snapshot);
   ASSERT_TRUE(frame.visible);
   EXPECT_FALSE(frame.skill_text.has_value());
   EXPECT_EQ(frame.champion_key, "");
+}
+
+// A client in another language names the champion in its own script; the key from the raw name
+// gives the same portrait, ability icons and skill hint as on an English client.
+TEST_F(HudModel, TheChampionIsKnownByItsKeyInAnyLanguage) {
+  add_game();
+  std::string text = fakes::FakeLiveEndpoint::fixture_text("early_game");
+  const std::string english = R"("championName": "Ahri")";
+  const LiveGameSnapshot in_english = live::parse_live_game_text(text);
+  for (auto at = text.find(english); at != std::string::npos; at = text.find(english, at))
+    text.replace(at, english.size(), R"("championName": "九尾妖狐")");
+  LiveGameSnapshot in_chinese = live::parse_live_game_text(text);
+  ASSERT_NE(in_chinese, in_english);
+
+  std::vector<HudFrame> frames;
+  for (LiveGameSnapshot snapshot : {in_english, in_chinese}) {
+    snapshot.overlay.level = 5;  // a point to spend
+    frames.push_back(build(snapshot));
+  }
+  EXPECT_EQ(frames[0].champion, "Ahri");
+  EXPECT_EQ(frames[1].champion, "九尾妖狐");
+  for (const HudFrame& frame : frames) {
+    ASSERT_TRUE(frame.visible);
+    EXPECT_EQ(frame.champion_key, "Ahri");
+    EXPECT_TRUE(frame.skill_text.has_value());
+    EXPECT_EQ(frame.skill_text, frames[0].skill_text);
+  }
 }
 
 // A dragon due in 20 s (banner) and five inhibitor rows: the map panel is (30 x 6 + 38 + 40) units

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "live/champion_keys.h"
 #include "live/snapshot.h"
 
 namespace lv::hud::testing {
@@ -11,6 +12,8 @@ namespace lv::hud::testing {
 inline live::LivePlayer player(std::string champion, std::string team, std::string position = "",
                                bool is_local = false) {
   live::LivePlayer out;
+  // Keyed as the parse keys a player whose raw name the game left out.
+  out.champion_key = live::champion_key_of(std::nullopt, champion);
   out.champion = std::move(champion);
   out.team = std::move(team);
   out.position = std::move(position);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "hud/tables/embedded_tables.h"
 #include "hud/tables/item_value.h"
 #include "hud/tables/skill_order.h"
+#include "live/champion_keys.h"
 
 namespace lv::hud {
 namespace {
@@ -51,7 +53,8 @@ std::string lower(std::string text) {
 }
 
 const std::map<std::string, std::string> ALTERNATIVE_SPELLINGS = {
-    {"aurelion-sol", "AurelionSol"}, {"aurelion sol", "AurelionSol"}, {"bel'veth", "Belveth"},
+    {"aurelion-sol", "AurelionSol"}, {"aurelion sol", "AurelionSol"}, {"bardo", "Bard"},
+    {"bel'veth", "Belveth"},
     {"cho'gath", "Chogath"},         {"dr-mundo", "DrMundo"},         {"dr. mundo", "DrMundo"},
     {"dr.mundo", "DrMundo"},         {"jarvan-iv", "JarvanIV"},       {"jarvan iv", "JarvanIV"},
     {"kai'sa", "Kaisa"},             {"kha'zix", "Khazix"},           {"kog-maw", "KogMaw"},
@@ -59,6 +62,7 @@ const std::map<std::string, std::string> ALTERNATIVE_SPELLINGS = {
     {"lee sin", "LeeSin"},           {"master-yi", "MasterYi"},       {"master yi", "MasterYi"},
     {"miss-fortune", "MissFortune"}, {"miss fortune", "MissFortune"}, {"monkey-king", "MonkeyKing"},
     {"wukong", "MonkeyKing"},        {"nunu & willump", "Nunu"},      {"nunu&willump", "Nunu"},
+    {"nunu e willump", "Nunu"},
     {"rek-sai", "RekSai"},           {"rek'sai", "RekSai"},           {"renata glasc", "Renata"},
     {"renataglasc", "Renata"},       {"tahm-kench", "TahmKench"},     {"tahm kench", "TahmKench"},
     {"twisted-fate", "TwistedFate"}, {"twisted fate", "TwistedFate"}, {"vel'koz", "Velkoz"},
@@ -74,7 +78,7 @@ Order order_of(const char* p, const char* f) {
 
 TEST(ChampionTables, AliasesCoverTheCatalogueAndTheAlternativeSpellings) {
   const AliasTable& aliases = CHAMPION_ALIASES();
-  ASSERT_EQ(aliases.size(), 208u);
+  ASSERT_EQ(aliases.size(), 210u);
   std::set<std::string> keys;
   for (const auto& [member, key] : aliases) keys.insert(key);
   EXPECT_EQ(keys.size(), 173u);
@@ -96,7 +100,7 @@ TEST(ChampionTables, AliasesCoverTheCatalogueAndTheAlternativeSpellings) {
 
 TEST(ChampionTables, SkillOrdersHaveTheAliasMembersAndWellFormedOrders) {
   const SkillOrderTable& orders = SKILL_ORDERS();
-  ASSERT_EQ(orders.size(), 208u);
+  ASSERT_EQ(orders.size(), 210u);
   for (const auto& [member, order] : orders) {
     ASSERT_TRUE(CHAMPION_ALIASES().contains(member)) << member;
     std::vector<std::string> maxed = order.p;
@@ -184,6 +188,31 @@ TEST(ChampionTables, ResolveChampionKey) {
   EXPECT_EQ(find_skill_order("Nobody"), nullptr);
 }
 
+// Data the game and its client really gave: every champion of the Brazilian static data is known
+// by its key and by its Portuguese name, and so is every champion of the recorded live answers.
+TEST(ChampionTables, RecordedChampionsResolve) {
+  const auto static_data = nlohmann::json::parse(read_text(LV_RECORDED_DIR "/static-pt_BR-15.12.1/champion.json"));
+  ASSERT_EQ(static_data["data"].size(), 170u);
+  for (const auto& [id, champion] : static_data["data"].items()) {
+    EXPECT_EQ(resolve_champion_key(id), id);
+    EXPECT_EQ(resolve_champion_key(champion["name"].get<std::string>()), id) << champion["name"];
+    EXPECT_NE(find_skill_order(id), nullptr) << id;
+  }
+  const char* samples[] = {"c4ldas_allgamedata", "mws_practice_00", "mws_practice_01", "mws_practice_02",
+                           "mws_practice_03",    "mws_ranked_00",   "mws_spectate_ranked_00"};
+  for (const char* sample : samples) {
+    const auto document = nlohmann::json::parse(read_text(std::string(LV_RECORDED_DIR "/live/") + sample + ".json"));
+    ASSERT_FALSE(document["allPlayers"].empty()) << sample;
+    for (const auto& player : document["allPlayers"]) {
+      const std::string raw = player["rawChampionName"];
+      const auto key = live::key_of_raw_champion_name(raw);
+      ASSERT_TRUE(key.has_value()) << raw;
+      EXPECT_EQ(resolve_champion_key(*key), *key) << sample;
+      EXPECT_NE(find_skill_order(*key), nullptr) << *key;
+    }
+  }
+}
+
 TEST(SkillOrder, FullPlans) {
   const auto plan_text = [](const char* member) {
     std::string text;
@@ -269,6 +298,7 @@ TEST(HudLists, FilterAndMapInOrder) {
     players[i].position = positions[i];
     players[i].team = teams[i];
     players[i].champion = champions[i];
+    players[i].champion_key = live::champion_key_of(std::nullopt, champions[i]);
     pointers.push_back(&players[i]);
   }
   EXPECT_EQ(player_positions(pointers), (std::vector<std::string>{"TOP", "UTILITY", "JUNGLE"}));

@@ -83,19 +83,10 @@ TEST(Fixtures, GameEnd) {
   EXPECT_EQ(snapshot.overlay.r_level, 3);
 }
 
-TEST(Fixtures, SpectatorHasNoLocalPlayer) {
-  const LiveGameSnapshot snapshot = fixture("watching");
-  EXPECT_FALSE(snapshot.overlay.in_game);
-  EXPECT_FALSE(snapshot.overlay.local_known);
-  EXPECT_FALSE(snapshot.overlay.champion.has_value());
-  EXPECT_FALSE(snapshot.overlay.current_gold.has_value());
-  EXPECT_TRUE(snapshot.overlay.own_items.empty());
-  EXPECT_EQ(snapshot.overlay.game_time, 1384.6302);
-  EXPECT_TRUE(snapshot.roster.in_game);
-  EXPECT_EQ(snapshot.roster.players.size(), 10u);
-  for (const LivePlayer& entry : snapshot.roster.players) EXPECT_FALSE(entry.is_local) << entry.champion;
-  ASSERT_FALSE(snapshot.objectives.empty());
-  for (const ObjectiveEvent& event : snapshot.objectives) EXPECT_FALSE(event.team.has_value());
+// A watcher's game is nobody's match of the player's: the answer is the not-in-game snapshot, so
+// neither the HUD nor a view takes its roster or objectives for the player's.
+TEST(Fixtures, AWatchedGameIsNotThePlayersMatch) {
+  EXPECT_EQ(fixture("watching"), not_in_game_snapshot());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace lv::live::test {
 
 inline constexpr const char* NOT_IN_GAME_OVERLAY =
-    R"({"in_game":false,"game_mode":null,"champion":null,"level":null,"cs":null,"kills":null,"deaths":null,)"
+    R"({"in_game":false,"game_mode":null,"champion":null,"champion_key":"","level":null,"cs":null,"kills":null,"deaths":null,)"
     R"("assists":null,"current_gold":null,"local_known":false,"own_health":null,"own_health_max":null,)"
     R"("own_resource":null,"own_resource_max":null,"own_items":[],"own_has_smite":false,"game_time":null,)"
     R"("q_level":null,"w_level":null,"e_level":null,"r_level":null,"trinket_item_id":null,"trinket_count":null,)"

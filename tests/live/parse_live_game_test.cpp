@@ -256,7 +256,7 @@ TEST(ParseLiveRoster, DefaultsAndReadings) {
   ASSERT_EQ(snapshot.roster.players.size(), 3u);
   EXPECT_TRUE(snapshot.roster.in_game);
   const LivePlayer& plain = snapshot.roster.players[0];
-  EXPECT_EQ(plain, (LivePlayer{"Lux", "", "", false, false, 0, 1, 0, 0, 0, {}, false, 0, false, 0.0, 0.0}));
+  EXPECT_EQ(plain, (LivePlayer{"Lux", "Lux", "", "", false, false, 0, 1, 0, 0, 0, {}, false, 0, false, 0.0, 0.0}));
   const LivePlayer& zed = snapshot.roster.players[1];
   EXPECT_FALSE(zed.is_bot);
   EXPECT_EQ(zed.team, "CHAOS");
@@ -342,6 +342,72 @@ TEST(ParseLiveGame, NumbersBeyondTheirReadings) {
   EXPECT_FALSE(snapshot.overlay.map_number.has_value());
   EXPECT_EQ(snapshot.overlay.level, std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(snapshot.overlay.current_gold, 18446744073709551615.0);
+}
+
+}  // namespace
+}  // namespace lv::live
+
+namespace lv::live {
+namespace {
+
+// The champion's key comes from `rawChampionName` in any client language; the display name is
+// looked up only when the raw name does not give a key.
+TEST(ParseLiveGame, ChampionKeysComeFromTheRawName) {
+  struct Case {
+    const char* element;
+    const char* champion;
+    const char* key;
+  };
+  const Case cases[] = {
+      {R"({"championName":"暗夜猎手","rawChampionName":"game_character_displayname_Vayne"})", "暗夜猎手", "Vayne"},
+      {R"({"championName":"Nunu e Willump","rawChampionName":"game_character_displayname_Nunu"})", "Nunu e Willump",
+       "Nunu"},
+      {R"({"championName":"Wukong","rawChampionName":"game_character_displayname_MonkeyKing"})", "Wukong",
+       "MonkeyKing"},
+      // No raw name, or one that holds no key: the display name through the alias table.
+      {R"({"championName":"Kai'Sa"})", "Kai'Sa", "Kaisa"},
+      {R"({"championName":"Bardo","rawChampionName":""})", "Bardo", "Bard"},
+      {R"({"championName":"Lux","rawChampionName":7})", "Lux", "Lux"},
+      {R"({"championName":"Lux","rawChampionName":"Vayne"})", "Lux", "Lux"},
+      {R"({"championName":"Lux","rawChampionName":"game_character_displayname_"})", "Lux", "Lux"},
+      {R"({"championName":"Lux","rawChampionName":"game_character_displayname_../../Vayne"})", "Lux", "Lux"},
+      {R"({"championName":"ヴェイン","rawChampionName":"game_character_displayname_Vay ne"})", "ヴェイン", ""},
+      {R"({"championName":"ヴェイン"})", "ヴェイン", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string document =
+        std::string(R"({"gameData":{"gameTime":60},"activePlayer":{"level":3},"allPlayers":[)") + c.element + "]}";
+    const LiveGameSnapshot snapshot = parse_live_game_text(document);
+    ASSERT_EQ(snapshot.roster.players.size(), 1u) << c.element;
+    EXPECT_EQ(snapshot.roster.players[0].champion, c.champion) << c.element;
+    EXPECT_EQ(snapshot.roster.players[0].champion_key, c.key) << c.element;
+    // The only human is the local player: the overlay names the same champion.
+    EXPECT_EQ(snapshot.overlay.champion, c.champion) << c.element;
+    EXPECT_EQ(snapshot.overlay.champion_key, c.key) << c.element;
+  }
+}
+
+TEST(ParseLiveGame, WithoutALocalElementTheOverlayKeysTheActivePlayersChampion) {
+  const LiveGameSnapshot snapshot = parse(R"({"gameData":{"gameTime":60},
+      "activePlayer":{"championName":"Lee Sin","level":3},
+      "allPlayers":[{"championName":"Ahri"},{"championName":"Zed"}]})");
+  EXPECT_FALSE(snapshot.overlay.local_known);
+  EXPECT_EQ(snapshot.overlay.champion, "Lee Sin");
+  EXPECT_EQ(snapshot.overlay.champion_key, "LeeSin");
+}
+
+// A watcher is answered an error object for the active player: nothing of that game is the
+// player's, whatever else the document holds.
+TEST(ParseLiveGame, AWatchedGameIsTheNotInGameSnapshot) {
+  for (const char* active : {R"({"error":"Spectator mode doesn't currently support this feature"})",
+                             R"({"error":null})", R"({"error":{},"level":3})"}) {
+    const std::string document = std::string(R"({"gameData":{"gameTime":588.2,"gameMode":"CLASSIC"},"activePlayer":)") +
+                                 active + R"(,"allPlayers":[{"championName":"Nasus","team":"ORDER"}],)" +
+                                 R"("events":{"Events":[{"EventName":"DragonKill","EventTime":300}]}})";
+    EXPECT_EQ(parse_live_game_text(document), not_in_game_snapshot()) << active;
+  }
+  // An active player without an error member is the player's own.
+  EXPECT_TRUE(parse(R"({"gameData":{"gameTime":60},"activePlayer":{"level":3}})").overlay.in_game);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(SnapshotJson, NumbersThatAreNotFiniteAreNullEvenInRequiredFields) {
   player.respawn_timer = nan;
   player.ward_score = -inf;
   EXPECT_EQ(to_json(player).dump(),
-            R"({"champion":"Lux","team":"","position":"","is_bot":false,"is_local":false,"cs":0,"level":1,)"
+            R"({"champion":"Lux","champion_key":"","team":"","position":"","is_bot":false,"is_local":false,"cs":0,"level":1,)"
             R"("kills":0,"deaths":0,"assists":0,"item_ids":[],"inventory_known":false,"skin_id":0,"is_dead":false,)"
             R"("respawn_timer":null,"ward_score":null})");
   EXPECT_EQ(to_json(ObjectiveEvent{"baron", std::nullopt, "ally", inf}).dump(),
@@ -49,10 +49,10 @@ TEST(SnapshotJson, KeysInFieldOrder) {
   const Json overlay = to_json(LiveOverlayState{});
   std::vector<std::string> keys;
   for (const auto& [key, value] : overlay.items()) keys.push_back(key);
-  EXPECT_EQ(keys.size(), 26u);
+  EXPECT_EQ(keys.size(), 27u);
   EXPECT_EQ(keys.front(), "in_game");
   EXPECT_EQ(keys.back(), "map_number");
-  EXPECT_EQ(to_json(LivePlayer{}).size(), 16u);
+  EXPECT_EQ(to_json(LivePlayer{}).size(), 17u);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::vector<std::string> team_champion_keys(const std::vector<live::LivePlayer>&
   std::vector<std::string> out;
   for (const live::LivePlayer& player : players) {
     if (live::ascii_equal_ignoring_case(player.team, "ORDER") != order_side) continue;
-    if (const auto key = resolve_champion_key(player.champion)) out.emplace_back(*key);
+    if (!player.champion_key.empty()) out.push_back(player.champion_key);
   }
   return out;
 }

@@ -108,7 +108,7 @@ void track_buff_timer(const LiveGameSnapshot& snapshot, const ObjectiveEvent& ev
   for (const LivePlayer& player : snapshot.roster.players) {
     if (candidates.size() == MAX_BUFF_HOLDERS) break;
     if (is_order_text(player.team) != holders_are_order) continue;
-    if (const auto key = resolve_champion_key(player.champion)) candidates.emplace_back(*key);
+    if (!player.champion_key.empty()) candidates.push_back(player.champion_key);
   }
 
   const BuffEntryKey key{std::string(label), static_cast<std::int64_t>(std::round(event.game_time * 10.0))};
@@ -347,7 +347,7 @@ std::set<std::string> collect_dead_champion_keys(const std::vector<LivePlayer>& 
   std::set<std::string> keys;
   for (const LivePlayer& player : players) {
     if (!player.is_dead) continue;
-    if (const auto key = resolve_champion_key(player.champion)) keys.emplace(*key);
+    if (!player.champion_key.empty()) keys.insert(player.champion_key);
   }
   return keys;
 }

@@ -134,10 +134,13 @@ SkillFigures skill_figures(const LiveGameSnapshot& snapshot, const HudModules& m
   figures.level =
       preview ? preview::LEVEL : static_cast<std::uint64_t>(std::max<std::int64_t>(overlay.level.value_or(0), 0));
   // Another champion's hint would mislead a real player: the sample champion is for force mode only.
-  std::string champion = overlay.champion.value_or("");
-  if (champion.empty() && force) champion = std::string(preview::SKILL_CHAMPION);
-  if (champion.empty()) return figures;
-  if (auto key = resolve_champion_key(champion)) figures.champion_key = std::string(*key);
+  // The key finds the champion whatever language the client writes its name in.
+  const bool named = !overlay.champion.value_or("").empty() || !overlay.champion_key.empty();
+  if (named)
+    figures.champion_key = overlay.champion_key;
+  else if (force)
+    figures.champion_key = std::string(resolve_champion_key(preview::SKILL_CHAMPION).value_or(""));
+  if (figures.champion_key.empty()) return figures;
 
   std::optional<AbilityRanks> ranks;
   if (preview) {
@@ -149,7 +152,7 @@ SkillFigures skill_figures(const LiveGameSnapshot& snapshot, const HudModules& m
   const std::int64_t spent = ranks->q + ranks->w + ranks->e + ranks->r;
   const auto level = static_cast<std::int64_t>(figures.level);
   const bool unspent = spent < 18 && spent < level && level >= 1 && level <= 18;
-  if (unspent || force) figures.text = next_skill_to_level(champion, *ranks, level);
+  if (unspent || force) figures.text = next_skill_to_level(figures.champion_key, *ranks, level);
   return figures;
 }
 

@@ -1,11 +1,8 @@
 #include "hud/tables/champion_tables.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "hud/tables/embedded_tables.h"
-#include "live/name_text.h"
-#include "util/utf8.h"
 
 namespace lv::hud {
 namespace {
@@ -41,10 +38,6 @@ const json* member(const json& object, const char* name) {
   return found == object.end() ? nullptr : &*found;
 }
 
-void erase_all(std::string& text, char unwanted) {
-  text.erase(std::remove(text.begin(), text.end(), unwanted), text.end());
-}
-
 template <class Table>
 const typename Table::mapped_type* find_spelling(const Table& table, std::string_view name) {
   for (const std::string& spelling : champion_name_spellings(name)) {
@@ -55,13 +48,6 @@ const typename Table::mapped_type* find_spelling(const Table& table, std::string
 }
 
 }  // namespace
-
-AliasTable parse_champion_aliases(std::string_view text) {
-  return parse_object<AliasTable>(text, [](const json& value) -> std::optional<std::string> {
-    if (!value.is_string()) return std::nullopt;
-    return value.get<std::string>();
-  });
-}
 
 ItemCostTable parse_item_gold_costs(std::string_view text) {
   return parse_object<ItemCostTable>(text, [](const json& value) -> std::optional<std::uint64_t> {
@@ -81,11 +67,6 @@ SkillOrderTable parse_skill_orders(std::string_view text) {
 }
 
 // Function-local statics: the first caller builds the table, a concurrent caller waits for it.
-const AliasTable& CHAMPION_ALIASES() {
-  static const AliasTable table = parse_champion_aliases(embedded_champion_aliases_json());
-  return table;
-}
-
 const ItemCostTable& ITEM_GOLD_COSTS() {
   static const ItemCostTable table = parse_item_gold_costs(embedded_item_gold_costs_json());
   return table;
@@ -94,21 +75,6 @@ const ItemCostTable& ITEM_GOLD_COSTS() {
 const SkillOrderTable& SKILL_ORDERS() {
   static const SkillOrderTable table = parse_skill_orders(embedded_skill_orders_json());
   return table;
-}
-
-std::array<std::string, 3> champion_name_spellings(std::string_view name) {
-  std::string plain = live::ascii_lower(utf8::trim_white_space(name));
-  std::string without_apostrophes = plain;
-  erase_all(without_apostrophes, '\'');
-  std::string without_blanks = without_apostrophes;
-  erase_all(without_blanks, ' ');
-  return {std::move(without_apostrophes), std::move(without_blanks), std::move(plain)};
-}
-
-std::optional<std::string_view> resolve_champion_key(std::string_view name) {
-  const std::string* key = find_spelling(CHAMPION_ALIASES(), name);
-  if (key == nullptr) return std::nullopt;
-  return std::string_view(*key);
 }
 
 const Order* find_skill_order(std::string_view name) { return find_spelling(SKILL_ORDERS(), name); }
