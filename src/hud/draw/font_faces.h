@@ -14,6 +14,7 @@ struct RenderedGlyph {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int32_t advance = 0;  // whole pixels
+  bool missing = false;      // no face has the character: this is the missing-glyph box
   std::vector<std::uint8_t> coverage;
 };
 
@@ -22,7 +23,8 @@ class FontFace {
   virtual ~FontFace() = default;
   virtual std::int32_t ascent() const = 0;
   virtual std::int32_t line_height() const = 0;
-  // Null when the code point cannot be rendered.
+  // The glyph from the first face of the chain that has it, else the missing-glyph box; null when
+  // the code point cannot be rendered.
   virtual const RenderedGlyph* glyph(char32_t code_point) = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "hud/draw/raster.h"
 
@@ -64,6 +65,9 @@ std::int32_t measure_hud_text(std::string_view text, std::int32_t font_size, std
 // Loads every face from this file instead of asking fontconfig (tests pin a file so that images
 // stay the same); nullopt returns to fontconfig.
 void pin_hud_font_file(std::optional<std::filesystem::path> file);
+// The same with a fallback chain: characters the first file lacks come from the next that has
+// them. An empty list returns to fontconfig.
+void pin_hud_font_files(std::vector<std::filesystem::path> files);
 
 namespace testing {
 // Bytes held by this thread's scratch image: what the text drawn on this thread has cost.
