@@ -1,10 +1,14 @@
 // The off-path item discovery the draft room's build sets place and its item set imports: the
-// player's own best with the champion, else the community's best.
+// player's own best with the champion, else the community's best; and the community aggregate both
+// read, with the statistics service's lists for the champion merged in.
 import {
   COMMUNITY_LIST_FIELDS,
+  mergeServiceBuildStats,
   type CommunityAggregate,
+  type ServiceBuildStats,
   type ServiceOption,
 } from "../builds/communityAggregate";
+import { championInfo } from "../data/champions/catalogue";
 import type { LearnedBuilds } from "../builds/buildLearning";
 import type { CommunityMeta, CommunityOption } from "../evidence";
 import type { OpDiscovery } from "../loadout/itemSetPayload";
@@ -92,4 +96,31 @@ export function bestDiscovery(
   const inRole = role ? ofChampion.filter((found) => sameName(found.role, role)) : [];
   const shared = (inRole.length > 0 ? inRole : ofChampion)[0];
   return shared ? discoveryOf(shared) : null;
+}
+
+export interface ServiceBuildScope {
+  champion: string | null;
+  role: string | null;
+  tierRole: string;
+  patch: string;
+}
+
+/** The community aggregate with the statistics service's own lists for the selected champion. */
+export function withServiceBuilds(
+  community: CommunityAggregate | null,
+  service: unknown,
+  { champion, role, tierRole, patch }: ServiceBuildScope,
+): CommunityAggregate | null {
+  const key = champion ? championInfo(champion).key : undefined;
+  if (!champion || !key || typeof service !== "object" || service === null) return community;
+  const stats = service as ServiceBuildStats;
+  // Another champion's, seat's or patch's aggregate leaves the community's own untouched.
+  if (String(stats.championId) !== key || stats.role !== tierRole || stats.patch !== patch) return community;
+  return mergeServiceBuildStats(community, stats, {
+    patch,
+    championRiotId: championInfo(champion).riotId,
+    role,
+    championId: key,
+    tierRole,
+  });
 }

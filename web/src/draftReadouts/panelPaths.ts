@@ -9,6 +9,7 @@ import type { RecommendedBuild, RuneChoice, SkillOrderInput } from "../loadout/i
 import type { SlotEvidence } from "../loadout/pathLabels";
 import type { RoomBuildEvidence } from "./roomBuildEvidence";
 import { type DraftState } from "../draft";
+import { applyLaneContext, learnedName } from "./laneContext";
 
 export interface PanelOption {
   id: string;
@@ -59,13 +60,14 @@ export function panelPaths(
   { laneEnemy, role, aram, poolMode }: PanelPathScope,
 ): { paths: PanelPath[]; filledSets: string } {
   const { learned, archive, community, communityEvidence, context, playedBuild, discovery } = buildEvidence;
+  applyLaneContext(draft);
   const packages = personaliseLoadouts(
     loadoutPackages(selected, draft),
     learned,
-    // The learned table names the champion as the archive records did.
+    // The learned table names champions as the archive records did.
     archive?.champion ?? selected,
     context,
-    laneEnemy,
+    learnedName(laneEnemy),
     community,
     null,
     { role, isAram: aram, mode: poolMode, patch: patchMajorMinor(draft.patchVersion) },

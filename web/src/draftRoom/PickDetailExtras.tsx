@@ -1,6 +1,7 @@
 // The detail column's draft read: the player's own worst opponent, the largest reasons behind the
 // score, the pick's risk, its five score axes, the lane plan against the lane opponent, and, while
-// that opponent is unknown, who is likely to take the lane; first, whether to lock it.
+// that opponent is unknown, who is likely to take the lane; first, whether to lock it, and the
+// verdict on the pick.
 import { useMemo } from "react";
 import { pickDecisionFor } from "../buildSets/gamePlan";
 import { lanePlan } from "../buildSets/matchupPlan";
@@ -14,6 +15,7 @@ import type { ThreatEntry } from "../insights/threatList";
 import { useI18n } from "../i18n/I18nContext";
 import { resolveChampionKey } from "../data/champions/championKeys";
 import { reasonDelta, topReasons } from "../draftReadouts/pickReasons";
+import { PickVerdict } from "./PickVerdict";
 import { useTranslate } from "./useTranslate";
 
 const OPPONENTS_ASKED = 12;
@@ -96,6 +98,7 @@ export function PickDetailExtras(props: {
         <b>{decision.headline}</b>{" "}
         <span className="muted-text">{t("pick.adviceConfidence", { n: decision.confidence })}</span>
       </p>
+      {entry ? <PickVerdict draft={draft} entry={entry} /> : null}
       {props.threat ? <ThreatLine threat={props.threat} /> : null}
       {reasons.length > 0 ? (
         <ul className="draft-pick-reasons" data-testid="pick-reasons">

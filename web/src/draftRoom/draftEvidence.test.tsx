@@ -6,6 +6,7 @@ import { render, waitFor, type Rendered } from "../../test/render";
 import { itemPrioritiesFor } from "../buildSets/itemPriorities";
 import { itemIdNumberByName } from "../staticData/lookups";
 import type { CommunityMeta } from "../evidence";
+import { writeFinalBuildPath } from "../sharedRecords/buildChoiceRecords";
 import type { DraftRoomEvidence } from "./useDraftRoomStats";
 
 let bridge: FakeBridgeHandle | null = null;
@@ -95,5 +96,30 @@ describe("community trend in the final loadout", () => {
     await waitFor(() => expect(trend()).toContain("Infinity Edge"));
     expect(trend()).toContain("420 games");
     expect(trend()).not.toContain("No community build data");
+  }, 40_000);
+});
+
+describe("the service's build aggregate in the final loadout", () => {
+  const items = () => room()!.querySelector("[data-testid=loadout-items]")?.textContent ?? "";
+  const aggregate = (patch: string) => ({
+    championId: 222,
+    role: "BOTTOM",
+    patch,
+    games: 600,
+    wins: 330,
+    firstItems: [{ id: 3031, games: 420, wins: 270 }],
+  });
+
+  it.each([
+    ["the lobby's patch leads with the service's first item", "16.16", true],
+    ["another patch leaves the engine's path", "16.15", false],
+  ])("%s", async (_name, patch, shown) => {
+    bridge = installFakeBridge({ answers: {} });
+    // The draft's own best keeps the engine's order; the durable path takes the evidence.
+    writeFinalBuildPath("jinx", "durable");
+    await showFinal({ settled: true, communityMeta: null, serviceBuilds: aggregate(patch) });
+    await waitFor(() => expect(items()).toContain("Immortal Shieldbow"));
+    if (shown) await waitFor(() => expect(items()).toContain("Infinity Edge"));
+    else expect(items()).not.toContain("Infinity Edge");
   }, 40_000);
 });

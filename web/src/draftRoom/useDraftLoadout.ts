@@ -39,6 +39,7 @@ export function useDraftLoadout(
     role,
     gameMode: poolMode,
     communityMeta: evidence.communityMeta,
+    serviceBuilds: evidence.serviceBuilds ?? null,
   });
   const { paths, filledSets } = useMemo(
     (): { paths: PanelPath[]; filledSets: string } =>

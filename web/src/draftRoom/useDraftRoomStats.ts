@@ -49,6 +49,8 @@ export interface ServiceStats extends Omit<PoolStatsInputs, "merged"> {
 export interface DraftRoomEvidence {
   settled: boolean;
   communityMeta: CommunityMeta | null;
+  /** The frame's statistics-service build aggregate of its chosen champion, once it arrived. */
+  serviceBuilds?: unknown;
 }
 
 const NO_ROWS: ReadonlyArray<Record<string, unknown>> = [];

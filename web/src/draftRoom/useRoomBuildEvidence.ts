@@ -3,7 +3,9 @@ import { useCallback, useMemo } from "react";
 import type { MatchRecord } from "../archive/recordTypes";
 import { enemyCompContext, type LearnedBuilds } from "../builds/buildLearning";
 import { communityEvidenceFor, type ArchiveBuildSummary } from "../buildSets/buildSetEvidence";
-import { bestDiscovery, communityAggregateOf } from "../buildSets/roomDiscovery";
+import { bestDiscovery, communityAggregateOf, withServiceBuilds } from "../buildSets/roomDiscovery";
+import { patchMajorMinor } from "../data/gamePatch";
+import { tierRoleOf } from "../feeds/statsFeeds";
 import type { DraftState } from "../draft";
 import { learnedChampionOf, playedBuildOf, type RoomBuildEvidence } from "../draftReadouts/roomBuildEvidence";
 import type { CommunityMeta } from "../evidence";
@@ -25,8 +27,11 @@ export function useRoomBuildEvidence(input: {
   role: string | null;
   gameMode: string;
   communityMeta: CommunityMeta | null;
+  /** The statistics service's build aggregate of the selected champion, once it arrived. */
+  serviceBuilds: unknown;
 }): RoomBuildEvidence {
-  const { frameLearned, records, owner, draft, selected, role, gameMode, communityMeta } = input;
+  const { frameLearned, records, owner, draft, selected, role, gameMode, communityMeta, serviceBuilds } =
+    input;
   const patch = draft?.patchVersion ?? "";
   const ownMemory = useBuildMemory(
     records,
@@ -37,7 +42,16 @@ export function useRoomBuildEvidence(input: {
   );
   const ownLearned = useMemo(() => learnedBuildsOf(ownMemory), [ownMemory]);
   const learned = frameLearned === undefined ? ownLearned : frameLearned;
-  const community = useMemo(() => communityAggregateOf(communityMeta), [communityMeta]);
+  const community = useMemo(
+    () =>
+      withServiceBuilds(communityAggregateOf(communityMeta), serviceBuilds, {
+        champion: selected,
+        role,
+        tierRole: tierRoleOf(role),
+        patch: patchMajorMinor(patch),
+      }),
+    [communityMeta, serviceBuilds, selected, role, patch],
+  );
 
   const computePlayed = useCallback(
     (list: readonly MatchRecord[]): ArchiveBuildSummary | null =>

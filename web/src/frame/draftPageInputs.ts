@@ -1,5 +1,6 @@
 // What the main window's draft page gets from the frame: the service's figures, the builds the
-// archive taught for the draft's role, the lobby's evidence and the champion-select snapshot.
+// archive taught for the draft's role, the lobby's evidence with the service's build aggregate and
+// the champion-select snapshot.
 import { useMemo } from "react";
 import type { DraftState } from "../draft";
 import { reconcileImportChecklist } from "../loadout/importChecklist";
@@ -20,13 +21,20 @@ export function useDraftPageInputs(feeds: Feeds, live: LiveClient) {
       personalChampions: feeds.personal.champions,
       threats: feeds.personalThreats,
     }),
-    [feeds.championStats.rows, feeds.mergedStats, feeds.mastery, feeds.personal.champions, feeds.personalThreats],
+    [
+      feeds.championStats.rows,
+      feeds.mergedStats,
+      feeds.mastery,
+      feeds.personal.champions,
+      feeds.personalThreats,
+    ],
   );
   // The draft room personalises its paths with what the archive taught for the draft's role.
   const draftLearned = useMemo(() => learnedBuildsOf(feeds.buildMemory), [feeds.buildMemory]);
+  const serviceBuilds = feeds.championAggregate?.data ?? null;
   const draftEvidence = useMemo(
-    () => ({ settled: feeds.evidenceSettled, communityMeta: feeds.communityMeta }),
-    [feeds.evidenceSettled, feeds.communityMeta],
+    () => ({ settled: feeds.evidenceSettled, communityMeta: feeds.communityMeta, serviceBuilds }),
+    [feeds.evidenceSettled, feeds.communityMeta, serviceBuilds],
   );
   const inChampSelect = live.clientState === "champ-select";
   const snapshot = {

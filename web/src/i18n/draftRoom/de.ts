@@ -166,6 +166,18 @@ const draftRoomDe: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "draftWorkspace.trend.keystone": "Schlüsselstein",
   "creative.loading": "Deine Spiele werden durchsucht …",
   "creative.empty": "Noch keine Entdeckungen in deinen Spielen.",
+  "verdict.title": "Urteil",
+  "verdict.headline.open": "Offener Draft: eine solide Wahl, solange das Gegnerteam unbekannt ist",
+  "verdict.headline.good": "Starke Wahl gegen diesen Draft",
+  "verdict.headline.mid": "Spielbare Wahl, mit Vorsicht",
+  "verdict.headline.hard": "Schwere Wahl gegen diesen Draft",
+  "verdict.point.score": "Wertung {score}, Lane {lane}",
+  "verdict.point.scan": "Gegner: {tanks} Tanks · {burst} Burst · {dive} Dive · Crowd Control {cc}",
+  "verdict.point.tanks": "Zwei oder mehr gegnerische Tanks: Dauerschaden und Rüstungsbrechung mitbringen",
+  "verdict.point.threat": "Mehrere Burst- oder Dive-Drohungen: hinter der eigenen Frontlinie bleiben",
+  "verdict.point.fit": "Passt gut zu deinem Team (Teampassung {score})",
+  "verdict.point.earlyDraft": "Früher Draft: bisher {tanks} Gegner bekannt",
+  "verdict.point.neutral": "Keine herausragende Drohung im gegnerischen Draft",
 };
 
 export default draftRoomDe;

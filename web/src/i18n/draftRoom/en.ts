@@ -160,6 +160,18 @@ const draftRoomEn = {
   "draftWorkspace.trend.keystone": "Keystone",
   "creative.loading": "Looking through your games…",
   "creative.empty": "No discoveries in your games yet.",
+  "verdict.title": "Verdict",
+  "verdict.headline.open": "Open draft: a steady pick while their team is unknown",
+  "verdict.headline.good": "Strong pick into this draft",
+  "verdict.headline.mid": "Playable pick, with care",
+  "verdict.headline.hard": "Hard pick into this draft",
+  "verdict.point.score": "Score {score}, lane {lane}",
+  "verdict.point.scan": "Enemy: {tanks} tanks · {burst} burst · {dive} dive · crowd control {cc}",
+  "verdict.point.tanks": "Two or more enemy tanks: bring sustained damage and armour shred",
+  "verdict.point.threat": "Several burst or dive threats: stay behind your front line",
+  "verdict.point.fit": "Fits your team well (team fit {score})",
+  "verdict.point.earlyDraft": "Early draft: {tanks} enemies known so far",
+  "verdict.point.neutral": "No standout threat in their draft",
 };
 
 export default draftRoomEn;

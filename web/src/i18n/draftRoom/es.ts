@@ -165,6 +165,18 @@ const draftRoomEs: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "draftWorkspace.trend.keystone": "Piedra angular",
   "creative.loading": "Revisando tus partidas…",
   "creative.empty": "Aún no hay descubrimientos en tus partidas.",
+  "verdict.title": "Veredicto",
+  "verdict.headline.open": "Draft abierto: una elección estable mientras no se conoce al rival",
+  "verdict.headline.good": "Elección fuerte contra este draft",
+  "verdict.headline.mid": "Elección jugable, con cuidado",
+  "verdict.headline.hard": "Elección difícil contra este draft",
+  "verdict.point.score": "Puntuación {score}, línea {lane}",
+  "verdict.point.scan": "Rival: {tanks} tanques · {burst} burst · {dive} dive · control de masas {cc}",
+  "verdict.point.tanks": "Dos o más tanques rivales: lleva daño sostenido y reducción de armadura",
+  "verdict.point.threat": "Varias amenazas de burst o dive: quédate detrás de tu primera línea",
+  "verdict.point.fit": "Encaja bien con tu equipo (ajuste {score})",
+  "verdict.point.earlyDraft": "Draft temprano: {tanks} rivales conocidos por ahora",
+  "verdict.point.neutral": "Ninguna amenaza destacada en su draft",
 };
 
 export default draftRoomEs;

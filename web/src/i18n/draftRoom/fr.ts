@@ -167,6 +167,18 @@ const draftRoomFr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "draftWorkspace.trend.keystone": "Rune clé",
   "creative.loading": "Analyse de vos parties…",
   "creative.empty": "Aucune découverte dans vos parties pour l’instant.",
+  "verdict.title": "Verdict",
+  "verdict.headline.open": "Draft ouverte : un choix sûr tant que l’équipe adverse est inconnue",
+  "verdict.headline.good": "Choix fort contre cette draft",
+  "verdict.headline.mid": "Choix jouable, avec prudence",
+  "verdict.headline.hard": "Choix difficile contre cette draft",
+  "verdict.point.score": "Score {score}, voie {lane}",
+  "verdict.point.scan": "Adversaires : {tanks} tanks · {burst} burst · {dive} dive · contrôle {cc}",
+  "verdict.point.tanks": "Deux tanks adverses ou plus : apportez des dégâts soutenus et de la réduction d’armure",
+  "verdict.point.threat": "Plusieurs menaces de burst ou de dive : restez derrière votre ligne de front",
+  "verdict.point.fit": "Convient bien à votre équipe (cohésion {score})",
+  "verdict.point.earlyDraft": "Draft précoce : {tanks} adversaires connus pour l’instant",
+  "verdict.point.neutral": "Aucune menace marquante dans leur draft",
 };
 
 export default draftRoomFr;

@@ -162,6 +162,18 @@ const draftRoomKo: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "draftWorkspace.trend.keystone": "핵심 룬",
   "creative.loading": "게임을 살펴보는 중…",
   "creative.empty": "아직 게임에서 발견한 것이 없습니다.",
+  "verdict.title": "판정",
+  "verdict.headline.open": "열린 드래프트: 상대 팀을 모르는 동안 무난한 선택",
+  "verdict.headline.good": "이 드래프트에 강한 선택",
+  "verdict.headline.mid": "신중하면 할 만한 선택",
+  "verdict.headline.hard": "이 드래프트에 어려운 선택",
+  "verdict.point.score": "점수 {score}, 라인 {lane}",
+  "verdict.point.scan": "상대: 탱커 {tanks} · 폭딜 {burst} · 돌진 {dive} · 군중 제어 {cc}",
+  "verdict.point.tanks": "상대 탱커 둘 이상: 지속 피해와 방어구 관통을 챙기세요",
+  "verdict.point.threat": "폭딜이나 돌진 위협 여럿: 아군 앞라인 뒤에 머무세요",
+  "verdict.point.fit": "팀과 잘 맞습니다 (팀 조합 {score})",
+  "verdict.point.earlyDraft": "초반 드래프트: 지금까지 알려진 상대 {tanks}명",
+  "verdict.point.neutral": "상대 드래프트에 눈에 띄는 위협 없음",
 };
 
 export default draftRoomKo;

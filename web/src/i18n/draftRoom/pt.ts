@@ -164,6 +164,18 @@ const draftRoomPt: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "draftWorkspace.trend.keystone": "Runa principal",
   "creative.loading": "Analisando suas partidas…",
   "creative.empty": "Nenhuma descoberta nas suas partidas ainda.",
+  "verdict.title": "Veredito",
+  "verdict.headline.open": "Draft aberto: uma escolha estável enquanto o time inimigo é desconhecido",
+  "verdict.headline.good": "Escolha forte contra este draft",
+  "verdict.headline.mid": "Escolha jogável, com cuidado",
+  "verdict.headline.hard": "Escolha difícil contra este draft",
+  "verdict.point.score": "Pontuação {score}, rota {lane}",
+  "verdict.point.scan": "Inimigos: {tanks} tanques · {burst} burst · {dive} dive · controle {cc}",
+  "verdict.point.tanks": "Dois ou mais tanques inimigos: leve dano sustentado e redução de armadura",
+  "verdict.point.threat": "Várias ameaças de burst ou dive: fique atrás da sua linha de frente",
+  "verdict.point.fit": "Combina bem com o seu time (encaixe {score})",
+  "verdict.point.earlyDraft": "Draft inicial: {tanks} inimigos conhecidos até agora",
+  "verdict.point.neutral": "Nenhuma ameaça marcante no draft deles",
 };
 
 export default draftRoomPt;

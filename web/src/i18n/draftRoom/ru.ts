@@ -166,6 +166,18 @@ const draftRoomRu: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "draftWorkspace.trend.keystone": "Ключевая руна",
   "creative.loading": "Просматриваем ваши игры…",
   "creative.empty": "В ваших играх пока нет находок.",
+  "verdict.title": "Вердикт",
+  "verdict.headline.open": "Открытый драфт: надёжный выбор, пока состав врага неизвестен",
+  "verdict.headline.good": "Сильный выбор против этого драфта",
+  "verdict.headline.mid": "Играбельный выбор, с осторожностью",
+  "verdict.headline.hard": "Тяжёлый выбор против этого драфта",
+  "verdict.point.score": "Оценка {score}, линия {lane}",
+  "verdict.point.scan": "Враг: танков {tanks} · бурст {burst} · дайв {dive} · контроль {cc}",
+  "verdict.point.tanks": "Два танка у врага или больше: берите постоянный урон и снижение брони",
+  "verdict.point.threat": "Несколько угроз бурста или дайва: держитесь за своей передней линией",
+  "verdict.point.fit": "Хорошо подходит команде (совместимость {score})",
+  "verdict.point.earlyDraft": "Ранний драфт: пока известно врагов: {tanks}",
+  "verdict.point.neutral": "В драфте врага нет явной угрозы",
 };
 
 export default draftRoomRu;

@@ -164,6 +164,18 @@ const draftRoomTr: Readonly<Record<keyof typeof draftRoomEn, string>> = {
   "draftWorkspace.trend.keystone": "Ana rün",
   "creative.loading": "Maçların inceleniyor…",
   "creative.empty": "Maçlarında henüz keşif yok.",
+  "verdict.title": "Karar",
+  "verdict.headline.open": "Açık draft: rakip takım belli olana kadar sağlam bir seçim",
+  "verdict.headline.good": "Bu drafta karşı güçlü seçim",
+  "verdict.headline.mid": "Oynanabilir seçim, dikkatli ol",
+  "verdict.headline.hard": "Bu drafta karşı zor seçim",
+  "verdict.point.score": "Puan {score}, koridor {lane}",
+  "verdict.point.scan": "Rakip: {tanks} tank · {burst} burst · {dive} dalış · kitle kontrolü {cc}",
+  "verdict.point.tanks": "İki veya daha fazla rakip tank: sürekli hasar ve zırh delme getir",
+  "verdict.point.threat": "Birden çok burst veya dalış tehdidi: ön safının arkasında kal",
+  "verdict.point.fit": "Takımına iyi uyuyor (takım uyumu {score})",
+  "verdict.point.earlyDraft": "Erken draft: şimdilik {tanks} rakip belli",
+  "verdict.point.neutral": "Rakip draftta öne çıkan bir tehdit yok",
 };
 
 export default draftRoomTr;
