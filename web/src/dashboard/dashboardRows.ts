@@ -1,6 +1,7 @@
 // What the home page's status strip, rank card, meta card and recent-match list show, computed
 // from the frame's state and the archive without React.
 import type { BackfillStop } from "../archive/backfill";
+import { rankTitle } from "../playerProfile/rankTitle";
 import type { MatchRecord } from "../archive/recordTypes";
 import { queueLabelKey } from "../data/queueCatalog";
 import type { TierListRow } from "../tierLists/metaTierList";
@@ -82,7 +83,8 @@ export interface SoloEntry {
 }
 
 export interface RankLines {
-  title: string;
+  /** Null when the standing is unranked. */
+  title: string | null;
   detail: string;
   winPercent: number | null;
 }
@@ -90,7 +92,7 @@ export interface RankLines {
 export function rankLines(entry: SoloEntry): RankLines {
   const played = entry.wins + entry.losses;
   return {
-    title: `${entry.tier} ${entry.rank}`,
+    title: rankTitle(entry.tier, entry.rank),
     detail: `${entry.leaguePoints} LP · ${entry.wins}W-${entry.losses}L`,
     winPercent: played > 0 ? Math.round((entry.wins / played) * 100) : null,
   };

@@ -22,6 +22,7 @@ import {
 import { LANE_KEY_OF_ROLE } from "../coach/matchSlice";
 import { timelinePointsOf, type TimelinePoint } from "../coach/matchReview";
 import { soloEntry as soloOf } from "../personal/summaries";
+import { readClientRanked } from "../playerProfile/rankedRows";
 import { startAfterMount } from "../util/startAfterMount";
 import { dominantMode, familyOf } from "../personal/metrics";
 import type { SoloEntry } from "../dashboard/dashboardRows";
@@ -52,6 +53,8 @@ export interface CoachingInputs {
   records: readonly MatchRecord[];
   /** The match the history page has expanded, or null. */
   expandedMatchId: string | null;
+  /** The League client's ranked answer, read when no statistics service is set, as the profile does. */
+  clientRanked?: () => Promise<unknown>;
 }
 
 const IDLE: CoachSamples = { status: "idle", slices: [], analyzed: 0, total: 0 };
@@ -116,11 +119,18 @@ export function useCoachingFeed(inputs: CoachingInputs): CoachingFeed {
   else samples = fetched?.source === recentValue ? fetched.samples : { ...IDLE, status: "loading" };
 
   const [ranked, setRanked] = useState<{ puuid: string; entries: unknown } | null>(null);
+  const { clientRanked } = inputs;
   useEffect(() => {
-    if (!service || !linkedPuuid || !active) return;
+    if (!linkedPuuid || !active) return;
+    const read = service
+      ? () => service.getRankedEntries(linkedPuuid)
+      : clientRanked
+        ? async () => readClientRanked(await clientRanked())
+        : null;
+    if (!read) return;
     let cancelled = false;
     const cancelStart = startAfterMount(() =>
-      service.getRankedEntries(linkedPuuid).then(
+      read().then(
         (entries) => {
           if (!cancelled) setRanked({ puuid: linkedPuuid, entries });
         },
@@ -131,7 +141,7 @@ export function useCoachingFeed(inputs: CoachingInputs): CoachingFeed {
       cancelStart();
       cancelled = true;
     };
-  }, [service, linkedPuuid, active]);
+  }, [service, clientRanked, linkedPuuid, active]);
   const rankedEntries = ranked !== null && ranked.puuid === linkedPuuid ? ranked.entries : null;
   const rankedTier = highestTier(rankedEntries);
   const soloEntry = useMemo(() => {

@@ -1,6 +1,7 @@
 // The data the main window's pages and the native HUD share, fetched or computed once per
 // window. Each feed is one hook with its own cancel flag or scope; none stops another.
 import { useMemo } from "react";
+import { getCurrentRankedStats } from "../api/leagueClient";
 import { type AccountBookState } from "../account/useAccountBook";
 import { type HudBuildSummary } from "../builds/finalBuildPaths";
 import type { PatchStrength } from "../builds/patchStrength";
@@ -90,6 +91,7 @@ export function useMainWindowFeeds(inputs: FeedInputs): FrameFeeds {
     role: draft.playerRole,
     records: activeRecords.length > 0 ? activeRecords : records,
     expandedMatchId: inputs.expandedMatchId ?? null,
+    clientRanked: getCurrentRankedStats,
   });
 
   const accountPuuids = account.book.accounts.map((entry) => entry.puuid).join("|");

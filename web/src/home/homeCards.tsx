@@ -359,14 +359,14 @@ export function ChampionGrid({ records }: { records: readonly MatchRecord[] }) {
 
 export function RankCard({ entry }: { entry: SoloEntry | null }) {
   const { t } = useI18n();
-  if (!entry)
+  const lines = entry ? rankLines(entry) : null;
+  if (!lines?.title)
     return (
       <Card as="section" className="home-card dash-rank" data-testid="dash-rank">
         <strong>{t("dash.noRank")}</strong>
         <p className="muted-text">{t("dash.rank.hint")}</p>
       </Card>
     );
-  const lines = rankLines(entry);
   return (
     <Card as="section" className="home-card dash-rank" data-testid="dash-rank">
       <strong className="dash-rank-title">{lines.title}</strong>

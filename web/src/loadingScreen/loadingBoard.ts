@@ -3,6 +3,7 @@
 import type { MatchRecord } from "../archive/recordTypes";
 import { modeOfQueue } from "../data/queueCatalog";
 import type { DraftSlot, DraftState } from "../draft/types";
+import { rankTitle } from "../playerProfile/rankTitle";
 import { LANES, type LaneName } from "../sharedRecords/windowSignals";
 
 export type ModeChannel = "sr" | "aram";
@@ -77,7 +78,7 @@ interface RankedEntry {
 const count = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 
-/** "TIER RANK · %NN (n)" from the solo-queue entry; null without one. */
+/** "TIER RANK · %NN (n)" from the solo-queue entry; null without one or when it is unranked. */
 export function rankLabel(entries: unknown): string | null {
   if (!Array.isArray(entries)) return null;
   const solo = (entries as RankedEntry[]).find(
@@ -87,7 +88,8 @@ export function rankLabel(entries: unknown): string | null {
       text(entry.queueType).toUpperCase() === "RANKED_SOLO_5X5",
   );
   if (!solo) return null;
-  const label = `${text(solo.tier)} ${text(solo.rank)}`.trim();
+  const label = rankTitle(solo.tier, solo.rank);
+  if (label === null) return null;
   const wins = count(solo.wins);
   const games = wins + count(solo.losses);
   if (games <= 0) return label;

@@ -1,5 +1,6 @@
 // The LP history card: which queue, which samples become points, and the chart's geometry.
 import type { LpSample } from "../archive/recordTypes";
+import { rankTitle } from "./rankTitle";
 import { absoluteLp } from "../personal/lpMath";
 
 export const SOLO_QUEUE = "RANKED_SOLO_5X5";
@@ -28,7 +29,7 @@ export function lpPoints(samples: readonly LpSample[], queue: string, now: numbe
 }
 
 export function standingText(sample: Pick<LpSample, "tier" | "division" | "lp">): string {
-  const head = sample.division ? `${sample.tier} ${sample.division}` : sample.tier;
+  const head = rankTitle(sample.tier, sample.division) ?? sample.tier;
   return `${head} · ${sample.lp} LP`;
 }
 

@@ -7,6 +7,7 @@ import { useI18n } from "../i18n/I18nContext";
 import { numberLocaleOf } from "../i18n/numberLocale";
 import { markDefinition, MARK_SETS } from "../marks/catalogue";
 import { shownWinRate, type RankedRow } from "../playerProfile/rankedRows";
+import { rankTitle } from "../playerProfile/rankTitle";
 import "./profile.css";
 import { showcasedMarks, type MarksStore } from "../marks/marksStore";
 
@@ -98,7 +99,7 @@ export function ProfileHero({
             <div className="lv-ranked-text">
               <span className="lv-ranked-queue">{t("profile.rankedSolo")}</span>
               <strong className="lv-ranked-tier">
-                {solo.tier} {solo.rank}
+                {rankTitle(solo.tier, solo.rank) ?? t("profile.rankedEmpty")}
               </strong>
               <div className="lv-ranked-figures">
                 <span className="lv-ranked-record">
