@@ -1,10 +1,8 @@
 #include "lcu/discovery.h"
 
-#include "lcu/lockfile.h"
+#include "lcu/own_lockfile.h"
 #include "lcu/process_probe.h"
 #include "platform/wine_paths.h"
-#include "util/atomic_file.h"
-#include "util/utf8.h"
 
 namespace lv::lcu {
 
@@ -25,18 +23,16 @@ void add_credential_candidate(std::unordered_set<std::string>& seen, std::vector
   candidates.push_back(std::move(candidate));
 }
 
+// The running client names its own port, on its command line or in the lockfile beside it; a fixed
+// place may hold a lockfile an older install or another user left there. So the fixed places
+// serve only when no client process names a pair.
 std::vector<LcuCredentials> discover_client_credentials() {
+  if (auto pair = probe_client_process()) return {std::move(*pair)};
   std::unordered_set<std::string> seen;
   std::vector<LcuCredentials> candidates;
   for (const auto& path : lockfile_paths()) {
-    auto content = read_file(path);
-    if (!content || !utf8::is_valid(*content)) continue;
-    // A pair whose port can never be sent is no candidate: it must not hold back the process probe.
-    auto pair = parse_lockfile(*content);
-    if (pair && is_valid_lcu_port(pair->port)) add_credential_candidate(seen, candidates, std::move(*pair));
+    if (auto pair = read_own_lockfile(path)) add_credential_candidate(seen, candidates, std::move(*pair));
   }
-  if (!candidates.empty()) return candidates;
-  if (auto pair = probe_client_process()) add_credential_candidate(seen, candidates, std::move(*pair));
   return candidates;
 }
 

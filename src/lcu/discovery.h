@@ -17,8 +17,8 @@ std::vector<std::filesystem::path> lockfile_paths();
 void add_credential_candidate(std::unordered_set<std::string>& seen, std::vector<LcuCredentials>& candidates,
                               LcuCredentials candidate);
 
-// The ten lockfiles in order; only when none gives a pair, the rationed process probe.
-// Synchronous and possibly slow: run it on the blocking pool.
+// The rationed process probe's pair alone when it finds one; otherwise the player's own lockfiles
+// at the ten places, in order. Synchronous and possibly slow: run it on the blocking pool.
 std::vector<LcuCredentials> discover_client_credentials();
 
 }  // namespace lv::lcu

@@ -14,6 +14,7 @@
 
 #include "lcu/clock.h"
 #include "lcu/lockfile.h"
+#include "lcu/own_lockfile.h"
 #include "lcu/testing.h"
 #include "platform/process_image.h"
 #include "platform/wine_paths.h"
@@ -42,18 +43,6 @@ std::mutex query_mutex;
 std::function<std::optional<ProcessQueryOutput>()>& query_override() {
   static std::function<std::optional<ProcessQueryOutput>()> instance;
   return instance;
-}
-
-std::optional<uid_t>& own_user_override() {
-  static std::optional<uid_t> instance;
-  return instance;
-}
-
-// The player's own user: on a shared machine another user's process or file with the client's
-// name is no client of ours, and would be handed our rune pages and item sets.
-uid_t own_user() {
-  std::lock_guard<std::mutex> lock(query_mutex);
-  return own_user_override().value_or(::geteuid());
 }
 
 bool owned_by(const std::filesystem::path& path, uid_t user) {
@@ -106,6 +95,7 @@ std::string_view trim_line_end(std::string_view text) {
 
 }  // namespace
 
+// On a shared machine another user's process with the client's name is no client of ours.
 bool is_client_process(long process_id) {
   // A process's /proc folder belongs to the user it runs as.
   if (!owned_by(std::filesystem::path("/proc") / std::to_string(process_id), own_user())) return false;
@@ -162,12 +152,7 @@ std::optional<LcuCredentials> credentials_from_process_output(const ProcessQuery
   auto password = command_line_value(command_line, "remoting-auth-token");
   if (port && password && is_valid_lcu_port(*port)) return LcuCredentials{std::move(*port), std::move(*password)};
 
-  if (!owned_by(folder / "lockfile", own_user())) return std::nullopt;
-  auto content = read_file(folder / "lockfile");
-  if (!content || !utf8::is_valid(*content)) return std::nullopt;
-  auto pair = parse_lockfile(*content);
-  if (!pair || !is_valid_lcu_port(pair->port)) return std::nullopt;
-  return pair;
+  return read_own_lockfile(folder / "lockfile");
 }
 
 namespace {
@@ -204,11 +189,6 @@ namespace testing {
 void set_client_process_query(std::function<std::optional<ProcessQueryOutput>()> query) {
   std::lock_guard<std::mutex> lock(query_mutex);
   query_override() = std::move(query);
-}
-
-void set_own_user(std::optional<uid_t> user) {
-  std::lock_guard<std::mutex> lock(query_mutex);
-  own_user_override() = user;
 }
 
 void reset_client_process_probe() {

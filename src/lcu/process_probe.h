@@ -1,5 +1,5 @@
 #pragma once
-// The second source of credentials: the running LeagueClientUx process. Finding it is costly on
+// The first source of credentials: the running LeagueClientUx process. Finding it is costly on
 // the client's home platform, so it is rationed: a hit is reused for 14 whole seconds, a miss for
 // under 30.
 #include <optional>
@@ -24,8 +24,8 @@ bool is_client_process(long process_id);
 // Wine). Nothing when the scan cannot start.
 std::optional<ProcessQueryOutput> query_client_process();
 
-// Reads a query's output: the options app-port and remoting-auth-token, or else the lockfile in
-// the executable's folder.
+// Reads a query's output: the options app-port and remoting-auth-token, or else the player's own
+// lockfile in the executable's folder.
 std::optional<LcuCredentials> credentials_from_process_output(const ProcessQueryOutput& query);
 
 // The rationed probe (CLIENT_PROCESS_PROBE). Blocks while the query runs.

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -94,11 +95,71 @@ TEST_F(Discovery, DuplicateCandidatesKeepTheEarlierPlace) {
   EXPECT_EQ(list[0].port, "1");
 }
 
-TEST_F(Discovery, LockfileCandidateMeansNoProcessProbe) {
-  write_text(lockfile_at(env, 'c', false), "x:1:1:stale:https");
-  EXPECT_EQ(discover_client_credentials().size(), 1u);
-  EXPECT_EQ(process_queries->load(), 0);
+// The running client's own pair comes alone: a lockfile at a fixed place may be an old install's
+// or another user's.
+TEST_F(Discovery, TheClientProcessPairComesAloneBeforeAnyLockfile) {
+  write_text(lockfile_at(env, 'c', false), "x:1:1:fixed:https");
+  const auto folder = env.root() / "client";
+  testing::set_client_process_query([&]() -> std::optional<ProcessQueryOutput> {
+    return ProcessQueryOutput{0, (folder / "LeagueClientUx").string() + "\n--app-port=777 --remoting-auth-token=tok\n"};
+  });
+  EXPECT_EQ(discover_client_credentials(), (std::vector<LcuCredentials>{{"777", "tok"}}));
 }
+
+TEST_F(Discovery, FixedLockfilesServeWhenTheProbeNamesNoPair) {
+  write_text(lockfile_at(env, 'c', false), "x:1:1:fixed:https");
+  EXPECT_EQ(discover_client_credentials(), (std::vector<LcuCredentials>{{"1", "fixed"}}));
+  EXPECT_EQ(process_queries->load(), 1);
+}
+
+struct ForeignLockfileCase {
+  const char* name;
+  // Puts something at `path` that is not the player's own lockfile; `own` is a good one elsewhere.
+  void (*place)(const std::filesystem::path& path, const std::filesystem::path& own);
+};
+void PrintTo(const ForeignLockfileCase& value, std::ostream* out) { *out << value.name; }
+
+// Another user's file where a test can make one (as root); elsewhere the owner check's own user
+// moves instead, which makes the same file another user's.
+void own_by_another_user(const std::filesystem::path& path) {
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  } else {
+    testing::set_own_user(::geteuid() + 1);
+  }
+}
+
+class ForeignLockfile : public LcuTest, public ::testing::WithParamInterface<ForeignLockfileCase> {};
+
+TEST_P(ForeignLockfile, IsNoCandidate) {
+  const auto own = env.root() / "elsewhere" / "lockfile";
+  write_text(own, "x:1:2:own:https");
+  const auto path = lockfile_at(env, 'c', false);
+  std::filesystem::create_directories(path.parent_path());
+  GetParam().place(path, own);
+  EXPECT_TRUE(discover_client_credentials().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForeignLockfile,
+    ::testing::Values(ForeignLockfileCase{"AnotherUsersFile",
+                                          [](const std::filesystem::path& path, const std::filesystem::path&) {
+                                            write_text(path, "x:1:1:foreign:https");
+                                            own_by_another_user(path);
+                                          }},
+                      ForeignLockfileCase{"LinkToThePlayersOwnFile",
+                                          [](const std::filesystem::path& path, const std::filesystem::path& own) {
+                                            std::filesystem::create_symlink(own, path);
+                                          }},
+                      ForeignLockfileCase{"Pipe",
+                                          [](const std::filesystem::path& path, const std::filesystem::path&) {
+                                            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                                          }},
+                      ForeignLockfileCase{"LongerThanALockfile",
+                                          [](const std::filesystem::path& path, const std::filesystem::path&) {
+                                            write_text(path, "x:1:1:" + std::string(5000, 'p') + ":https");
+                                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Discovery, MissIsRememberedForThirtyWholeSeconds) {
   EXPECT_TRUE(discover_client_credentials().empty());
@@ -185,6 +246,15 @@ TEST_F(ProcessOutput, LockfileOfAnotherUserIsPassedOver) {
   const ProcessQueryOutput query{0, (folder / "LeagueClientUx").string() + "\nx --app-port=5555\n"};
   ASSERT_EQ(credentials_from_process_output(query), (LcuCredentials{"4444", "beside"}));
   testing::set_own_user(::geteuid() + 1);
+  EXPECT_EQ(credentials_from_process_output(query), std::nullopt);
+}
+
+TEST_F(ProcessOutput, LockfileBesideThatIsALinkIsPassedOver) {
+  const auto folder = env.root() / "League of Legends";
+  write_text(env.root() / "elsewhere" / "lockfile", "LeagueClient:9:4444:linked:https");
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_symlink(env.root() / "elsewhere" / "lockfile", folder / "lockfile");
+  const ProcessQueryOutput query{0, (folder / "LeagueClientUx").string() + "\nx --app-port=5555\n"};
   EXPECT_EQ(credentials_from_process_output(query), std::nullopt);
 }
 

@@ -116,15 +116,46 @@ TEST_F(ProcessScan, PercentEncodedTokenIsDecodedBeforeItIsSent) {
   EXPECT_TRUE(client->requests().back().authorized);
 }
 
-TEST_F(ProcessScan, LockfileCandidatesLeaveTheProcessAlone) {
+// A lockfile at a fixed place may be an old install's: the running client's own pair is asked first.
+TEST_F(ProcessScan, TheRunningClientWinsOverAFixedLockfile) {
   auto in_lockfile = start_client("from-lockfile");
   auto in_process = start_client("from-process");
   in_lockfile->write_lockfile(env.wine_prefix());
   auto process = StandInClientProcess::start(
       env.root() / "client", {"--app-port=" + in_process->port(), "--remoting-auth-token=from-process"});
   ASSERT_NE(process, nullptr);
-  EXPECT_EQ(run(resolve_lcu_credentials())->password, "from-lockfile");
-  EXPECT_EQ(in_process->request_count(), 0u);
+  EXPECT_EQ(run(resolve_lcu_credentials())->password, "from-process");
+  EXPECT_EQ(in_lockfile->request_count(), 0u);
+}
+
+// On a shared Wine prefix another user leaves a lockfile at a fixed place, and a link there to a
+// file of theirs: the player's running client, found with the lockfile beside it, is the one asked,
+// also once its pair is no longer reused, and the other server hears nothing.
+TEST_F(ProcessScan, AnotherUsersLockfilesAtTheFixedPlacesAreNeverFollowed) {
+  ASSERT_TRUE(register_commands().ok());
+  auto foreign = start_client("foreign");
+  foreign->set_phase("Lobby");
+  const auto planted = foreign->write_lockfile(env.wine_prefix(), 'c');
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
+  }
+  const auto linked = foreign->write_lockfile(env.wine_prefix(), 'c', true);
+  std::filesystem::rename(linked, env.root() / "foreign-lockfile");
+  std::filesystem::create_symlink(env.root() / "foreign-lockfile", linked);
+
+  auto own = start_client("own");
+  own->set_phase("ChampSelect");
+  const auto install = env.root() / "install";
+  auto process = StandInClientProcess::start(install, {"--app-port=" + own->port()});
+  ASSERT_NE(process, nullptr);
+  std::ofstream(install / "lockfile") << own->lockfile_text();
+
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(test::invoke("get_gameflow_phase").value(), Json("ChampSelect")) << round;
+    clock.advance(std::chrono::seconds(15));  // past the reuse of the verified pair and of the probe
+  }
+  EXPECT_EQ(foreign->request_count(), 0u);
+  EXPECT_GT(own->request_count(), 0u);
 }
 
 // A lockfile a closed client left behind, with something still listening on its port: while no
