@@ -103,7 +103,9 @@ int run(const RunOptions& options) {
       .setup(setup_app)
       .command_handler([](commands::CommandRequest& request) { return commands::dispatch_command(request); })
       .allow_automation(automation)
-      .open_outside_links_with([](const std::string& url) { (void)desktop::launch_link_handler(url); });
+      .open_outside_links_with([opener = std::make_shared<desktop::OutsideLinkOpener>()](const std::string& url) {
+        (void)opener->open(url);
+      });
 
   auto context = run_with_stack<std::unique_ptr<config::ApplicationContext>>(
       CONTEXT_THREAD_STACK_BYTES, [&options]() -> Result<std::unique_ptr<config::ApplicationContext>> {

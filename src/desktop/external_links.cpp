@@ -54,4 +54,17 @@ Status launch_link_handler(std::string_view url) {
   return {};
 }
 
+Status open_allowed_link(const LinkPolicy& policy, std::string_view url) {
+  if (auto allowed = check_link_allowed(policy, url); !allowed) return allowed;
+  return launch_link_handler(url);
+}
+
+Status OutsideLinkOpener::open(std::string_view url) {
+  const auto now = clock_();
+  if (last_opened_ && now - *last_opened_ < MIN_INTERVAL) return fail("blocked: one link a second");
+  if (auto opened = open_allowed_link(configured_link_policy(), url); !opened) return opened;
+  last_opened_ = now;
+  return {};
+}
+
 }  // namespace lv::desktop

@@ -45,8 +45,7 @@ Result<Json> set_autostart(const Caller&, bool enabled) {
 }
 
 Result<Json> open_external_url(const Caller&, std::string url) {
-  if (auto allowed = check_link_allowed(configured_link_policy(), url); !allowed) return std::move(allowed).take_error();
-  if (auto launched = launch_link_handler(url); !launched) return std::move(launched).take_error();
+  if (auto opened = open_allowed_link(configured_link_policy(), url); !opened) return std::move(opened).take_error();
   return Json();
 }
 

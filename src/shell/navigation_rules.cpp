@@ -20,10 +20,10 @@ std::string site_prefix_of(std::string_view address) {
   return std::string(origin) + "/";
 }
 
-NavigationVerdict judge_navigation(std::string_view site_prefix, std::string_view target, bool link_click) {
+NavigationVerdict judge_navigation(std::string_view site_prefix, std::string_view target, bool player_click) {
   if (!site_prefix.empty() && target.starts_with(site_prefix)) return NavigationVerdict::allow;
   if (site_prefix.empty() || is_app_origin(site_prefix) || is_app_origin(target)) return NavigationVerdict::refuse;
-  if (link_click && is_web_address(target)) return NavigationVerdict::open_outside;
+  if (player_click && is_web_address(target)) return NavigationVerdict::open_outside;
   return NavigationVerdict::allow;
 }
 

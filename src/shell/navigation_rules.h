@@ -17,9 +17,9 @@ enum class NavigationVerdict {
 };
 
 // A navigation of any frame in a window of `site_prefix` to `target`. App windows stay in the app's
-// origin; outside windows never reach it, keep their own site, send a clicked link elsewhere to the
-// browser and let a frame of theirs load outside content.
-NavigationVerdict judge_navigation(std::string_view site_prefix, std::string_view target, bool link_click);
+// origin; outside windows never reach it, keep their own site, send a link the player clicked in
+// the top document elsewhere to the browser and let a frame of theirs load outside content.
+NavigationVerdict judge_navigation(std::string_view site_prefix, std::string_view target, bool player_click);
 
 // Whether the window's top document may come from `address`: only from the window's own site.
 bool top_document_allowed(std::string_view site_prefix, std::string_view address);

@@ -93,7 +93,9 @@ inline std::filesystem::path lumenvault_program() {
 class WebDriverSession {
  public:
   // False when the driver did not come up or no session could be opened; diagnostics() says why.
-  bool open(const std::vector<std::string>& environment, const std::filesystem::path& program = lumenvault_program()) {
+  // `capabilities` join the session's required ones (acceptInsecureCerts, ...).
+  bool open(const std::vector<std::string>& environment, const std::filesystem::path& program = lumenvault_program(),
+            const nlohmann::json& capabilities = nlohmann::json::object()) {
     using namespace std::chrono_literals;
     const int port = free_loopback_port();
     driver_ = std::make_unique<Child>(WEBDRIVER_PROGRAM, std::vector<std::string>{"--port=" + std::to_string(port)},
@@ -106,12 +108,10 @@ class WebDriverSession {
         },
         20s);
     if (!ready) return false;
-    const nlohmann::json capabilities = {
-        {"capabilities",
-         {{"alwaysMatch",
-           {{"webkitgtk:browserOptions",
-             {{"binary", program.string()}, {"args", nlohmann::json::array({"--automation"})}}}}}}}};
-    const auto session = client_->call("POST", "/session", capabilities);
+    nlohmann::json always_match = capabilities;
+    always_match["webkitgtk:browserOptions"] = {{"binary", program.string()},
+                                                {"args", nlohmann::json::array({"--automation"})}};
+    const auto session = client_->call("POST", "/session", {{"capabilities", {{"alwaysMatch", always_match}}}});
     if (!session || !session->is_object()) return false;
     id_ = session->value("sessionId", "");
     return !id_.empty();

@@ -3,7 +3,10 @@
 // display, and this test speaks W3C WebDriver to it over HTTP, as end-to-end checks do.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -14,6 +17,7 @@
 #include "app/webdriver_client.h"
 #include "fakes/game/stand_in_game.h"
 #include "fakes/live/fake_live_endpoint.h"
+#include "fakes/tls/loopback_tls_server.h"
 #include "smoke/scratch.h"
 
 namespace lv::app {
@@ -174,6 +178,76 @@ TEST_F(WebDriver, CalibrationShowsTheHudAndDoneHidesEveryPanel) {
   ASSERT_TRUE(eventually([&] { return game->requests() >= asked + 2; }, 120s));
   ASSERT_TRUE(calibrate_button()) << session_.last_error();
   EXPECT_TRUE(panels_unmapped());
+  close_session();
+}
+
+// The patch notes show the publisher's site (a loopback https server stands in for it). A link
+// there that leads to the maker's site, clicked by the player, goes to the desktop's link handler
+// (a stand-in on PATH that records it) once, and the window stays on its page.
+TEST_F(WebDriver, APlayersClickInThePatchNotesOpensTheLinkOnce) {
+  const std::string guide = "https://lumenvault.app/guides/draft";
+  auto site = fakes::LoopbackTlsServer::start([&guide](const fakes::SeenRequest&) {
+    auto reply = fakes::ScriptedReply::answer(
+        200, "<!doctype html><title>notes</title><a id='guide' style='font-size:40px' href='" + guide + "'>guide</a>");
+    reply.content_type = "text/html";
+    return reply;
+  });
+  ASSERT_TRUE(site);
+  const fs::path handler_folder = home_.path() / "handler";
+  const fs::path record = home_.path() / "opened.txt";
+  fs::create_directories(handler_folder);
+  {
+    std::ofstream script(handler_folder / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " << record.string() << "\n";
+  }
+  fs::permissions(handler_folder / "xdg-open", fs::perms::owner_all);
+  const std::string host = "127.0.0.1:" + std::to_string(site->port());
+  const auto environment = testing_support::isolated_app_environment(
+      home_.path(), display_.name(),
+      {{"LUMENVAULT_PUBLISHER_SITE_HOST", host},
+       {"PATH", handler_folder.string() + ":" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "")}});
+  ASSERT_TRUE(session_.open(environment, testing_support::lumenvault_program(), {{"acceptInsecureCerts", true}}))
+      << session_.diagnostics();
+
+  const std::string notes = "https://" + host + "/notes/1";
+  std::string opened;
+  ASSERT_TRUE(eventually(
+      [&] {
+        return (opened = session_.invoke("open_patch_notes_window", {{"url", notes}})) == "null";
+      },
+      60s))
+      << opened;
+  const auto main_handle = session_call("GET", "/window");
+  ASSERT_TRUE(main_handle) << session_.last_error();
+  std::string notes_handle;
+  ASSERT_TRUE(eventually(
+      [&] {
+        const auto handles = session_call("GET", "/window/handles");
+        if (!handles || !handles->is_array()) return false;
+        for (const auto& handle : *handles) {
+          if (handle != *main_handle) notes_handle = handle.get<std::string>();
+        }
+        return !notes_handle.empty();
+      },
+      30s))
+      << session_.last_error();
+  ASSERT_TRUE(session_call("POST", "/window", {{"handle", notes_handle}})) << session_.last_error();
+  std::vector<std::string> link;
+  ASSERT_TRUE(eventually([&] { return (link = find_all("#guide")).size() == 1; }, 30s)) << session_.last_error();
+
+  ASSERT_TRUE(click(link.front())) << session_.last_error();
+  std::string lines;
+  EXPECT_TRUE(eventually(
+      [&] {
+        std::ifstream in(record);
+        lines.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !lines.empty();
+      },
+      30s));
+  EXPECT_EQ(lines, guide + "\n");
+  const auto address = session_call("GET", "/url");
+  ASSERT_TRUE(address) << session_.last_error();
+  EXPECT_EQ(*address, notes);
   close_session();
 }
 

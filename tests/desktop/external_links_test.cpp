@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "commands/registry.h"
 #include "desktop/external_links.h"
@@ -74,6 +76,69 @@ TEST(ExternalLinks, HandlerGetsTheUrlAsItsOneArgument) {
   EXPECT_EQ(blocked.error(), refusal);
   env::set("PATH", old_path);
   fs::remove_all(folder);
+}
+
+// A stand-in xdg-open on PATH that adds each URL it is given as one line of a record.
+class RecordingLinkHandler {
+ public:
+  RecordingLinkHandler() {
+    char pattern[] = "/tmp/lv-links-XXXXXX";
+    folder_ = ::mkdtemp(pattern);
+    record_ = folder_ / "opened.txt";
+    EXPECT_TRUE(write_file_atomic(folder_ / "xdg-open",
+                                  "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " + record_.string() + "\n", 0755));
+    old_path_ = env::get("PATH").value_or("");
+    env::set("PATH", folder_.string() + ":" + old_path_);
+  }
+  ~RecordingLinkHandler() {
+    env::set("PATH", old_path_);
+    fs::remove_all(folder_);
+  }
+  // The URLs opened, sorted, once `count` of them have arrived: each handler runs in the
+  // background, so they may arrive in any order.
+  std::vector<std::string> opened(std::size_t count) const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 500; ++i) {
+      lines.clear();
+      std::ifstream in(record_);
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+      if (lines.size() >= count) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+  }
+
+ private:
+  fs::path folder_;
+  fs::path record_;
+  std::string old_path_;
+};
+
+TEST(ExternalLinks, OutsideWindowLinksFollowThePolicyAtMostOnceASecond) {
+  RecordingLinkHandler handler;
+  auto now = std::chrono::steady_clock::time_point(std::chrono::hours(1));
+  OutsideLinkOpener opener([&now] { return now; });
+  const struct {
+    int after_ms;
+    const char* url;
+    bool opened;
+  } steps[] = {
+      {0, "https://www.youtube.com/watch", false},          // not the publisher's or the maker's site
+      {0, "https://lumenvault.app/guides/draft", true},     // a refused link does not count
+      {999, "https://lumenvault.app/guides/runes", false},  // within the second
+      {1, "https://www.leagueoflegends.com/en-us/", true},  // a second after the last one opened
+      {1000, "https://www.youtube.com/watch", false},       // refused, and not counted
+      {1, "https://lumenvault.app/guides/items", true},
+  };
+  std::vector<std::string> expected;
+  for (const auto& step : steps) {
+    now += std::chrono::milliseconds(step.after_ms);
+    EXPECT_EQ(opener.open(step.url).ok(), step.opened) << step.url;
+    if (step.opened) expected.push_back(step.url);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(handler.opened(expected.size()), expected);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST(NavigationRules, NoNavigationCrossesTheAppsOrigin) {
   const struct {
     std::string site;
     std::string target;
-    bool link_click;
+    bool player_click;
     NavigationVerdict verdict;
   } cases[] = {
       {app, "lumenvault://localhost/index.html", false, allow},
@@ -179,12 +179,13 @@ TEST(NavigationRules, NoNavigationCrossesTheAppsOrigin) {
       {notes, "lumenvault://localhost/index.html", true, refuse},
       {notes, "https://www.leagueoflegends.com.evil/", true, open_outside},
       {notes, "https://www.youtube.com/watch", true, open_outside},
+      {notes, "https://www.youtube.com/watch", false, allow},
       {notes, "https://www.youtube.com/embed/x", false, allow},
       {notes, "mailto:a@b", true, allow},
       {"", "https://www.leagueoflegends.com/", false, refuse},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(judge_navigation(c.site, c.target, c.link_click), c.verdict) << c.site << " -> " << c.target;
+    EXPECT_EQ(judge_navigation(c.site, c.target, c.player_click), c.verdict) << c.site << " -> " << c.target;
   }
   EXPECT_TRUE(top_document_allowed(notes, "https://www.leagueoflegends.com/en-gb/"));
   EXPECT_FALSE(top_document_allowed(notes, "https://www.youtube.com/"));

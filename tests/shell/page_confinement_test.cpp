@@ -59,6 +59,21 @@ class PageConfinement : public ::testing::Test {
     server.Get("/second.html", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("<!doctype html><html><body>second</body></html>", "text/html");
     });
+    // A page whose script clicks its own link to another site as soon as it runs.
+    server.Get("/clicks.html", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content("<!doctype html><html><body><a id='away' href='" + elsewhere() +
+                               "'>away</a><script>setTimeout(() => document.getElementById('away').click(), 0);"
+                               "</script></body></html>",
+                           "text/html");
+    });
+    server.Get("/framed.html", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content("<!doctype html><html><body><iframe src='/clicks.html'></iframe></body></html>",
+                           "text/html");
+    });
+    server.Get("/elsewhere.html", [this](const httplib::Request&, httplib::Response& response) {
+      ++elsewhere_requests;
+      response.set_content("<!doctype html><html><body>elsewhere</body></html>", "text/html");
+    });
     // Posts to the channel again and again, also while the window is taken to another page.
     server.Get("/race.html", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(
@@ -91,6 +106,8 @@ class PageConfinement : public ::testing::Test {
   }
 
   std::string base() const { return "http://127.0.0.1:" + std::to_string(port); }
+  // Another site: the same server under another host name.
+  std::string elsewhere() const { return "http://localhost:" + std::to_string(port) + "/elsewhere.html"; }
 
   std::shared_ptr<Window> open_outside_window(const std::string& label, const std::string& path) {
     WindowOptions options;
@@ -118,6 +135,7 @@ class PageConfinement : public ::testing::Test {
   int port = 0;
   std::thread thread;
   std::vector<std::string> opened_outside;
+  std::atomic<int> elsewhere_requests{0};
   std::unique_ptr<Shell> shell;
 };
 
@@ -200,23 +218,50 @@ TEST_F(PageConfinement, AnOutsidePageNeverReachesTheAppsOrigin) {
   EXPECT_EQ(*notes->url(), base() + "/notes.html");
 }
 
-TEST_F(PageConfinement, AnOutsideWindowKeepsItsSiteAndSendsOtherLinksToTheBrowser) {
+// A script taking the page off its site, by a click of its own or by setting its address, is
+// stopped when the answer comes and opens nothing in the browser; its own site's links load.
+TEST_F(PageConfinement, AnOutsideWindowKeepsItsSite) {
   auto notes = open_outside_window("patch-notes", "/notes.html");
   ASSERT_TRUE(notes);
-  const std::string elsewhere = "http://localhost:" + std::to_string(port) + "/elsewhere.html";
 
   ASSERT_TRUE(run_js(*notes, "document.getElementById('outside').click(); return true;"));
-  ASSERT_TRUE(refused(*notes, elsewhere));
-  EXPECT_EQ(opened_outside, std::vector<std::string>{elsewhere});
-
-  // Not a click: a script taking the page off its site is stopped when the answer comes.
-  ASSERT_TRUE(run_js(*notes, "location.href = " + Json(elsewhere).dump() + "; return true;"));
+  ASSERT_TRUE(refused(*notes, elsewhere()));
+  ASSERT_TRUE(run_js(*notes, "location.href = " + Json(elsewhere()).dump() + "; return true;"));
   ASSERT_TRUE(wait_until([&] { return gtk::refused_navigations(*notes).size() == 2; }));
-  EXPECT_EQ(opened_outside.size(), 1u);
+  EXPECT_TRUE(opened_outside.empty());
 
   ASSERT_TRUE(run_js(*notes, "document.getElementById('inside').click(); return true;"));
   EXPECT_TRUE(wait_loaded(*notes, base() + "/second.html"));
 }
+
+struct ScriptedClickCase {
+  const char* name;
+  const char* page;  // the outside window's page
+  bool top_frame;    // whether the clicking document is the window's top document
+};
+void PrintTo(const ScriptedClickCase& c, std::ostream* out) { *out << c.name; }
+
+class ScriptedClickInAnOutsideWindow : public PageConfinement,
+                                       public ::testing::WithParamInterface<ScriptedClickCase> {};
+
+// Only a link the player clicked goes to the browser: a page's (or a frame's) own timer clicking
+// a link opens nothing, however the navigation ends. The link's request settles the case: the
+// navigation was judged before it was sent.
+TEST_P(ScriptedClickInAnOutsideWindow, OpensNothing) {
+  auto notes = open_outside_window("patch-notes", GetParam().page);
+  ASSERT_TRUE(notes);
+  ASSERT_TRUE(wait_until([&] { return elsewhere_requests.load() > 0; }));
+  if (GetParam().top_frame) {
+    EXPECT_TRUE(refused(*notes, elsewhere()));
+  }
+  EXPECT_TRUE(opened_outside.empty()) << ::testing::PrintToString(opened_outside);
+  EXPECT_EQ(*notes->url(), base() + GetParam().page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ScriptedClickInAnOutsideWindow,
+                         ::testing::Values(ScriptedClickCase{"TopFrame", "/clicks.html", true},
+                                           ScriptedClickCase{"Subframe", "/framed.html", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Requests go to the app's hosts and loopback, nowhere else: here another loopback address
 // stands for an outside host.

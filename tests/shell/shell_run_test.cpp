@@ -79,6 +79,30 @@ TEST_F(ShellRun, AutomationIsOnOnlyWhenAskedFor) {
   }
 }
 
+// A driver acts in a window that shows an outside page as a player would; the app's other windows
+// stay the program's own.
+TEST_F(ShellRun, UnderAutomationWindowsOfOutsidePagesAreDrivenToo) {
+  TempFolder temp;
+  EXPECT_EXIT(run_shell_in(
+                  temp.path(),
+                  [](Shell& shell) -> Status {
+                    const auto controlled = [&shell](const std::string& label, const std::string& url) {
+                      WindowOptions options;
+                      options.label = label;
+                      options.url = url;
+                      options.visible = false;
+                      auto window = shell.create_window(options);
+                      return window && webkit_web_view_is_controlled_by_automation(gtk::web_view_of(**window));
+                    };
+                    std::fprintf(stderr, "outside=%d app=%d\n", controlled("notes", "http://127.0.0.1:9/notes"),
+                                 controlled("side", "index.html"));
+                    shell.exit(0);
+                    return {};
+                  },
+                  {}, true),
+              ::testing::ExitedWithCode(0), "outside=1 app=0");
+}
+
 TEST_F(ShellRun, AFailedSetupStepEndsWith101) {
   EXPECT_EXIT(run_shell([](Shell&) -> Status { return fail("boot marker unwritable"); }),
               ::testing::ExitedWithCode(101), "boot marker unwritable");

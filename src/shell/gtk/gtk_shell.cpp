@@ -138,6 +138,10 @@ Result<WebContext*> GtkShell::web() {
   return web_.get();
 }
 
+bool GtkShell::controlled_by_automation(std::string_view label, std::string_view url) const {
+  return automation_ && (label == AUTOMATION_WINDOW || !is_app_origin(url));
+}
+
 WebKitWebView* GtkShell::automation_view() {
   const auto found = windows_.find(AUTOMATION_WINDOW);
   return found == windows_.end() ? nullptr : found->second->web_view();

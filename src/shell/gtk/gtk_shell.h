@@ -43,9 +43,10 @@ class GtkShell final : public Shell {
   bool window_close_requested(const std::string& label);
   void window_destroyed(const std::string& label);
   Result<WebContext*> web();
-  // The window a WebDriver session drives, when the shell was started for automation.
+  // The window a WebDriver session starts in, when the shell was started for automation.
   static constexpr std::string_view AUTOMATION_WINDOW = "main";
-  bool controlled_by_automation(std::string_view label) const { return automation_ && label == AUTOMATION_WINDOW; }
+  // That window, and every window showing an outside page, so a driver acts there as a player would.
+  bool controlled_by_automation(std::string_view label, std::string_view url) const;
   WebKitWebView* automation_view();
   // Hands a link that leaves an outside page's site to the user's browser.
   void set_link_opener(LinkOpener opener) { link_opener_ = std::move(opener); }

@@ -12,6 +12,7 @@
 #include "shell/gtk/web_context.h"
 #include "shell/gtk/x11_window_id.h"
 #include "shell/navigation_rules.h"
+#include "shell/player_clicks.h"
 
 namespace lv::shell::gtk {
 namespace {
@@ -41,6 +42,16 @@ WebKitUserContentManager* make_content_manager(const std::string& label, const s
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
+
+  // The player's clicks matter only on outside pages: the app's own get no second script world.
+  webkit_user_content_manager_register_script_message_handler_in_world(content, PLAYER_CLICK_CHANNEL,
+                                                                       PLAYER_CLICK_WORLD);
+  const char* const outside_pages[] = {"http://*/*", "https://*/*", nullptr};
+  WebKitUserScript* clicks = webkit_user_script_new_for_world(
+      player_click_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+      PLAYER_CLICK_WORLD, outside_pages, nullptr);
+  webkit_user_content_manager_add_script(content, clicks);
+  webkit_user_script_unref(clicks);
   return content;
 }
 
@@ -92,7 +103,7 @@ std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& we
 
   self->bridge_key_ = new_bridge_key();
   self->content_ = make_content_manager(options.label, self->bridge_key_);
-  const gboolean automated = shell.controlled_by_automation(options.label) ? TRUE : FALSE;
+  const gboolean automated = shell.controlled_by_automation(options.label, url) ? TRUE : FALSE;
   self->view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web.web_context(), "settings",
                                              web.settings(), "user-content-manager", self->content_,
                                              "is-controlled-by-automation", automated, nullptr));
@@ -111,6 +122,8 @@ std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& we
   g_signal_connect(self->view_, "load-changed", G_CALLBACK(on_load_changed), self);
   const std::string message_signal = std::string("script-message-with-reply-received::") + BRIDGE_CHANNEL;
   g_signal_connect(self->content_, message_signal.c_str(), G_CALLBACK(on_script_message), self);
+  const std::string click_signal = std::string("script-message-received::") + PLAYER_CLICK_CHANNEL;
+  g_signal_connect(self->content_, click_signal.c_str(), G_CALLBACK(on_player_click), self);
 
   self->load_from_program(url);
   gtk_widget_show(GTK_WIDGET(self->view_));
@@ -407,6 +420,8 @@ void ShellWindow::forget_widgets() {
   g_signal_handlers_disconnect_by_data(view_, this);
   g_signal_handlers_disconnect_by_data(content_, this);
   webkit_user_content_manager_unregister_script_message_handler(content_, BRIDGE_CHANNEL);
+  webkit_user_content_manager_unregister_script_message_handler_in_world(content_, PLAYER_CLICK_CHANNEL,
+                                                                         PLAYER_CLICK_WORLD);
   g_object_unref(content_);
   content_ = nullptr;
   view_ = nullptr;
@@ -479,8 +494,12 @@ gboolean ShellWindow::decide_navigation(WebKitNavigationPolicyDecision* decision
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const std::string target = uri == nullptr ? "" : uri;
-  const bool link_click = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-  switch (judge_navigation(site_prefix_, target, link_click)) {
+  // A link the player clicked in the top document: WebKit's gesture flag alone also holds for a
+  // script the click set off and for a frame inside the page.
+  const bool player_click =
+      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+      webkit_navigation_action_is_user_gesture(action) && player_clicks_.take(target);
+  switch (judge_navigation(site_prefix_, target, player_click)) {
     case NavigationVerdict::allow:
       return FALSE;
     case NavigationVerdict::open_outside:
@@ -504,6 +523,15 @@ gboolean ShellWindow::decide_response(WebKitResponsePolicyDecision* decision) {
   refused_navigations_.push_back(address);
   webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
   return TRUE;
+}
+
+// Posted only by the reporting script in its own world, for a trusted click on a link of the top
+// document.
+void ShellWindow::on_player_click(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer self) {
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  if (!jsc_value_is_string(value)) return;
+  GCharPtr address(jsc_value_to_string(value));
+  if (address) static_cast<ShellWindow*>(self)->player_clicks_.note(address.get());
 }
 
 void ShellWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/player_clicks.h"
 #include "shell/shell.h"
 
 namespace lv::shell::gtk {
@@ -84,6 +85,7 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   gboolean decide_response(WebKitResponsePolicyDecision* decision);
   void load_from_program(const std::string& address);
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  static void on_player_click(WebKitUserContentManager* manager, WebKitJavascriptResult* result, gpointer self);
   static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* value,
                                     WebKitScriptMessageReply* reply, gpointer self);
 
@@ -96,6 +98,7 @@ class ShellWindow final : public Window, public std::enable_shared_from_this<She
   std::string bridge_key_;
   std::string site_prefix_;
   std::vector<std::string> refused_navigations_;
+  PlayerClickRecord player_clicks_;
   bool ignore_cursor_events_ = false;
   bool always_on_top_ = false;
   bool resizable_ = true;
