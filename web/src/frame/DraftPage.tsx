@@ -3,7 +3,8 @@
 import { lazy } from "react";
 import { isFinalBuildPathId } from "../builds/finalBuildPaths";
 import { gamePatchLabel } from "../data/gamePatch";
-import type { ChampSelectPhaseState, DraftState } from "../draft";
+import type { DraftState } from "../draft";
+import type { ChampSelectSnapshot } from "../draftReadouts/champSelectSnapshot";
 import { useI18n } from "../i18n/I18nContext";
 import type { DraftRoomEvidence, DraftRoomStats } from "../draftRoom/useDraftRoomStats";
 import type { CompanionPath, LiveGuidance } from "../companion/companionModel";
@@ -16,18 +17,11 @@ import { PAGE_COMPONENTS } from "./pages";
 
 const InGameCompanionView = lazy(() => import("../ingame/InGameCompanionView"));
 
-export interface DraftRoomSnapshot {
-  draft: DraftState | null;
-  meta: ChampSelectPhaseState | null;
-  lockedId: string | null;
-  lobbySessionId: string | null;
-}
-
 export interface DraftPageProps {
   clientState: LiveClientState;
   liveActive: boolean;
   draft: DraftState;
-  snapshot: DraftRoomSnapshot;
+  snapshot: ChampSelectSnapshot;
   /** The player's champion and the build guidance of the running match, for the in-game companion. */
   champion: string;
   paths: readonly CompanionPath[];
