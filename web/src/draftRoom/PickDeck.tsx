@@ -11,7 +11,8 @@ import { CompositionView } from "./CompositionView";
 import { PickDetailExtras } from "./PickDetailExtras";
 import { PickGrid } from "./PickGrid";
 import { PickMatchups } from "./PickMatchups";
-import type { CompAlert } from "../draftReadouts/compositionAlerts";
+import { alertIcon, type CompAlert } from "../draftReadouts/compositionAlerts";
+import { Icon, type IconName } from "../components/icons";
 import type { SeatSynergyRow } from "../draftReadouts/counterRail";
 import { oneDecimalFormat } from "../draftReadouts/numberFormats";
 import type { LaneBoardRow } from "../draftReadouts/laneBoard";
@@ -79,6 +80,12 @@ function Roster(props: { slots: readonly DraftSlot[]; side: string; preview: str
   );
 }
 
+const ALERT_ICONS: Readonly<Record<ReturnType<typeof alertIcon>, IconName>> = {
+  duo: "synergy",
+  damage: "spark",
+  team: "arena",
+};
+
 function AlertList({ alerts }: { alerts: readonly CompAlert[] }) {
   const t = useTranslate();
   if (alerts.length === 0) return null;
@@ -86,6 +93,9 @@ function AlertList({ alerts }: { alerts: readonly CompAlert[] }) {
     <ul className="draft-alerts" data-testid="comp-alerts">
       {alerts.map((alert) => (
         <li key={alert.id} className={`draft-alert is-${alert.severity}`} data-alert={alert.id}>
+          <span className="draft-alert-icon" data-icon={alertIcon(alert)}>
+            <Icon name={ALERT_ICONS[alertIcon(alert)]} size={16} />
+          </span>
           <strong>{t(alert.titleKey, alert.params)}</strong>
           <span>{t(alert.bodyKey, alert.params)}</span>
         </li>

@@ -217,6 +217,34 @@ describe("draft window", () => {
     expect(detail()!.querySelector("[data-testid=pick-lane-plan]")).toBeNull();
   }, 40_000);
 
+  it("gives the selected pick a verdict: a headline and at most three points", async () => {
+    await openWindow({ get_champ_select_status: () => status(pickTurnSession()) });
+    const verdict = () =>
+      room()?.querySelector<HTMLElement>("[data-testid=pick-detail] [data-testid=pick-verdict]");
+    await waitFor(() => expect(verdict()).toBeTruthy(), 25_000);
+    expect(verdict()!.querySelector("h4")!.textContent).toMatch(
+      /^Verdict (Open draft: a steady pick|Strong pick|Playable pick|Hard pick)/,
+    );
+    const points = [...verdict()!.querySelectorAll<HTMLElement>("li")];
+    expect(points.length).toBeGreaterThan(0);
+    expect(points.length).toBeLessThanOrEqual(3);
+    expect(points[0]!.textContent).toMatch(/^Score \d+, lane \d+$/);
+    expect(points[1]!.textContent).toMatch(/^Enemy: \d+ tanks/);
+  }, 40_000);
+
+  it("marks each composition alert with the icon of its kind", async () => {
+    await openWindow({ get_champ_select_status: () => status(pickTurnSession()) });
+    const alerts = () => [...(room()?.querySelectorAll<HTMLElement>("[data-testid=comp-alerts] li") ?? [])];
+    await waitFor(() => expect(alerts().length).toBeGreaterThan(0), 25_000);
+    for (const alert of alerts()) {
+      const id = alert.dataset.alert ?? "";
+      const kind = id.startsWith("duo_") ? "duo" : id.startsWith("damage_") ? "damage" : "team";
+      const icon = alert.querySelector<HTMLElement>(".draft-alert-icon");
+      expect(icon?.dataset.icon, id).toBe(kind);
+      expect(icon!.querySelector("svg path")).toBeTruthy();
+    }
+  }, 40_000);
+
   it("shows the final stage with the loadout panel once both sides are locked", async () => {
     await openWindow({ get_champ_select_status: () => status(finalSession(), 222) });
     await waitFor(() => expect(room()?.dataset.stage).toBe("final"), 25_000);
