@@ -3,7 +3,7 @@
 import { useEffect, useState } from "react";
 import { patchMajorMinor } from "../data/gamePatch";
 import { fetchPatchStrength, type PatchStrength } from "../builds/patchStrength";
-import { comfortFromMastery, type MasteryEntry } from "../buildSets/pickScoring";
+import type { MasteryEntry } from "../buildSets/pickScoring";
 import type { TierRole } from "../stats/RiotDataProvider";
 import { valueInScope, type Scoped } from "./scoped";
 
@@ -146,8 +146,11 @@ export function usePersonalStatsFeed(
 /** Champion key → the comfort the player's mastery earns (not the raw points). */
 export type MasteryMap = Record<string, number>;
 
-const masteryMap = (answer: unknown, now: number): MasteryMap =>
-  Object.fromEntries(comfortFromMastery(rowsOf(answer) as MasteryEntry[], now));
+// The scorer comes with the draft room's chunk, not with the frame's feeds.
+async function masteryMap(answer: unknown, now: number): Promise<MasteryMap> {
+  const { comfortFromMastery } = await import("../buildSets/pickScoring");
+  return Object.fromEntries(comfortFromMastery(rowsOf(answer) as MasteryEntry[], now));
+}
 
 export function useMasteryFeed(
   service: StatsFeedService | null,
@@ -160,12 +163,15 @@ export function useMasteryFeed(
   useEffect(() => {
     if (!service?.getChampionMasteries || scope === null) return;
     let cancelled = false;
-    service.getChampionMasteries(ownId).then(
-      (answer) => {
-        if (!cancelled) setHeld({ scope, value: masteryMap(answer, Date.now()) });
-      },
-      (error: unknown) => console.warn("[App] champion mastery unavailable:", error),
-    );
+    service
+      .getChampionMasteries(ownId)
+      .then((answer) => masteryMap(answer, Date.now()))
+      .then(
+        (value) => {
+          if (!cancelled) setHeld({ scope, value });
+        },
+        (error: unknown) => console.warn("[App] champion mastery unavailable:", error),
+      );
     return () => {
       cancelled = true;
     };
