@@ -61,6 +61,7 @@ describe("loading", () => {
       2,
     ]);
     expect(archiveRevision(bundle.allMatches)).toBe("3:20");
+    expect(archiveRevision([{ ts: 5 }, { ts: 9 }, {}, null])).toBe("4:9");
   });
 
   it("never writes demo records", async () => {

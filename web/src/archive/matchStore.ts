@@ -47,9 +47,12 @@ export const recordLines = (records: readonly MatchRecord[]) =>
   records.map((record) => `${JSON.stringify(record)}\n`).join("");
 
 /** Count and newest time: the identity other windows compare archives by. */
-export function archiveRevision(records: readonly MatchRecord[]): string {
+export function archiveRevision(records: readonly unknown[]): string {
   let newest = 0;
-  for (const record of records) if (typeof record.ts === "number" && record.ts > newest) newest = record.ts;
+  for (const record of records) {
+    const ts = (record as { ts?: unknown } | null)?.ts;
+    if (typeof ts === "number" && Number.isFinite(ts) && ts > newest) newest = ts;
+  }
   return `${records.length}:${newest}`;
 }
 

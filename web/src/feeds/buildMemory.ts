@@ -2,7 +2,7 @@
 // the run of the old one.
 import { useEffect, useState } from "react";
 import { learnBuildsInBatches, type LearnedBuilds } from "../builds/buildLearning";
-import { itemChangesById } from "../builds/itemPatchDiff";
+import { itemDirectionsById } from "../builds/itemPatchDiff";
 import { patchMajorMinor } from "../data/gamePatch";
 
 export interface BuildMemory extends Omit<LearnedBuilds, "ready"> {
@@ -27,15 +27,6 @@ export function emptyBuildMemory(patch: string, role: string | null, gameMode: s
   };
 }
 
-function itemDirections() {
-  const directions = new Map<
-    number,
-    NonNullable<ReturnType<ReturnType<typeof itemChangesById>["get"]>>["direction"]
-  >();
-  for (const [id, change] of itemChangesById()) directions.set(id, change.direction);
-  return directions;
-}
-
 export function useBuildMemory(
   records: readonly unknown[],
   dataPatch: string,
@@ -54,7 +45,7 @@ export function useBuildMemory(
       currentPatch: patchMajorMinor(dataPatch),
       role,
       gameMode,
-      itemChanges: itemDirections(),
+      itemChanges: itemDirectionsById(),
       signal: controller.signal,
     }).then(
       (memory) => {

@@ -2,12 +2,12 @@
 // (read again on its storage and in-page events and when it runs out), the choice between them,
 // and the table the draft engine scores duos with.
 import { useCallback, useEffect, useMemo, useState } from "react";
+import { archiveRevision } from "../archive/matchStore";
 import { onSnapshotEvent, readArchiveLifecycle } from "../archive/lifecycle";
 import { aggregateSynergy } from "../synergy/aggregateSynergy";
 import { installSynergyTable } from "../synergy/installedSynergy";
 import { overlayCommunitySynergy } from "../synergy/overlaySynergy";
 import {
-  archiveRevisionOf,
   chooseSynergyMeta,
   emptySynergyAggregate,
   isSnapshotStorageEvent,
@@ -61,7 +61,7 @@ export function useSynergySnapshotFeed(inputs: SynergySnapshotInputs): SynergyAg
       if (!reading.readable) return null;
       return {
         meta: aggregateSynergy(list, { gameMode, currentPatch: patchKey }),
-        revision: archiveRevisionOf(list),
+        revision: archiveRevision(list),
         epoch: reading.lifecycle.epoch,
         clearToken: reading.lifecycle.clearToken,
       };

@@ -4,10 +4,10 @@ import { useMemo, useState } from "react";
 import { communityChannelOf } from "../archive/channels";
 import type { MatchRecord } from "../archive/recordTypes";
 import { keystoneNameById } from "../data/runeIds";
-import type { LearnOptions, LearnedBuilds, LearnedChampion } from "../builds/buildLearner";
+import type { LearnedBuilds, LearnedChampion } from "../builds/buildLearner";
 import { recommendSlot } from "../builds/buildRecommendations";
 import type { CommunityAggregate } from "../builds/communityAggregate";
-import { itemChangesById } from "../builds/itemPatchDiff";
+import { itemDirectionsById } from "../builds/itemPatchDiff";
 import { learnBuilds } from "../builds/learnBuilds";
 import { Card, ChampionPortrait, Chip, Tabs } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
@@ -31,15 +31,6 @@ const idOf = (champion: string) => championIdByName(champion) ?? champion.toLowe
 const itemLabel = (id: number) => itemName(id) ?? `#${id}`;
 
 export type MemoryCommunity = CommunityAggregate & { mode?: string };
-
-function directions(): NonNullable<LearnOptions["itemChanges"]> {
-  const map = new Map<
-    number,
-    NonNullable<ReturnType<ReturnType<typeof itemChangesById>["get"]>>["direction"]
-  >();
-  for (const [id, change] of itemChangesById()) map.set(id, change.direction);
-  return map;
-}
 
 function MemoryRow({
   entry,
@@ -125,7 +116,7 @@ export function ChampionMemoryCard({
         : learnBuilds(records, {
             currentPatch: activePatch ?? memory.patch,
             gameMode: mode,
-            itemChanges: directions(),
+            itemChanges: itemDirectionsById(),
           }),
     [mode, records, memory, activePatch],
   );

@@ -4,7 +4,7 @@ import type { ReactNode } from "react";
 import { ImageWithFallback } from "../components/ImageWithFallback";
 import { useI18n } from "../i18n/I18nContext";
 import { championSquareUrl, itemIconUrlById, loadingArtUrl, minimapIconUrl } from "../staticData/lookups";
-import type { OverlayPrefs } from "../sharedRecords/overlayPrefs";
+import { needsStatsCard, type OverlayPrefs } from "../sharedRecords/overlayPrefs";
 
 const Icon = ({ src, className }: { src: string | null; className?: string }) => (
   <ImageWithFallback src={src} alt="" fallback={null} className={className} />
@@ -121,7 +121,7 @@ const LoadingCard = ({ t }: { t: Translate }) => (
 
 export function OverlayStage({ prefs }: { prefs: OverlayPrefs }) {
   const { t } = useI18n();
-  const bench = prefs.cs || prefs.kda || prefs.winProb || prefs.nextItem || prefs.objectives;
+  const bench = needsStatsCard(prefs);
   const empty = ![
     prefs.cs,
     prefs.skill,

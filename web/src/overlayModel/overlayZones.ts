@@ -2,7 +2,7 @@
 // something to show for the current match.
 import type { LiveGameSnapshot, LiveOverlayState, LiveRoster } from "../api/fallbacks";
 import { isAramMode, isRiftMode } from "../hud/objectiveTimers";
-import type { OverlayPrefs } from "../sharedRecords/overlayPrefs";
+import { needsStatsCard, type OverlayPrefs } from "../sharedRecords/overlayPrefs";
 import type { LaneName } from "../sharedRecords/windowSignals";
 
 export type OverlayZone = "card" | "skill" | "tab" | "ward" | "map";
@@ -40,7 +40,7 @@ export function wantsColorKey(search: string | null | undefined): boolean {
 export function moduleOn(zone: OverlayZone, prefs: OverlayPrefs): boolean {
   switch (zone) {
     case "card":
-      return prefs.cs || prefs.kda || prefs.winProb || prefs.nextItem || prefs.objectives;
+      return needsStatsCard(prefs);
     case "skill":
       return prefs.skill;
     case "tab":

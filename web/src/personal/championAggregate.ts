@@ -2,6 +2,7 @@
 // find no entry fetches it, every other window waits on the same record until it is final.
 import {
   claimPopulationGate,
+  isPopulationGateBlocking,
   populationGateKey,
   populationGateState,
   settlePopulationGate,
@@ -100,9 +101,11 @@ export function followChampionAggregate(
 
   function read(): void {
     if (stopped) return;
-    const gate = populationGateState(key, clock.now(), storage);
+    const now = clock.now();
+    const blocking = isPopulationGateBlocking(key, now, storage);
+    const gate = populationGateState(key, now, storage);
     const status = gate?.status ?? null;
-    const final = status !== null && status !== "loading";
+    const final = !blocking && status !== null;
     const state: ChampionAggregateState = { state: status, blocking: !final, key };
     if (status === "ready") state.data = gate?.data;
     if (gate?.reason) state.reason = gate.reason;

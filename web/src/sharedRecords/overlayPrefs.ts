@@ -191,6 +191,5 @@ export function saveOverlayPanelPosition(
   return prefs;
 }
 
-/** @public Part of the module's interface, though no page calls it yet. */
 export const needsStatsCard = (prefs: OverlayPrefs): boolean =>
   prefs.cs || prefs.kda || prefs.winProb || prefs.nextItem || prefs.objectives;

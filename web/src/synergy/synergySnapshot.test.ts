@@ -8,7 +8,6 @@ import { pairKey, rolePairKey } from "./synergyMath";
 import {
   SNAPSHOT_LIFE_MS,
   accountsKeyOf,
-  archiveRevisionOf,
   readSynergySnapshot,
   writeSynergySnapshot,
   type SnapshotDeps,
@@ -92,7 +91,6 @@ describe("snapshot encoding", () => {
     const read = readSynergySnapshot(want, NOW + 1, deps);
     expect(read?.meta.laneDuos["Jinx|Thresh"]?.games).toBe(40);
     expect(read?.meta.pairs[pairKey("Jinx", "Thresh")]?.games).toBe(45);
-    expect(archiveRevisionOf([{ ts: 5 }, { ts: 9 }, {}])).toBe("3:9");
   });
 
   it("treats an altered fingerprint as damage and a version 4 record as absent", async () => {

@@ -78,15 +78,6 @@ const pageDeps = (): SnapshotDeps => ({ storage: browserStorage(), locks: browse
 
 // ---- identity texts ----
 
-export function archiveRevisionOf(records: readonly unknown[]): string {
-  let latest = 0;
-  for (const record of records) {
-    const ts = (record as { ts?: unknown } | null)?.ts;
-    if (typeof ts === "number" && Number.isFinite(ts) && ts > latest) latest = ts;
-  }
-  return `${records.length}:${latest}`;
-}
-
 export function accountsKeyOf(accounts: readonly (string | { puuid?: unknown })[]): string {
   const puuids = accounts
     .map((account) => (typeof account === "string" ? account : account.puuid))

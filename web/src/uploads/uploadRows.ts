@@ -2,6 +2,7 @@
 // roster entry that does not fit gives nothing, and every row passes its validator before it is
 // handed out. Rows are built key by key in the wire order.
 import { modeOfQueue } from "../data/queueCatalog";
+import { poolChannelOf } from "../archive/channels";
 import {
   isAnonMetaRow,
   isArenaQueue,
@@ -98,8 +99,9 @@ function ownPlayerRow(record: Json, arena: boolean, completed: ReadonlySet<numbe
 
 function rowsOfRecord(record: unknown, completed: ReadonlySet<number>): AnonMetaRow[] {
   if (!isObject(record)) return [];
+  // Only queues that feed a champion pool give rows.
+  if (poolChannelOf(record.queueId) === null) return [];
   const mode = modeOfQueue(record.queueId);
-  if (mode === null) return [];
   if (!(typeof record.duration === "number" && record.duration >= MIN_ROW_SECONDS)) return [];
   const arena = mode === "arena" || isArenaQueue(record.queueId);
   const roster = rosterOf(record);
