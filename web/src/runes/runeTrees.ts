@@ -4,7 +4,8 @@ import { staticDataUrl } from "../config/addresses";
 import { withRefreshLease } from "../staticData/championSync";
 import { currentDataVersion } from "../staticData/dataVersion";
 import type { RuneTree } from "../data/ddragonParse";
-import { isSliceFresh, pageStaticDataLoader, type StaticDataLoader } from "../staticData/loader";
+import { isSliceFresh } from "../staticData/manifestStore";
+import { pageStaticDataLoader, type StaticDataLoader } from "../staticData/loader";
 import type { DataSyncPatch } from "../staticData/syncStatus";
 
 export type { RuneTree } from "../data/ddragonParse";

@@ -15,7 +15,8 @@ import { createChampionSync, REFRESH_LEASE_TTL_MS, type RefreshLease } from "./c
 import { setCurrentDataVersion } from "./dataVersion";
 import { resetItemTables } from "./itemTables";
 import { parseChampions } from "../data/ddragonParse";
-import { createStaticDataLoader, MANIFEST_FILE, SLICE_FILES } from "./loader";
+import { createStaticDataLoader } from "./loader";
+import { MANIFEST_FILE, SLICE_FILES } from "./manifestStore";
 import { createDataSyncChannel, type DataSyncStatus } from "./syncStatus";
 
 const CDN = "http://cdn.test";

@@ -180,7 +180,6 @@ export function createChampionSync(options: ChampionSyncOptions = {}) {
   return { bootChampionData, refreshChampionData, withRefreshLease, owner };
 }
 
-
 const pageSync = createChampionSync();
 
 export const bootChampionData = pageSync.bootChampionData;

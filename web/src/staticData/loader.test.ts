@@ -13,13 +13,8 @@ import { parseItems, type ItemIndex } from "../data/ddragonParse";
 import { resetItemTables } from "./itemTables";
 import { createWebLocks } from "../../test/archive/webLocks";
 import type { LockManagerLike } from "../storage/storageLike";
-import {
-  createStaticDataLoader,
-  defaultManifest,
-  MANIFEST_FILE,
-  SLICE_FILES,
-  type StaticDataLoader,
-} from "./loader";
+import { createStaticDataLoader, type StaticDataLoader } from "./loader";
+import { defaultManifest, MANIFEST_FILE, SLICE_FILES } from "./manifestStore";
 import { itemGold, itemName } from "./lookups";
 import { createDataSyncChannel, type DataSyncStatus } from "./syncStatus";
 

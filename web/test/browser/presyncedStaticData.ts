@@ -3,7 +3,7 @@
 // given instant. A window that starts from it shows the final data at once and pays neither the
 // downloads nor the redraw that follows them. Tests of the sync itself start from an empty cache.
 import { checkChampionRecord, parseChampions, parseItems } from "../../src/data/ddragonParse";
-import { MANIFEST_FILE, SLICE_FILES, type StaticDataManifest } from "../../src/staticData/loader";
+import { MANIFEST_FILE, SLICE_FILES, type StaticDataManifest } from "../../src/staticData/manifestStore";
 import { CDN_VERSIONS, championDocument, itemDocument } from "../cdn/documents";
 
 /** The cache files (name → text) the sync leaves behind against the stand-in CDN, checked at `checkedAt`. */

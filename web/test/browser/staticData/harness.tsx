@@ -3,7 +3,7 @@ import { createRoot } from "react-dom/client";
 import { chooseCacheBackend } from "../../../src/staticData/cacheBackends";
 import { bootChampionData, refreshChampionData } from "../../../src/staticData/championSync";
 import { currentDataVersion } from "../../../src/staticData/dataVersion";
-import { MANIFEST_FILE } from "../../../src/staticData/loader";
+import { MANIFEST_FILE } from "../../../src/staticData/manifestStore";
 import { itemGold, itemName } from "../../../src/staticData/lookups";
 import { parseStaticData, setParseWorkerFactory } from "../../../src/staticData/parseLauncher";
 import { subscribeDataSync } from "../../../src/staticData/syncStatus";
