@@ -190,6 +190,21 @@ export function pickDecisionFor(
   };
 }
 
+/** Once the pick is locked the headline says so; the engine's own advice stays in its action. */
+export function lockedPickDecision(
+  decision: PickDecision,
+  champion: string,
+  translate: Translate,
+): PickDecision {
+  return {
+    ...decision,
+    headline: translate("report.pick.headline", {
+      action: translate("report.pick.action.locked"),
+      champion: championName(champion),
+    }),
+  };
+}
+
 /** Enemies with their lanes: seated ones, then the unassigned ones. */
 function enemySeats(draft: DraftRecord | null | undefined): Array<{ champion: string; lane: string }> {
   const seats = new Map<string, string>();

@@ -34,6 +34,19 @@ export function scoutLabels(draft: DraftState, local: string | null): string[] {
   return [...labels];
 }
 
+/**
+ * The local card's player line: the linked account's Riot ID, else the seat's own Riot ID. The
+ * draft labels the local seat "You", which the card's badge already says.
+ */
+export function localPlayerLine(
+  seatLabel: string | null | undefined,
+  linked: { gameName: string; tagLine: string } | null,
+): string {
+  if (linked?.gameName && linked.tagLine) return `${linked.gameName}#${linked.tagLine}`;
+  const own = (seatLabel ?? "").trim();
+  return own.includes("#") ? own : "";
+}
+
 /** Five cards in role order: each lane's first slot, or none. */
 export function roleCards(team: readonly DraftSlot[]): Array<{ lane: LaneName; slot: DraftSlot | null }> {
   return LANES.map((lane) => ({ lane, slot: team.find((slot) => slot.lane === lane) ?? null }));

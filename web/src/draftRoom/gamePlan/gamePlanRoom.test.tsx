@@ -58,6 +58,8 @@ describe("game plan in the final stage", () => {
     await renderPage("jinx");
     await waitFor(() => expect(plan()?.querySelector("[data-testid=lock-summary]")).toBeTruthy(), 25_000);
     expect(plan()!.dataset.champion).toBe("jinx");
+    // The locked pick's headline says it is locked, never to hover it first.
+    expect(text("plan-verdict")).toMatch(/^Locked in: Jinx/);
     const bullets = [...plan()!.querySelectorAll("[data-testid=lock-summary] li")].map(
       (li) => li.textContent,
     );
@@ -76,7 +78,7 @@ describe("game plan in the final stage", () => {
     window.history.replaceState(null, "", "/?view=draft");
     rendered = await render(<RootView />);
     await waitFor(() => expect(plan()?.querySelector("[data-testid=lock-summary]")).toBeTruthy(), 25_000);
-    expect(text("plan-verdict")).toMatch(/^(Festlegen|Erst anzeigen|Andere Wahl erwägen): Jinx/);
+    expect(text("plan-verdict")).toMatch(/^Festgelegt: Jinx/);
     expect(text("identity-card")).toContain("Dein Jinx");
     expect(text("lock-summary")).toContain("Festgelegt");
     expect(text("lock-summary")).toContain("Erste Items:");

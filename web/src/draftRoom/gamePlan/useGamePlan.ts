@@ -2,7 +2,13 @@
 // lane profile, the player's identity card, the duo line with the lane partner and, once the pick
 // is locked, the lock-in summary drawn from the path the loadout panel leads with.
 import { useMemo } from "react";
-import { gamePlanReport, laneProfile, type GamePlanReport, type LaneProfile } from "../../buildSets/gamePlan";
+import {
+  gamePlanReport,
+  laneProfile,
+  lockedPickDecision,
+  type GamePlanReport,
+  type LaneProfile,
+} from "../../buildSets/gamePlan";
 import { championInfo } from "../../data/champions/catalogue";
 import { championIdentity, type ChampionIdentity } from "../../insights/championIdentity";
 import {
@@ -51,8 +57,12 @@ export function useGamePlan(
   const report = useMemo(() => {
     // The pick advice reads the installed synergy table: a new one plans again.
     void synergy;
-    return active && draft && champion ? gamePlanReport(champion, draft, t) : null;
-  }, [active, draft, champion, t, synergy]);
+    if (!active || !draft || !champion) return null;
+    const plan = gamePlanReport(champion, draft, t);
+    return locked === champion
+      ? { ...plan, pickDecision: lockedPickDecision(plan.pickDecision, champion, t) }
+      : plan;
+  }, [active, draft, champion, t, synergy, locked]);
   const lane = useMemo(
     () => (report && draft && champion ? laneProfile(champion, draft) : null),
     [report, draft, champion],

@@ -62,6 +62,7 @@ const draftInsightsDe = {
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "Festlegen",
   "report.pick.action.hover": "Erst anzeigen",
+  "report.pick.action.locked": "Festgelegt",
   "report.pick.action.considerAlt": "Andere Wahl erwägen",
   "report.pick.reason":
     "Teampassung {fit}, Gegnerrisiko {risk}, Duo-Synergie {synergy}; der Gegner hat {tank} Tanks, {burst} Burst, {dive} Dive, CC {cc}.",

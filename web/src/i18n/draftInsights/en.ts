@@ -64,6 +64,7 @@ const draftInsightsEn = {
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "Lock in",
   "report.pick.action.hover": "Hover first",
+  "report.pick.action.locked": "Locked in",
   "report.pick.action.considerAlt": "Consider another pick",
   "report.pick.reason":
     "Team fit {fit}, enemy risk {risk}, duo synergy {synergy}; the enemy has {tank} tanks, {burst} burst, {dive} dive, CC {cc}.",

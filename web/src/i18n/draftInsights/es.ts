@@ -62,6 +62,7 @@ const draftInsightsEs = {
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "Fíjalo",
   "report.pick.action.hover": "Muéstralo primero",
+  "report.pick.action.locked": "Fijado",
   "report.pick.action.considerAlt": "Piensa en otra elección",
   "report.pick.reason":
     "Encaje con el equipo {fit}, riesgo rival {risk}, sinergia de dúo {synergy}; el rival tiene {tank} tanques, {burst} de ráfaga, {dive} de zambullida, CC {cc}.",

@@ -61,6 +61,7 @@ const draftInsightsFr = {
   "report.pick.headline": "{action} : {champion}",
   "report.pick.action.lock": "Verrouille",
   "report.pick.action.hover": "Survole d'abord",
+  "report.pick.action.locked": "Verrouillé",
   "report.pick.action.considerAlt": "Envisage un autre choix",
   "report.pick.reason":
     "Cohérence d'équipe {fit}, risque adverse {risk}, synergie duo {synergy} ; l'adversaire a {tank} tanks, {burst} burst, {dive} plongée, CC {cc}.",

@@ -56,6 +56,7 @@ const draftInsightsKo = {
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "확정하세요",
   "report.pick.action.hover": "먼저 선택 표시",
+  "report.pick.action.locked": "확정됨",
   "report.pick.action.considerAlt": "다른 픽을 고려하세요",
   "report.pick.reason":
     "팀 조합 {fit}, 상대 위험도 {risk}, 듀오 시너지 {synergy} · 상대 탱커 {tank}, 폭딜 {burst}, 돌진 {dive}, CC {cc}.",

@@ -59,6 +59,7 @@ const draftInsightsPt = {
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "Confirme",
   "report.pick.action.hover": "Destaque primeiro",
+  "report.pick.action.locked": "Travado",
   "report.pick.action.considerAlt": "Pense em outra escolha",
   "report.pick.reason":
     "Encaixe no time {fit}, risco inimigo {risk}, sinergia da dupla {synergy}; o inimigo tem {tank} tanques, {burst} de explosão, {dive} de mergulho, CC {cc}.",

@@ -59,6 +59,7 @@ const draftInsightsRu = {
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "Подтверждай",
   "report.pick.action.hover": "Сначала наведи",
+  "report.pick.action.locked": "Зафиксирован",
   "report.pick.action.considerAlt": "Подумай о другом выборе",
   "report.pick.reason":
     "Вписывается в команду: {fit}, риск от врагов: {risk}, синергия дуэта: {synergy}; у врага танков {tank}, бёрст {burst}, ныряние {dive}, контроль {cc}.",

@@ -61,6 +61,7 @@ const draftInsightsTr = {
   "report.pick.headline": "{action}: {champion}",
   "report.pick.action.lock": "Kilitle",
   "report.pick.action.hover": "Önce üzerine gel",
+  "report.pick.action.locked": "Kilitlendi",
   "report.pick.action.considerAlt": "Başka bir seçim düşün",
   "report.pick.reason":
     "Takım uyumu {fit}, rakip riski {risk}, ikili sinerjisi {synergy}; rakipte {tank} tank, {burst} burst, {dive} dalış, CC {cc}.",

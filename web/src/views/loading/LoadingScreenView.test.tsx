@@ -185,4 +185,20 @@ describe("loading screen view", () => {
       expect(shown.container.querySelector(".lv-load-record")).toBeNull();
     }
   });
+
+  it.each([
+    ["the linked Riot ID over the seat's You label", { gameName: "Me", tagLine: "TR1" }, "You", "Me#TR1"],
+    ["the seat's Riot ID without a linked account", null, "Mid Self#EUW", "Mid Self#EUW"],
+    ["no line when only the You label is known", null, "You", null],
+  ])("gives the local card %s, and says You once", async (_name, linked, seatLabel, line) => {
+    if (linked) localStorage.setItem(LINKED_ACCOUNT_KEY, JSON.stringify({ puuid: "me", ...linked }));
+    const allyTeam = draft().allyTeam.map((seat) =>
+      seat.lane === "Mid" ? { ...seat, playerLabel: seatLabel } : seat,
+    );
+    localStorage.setItem(LOADING_SNAPSHOT_KEY, snapshotText({}, { allyTeam }));
+    shown = await render(<LoadingScreenView client={null} />);
+    const card = shown.container.querySelector(".lv-load-card[data-local=true]")!;
+    expect(card.querySelector(".lv-load-player")?.textContent ?? null).toBe(line);
+    expect(card.textContent!.match(/You/g)).toHaveLength(1);
+  });
 });

@@ -5,6 +5,7 @@ import { getLiveOverlayData } from "../../api/hud";
 import { isDesktopShell } from "../../api/invoke";
 import { getGameflowPhase } from "../../api/leagueClient";
 import { closeLoadingWindow } from "../../api/windows";
+import { readLinkedAccount } from "../../account/accountBook";
 import { lanePlan } from "../../buildSets/matchupPlan";
 import { FocusGoalCard } from "../../components/personal/FocusCards";
 import { championInfo } from "../../data/champions/catalogue";
@@ -17,6 +18,7 @@ import {
   championNameKey,
   laneOpponentChampion,
   localChampion,
+  localPlayerLine,
   modeChannel,
   roleCards,
   scoutLabels,
@@ -78,14 +80,16 @@ interface CardProps {
   lane: keyof typeof ROLE_KEYS;
   position: number;
   isLocal: boolean;
+  /** The text under the champion's name: the player's Riot ID when known. */
+  playerLine: string;
   record: ChampionRecordCount | null;
 }
 
-function PlayerCard({ slot, lane, position, isLocal, record }: CardProps) {
+function PlayerCard({ slot, lane, position, isLocal, playerLine, record }: CardProps) {
   const { t } = useI18n();
   const champion = slot?.champion ?? null;
   const info = champion ? championInfo(champion) : null;
-  const label = slot?.playerLabel?.trim() ?? "";
+  const label = playerLine;
   const rank = !isLocal && label.includes("#") ? scoutedRank(label) : undefined;
   return (
     <article
@@ -166,6 +170,7 @@ export function LoadingScreenView({ client }: LoadingScreenViewProps) {
   );
   const notes = usePreMatchNotes(draft, local, opponent, notesRequest);
   const { record, goal } = useLoadingRecord(snapshot);
+  const [linked] = useState(() => readLinkedAccount());
   const { t, locale } = useI18n();
   if (!snapshot || !draft) {
     return (
@@ -199,6 +204,9 @@ export function LoadingScreenView({ client }: LoadingScreenViewProps) {
             lane={lane}
             position={position}
             isLocal={isLocal}
+            playerLine={
+              isLocal ? localPlayerLine(slot?.playerLabel, linked) : (slot?.playerLabel?.trim() ?? "")
+            }
             record={isLocal ? localRecord : null}
           />
         );
