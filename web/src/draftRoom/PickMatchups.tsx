@@ -136,6 +136,11 @@ export function PickMatchups({
         <CounterRailList rows={railRows} format={numberFormat} onPick={onCard} />
       ) : focus.counters.length > 0 ? (
         <div className="draft-focus-counters" data-testid="focus-counters" data-target={focus.target ?? ""}>
+          {focus.target ? (
+            <h4 className="draft-focus-heading">
+              {t("pick.countersOf", { name: championName(focus.target) })}
+            </h4>
+          ) : null}
           {focus.counters.map((id) => (
             <button key={id} type="button" title={championName(id)} onClick={() => onCard(id)}>
               <ChampionPortrait id={id} size="sm" />

@@ -6,7 +6,7 @@ import { champSelectDraftPage } from "../../test/draft/champSelectDraftPage";
 import { loadDraftViewFirst } from "../../test/draft/draftWindowTest";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { championNumericKey } from "../champSelect/champSelectUtils";
-import { championsForRole } from "../data/champions/catalogue";
+import { championName, championsForRole } from "../data/champions/catalogue";
 import type { DraftRoomStats } from "./useDraftRoomStats";
 import { POLL_GAP_MS } from "./useChampSelectState";
 import { RootView } from "../frame/RootView";
@@ -176,6 +176,18 @@ describe("draft window", () => {
     );
     const sent = bridge!.calls.find((call) => call.cmd === "hover_champion")!.args.championId;
     expect(sent).toBe(championNumericKey(room()!.dataset.selected));
+  }, 40_000);
+
+  it("heads the focus counters with the champion they answer", async () => {
+    await openWindow({ get_champ_select_status: () => status(pickTurnSession()) });
+    await waitFor(() => expect(room()?.dataset.selected).toBeTruthy(), 25_000);
+    const matchupsTab = [...room()!.querySelectorAll<HTMLButtonElement>("[role=tab]")][2]!;
+    await act(async () => matchupsTab.click());
+    const focus = () => room()!.querySelector<HTMLElement>("[data-testid=focus-counters]");
+    await waitFor(() => expect(focus()).not.toBeNull());
+    const target = focus()!.dataset.target!;
+    expect(target).not.toBe("");
+    expect(focus()!.querySelector("h4")?.textContent).toBe(`Counters to ${championName(target)}`);
   }, 40_000);
 
   it("shows counters per enemy and sums up the selected pick's partner and threat under the lane board", async () => {

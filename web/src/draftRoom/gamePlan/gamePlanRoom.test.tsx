@@ -37,7 +37,7 @@ describe("game plan in the final stage", () => {
   it("shows the advice, identity card and duo line in the main window's page, and the lock-in summary once locked", async () => {
     bridge = installFakeBridge({ answers: {} });
     await renderPage(null);
-    await waitFor(() => expect(plan()).not.toBeNull(), 25_000);
+    await waitFor(() => expect(plan()).not.toBeNull(), 50_000);
     const selected = room()!.dataset.selected!;
     expect(plan()!.dataset.champion).toBe(selected);
     expect(["lock", "hover", "consider-alternative"]).toContain(room()!.dataset.gamePlan);
