@@ -1,5 +1,6 @@
 #include "hud/commands/hud_payloads.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace lv::hud {
@@ -26,6 +27,13 @@ class Fields {
     if (!error_) keep(in_.optional_field<Kind>(key), out);
   }
 
+  template <class Carried, class Kind, class T>
+  void carried_as(std::string_view key, T& out) {
+    if constexpr (std::is_same_v<Carried, carried::Required>) required<Kind>(key, out);
+    else if constexpr (std::is_same_v<Carried, carried::Defaulted>) defaulted<Kind>(key, out);
+    else optional<Kind>(key, out);
+  }
+
   template <class Record>
   Result<Record> finish(Record record) {
     if (error_) return std::move(*error_);
@@ -50,17 +58,10 @@ using Nudge = kind::Record<NativeHudNudgePayload>;
 Result<NativeHudModulesPayload> NativeHudModulesPayload::read_record(kind::RecordReader& in) {
   NativeHudModulesPayload out;
   Fields fields(in);
-  fields.required<kind::Bool>("cs", out.cs);
-  fields.required<kind::Bool>("skill", out.skill);
-  fields.required<kind::Bool>("itemValue", out.item_value);
-  fields.required<kind::Bool>("kda", out.kda);
-  fields.defaulted<kind::Bool>("winProb", out.win_prob);
-  fields.defaulted<kind::Bool>("nextItem", out.next_item);
-  fields.defaulted<kind::Bool>("objectives", out.objectives);
-  fields.optional<kind::Bool>("relics", out.relics);
-  fields.required<kind::Bool>("wardReminder", out.ward_reminder);
-  fields.defaulted<kind::Bool>("jungleRoute", out.jungle_route);
-  fields.optional<kind::Text>("benchCorner", out.bench_corner);
+#define LV_HUD_SWITCH_READ(field, key, how, wire, type, start) \
+  fields.carried_as<carried::how, kind::wire>(key, out.field);
+  LV_HUD_SWITCHES(LV_HUD_SWITCH_READ)
+#undef LV_HUD_SWITCH_READ
   return fields.finish(std::move(out));
 }
 

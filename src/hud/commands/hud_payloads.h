@@ -5,27 +5,42 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "commands/arg_kinds.h"
+#include "hud/state/hud_switches.h"
 #include "util/result.h"
 
 namespace lv::hud {
 
+// How a record carries one of its fields: sent always; taking a default when missing; or with null
+// (or a missing key) as absent.
+namespace carried {
+struct Required {};
+struct Defaulted {};
+struct Optional {};
+template <class Carried, class Kind>
+using Value =
+    std::conditional_t<std::is_same_v<Carried, Optional>, std::optional<typename Kind::type>, typename Kind::type>;
+template <class Carried, class Kind, class Start>
+Value<Carried, Kind> start_value(Start start) {
+  if constexpr (std::is_same_v<Carried, Optional>) return std::nullopt;
+  else return start;
+}
+}  // namespace carried
+
+// One field per HUD switch (hud/state/hud_switches.h), in the list's order.
 struct NativeHudModulesPayload {
   static constexpr const char* record_name = "NativeHudModulesPayload";
-  static constexpr std::size_t field_count = 11;
-  bool cs = true;
-  bool skill = true;
-  bool item_value = true;
-  bool kda = true;
-  bool win_prob = true;
-  bool next_item = true;
-  bool objectives = true;
-  std::optional<bool> relics;
-  bool ward_reminder = false;
-  bool jungle_route = true;
-  std::optional<std::string> bench_corner;
+#define LV_HUD_SWITCH_COUNT(...) +1
+  static constexpr std::size_t field_count = 0 LV_HUD_SWITCHES(LV_HUD_SWITCH_COUNT);
+#undef LV_HUD_SWITCH_COUNT
+#define LV_HUD_SWITCH_PAYLOAD(field, key, how, wire, type, start) \
+  carried::Value<carried::how, commands::kind::wire> field =      \
+      carried::start_value<carried::how, commands::kind::wire>(start);
+  LV_HUD_SWITCHES(LV_HUD_SWITCH_PAYLOAD)
+#undef LV_HUD_SWITCH_PAYLOAD
   static Result<NativeHudModulesPayload> read_record(commands::kind::RecordReader& in);
 };
 

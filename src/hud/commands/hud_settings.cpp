@@ -22,6 +22,12 @@ Json nudge_json(const LayoutNudge& nudge) {
   return out;
 }
 
+// A switch as the HUD keeps it, from its field in the payload and its start value; a switch of a
+// new shape needs its overload here.
+bool switch_state(bool sent, bool) { return sent; }
+bool switch_state(const std::optional<bool>& sent, bool start) { return sent.value_or(start); }
+std::uint8_t switch_state(const std::optional<std::string>& corner, std::uint8_t) { return bench_corner_code(corner); }
+
 }  // namespace
 
 std::uint8_t bench_corner_code(const std::optional<std::string>& corner) {
@@ -34,18 +40,9 @@ std::uint8_t bench_corner_code(const std::optional<std::string>& corner) {
 
 HudModules modules_from_payload(const NativeHudModulesPayload& payload) {
   HudModules modules;
-  modules.cs = payload.cs;
-  modules.skill = payload.skill;
-  modules.item_value = payload.item_value;
-  modules.kda = payload.kda;
-  modules.win_prob = payload.win_prob;
-  modules.next_item = payload.next_item;
-  modules.objectives = payload.objectives;
-  modules.relics = payload.relics.value_or(true);
-  // Stored as sent, so the settings page's ward toggle takes effect.
-  modules.ward_reminder = payload.ward_reminder;
-  modules.jungle_route = payload.jungle_route;
-  modules.bench_corner = bench_corner_code(payload.bench_corner);
+#define LV_HUD_SWITCH_STORE(field, ...) modules.field = switch_state(payload.field, modules.field);
+  LV_HUD_SWITCHES(LV_HUD_SWITCH_STORE)
+#undef LV_HUD_SWITCH_STORE
   return modules;
 }
 

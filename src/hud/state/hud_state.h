@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "hud/state/hud_switches.h"
 #include "util/locked.h"
 #include "util/result.h"
 
@@ -29,17 +30,9 @@ inline constexpr std::uint16_t LAYOUT_SCALE_MIN = 60;
 inline constexpr std::uint16_t LAYOUT_SCALE_MAX = 140;
 
 struct HudModules {
-  bool cs = true;
-  bool skill = true;
-  bool item_value = true;
-  bool kda = true;
-  bool win_prob = true;
-  bool next_item = true;
-  bool objectives = true;
-  bool relics = true;
-  bool ward_reminder = false;
-  bool jungle_route = true;
-  std::uint8_t bench_corner = 1;
+#define LV_HUD_SWITCH_STATE(field, key, presence, kind, type, start) type field = start;
+  LV_HUD_SWITCHES(LV_HUD_SWITCH_STATE)
+#undef LV_HUD_SWITCH_STATE
   bool operator==(const HudModules&) const = default;
 };
 
