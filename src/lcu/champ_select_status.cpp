@@ -12,33 +12,29 @@
 #include "lcu/testing.h"
 #include "smoke/release_smoke_guard.h"
 #include "util/locked.h"
+#include "util/reused.h"
 
 namespace lv::lcu {
 namespace {
 
-struct QueueEntry {
-  std::optional<std::int64_t> queue_id;
-  MonotonicTime read_at;
-};
+using ReusedQueueId = Reused<std::optional<std::int64_t>>;
 
 // CHAMP_SELECT_QUEUE_CACHE: the queue changes at most once per game, so the game-flow session is
 // read about every 10 seconds while the draft room polls, failures included.
-Locked<std::optional<QueueEntry>>& champ_select_queue_cache() {
-  static Locked<std::optional<QueueEntry>> CHAMP_SELECT_QUEUE_CACHE;
+Locked<ReusedQueueId>& champ_select_queue_cache() {
+  static Locked<ReusedQueueId> CHAMP_SELECT_QUEUE_CACHE(monotonic_now);
   return CHAMP_SELECT_QUEUE_CACHE;
 }
 
 // Outer empty: nothing usable cached (or the lock is poisoned).
 std::optional<std::optional<std::int64_t>> cached_queue_id() {
   auto guard = champ_select_queue_cache().lock();
-  if (!guard || !**guard) return std::nullopt;
-  const QueueEntry& entry = ***guard;
-  if (whole_seconds_between(entry.read_at, monotonic_now()) > CHAMP_SELECT_QUEUE_REUSE_SECONDS) return std::nullopt;
-  return entry.queue_id;
+  if (!guard) return std::nullopt;
+  return (*guard)->fresh(ReuseWindow::at_most(CHAMP_SELECT_QUEUE_REUSE_SECONDS));
 }
 
 void store_queue_id(std::optional<std::int64_t> queue_id) {
-  if (auto guard = champ_select_queue_cache().lock()) **guard = QueueEntry{queue_id, monotonic_now()};
+  if (auto guard = champ_select_queue_cache().lock()) (*guard)->keep(queue_id);
 }
 
 asio::awaitable<std::optional<std::int64_t>> read_queue_id(const LcuCredentials& credentials) {
@@ -100,7 +96,7 @@ asio::awaitable<ChampSelectStatus> get_champ_select_status() {
 namespace testing {
 
 void reset_champ_select_queue_cache() {
-  if (auto guard = champ_select_queue_cache().lock()) **guard = std::nullopt;
+  if (auto guard = champ_select_queue_cache().lock()) (*guard)->forget();
 }
 
 void poison_champ_select_queue_cache() {

@@ -6,6 +6,7 @@
 #include "lcu/clock.h"
 #include "lcu/process_probe.h"
 #include "platform/shared_process_search.h"
+#include "util/reused.h"
 
 namespace lv::lcu {
 namespace {
@@ -17,8 +18,7 @@ constexpr std::int64_t ANSWER_REUSE_SECONDS = 3;
 struct ClientProcessCheck {
   std::mutex mutex;
   std::function<bool()> check;
-  std::optional<MonotonicTime> searched_at;
-  bool running = false;
+  Reused<bool> running{monotonic_now};
   platform::ProcessSearchId search = -1;
 };
 
@@ -30,8 +30,7 @@ void note_answer(bool found) {
   ClientProcessCheck& state = client_process_check();
   std::unique_lock lock(state.mutex, std::try_to_lock);
   if (!lock.owns_lock() || state.check) return;
-  state.running = found;
-  state.searched_at = monotonic_now();
+  state.running.keep(found);
 }
 
 ClientProcessCheck& client_process_check() {
@@ -53,11 +52,10 @@ bool client_process_running() {
     lock.unlock();
     return check();
   }
-  const MonotonicTime now = monotonic_now();
-  if (state.searched_at && whole_seconds_between(*state.searched_at, now) < ANSWER_REUSE_SECONDS) return state.running;
-  state.running = platform::search_processes(state.search, now);
-  state.searched_at = now;
-  return state.running;
+  if (const auto reused = state.running.fresh(ReuseWindow::under(ANSWER_REUSE_SECONDS))) return *reused;
+  const bool running = platform::search_processes(state.search, monotonic_now());
+  state.running.keep(running);
+  return running;
 }
 
 namespace testing {
@@ -70,8 +68,7 @@ void set_client_process_check(std::function<bool()> check) {
 
 void reset_client_process_check() {
   std::lock_guard lock(client_process_check().mutex);
-  client_process_check().searched_at.reset();
-  client_process_check().running = false;
+  client_process_check().running.forget();
   platform::forget_settled_processes(client_process_check().search);
 }
 

@@ -15,11 +15,6 @@ ReplaceableClock& clock() {
 
 MonotonicTime monotonic_now() { return clock().now(); }
 
-std::int64_t whole_seconds_between(MonotonicTime since, MonotonicTime now) {
-  if (now < since) return 0;
-  return std::chrono::duration_cast<std::chrono::seconds>(now - since).count();
-}
-
 namespace testing {
 void set_monotonic_clock(std::function<MonotonicTime()> replacement) { clock().replace(std::move(replacement)); }
 }  // namespace testing

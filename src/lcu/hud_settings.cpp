@@ -13,6 +13,7 @@
 #include "lcu/scoreboard_key.h"
 #include "lcu/testing.h"
 #include "util/locked.h"
+#include "util/reused.h"
 #include "util/utf8.h"
 
 namespace lv::lcu {
@@ -21,14 +22,13 @@ namespace {
 constexpr std::int64_t AVAILABLE_REUSE_SECONDS = 15;
 constexpr std::int64_t UNAVAILABLE_REUSE_SECONDS = 5;
 
-struct HudSettingsCache {
-  std::optional<GameHudSettings> settings;
-  std::optional<MonotonicTime> stored;
-};
-
-Locked<HudSettingsCache>& hud_settings_cache() {
-  static Locked<HudSettingsCache> HUD_SETTINGS_CACHE;
+Locked<Reused<GameHudSettings>>& hud_settings_cache() {
+  static Locked<Reused<GameHudSettings>> HUD_SETTINGS_CACHE(monotonic_now);
   return HUD_SETTINGS_CACHE;
+}
+
+ReuseWindow settings_window(const GameHudSettings& settings) {
+  return ReuseWindow::under(settings.available ? AVAILABLE_REUSE_SECONDS : UNAVAILABLE_REUSE_SECONDS);
 }
 
 double scale_member(const Json& section, const char* key, double low, double high) {
@@ -177,12 +177,8 @@ std::optional<std::uint32_t> parse_key_binding(std::string_view binding) {
 asio::awaitable<GameHudSettings> fetch_hud_settings() {
   std::optional<GameHudSettings> previous;
   if (auto guard = hud_settings_cache().lock()) {
-    const HudSettingsCache& cache = **guard;
-    if (cache.stored && cache.settings) {
-      const std::int64_t window = cache.settings->available ? AVAILABLE_REUSE_SECONDS : UNAVAILABLE_REUSE_SECONDS;
-      if (whole_seconds_between(*cache.stored, monotonic_now()) < window) co_return *cache.settings;
-      if (cache.settings->available) previous = cache.settings;
-    }
+    if (auto reused = (*guard)->fresh(settings_window)) co_return *reused;
+    if (const auto& kept = (*guard)->kept(); kept && kept->available) previous = kept;
   }
 
   GameHudSettings fresh;
@@ -197,17 +193,17 @@ asio::awaitable<GameHudSettings> fetch_hud_settings() {
 std::optional<GameHudSettings> cached_hud_settings() {
   auto guard = hud_settings_cache().lock();
   if (!guard) return std::nullopt;
-  return (**guard).settings;
+  return (*guard)->kept();
 }
 
 void store_hud_settings(const GameHudSettings& settings) {
-  if (auto guard = hud_settings_cache().lock()) **guard = HudSettingsCache{settings, monotonic_now()};
+  if (auto guard = hud_settings_cache().lock()) (*guard)->keep(settings);
 }
 
 namespace testing {
 
 void reset_hud_settings_cache() {
-  if (auto guard = hud_settings_cache().lock()) **guard = HudSettingsCache{};
+  if (auto guard = hud_settings_cache().lock()) (*guard)->forget();
 }
 
 void reset_caches() {

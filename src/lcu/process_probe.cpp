@@ -20,6 +20,7 @@
 #include "platform/wine_paths.h"
 #include "util/atomic_file.h"
 #include "util/locked.h"
+#include "util/reused.h"
 #include "util/utf8.h"
 
 namespace lv::lcu {
@@ -29,14 +30,14 @@ constexpr std::string_view CLIENT_PROCESS_NAME = "LeagueClientUx";
 constexpr std::int64_t HIT_REUSE_SECONDS = 14;
 constexpr std::int64_t MISS_REUSE_SECONDS = 30;
 
-struct ClientProcessProbe {
-  std::optional<LcuCredentials> last_result;
-  std::optional<MonotonicTime> probe_time;
-};
-
-Locked<ClientProcessProbe>& client_process_probe() {
-  static Locked<ClientProcessProbe> CLIENT_PROCESS_PROBE;
+// CLIENT_PROCESS_PROBE: the last probe's pair, or its miss.
+Locked<Reused<std::optional<LcuCredentials>>>& client_process_probe() {
+  static Locked<Reused<std::optional<LcuCredentials>>> CLIENT_PROCESS_PROBE(monotonic_now);
   return CLIENT_PROCESS_PROBE;
+}
+
+ReuseWindow probe_window(const std::optional<LcuCredentials>& found) {
+  return found ? ReuseWindow::at_most(HIT_REUSE_SECONDS) : ReuseWindow::under(MISS_REUSE_SECONDS);
 }
 
 std::mutex query_mutex;
@@ -172,16 +173,10 @@ std::optional<LcuCredentials> query_credentials() {
 std::optional<LcuCredentials> probe_client_process() {
   auto guard = client_process_probe().lock();
   if (!guard) return std::nullopt;
-  ClientProcessProbe& probe = **guard;
-  const MonotonicTime now = monotonic_now();
-  if (probe.probe_time) {
-    const std::int64_t elapsed = whole_seconds_between(*probe.probe_time, now);
-    if (!probe.last_result && elapsed < MISS_REUSE_SECONDS) return std::nullopt;
-    if (probe.last_result && elapsed <= HIT_REUSE_SECONDS) return probe.last_result;
-  }
-  probe.probe_time = now;
-  probe.last_result = query_credentials();
-  return probe.last_result;
+  if (auto reused = (*guard)->fresh(probe_window)) return *reused;
+  auto found = query_credentials();
+  (*guard)->keep(found);
+  return found;
 }
 
 namespace testing {
@@ -192,7 +187,7 @@ void set_client_process_query(std::function<std::optional<ProcessQueryOutput>()>
 }
 
 void reset_client_process_probe() {
-  if (auto guard = client_process_probe().lock()) **guard = ClientProcessProbe{};
+  if (auto guard = client_process_probe().lock()) (*guard)->forget();
 }
 
 }  // namespace testing

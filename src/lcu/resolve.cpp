@@ -10,34 +10,30 @@
 #include "runtime/runtime.h"
 #include "smoke/release_smoke_guard.h"
 #include "util/locked.h"
+#include "util/reused.h"
 
 namespace lv::lcu {
 namespace {
 
 constexpr std::int64_t VERIFIED_REUSE_SECONDS = 3;
 
-struct VerifiedCredentials {
-  std::optional<LcuCredentials> pair;
-  MonotonicTime time = monotonic_now();
-};
-
-Locked<VerifiedCredentials>& verified_lcu_credentials() {
-  static Locked<VerifiedCredentials> VERIFIED_LCU_CREDENTIALS;
+// VERIFIED_LCU_CREDENTIALS: the pair that last answered; a miss is not kept.
+Locked<Reused<LcuCredentials>>& verified_lcu_credentials() {
+  static Locked<Reused<LcuCredentials>> VERIFIED_LCU_CREDENTIALS(monotonic_now);
   return VERIFIED_LCU_CREDENTIALS;
 }
 
 std::optional<LcuCredentials> cached_pair() {
   auto guard = verified_lcu_credentials().lock();
   if (!guard) return std::nullopt;
-  const VerifiedCredentials& record = **guard;
-  if (record.pair && whole_seconds_between(record.time, monotonic_now()) <= VERIFIED_REUSE_SECONDS) return record.pair;
-  return std::nullopt;
+  return (*guard)->fresh(ReuseWindow::at_most(VERIFIED_REUSE_SECONDS));
 }
 
 void store(std::optional<LcuCredentials> pair) {
   auto guard = verified_lcu_credentials().lock();
   if (!guard) return;
-  **guard = VerifiedCredentials{std::move(pair), monotonic_now()};
+  if (pair) (*guard)->keep(std::move(*pair));
+  else (*guard)->forget();
 }
 
 std::vector<LcuCredentials> discover_safely() {
@@ -86,7 +82,7 @@ asio::awaitable<std::optional<Json>> lcu_get_json(std::string path) {
 
 namespace testing {
 void reset_verified_credentials() {
-  if (auto guard = verified_lcu_credentials().lock()) **guard = VerifiedCredentials{};
+  if (auto guard = verified_lcu_credentials().lock()) (*guard)->forget();
 }
 }  // namespace testing
 

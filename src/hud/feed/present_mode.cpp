@@ -1,6 +1,5 @@
 #include "hud/feed/present_mode.h"
 
-#include <algorithm>
 #include <mutex>
 
 #include "game_window/game_window.h"
@@ -10,21 +9,12 @@
 #include "util/ascii.h"
 #include "util/locked.h"
 #include "util/replaceable_clock.h"
+#include "util/reused.h"
 
 namespace lv::hud {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct PresentModeCache {
-  std::optional<Clock::time_point> detected_at;
-  std::optional<std::string> present_mode;
-};
-
-Locked<PresentModeCache>& PRESENT_MODE_CACHE() {
-  static Locked<PresentModeCache> cache;
-  return cache;
-}
 
 ReplaceableClock& clock() {
   static ReplaceableClock instance;
@@ -33,19 +23,19 @@ ReplaceableClock& clock() {
 
 Clock::time_point monotonic_now() { return clock().now(); }
 
-std::optional<std::optional<std::string>> cached_mode(Clock::time_point now) {
+Locked<Reused<std::optional<std::string>>>& PRESENT_MODE_CACHE() {
+  static Locked<Reused<std::optional<std::string>>> cache(monotonic_now);
+  return cache;
+}
+
+std::optional<std::optional<std::string>> cached_mode() {
   auto guard = PRESENT_MODE_CACHE().lock();
-  if (!guard || !(*guard)->detected_at) return std::nullopt;
-  const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(now - *(*guard)->detected_at).count();
-  if (std::max<std::int64_t>(elapsed, 0) > PRESENT_MODE_REUSE_SECONDS) return std::nullopt;
-  return (*guard)->present_mode;
+  if (!guard) return std::nullopt;
+  return (*guard)->fresh(ReuseWindow::at_most(PRESENT_MODE_REUSE_SECONDS));
 }
 
 void store_mode(const std::optional<std::string>& mode) {
-  auto guard = PRESENT_MODE_CACHE().lock();
-  if (!guard) return;
-  (*guard)->detected_at = monotonic_now();
-  (*guard)->present_mode = mode;
+  if (auto guard = PRESENT_MODE_CACHE().lock()) (*guard)->keep(mode);
 }
 
 // The running game's executable, found through its window as the enumeration finds it.
@@ -70,7 +60,7 @@ bool game_window_exists() {
 
 std::optional<std::string> detect_present_mode() {
   // The cache lock is held only to read or store: two callers may scan at once, the later store wins.
-  if (auto cached = cached_mode(monotonic_now())) return *cached;
+  if (auto cached = cached_mode()) return *cached;
   std::optional<std::string> mode;
   if (const auto log = newest_renderer_log(game_log_folder_candidates(running_game_image())))
     mode = present_mode_in_log(*log);
@@ -106,7 +96,7 @@ void set_present_mode_clock(std::function<Clock::time_point()> replacement) {
 }
 
 void reset_present_mode_cache() {
-  if (auto guard = PRESENT_MODE_CACHE().lock()) **guard = PresentModeCache{};
+  if (auto guard = PRESENT_MODE_CACHE().lock()) (*guard)->forget();
 }
 
 }  // namespace testing
