@@ -350,14 +350,15 @@ TEST_F(HudModel, ForceModeWithoutAGameShowsThePreviewFrame) {
   EXPECT_NEAR(*frame.cs_per_min, 7.73, 0.005);
   EXPECT_EQ(frame.cs_history, (std::vector<double>{6.8, 7.0, 7.3, 7.1, 7.6, 7.8, 7.7, 8.1}));
   EXPECT_EQ(state_.cs_history, frame.cs_history);
-  EXPECT_EQ(std::tie(*frame.kills, *frame.deaths, *frame.assists), std::make_tuple(7, 2, 9));
-  EXPECT_EQ(frame.item_ids, (std::vector<std::int64_t>{1055, 3006, 6672}));
-  EXPECT_EQ(std::tie(*frame.items_gold, *frame.opponent_items_gold), std::make_tuple(8825, 7442));
-  EXPECT_EQ(frame.cs_diff, 12);
-  EXPECT_EQ(frame.opponent_cs_per_min, 7.2);
-  EXPECT_EQ(std::tie(*frame.kill_participation, *frame.opponent_kill_participation), std::make_tuple(37.0, 35.0));
-  EXPECT_EQ(frame.opponent_kda, 2.8);
-  EXPECT_EQ(frame.opponent_level, 10);
+  EXPECT_EQ(std::tie(*frame.lane.kills, *frame.lane.deaths, *frame.lane.assists), std::make_tuple(7, 2, 9));
+  EXPECT_EQ(frame.lane.item_ids, (std::vector<std::int64_t>{1055, 3006, 6672}));
+  EXPECT_EQ(std::tie(*frame.lane.items_gold, *frame.lane.opponent_items_gold), std::make_tuple(8825, 7442));
+  EXPECT_EQ(frame.lane.cs_diff, 12);
+  EXPECT_EQ(frame.lane.opponent_cs_per_min, 7.2);
+  EXPECT_EQ(std::tie(*frame.lane.kill_participation, *frame.lane.opponent_kill_participation),
+            std::make_tuple(37.0, 35.0));
+  EXPECT_EQ(frame.lane.opponent_kda, 2.8);
+  EXPECT_EQ(frame.lane.opponent_level, 10);
   EXPECT_EQ(std::minmax(frame.tab_left_gold, frame.tab_right_gold), std::minmax<std::int64_t>(24050, 25978));
   EXPECT_TRUE(frame.tab_totals_known);
   EXPECT_EQ(frame.tab_row_known, (std::array<bool, 5>{true, true, true, true, true}));

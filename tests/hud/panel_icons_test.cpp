@@ -25,7 +25,7 @@ class PanelIcons : public testing::IconSourcesTest {
     frame.champion_key = "Jinx";
     frame.champion = "Jinx";
     frame.data_version = VERSION;
-    frame.item_ids = {1055};
+    frame.lane.item_ids = {1055};
     frame.skill_ranks = {1, 1, 1, 0};
   }
   void TearDown() override {

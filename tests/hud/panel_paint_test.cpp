@@ -86,7 +86,7 @@ TEST_F(PanelPaint, BenchHeightFollowsItsSections) {
   frame.win_prob_known = 1;
   frame.win_prob = 50;
   frame.route_text = "Red → Krugs";
-  frame.item_ids = {1055};
+  frame.lane.item_ids = {1055};
   ASSERT_TRUE(store_hud_build({{3031, "Infinity Edge"}}, "", false, BuildSource::Lumenvault).ok());
   PanelBuffer all = paint_bench();
   EXPECT_EQ(bench_content_height(frame, modules, 1.0, 296), 260);
@@ -134,16 +134,16 @@ TEST_F(PanelPaint, BenchCsDifferenceAndKda) {
   frame.show_cs = true;
   frame.show_kda = true;
   frame.cs = 87;
-  frame.kills = 4;
-  frame.deaths = 0;
-  frame.assists = 3;
+  frame.lane.kills = 4;
+  frame.lane.deaths = 0;
+  frame.lane.assists = 3;
   struct Case {
     std::optional<std::int64_t> diff;
     std::string text;
     std::uint32_t colour;
   };
   for (const Case& c : std::vector<Case>{{0, "0", NEUTRAL}, {-3, "-3", RED}, {12, "+12", GREEN}, {{}, "—", NEUTRAL}}) {
-    frame.cs_diff = c.diff;
+    frame.lane.cs_diff = c.diff;
     paint_bench();
     const Text* diff = nullptr;
     for (const Text& t : texts)
@@ -216,7 +216,7 @@ TEST_F(PanelPaint, BenchNextItemHeadline) {
   for (const Case& c : std::vector<Case>{{"", true, BuildSource::Lumenvault, "LUMENVAULT · LIVE", GREEN},
                                          {"Core", false, BuildSource::Client, "Core · CLIENT", GREY},
                                          {"Crit", false, BuildSource::Lumenvault, "Crit", SOFT_BLUE}}) {
-    frame.item_ids = {1055};
+    frame.lane.item_ids = {1055};
     ASSERT_TRUE(store_hud_build({{3031, "Infinity Edge"}}, c.label, c.adapted, c.source).ok());
     paint_bench();
     const Text* headline = find(c.headline);

@@ -40,14 +40,14 @@ inline HudFrame sample_frame(std::int32_t width, std::int32_t height) {
   f.cs = preview::CS;
   f.cs_per_min = preview::CS * 60.0 / preview::CS_GAME_TIME;
   f.cs_history.assign(preview::CS_HISTORY.begin(), preview::CS_HISTORY.end());
-  f.cs_diff = preview::CS_DIFF;
-  f.kills = preview::KILLS;
-  f.deaths = preview::DEATHS;
-  f.assists = preview::ASSISTS;
+  f.lane.cs_diff = preview::CS_DIFF;
+  f.lane.kills = preview::KILLS;
+  f.lane.deaths = preview::DEATHS;
+  f.lane.assists = preview::ASSISTS;
   f.win_prob_known = 1;
   f.win_prob = 58;
   f.win_reasons = {"Gold lead +1.4k"};
-  f.item_ids.assign(preview::ITEM_IDS.begin(), preview::ITEM_IDS.end());
+  f.lane.item_ids.assign(preview::ITEM_IDS.begin(), preview::ITEM_IDS.end());
   f.route_text = std::string(preview::ROUTE_TEXT);
 
   f.skill_text = "W";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hud/commands/hud_payloads.h"
+#include "hud/figures/lane_figures.h"
 #include "hud/figures/objective_timers.h"
 
 namespace lv::hud {
@@ -31,19 +32,10 @@ inline constexpr PanelPoint BENCH_OFF_SCREEN{-10000, -10000};
 
 // A hidden frame is a default-made one: `visible` false, every other field zero, absent or empty.
 struct HudFrame {
+  // The score line and the comparisons with the lane opponent, as the figures made them.
+  LaneFigures lane;
   std::optional<std::int64_t> cs;
   std::optional<double> cs_per_min;
-  std::optional<std::int64_t> cs_diff;
-  std::optional<double> opponent_cs_per_min;
-  std::optional<std::int64_t> items_gold;
-  std::optional<std::int64_t> opponent_items_gold;
-  std::optional<double> kill_participation;
-  std::optional<double> opponent_kill_participation;
-  std::optional<double> opponent_kda;
-  std::optional<std::int64_t> opponent_level;
-  std::optional<std::int64_t> kills;
-  std::optional<std::int64_t> deaths;
-  std::optional<std::int64_t> assists;
   std::optional<double> game_time;
   std::optional<double> dragon_respawn_in;
   std::optional<double> baron_respawn_in;
@@ -59,8 +51,6 @@ struct HudFrame {
   std::string data_version_2;
   std::vector<NativeHudRelicRow> relic_rows;
   std::vector<std::string> win_reasons;
-  std::vector<std::int64_t> item_ids;
-  std::optional<std::string> opponent_champion;
   std::optional<std::string> skill_text;
   std::optional<std::string> route_text;
   std::uint32_t win_prob_known = 0;

@@ -233,20 +233,7 @@ void update_native_hud(HudFrame& frame, const LiveGameSnapshot& snapshot, const 
   out.cs = creep.cs;
   out.cs_per_min = creep.cs_per_min;
   out.cs_history = creep.cs_history;
-  LaneFigures lane = lane_figures(snapshot, force);
-  out.cs_diff = lane.cs_diff;
-  out.opponent_cs_per_min = lane.opponent_cs_per_min;
-  out.items_gold = lane.items_gold;
-  out.opponent_items_gold = lane.opponent_items_gold;
-  out.kill_participation = lane.kill_participation;
-  out.opponent_kill_participation = lane.opponent_kill_participation;
-  out.opponent_kda = lane.opponent_kda;
-  out.opponent_level = lane.opponent_level;
-  out.kills = lane.kills;
-  out.deaths = lane.deaths;
-  out.assists = lane.assists;
-  out.item_ids = std::move(lane.item_ids);
-  out.opponent_champion = std::move(lane.opponent_champion);
+  out.lane = lane_figures(snapshot, force);
   TeamFigures team = team_figures(snapshot, settings, force);
   out.win_prob_known = team.win_prob_known;
   out.win_prob = team.win_prob;
@@ -318,7 +305,7 @@ void update_native_hud(HudFrame& frame, const LiveGameSnapshot& snapshot, const 
   out.tab_row_pitch = round_pixel(0.0704 * H);
 
   const bool local_exists = out.win_prob_known != 0;
-  const bool next_item = modules.next_item && build_step_missing(out.item_ids);
+  const bool next_item = modules.next_item && build_step_missing(out.lane.item_ids);
   const bool route = modules.jungle_route && out.route_text.has_value();
   double units = 64;
   if (modules.cs) units += 34;

@@ -95,13 +95,13 @@ void paint_cs(Bench& p) {
   }
   std::string diff(UNKNOWN);
   std::uint32_t tone = TONE_NEUTRAL;
-  if (f.cs_diff && *f.cs_diff >= 1) {
-    diff = "+" + std::to_string(*f.cs_diff);
+  if (f.lane.cs_diff && *f.lane.cs_diff >= 1) {
+    diff = "+" + std::to_string(*f.lane.cs_diff);
     tone = TONE_GREEN;
-  } else if (f.cs_diff && *f.cs_diff < 0) {
-    diff = std::to_string(*f.cs_diff);
+  } else if (f.lane.cs_diff && *f.lane.cs_diff < 0) {
+    diff = std::to_string(*f.lane.cs_diff);
     tone = TONE_RED;
-  } else if (f.cs_diff) {
+  } else if (f.lane.cs_diff) {
     diff = "0";
   }
   panel_text(p.buffer, {p.W - p.px(54), p.px(70), p.px(40), p.px(18)}, diff, p.px(12), 600, tone, Align::Right);
@@ -111,13 +111,14 @@ void paint_cs(Bench& p) {
 void paint_kda(Bench& p, double k) {
   const HudFrame& f = p.frame;
   p.label("KDA", k + 6);
-  const bool known = f.kills && f.deaths && f.assists;
+  const bool known = f.lane.kills && f.lane.deaths && f.lane.assists;
   std::string line(UNKNOWN);
   std::string ratio(UNKNOWN);
   if (known) {
-    line = std::to_string(*f.kills) + " / " + std::to_string(*f.deaths) + " / " + std::to_string(*f.assists);
-    ratio = format_one_decimal(static_cast<double>(*f.kills + *f.assists) /
-                               static_cast<double>(std::max<std::int64_t>(*f.deaths, 1)));
+    line = std::to_string(*f.lane.kills) + " / " + std::to_string(*f.lane.deaths) + " / " +
+           std::to_string(*f.lane.assists);
+    ratio = format_one_decimal(static_cast<double>(*f.lane.kills + *f.lane.assists) /
+                               static_cast<double>(std::max<std::int64_t>(*f.lane.deaths, 1)));
   }
   panel_text(p.buffer, {p.px(102), p.px(k + 6), p.px(92), p.px(18)}, line, p.px(11.5), 600, TEXT_BRIGHT, Align::Right);
   panel_text(p.buffer, {p.W - p.px(54), p.px(k + 6), p.px(40), p.px(18)}, ratio, p.px(11.5), 600, TEXT_GREY,
@@ -208,7 +209,7 @@ void paint_bench_content(PanelBuffer& buffer, const HudFrame& frame, const HudMo
     dv += 50;
   }
   if (modules.next_item) {
-    if (const std::optional<NextBuildStep> step = next_build_step(frame.item_ids)) {
+    if (const std::optional<NextBuildStep> step = next_build_step(frame.lane.item_ids)) {
       paint_next_item(p, dv, *step);
       dv += 44;
     }

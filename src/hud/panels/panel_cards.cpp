@@ -181,7 +181,7 @@ std::int32_t bench_content_height(const HudFrame& frame, const HudModules& modul
   double units = frame.show_cs ? 98 : 64;
   if (frame.show_kda) units += 34;
   if (modules.win_prob && frame.win_prob_known != 0) units += 50;
-  if (modules.next_item && next_build_step(frame.item_ids)) units += 44;
+  if (modules.next_item && next_build_step(frame.lane.item_ids)) units += 44;
   if (modules.jungle_route && frame.route_text) units += 34;
   return std::min(round_pixel(scale * units), buffer_height);
 }

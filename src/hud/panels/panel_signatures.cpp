@@ -68,14 +68,14 @@ std::string_view cs_tone(const std::optional<double>& cs_per_min) {
 
 std::string bench_signature(const HudFrame& f, const HudLayout& layout, const HudModules& modules) {
   Signature s;
-  s.point(f.bench_pos).maybe(f.cs).tenths(f.cs_per_min).tenths(f.opponent_cs_per_min).text(cs_tone(f.cs_per_min));
-  s.maybe(f.cs_diff).maybe(f.items_gold).maybe(f.opponent_items_gold);
-  s.tenths(f.kill_participation).tenths(f.opponent_kill_participation);
-  s.unsigned_num(f.level).maybe(f.opponent_level).maybe(f.kills).maybe(f.deaths).maybe(f.assists);
-  s.tenths(f.opponent_kda).flag(f.show_kda).flag(f.show_cs);
+  s.point(f.bench_pos).maybe(f.cs).tenths(f.cs_per_min).tenths(f.lane.opponent_cs_per_min).text(cs_tone(f.cs_per_min));
+  s.maybe(f.lane.cs_diff).maybe(f.lane.items_gold).maybe(f.lane.opponent_items_gold);
+  s.tenths(f.lane.kill_participation).tenths(f.lane.opponent_kill_participation);
+  s.unsigned_num(f.level).maybe(f.lane.opponent_level).maybe(f.lane.kills).maybe(f.lane.deaths).maybe(f.lane.assists);
+  s.tenths(f.lane.opponent_kda).flag(f.show_kda).flag(f.show_cs);
   s.num(static_cast<std::int64_t>(f.cs_history.size()));
   for (double sample : f.cs_history) s.tenths(sample);
-  s.whole_seconds(f.game_time).text(f.champion).maybe_text(f.opponent_champion).flag(f.mode_without_objectives);
+  s.whole_seconds(f.game_time).text(f.champion).maybe_text(f.lane.opponent_champion).flag(f.mode_without_objectives);
   s.unsigned_num(f.ally_dragons)
       .unsigned_num(f.enemy_dragons)
       .text(f.dragon_initials)
@@ -84,7 +84,7 @@ std::string bench_signature(const HudFrame& f, const HudLayout& layout, const Hu
   s.text(f.champion_key).text(f.data_version);
   s.unsigned_num(f.win_prob_known).num(f.win_prob).num(static_cast<std::int64_t>(f.win_reasons.size()));
   for (const std::string& reason : f.win_reasons) s.text(reason);
-  const std::optional<NextBuildStep> next = next_build_step(f.item_ids);
+  const std::optional<NextBuildStep> next = next_build_step(f.lane.item_ids);
   s.text(next ? next_bench_row_key_text(*next) : "-").text(champion_icon_marks(f));
   s.flag(next && item_icon(f, next->id) != nullptr);
   s.maybe_text(f.route_text).maybe(f.ward_charges).maybe(f.ward_recharge_secs).flag(f.ward_flash_2);
