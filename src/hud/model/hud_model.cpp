@@ -161,24 +161,9 @@ void hide(HudFrame& frame, HudModelState& state) {
   state.cs_history.clear();
 }
 
-}  // namespace
-
-void log_hud_hidden(std::string_view text) { diag::append_hud_debug_log(text, text); }
-
-void set_data_version_reader(DataVersionReader reader) {
-  std::lock_guard<std::mutex> lock(reader_mutex);
-  data_version_reader = reader ? std::make_shared<DataVersionReader>(std::move(reader)) : nullptr;
-}
-
-void update_native_hud(HudFrame& frame, const LiveGameSnapshot& snapshot, const lcu::GameHudSettings& settings,
-                       HudModelState& state, const std::optional<std::string>& present_mode) {
-  const bool force = hud_force_enabled();
-  const HudModules modules = applied_modules(force);
-  const bool valid = is_valid_tick(snapshot);
-  const bool preview = is_preview_tick(snapshot, force);
-  std::vector<BuffTimer> buff_rows;
-  if (valid) buff_rows = buff_timers_of_tick(snapshot, state.buff_entries);
-
+// Logs why the tick hides the HUD before any window is looked for; false when it may show.
+bool hidden_by_tick(const LiveGameSnapshot& snapshot, const HudModules& modules, bool valid, bool force,
+                    const std::optional<std::string>& present_mode) {
   if ((!valid && !force) || !any_module_on(modules)) {
     if (!any_module_on(modules))
       log_hud_hidden("gizli: tüm HUD modülleri kapalı");
@@ -186,49 +171,38 @@ void update_native_hud(HudFrame& frame, const LiveGameSnapshot& snapshot, const 
       log_hud_hidden("gizli: maç saati < 3sn");
     else
       log_hud_hidden("gizli: Live Client maç bildirmiyor (in_game=false)");
-    return hide(frame, state);
+    return true;
   }
   if (!force && present_mode && *present_mode == EXCLUSIVE_FULLSCREEN_MODE) {
     log_hud_hidden("gizli: FullscreenExclusive desteklenmiyor · ESC → Video → Pencere Modu → Kenarlıksız");
-    return hide(frame, state);
+    return true;
   }
+  return false;
+}
+
+// The game area, logging a game window that was looked for and not found.
+std::optional<GameArea> game_area_or_log(const LiveGameSnapshot& snapshot, bool force) {
   AreaMiss miss = AreaMiss::none;
-  const std::optional<GameArea> area = find_game_area(force, miss);
-  if (!area) {
-    if (miss == AreaMiss::logged) {
-      const std::string line =
-          "gizli: League oyun penceresi BULUNAMADI · mod=" + mode_text(snapshot) + " · t=" + clock_text(snapshot);
-      diag::append_hud_debug_log(line, line);
-    }
-    return hide(frame, state);
+  std::optional<GameArea> area = find_game_area(force, miss);
+  if (!area && miss == AreaMiss::logged) {
+    const std::string line =
+        "gizli: League oyun penceresi BULUNAMADI · mod=" + mode_text(snapshot) + " · t=" + clock_text(snapshot);
+    diag::append_hud_debug_log(line, line);
   }
+  return area;
+}
 
-  const double x = area->x;
-  const double y = area->y;
-  const double W = area->width;
-  const double H = area->height;
-  const double bottom = y + H;
-  const double cx = x + W / 2;
+void log_visible(const GameArea& area, const LiveGameSnapshot& snapshot) {
+  const std::string size = std::to_string(round_pixel(area.width)) + "x" + std::to_string(round_pixel(area.height));
+  const std::string focus = std::string(area.foreground ? "true" : "false") + " (kayıp tik " +
+                            std::to_string(FOREGROUND_MISS_COUNT.load()) + ")";
+  const std::string head = "görünür · mod=" + mode_text(snapshot) + " · " + size;
+  diag::append_hud_debug_log(head + " · fg=" + focus, head + " · t=" + clock_text(snapshot) + " · fg=" + focus);
+}
 
-  {
-    const std::string size = std::to_string(round_pixel(W)) + "x" + std::to_string(round_pixel(H));
-    const std::string focus = std::string(area->foreground ? "true" : "false") + " (kayıp tik " +
-                              std::to_string(FOREGROUND_MISS_COUNT.load()) + ")";
-    const std::string head = "görünür · mod=" + mode_text(snapshot) + " · " + size;
-    diag::append_hud_debug_log(head + " · fg=" + focus, head + " · t=" + clock_text(snapshot) + " · fg=" + focus);
-  }
-
-  const double s = held_scale(0.8 * H / 1440.0, HUD_SCALE_MIN, HUD_SCALE_MAX);
-  const double u = H / 1080.0 * global_scale_factor(settings);
-
-  HudFrame out;
-  out.hud_scale = s;
-  out.ui_scale = u;
-  out.game_time = snapshot.overlay.game_time;
-  out.champion = snapshot.overlay.champion.value_or("");
-  out.show_cs = modules.cs;
-  out.show_kda = modules.kda;
-
+// The bench panel's own figures and the scoreboard's team figures.
+void fill_lane_and_team(HudFrame& out, const LiveGameSnapshot& snapshot, const lcu::GameHudSettings& settings,
+                        HudModelState& state, const HudModules& modules, bool force) {
   const CreepScoreFigures creep = creep_score_figures(snapshot, modules, force, state.cs_history);
   out.cs = creep.cs;
   out.cs_per_min = creep.cs_per_min;
@@ -245,8 +219,10 @@ void update_native_hud(HudFrame& frame, const LiveGameSnapshot& snapshot, const 
   out.tab_totals_known = team.tab_totals_known;
   out.tab_left_is_blue = team.tab_left_is_blue;
   out.tab_right_is_blue = team.tab_right_is_blue;
+}
 
-  out.data_version = read_data_version();
+void fill_objectives(HudFrame& out, const LiveGameSnapshot& snapshot, HudModelState& state,
+                     const HudModules& modules) {
   ObjectiveFigures objectives = objective_figures(snapshot, modules, state.relic_tracker);
   out.timer_rows = std::move(objectives.timer_rows);
   out.ally_dragons = objectives.ally_dragons;
@@ -259,50 +235,82 @@ void update_native_hud(HudFrame& frame, const LiveGameSnapshot& snapshot, const 
   out.map_visible = objectives.map_visible;
   out.mode_without_objectives = objectives.mode_without_objectives;
   out.objectives_mode_flag = objectives.objectives_mode_flag;
+}
 
+void fill_skill(HudFrame& out, const LiveGameSnapshot& snapshot, const HudModules& modules, bool force, bool preview) {
   SkillFigures skill = skill_figures(snapshot, modules, force, preview);
   out.skill_text = std::move(skill.text);
   out.champion_key = std::move(skill.champion_key);
   out.skill_ranks = skill.ranks;
   out.level = skill.level;
+}
 
+// The ward pill's figures; true when the trinket was read this tick.
+bool fill_trinket(HudFrame& out, const LiveGameSnapshot& snapshot, HudModelState& state, bool force) {
   const TrinketFigures trinket = trinket_figures(snapshot, force, state.trinket_tracker);
   out.ward_charges = trinket.ward_charges;
   out.ward_recharge_secs = trinket.ward_recharge_secs;
   out.ward_max_charges = trinket.ward_max_charges;
   out.ward_flash = trinket.ward_flash;
   out.ward_flash_2 = trinket.ward_flash_2;
-  if (force) {
-    out.route_text = route_step_text(0.0);
-    if (!out.route_text) out.route_text = std::string(preview::ROUTE_TEXT);
-  } else if (valid && is_classic_mode(snapshot.overlay.game_mode) && snapshot.overlay.own_has_smite) {
-    out.route_text = route_step_text(*snapshot.overlay.game_time);
-  }
+  return trinket.trinket_read;
+}
 
-  const bool tab_up = modules.item_value && (force || platform::is_virtual_key_down(lcu::SCOREBOARD_KEY.load()));
+// The jungle route's next step: a sample in force mode, else only for a smite holder on the classic map.
+std::optional<std::string> route_text(const LiveGameSnapshot& snapshot, bool valid, bool force) {
+  if (force) {
+    if (auto text = route_step_text(0.0)) return text;
+    return std::string(preview::ROUTE_TEXT);
+  }
+  if (valid && is_classic_mode(snapshot.overlay.game_mode) && snapshot.overlay.own_has_smite)
+    return route_step_text(*snapshot.overlay.game_time);
+  return std::nullopt;
+}
+
+// What the held keys show: the scoreboard overlay while the scoreboard key is down, the buff
+// timers unless the scoreboard covers them, the relic list while Alt is held.
+void fill_held_key_panels(HudFrame& out, const LiveGameSnapshot& snapshot, const HudModules& modules, bool tab_up,
+                          bool force, std::vector<BuffTimer> buff_rows) {
   const PlayerGroups groups = player_groups(snapshot.roster.players);
   out.tab_visible = tab_up && (force || (groups.order.size() == 5 && groups.chaos.size() == 5));
   out.buff_timers = shown_buff_timers(std::move(buff_rows), modules, tab_up, force);
   out.data_version_2 = read_data_version();
   if (modules.relics && (force || (HUD_ALT_HELD.load() && !tab_up))) out.relic_rows = read_hud_relics();
+}
 
-  // Placement.
+// The skill hint above the ability bar, the ward pill beside it and the scoreboard's rows, all
+// placed by the game's own HUD scale `u`.
+void place_game_hud_neighbours(HudFrame& out, const GameArea& area, double u, bool ward_shown) {
+  const double bottom = area.y + area.height;
+  const double cx = area.x + area.width / 2;
   if (out.skill_text) {
     out.skill_pos = {round_pixel(cx - 1.5 * 51 * u - 0.5 * 213 * u),
                      round_pixel(bottom - 59 * u - 42 * u - 62 * u - 14 * u)};
   }
-  if (modules.ward_reminder && W > 1 && (trinket.trinket_read || preview)) {
+  if (ward_shown) {
     out.ward_visible = true;
     const double pill_width = std::max(round_pixel(96 * u), 1);
     const double pill_height = std::max(round_pixel(30 * u), 1);
     out.ward_pos = {round_pixel(cx + 231 * u - pill_width / 2), round_pixel(bottom - 92.5 * u - pill_height - 6 * u)};
   }
-  out.game_rect = {round_pixel(x), round_pixel(y), round_pixel(W), round_pixel(H)};
-  out.tab_rect = {round_pixel(x), round_pixel(y + 0.2225 * H), std::max(round_pixel(W), 1),
+  const double H = area.height;
+  out.game_rect = {round_pixel(area.x), round_pixel(area.y), round_pixel(area.width), round_pixel(H)};
+  out.tab_rect = {round_pixel(area.x), round_pixel(area.y + 0.2225 * H), std::max(round_pixel(area.width), 1),
                   std::max(round_pixel(0.4245 * H), 1)};
   out.tab_totals_y = round_pixel(0.0295 * H);
   out.tab_first_row_y = round_pixel(0.105 * H);
   out.tab_row_pitch = round_pixel(0.0704 * H);
+}
+
+// The bench in its corner and the relic list, objective map and buff timers stacked from it, each
+// kept inside the game area; `s` is the bench column's scale, `u` the game HUD's.
+void place_bench_column(HudFrame& out, const GameArea& area, const HudModules& modules, double s, double u,
+                        bool tab_up, bool force) {
+  const double x = area.x;
+  const double y = area.y;
+  const double W = area.width;
+  const double H = area.height;
+  const double bottom = y + H;
 
   const bool local_exists = out.win_prob_known != 0;
   const bool next_item = modules.next_item && build_step_missing(out.lane.item_ids);
@@ -352,7 +360,53 @@ void update_native_hud(HudFrame& frame, const LiveGameSnapshot& snapshot, const 
   out.relic_pos = {column_x, keep_in(relic_top, std::max(hr, 1.0))};
   out.map_pos = {column_x, keep_in(map_top, hm)};
   out.buff_pos = {left ? column_x : round_pixel(bx + BENCH_WIDTH * s - BUFF_WIDTH * s), keep_in(buff_top, hb)};
+}
 
+}  // namespace
+
+void log_hud_hidden(std::string_view text) { diag::append_hud_debug_log(text, text); }
+
+void set_data_version_reader(DataVersionReader reader) {
+  std::lock_guard<std::mutex> lock(reader_mutex);
+  data_version_reader = reader ? std::make_shared<DataVersionReader>(std::move(reader)) : nullptr;
+}
+
+void update_native_hud(HudFrame& frame, const LiveGameSnapshot& snapshot, const lcu::GameHudSettings& settings,
+                       HudModelState& state, const std::optional<std::string>& present_mode) {
+  const bool force = hud_force_enabled();
+  const HudModules modules = applied_modules(force);
+  const bool valid = is_valid_tick(snapshot);
+  const bool preview = is_preview_tick(snapshot, force);
+  std::vector<BuffTimer> buff_rows;
+  if (valid) buff_rows = buff_timers_of_tick(snapshot, state.buff_entries);
+
+  if (hidden_by_tick(snapshot, modules, valid, force, present_mode)) return hide(frame, state);
+  const std::optional<GameArea> area = game_area_or_log(snapshot, force);
+  if (!area) return hide(frame, state);
+  log_visible(*area, snapshot);
+
+  const double s = held_scale(0.8 * area->height / 1440.0, HUD_SCALE_MIN, HUD_SCALE_MAX);
+  const double u = area->height / 1080.0 * global_scale_factor(settings);
+
+  HudFrame out;
+  out.hud_scale = s;
+  out.ui_scale = u;
+  out.game_time = snapshot.overlay.game_time;
+  out.champion = snapshot.overlay.champion.value_or("");
+  out.show_cs = modules.cs;
+  out.show_kda = modules.kda;
+  fill_lane_and_team(out, snapshot, settings, state, modules, force);
+  out.data_version = read_data_version();
+  fill_objectives(out, snapshot, state, modules);
+  fill_skill(out, snapshot, modules, force, preview);
+  const bool trinket_read = fill_trinket(out, snapshot, state, force);
+  out.route_text = route_text(snapshot, valid, force);
+  const bool tab_up = modules.item_value && (force || platform::is_virtual_key_down(lcu::SCOREBOARD_KEY.load()));
+  fill_held_key_panels(out, snapshot, modules, tab_up, force, std::move(buff_rows));
+
+  const bool ward_shown = modules.ward_reminder && area->width > 1 && (trinket_read || preview);
+  place_game_hud_neighbours(out, *area, u, ward_shown);
+  place_bench_column(out, *area, modules, s, u, tab_up, force);
   out.visible = true;
   frame = std::move(out);
 }
