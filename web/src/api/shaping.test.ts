@@ -1,3 +1,5 @@
+import { readFileSync } from "node:fs";
+import { resolve } from "node:path";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridgeHandle } from "../../test/fakeBridge";
 import {
@@ -50,6 +52,17 @@ describe("HUD setters", () => {
         },
       },
     ]);
+  });
+
+  it("sends the native HUD's switches, each one and in its order", async () => {
+    // The native side lists its switches once, one X(field, "key", ...) line each.
+    const list = readFileSync(resolve(__dirname, "../../../src/hud/state/hud_switches.h"), "utf8");
+    const nativeKeys = [...list.matchAll(/^\s*X\(\w+, "(\w+)"/gm)].map((match) => match[1]);
+    expect(nativeKeys).toHaveLength(11);
+    inside({ set_native_hud_modules: null });
+    await setNativeHudModules({ cs: true, skill: true, itemValue: true, kda: true });
+    const [{ modules }] = argsOf("set_native_hud_modules") as [{ modules: object }];
+    expect(Object.keys(modules)).toEqual(nativeKeys);
   });
 
   it("drops relic rows without a label", async () => {
