@@ -8,10 +8,10 @@
 
 #include <cerrno>
 #include <memory>
-#include <random>
 
 #include "updater/minisign.h"
 #include "updater/release_comment.h"
+#include "updater/staging.h"
 #include "util/atomic_file.h"
 
 namespace lv::updater {
@@ -122,60 +122,17 @@ Result<long> https_get(const UpdaterSettings& settings, const std::string& url, 
   return status;
 }
 
-// The download's temporary file: beside the executable (so the final rename stays on one file
-// system), hidden, with a name no other writer uses. Removed unless committed.
-class StagedPackage {
- public:
-  static Result<std::unique_ptr<StagedPackage>> create(const std::filesystem::path& executable) {
-    std::random_device random;
-    const auto path = executable.parent_path() / ("." + executable.filename().string() + ".update-" +
-                                                  std::to_string(::getpid()) + "-" + std::to_string(random()));
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return fail("update download failed: " + system_error_text(errno));
-    return std::unique_ptr<StagedPackage>(new StagedPackage(path, fd));
-  }
-  ~StagedPackage() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(path_.c_str());
-  }
-  StagedPackage(const StagedPackage&) = delete;
-  StagedPackage& operator=(const StagedPackage&) = delete;
-
-  int fd() const { return fd_; }
-
-  // Checks the signature over the file's bytes, mapped rather than read into memory; answers the
-  // signature's trusted comment.
-  Result<std::string> verify(std::uint64_t length, std::string_view signature, std::string_view public_key) const {
-    if (length == 0) return verify_minisign("", signature, public_key);
-    void* mapped = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd_, 0);
-    if (mapped == MAP_FAILED) return fail("update download failed: " + system_error_text(errno));
-    auto verified = verify_minisign(std::string_view(static_cast<const char*>(mapped), length), signature, public_key);
-    ::munmap(mapped, length);
-    return verified;
-  }
-
-  Status install_as(const std::filesystem::path& executable) {
-    if (::fchmod(fd_, 0755) != 0 || ::fsync(fd_) != 0) return fail("update install failed: " + system_error_text(errno));
-    const int closing = fd_;
-    fd_ = -1;
-    if (::close(closing) != 0) return fail("update install failed: " + system_error_text(errno));
-    if (::rename(path_.c_str(), executable.c_str()) != 0) return fail("update install failed: " + system_error_text(errno));
-    committed_ = true;
-    const auto folder = executable.parent_path();
-    if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
-    return {};
-  }
-
- private:
-  StagedPackage(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
-
-  std::filesystem::path path_;
-  int fd_ = -1;
-  bool committed_ = false;
-};
+// Checks the signature over the staged file's bytes, mapped rather than read into memory;
+// answers the signature's trusted comment.
+Result<std::string> verify_staged(int fd, std::uint64_t length, std::string_view signature,
+                                  std::string_view public_key) {
+  if (length == 0) return verify_minisign("", signature, public_key);
+  void* mapped = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (mapped == MAP_FAILED) return fail("update download failed: " + system_error_text(errno));
+  auto verified = verify_minisign(std::string_view(static_cast<const char*>(mapped), length), signature, public_key);
+  ::munmap(mapped, length);
+  return verified;
+}
 
 }  // namespace
 
@@ -197,7 +154,7 @@ Result<std::optional<UpdateOffer>> check_for_update(const UpdaterSettings& setti
 Status download_and_install(const UpdaterSettings& settings, const UpdateOffer& offer, const ProgressSink& progress) {
   if (auto configured = updates_configured(settings); !configured) return configured;
   if (!is_https(offer.url)) return fail("update refused: " + offer.url + " is not an https address");
-  auto staged = StagedPackage::create(settings.executable);
+  auto staged = StagedFile::create(settings.executable);
   if (!staged) return std::move(staged).take_error();
   Transfer transfer;
   transfer.limited_answer = "update download failed: the package";
@@ -207,7 +164,7 @@ Status download_and_install(const UpdaterSettings& settings, const UpdateOffer& 
   auto status = https_get(settings, offer.url, nullptr, transfer);
   if (!status) return std::move(status).take_error();
   if (*status < 200 || *status > 299) return fail("update download failed: server answered " + std::to_string(*status));
-  auto verified = (*staged)->verify(transfer.received, offer.signature, settings.public_key);
+  auto verified = verify_staged((*staged)->fd(), transfer.received, offer.signature, settings.public_key);
   if (!verified) return std::move(verified).take_error();
   if (auto named = check_release_comment(*verified, offer, settings.current_version); !named) return named;
   if (auto installed = (*staged)->install_as(settings.executable); !installed) return installed;

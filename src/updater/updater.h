@@ -41,7 +41,7 @@ Result<std::optional<UpdateOffer>> check_for_update(const UpdaterSettings& setti
 // The answer of every call while no public key is set: updates are off.
 Status updates_configured(const UpdaterSettings& settings);
 
-// The package streams to a temporary file beside the executable, is verified there and then
+// The package streams to a file in the updater's staging folder, is verified there and then
 // renamed over the executable. Nothing else on disk changes unless the whole package arrived
 // within the size limit and its signature verified.
 Status download_and_install(const UpdaterSettings& settings, const UpdateOffer& offer, const ProgressSink& progress);

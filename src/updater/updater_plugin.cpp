@@ -8,6 +8,7 @@
 #include "config/application_context.h"
 #include "config/settings.h"
 #include "runtime/runtime.h"
+#include "updater/staging.h"
 #include "util/paths.h"
 
 namespace lv::updater {
@@ -52,6 +53,8 @@ shell::Plugin make_updater_plugin(UpdaterSettings settings) {
   auto pending = std::make_shared<PendingOffer>();
   shell::Plugin plugin;
   plugin.name = "updater";
+  // What a download that failed or was killed left behind goes at every start, off the main loop.
+  asio::post(runtime::blocking_pool(), [shared_settings] { remove_stale_downloads(shared_settings->executable); });
 
   // Network and disk work run on the blocking pool; the main loop never waits for them.
   plugin.commands["plugin:updater|check"] = [shared_settings, pending](shell::Shell&, const shell::BuiltinCall&,

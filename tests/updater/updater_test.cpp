@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,9 @@
 
 #include "updater/minisign.h"
 #include "updater/signing_key.h"
+#include "app/child_process.h"
+#include "support/eventually.h"
+#include "updater/staging.h"
 #include "updater/updater.h"
 #include "util/atomic_file.h"
 
@@ -29,6 +33,7 @@ class UpdaterTest : public ::testing::Test {
   std::thread serving;
   int port = 0;
   int manifest_requests = 0;
+  std::atomic<bool> released{false};
   long manifest_status = 200;
   std::string manifest_body;
   std::string package = std::string(300000, 'x') + "new build";
@@ -59,6 +64,18 @@ class UpdaterTest : public ::testing::Test {
         return sink.write(piece.data(), piece.size());
       });
     });
+    // Sends a first piece, then nothing until the test ends or the client goes.
+    server->Get("/packages/stalling", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("application/octet-stream", [this, sent = false](size_t, httplib::DataSink& sink) mutable {
+        if (!sent) {
+          sent = true;
+          static const std::string piece(65536, 's');
+          return sink.write(piece.data(), piece.size());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return !released.load() && sink.is_writable();
+      });
+    });
     port = server->bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
     serving = std::thread([this] { server->listen_after_bind(); });
@@ -67,6 +84,7 @@ class UpdaterTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    released.store(true);
     server->stop();
     serving.join();
     fs::remove_all(folder);
@@ -90,6 +108,43 @@ class UpdaterTest : public ::testing::Test {
   }
 
   size_t files_in_folder() const { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); }
+
+  // Every file and folder below the test's folder, by path relative to it.
+  std::set<std::string> everything() const {
+    std::set<std::string> found;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error); !error && entry != fs::recursive_directory_iterator();
+         entry.increment(error))
+      found.insert(fs::relative(entry->path(), folder).string());
+    return found;
+  }
+
+  // A real download process, SIGKILLed once its first bytes are on disk; answers what it left.
+  std::set<std::string> kill_a_download() {
+    const std::set<std::string> before = everything();
+    testing_support::Child helper(DOWNLOAD_HELPER_PATH,
+                                  {base() + "/packages/stalling", (folder / "cert.pem").string(),
+                                   key.public_key_setting(), (folder / "lumenvault").string()},
+                                  testing_support::environment_with({}));
+    const bool midway = testing_support::eventually(
+        [&] {
+          std::error_code error;
+          for (const auto& name : everything()) {
+            if (!before.count(name) && fs::is_regular_file(folder / name, error) && fs::file_size(folder / name, error) > 0 &&
+                !error)
+              return true;
+          }
+          return false;
+        },
+        std::chrono::seconds(120));
+    EXPECT_TRUE(midway) << helper.so_far().out << helper.so_far().err;
+    ::kill(helper.pid(), SIGKILL);
+    helper.wait(std::chrono::seconds(60));
+    std::set<std::string> left;
+    for (const auto& name : everything())
+      if (!before.count(name)) left.insert(name);
+    return left;
+  }
 };
 
 TEST_F(UpdaterTest, NoContentAndSameVersionOfferNothing) {
@@ -119,11 +174,12 @@ TEST_F(UpdaterTest, GoodPackageIsInstalledWithProgress) {
   exact_limit.max_package_bytes = package.size();
   auto installed = download_and_install(exact_limit, **offer, [&](const ProgressEvent& e) {
     events.push_back(e);
-    // While it arrives, the package lies in a file of its own beside the executable.
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind(".lumenvault.update-", 0) == 0) staged_names.insert(name);
-    }
+    // While it arrives, the package lies in a file of its own in the updater's private folder.
+    const fs::path staging = folder / ".lumenvault.updates";
+    struct stat info {};
+    EXPECT_EQ(::lstat(staging.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    for (const auto& entry : fs::directory_iterator(staging)) staged_names.insert(entry.path().filename().string());
   });
   ASSERT_TRUE(installed.ok()) << installed.error();
   EXPECT_EQ(staged_names.size(), 1u);
@@ -185,6 +241,39 @@ TEST_F(UpdaterTest, APackagePastTheLimitStopsWithoutChangingAnything) {
     EXPECT_EQ(*read_file(folder / "lumenvault"), "old build");
     EXPECT_EQ(files_in_folder(), files_before);
   }
+}
+
+TEST_F(UpdaterTest, AKilledDownloadLeavesNothingAfterTheNextStartOrDownload) {
+  const std::set<std::string> clean = everything();
+  ASSERT_FALSE(kill_a_download().empty()) << "the killed download left its file";
+  remove_stale_downloads(folder / "lumenvault");  // as every start does
+  EXPECT_EQ(everything(), clean);
+
+  // Killed twice; the next download, which fails its signature check, leaves nothing either.
+  kill_a_download();
+  kill_a_download();
+  offer_version("0.1.161", key.sign_release("another package", "0.1.161", "lumenvault"));
+  auto offer = check_for_update(settings());
+  ASSERT_TRUE(offer.ok() && offer->has_value());
+  EXPECT_FALSE(download_and_install(settings(), **offer, [](const ProgressEvent&) {}).ok());
+  EXPECT_EQ(everything(), clean);
+  EXPECT_EQ(*read_file(folder / "lumenvault"), "old build");
+}
+
+// A download that runs is not a leftover: a start meanwhile leaves its file alone.
+TEST_F(UpdaterTest, ARunningDownloadIsNoLeftover) {
+  offer_version("0.1.161", key.sign_release(package, "0.1.161", "lumenvault"));
+  auto offer = check_for_update(settings());
+  ASSERT_TRUE(offer.ok() && offer->has_value());
+  bool cleaned_midway = false;
+  auto installed = download_and_install(settings(), **offer, [&](const ProgressEvent& event) {
+    if (event.kind != ProgressKind::progress || cleaned_midway) return;
+    cleaned_midway = true;
+    remove_stale_downloads(folder / "lumenvault");
+  });
+  ASSERT_TRUE(installed.ok()) << installed.error();
+  EXPECT_TRUE(cleaned_midway);
+  EXPECT_EQ(*read_file(folder / "lumenvault"), package);
 }
 
 TEST_F(UpdaterTest, RefusesPlainHttpAndUntrustedCertificates) {
