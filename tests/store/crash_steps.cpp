@@ -58,9 +58,13 @@ std::string next_write(const std::string& probe, const ArchiveTicket& ticket) {
 
 int run_steps(const Json& payload, const ArchiveTicket& ticket, FaultyFileOps& faulty) {
   set_file_ops(&faulty);
+  ArchiveTicket current = ticket;
   for (const auto& step : payload["steps"]) {
     const std::string label = step["ack"].get<std::string>();
-    auto answer = run_step(step["command"].get<std::string>(), step.value("args", Json::object()), ticket);
+    const std::string command = step["command"].get<std::string>();
+    // A clear makes the ticket worthless; a later step takes a fresh one as the web writer does.
+    auto answer = command == "archive_begin" ? call(command) : run_step(command, step.value("args", Json::object()), current);
+    if (answer && command == "archive_begin") current = {(*answer)["id"].get<std::uint64_t>(), (*answer)["generation"].get<std::uint64_t>()};
     if (answer) std::cout << "ack " << label << std::endl;
     else std::cout << "failed " << label << ": " << answer.error() << std::endl;
   }

@@ -8,7 +8,8 @@
 
 namespace lv::store::testing {
 
-// Payload {"steps":[{"command", "args", "ack"}]}: runs each command with the ticket, in order.
+// Payload {"steps":[{"command", "args", "ack"}]}: runs each command with the ticket, in order; an
+// "archive_begin" step takes a fresh ticket for the steps after it.
 // Appends start on a fresh line when the file ends inside a line, as the web appender does.
 // Prints "ack <label>" once a step's call succeeded and "failed <label>: <error>" when it did
 // not, then "calls <n>", the number of file calls made. Answers the exit code.

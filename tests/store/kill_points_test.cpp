@@ -57,6 +57,23 @@ struct Scenario {
 };
 
 const std::string BASE = records({"B-1", "B-2", "B-3"});
+const std::string LATER_EXPORT = "{\"export\":9}";
+
+// A later write after a kind's own step, so that a kill can land after its acknowledgement and
+// the acknowledged state is checked; after a clear the writer first takes a fresh ticket.
+void add_later_write(Scenario& s, bool fresh_ticket) {
+  if (fresh_ticket) s.steps.push_back(step("archive_begin", Json::object(), "begin"));
+  s.steps.push_back(step("archive_write", {{"name", EXPORT}, {"text", LATER_EXPORT}}, "later"));
+  auto own = std::move(s.allowed);
+  s.allowed = [own](const std::set<std::string>& acked) {
+    auto allowed = own(acked);
+    auto& texts = allowed[EXPORT];
+    if (acked.count("later")) texts = {LATER_EXPORT};
+    else if (texts.empty()) texts = {std::nullopt, LATER_EXPORT};
+    else texts.push_back(LATER_EXPORT);
+    return allowed;
+  };
+}
 
 std::vector<Scenario> scenarios() {
   std::vector<Scenario> all;
@@ -91,6 +108,9 @@ std::vector<Scenario> scenarios() {
                {},
                {}};
     s.allowed = [matches_new](const std::set<std::string>& acked) {
+      // A failed commit answered: every file is back as it was.
+      if (acked.count("commit failed"))
+        return std::map<std::string, std::vector<std::optional<std::string>>>{{MATCHES, {BASE}}, {STATE, {"{\"rev\":0}"}}};
       if (acked.count("commit"))
         return std::map<std::string, std::vector<std::optional<std::string>>>{{MATCHES, {matches_new}},
                                                                               {STATE, {"{\"rev\":1}"}}};
@@ -100,6 +120,7 @@ std::vector<Scenario> scenarios() {
     s.required = [](const auto&) {
       return std::map<std::string, std::vector<std::string>>{{MATCHES, {record("B-1"), record("B-2"), record("B-3")}}};
     };
+    add_later_write(s, false);
     all.push_back(std::move(s));
   }
 
@@ -117,6 +138,7 @@ std::vector<Scenario> scenarios() {
     s.required = [](const auto&) {
       return std::map<std::string, std::vector<std::string>>{{MATCHES, {record("B-2"), record("B-1", 2), record("B-3")}}};
     };
+    add_later_write(s, false);
     all.push_back(std::move(s));
   }
 
@@ -135,6 +157,7 @@ std::vector<Scenario> scenarios() {
       return allowed;
     };
     s.required = [](const auto&) { return std::map<std::string, std::vector<std::string>>{}; };
+    add_later_write(s, true);
     all.push_back(std::move(s));
   }
   return all;
@@ -162,6 +185,7 @@ std::set<std::string> acknowledged(const std::string& output) {
   std::istringstream in(output);
   for (std::string line; std::getline(in, line);)
     if (line.rfind("ack ", 0) == 0) acked.insert(line.substr(4));
+    else if (line.rfind("failed ", 0) == 0) acked.insert(line.substr(7, line.find(':') - 7) + " failed");
   return acked;
 }
 
@@ -246,6 +270,7 @@ TEST_P(KillPointsOf, EveryAcknowledgedRecordSurvivesAKillAtARandomFileCall) {
   ASSERT_GT(calls, 0) << scenario.name << whole.output;
 
   int torn_writes = 0;
+  int after_acknowledgement = 0;
   for (std::uint64_t k = 0; k < points; ++k) {
     const int call = 1 + static_cast<int>(random() % static_cast<std::uint64_t>(calls));
     const std::uint64_t tear = random();
@@ -256,12 +281,18 @@ TEST_P(KillPointsOf, EveryAcknowledgedRecordSurvivesAKillAtARandomFileCall) {
     options.insert(options.end(), {"--kill-at", std::to_string(call) + ":" + std::to_string(tear)});
     const auto writer = run_helper_with(options, "steps", Json{{"steps", scenario.steps}});
     ASSERT_TRUE(writer.killed) << point << writer.output;
-    if (writer.output.find("ack ") == std::string::npos) ++torn_writes;
-    check(scenario, acknowledged(writer.output), point);
+    const auto acked = acknowledged(writer.output);
+    if (acked.empty()) ++torn_writes;
+    else ++after_acknowledgement;
+    check(scenario, acked, point);
     if (HasFailure()) return;
   }
-  std::printf("kill points of %s: %llu (seed %llu); %d before any acknowledgement\n", scenario.name.c_str(),
-              static_cast<unsigned long long>(points), static_cast<unsigned long long>(seed), torn_writes);
+  std::printf("kill points of %s: %llu (seed %llu); %d before any acknowledgement, %d with acknowledged writes checked\n",
+              scenario.name.c_str(), static_cast<unsigned long long>(points), static_cast<unsigned long long>(seed),
+              torn_writes, after_acknowledgement);
+  if (points >= 20) {
+    EXPECT_GT(after_acknowledgement, 0) << scenario.name << ": no kill landed after an acknowledgement";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfWrite, KillPointsOf, ::testing::Range<std::size_t>(0, scenarios().size()),
