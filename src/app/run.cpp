@@ -8,6 +8,7 @@
 
 #include "app/command_registration.h"
 #include "app/context_thread.h"
+#include "app/data_folder_claim.h"
 #include "app/frontend_cache.h"
 #include "app/heap_at_rest.h"
 #include "app/lifecycle.h"
@@ -77,11 +78,16 @@ int run(const RunOptions& options) {
   // Taken before anything deletes caches: a running instance's caches are in use.
   auto runtime_folder = instance_runtime_folder();
   if (!runtime_folder) return fatal(runtime_folder.error());
-  auto acquired = acquire_single_instance(*runtime_folder, instance_key(instance_data_folder()),
-                                          SecondLaunch{options.arguments, working_folder()});
+  const SecondLaunch launch{options.arguments, working_folder()};
+  const std::filesystem::path data_folder = instance_data_folder();
+  auto acquired = acquire_single_instance(*runtime_folder, instance_key(data_folder), launch);
   if (!acquired) return fatal(acquired.error());
   if (std::holds_alternative<HandedOver>(*acquired)) return 0;
   std::unique_ptr<InstanceLock> instance = std::move(std::get<std::unique_ptr<InstanceLock>>(*acquired));
+  // An instance started from another session holds the same data folder and its archive.
+  auto claimed = claim_data_folder(data_folder, instance->socket_path(), launch);
+  if (!claimed) return fatal(claimed.error());
+  if (*claimed) return 0;
 
   if (!smoke::release_smoke_enabled()) {
     purge_webview_cache_if_changed();

@@ -24,6 +24,17 @@ namespace {
 
 constexpr std::size_t MAX_MESSAGE_BYTES = 64 * 1024;
 constexpr int IO_TIMEOUT_MS = 3000;
+constexpr std::size_t MAX_PENDING_PEERS = 32;
+// The whole message of a launch, however it trickles in.
+constexpr auto PEER_DEADLINE = std::chrono::seconds(2);
+
+int poll_timeout_ms(const auto& peers) {
+  if (peers.empty()) return -1;
+  auto first = peers.front().deadline;
+  for (const auto& peer : peers) first = std::min(first, peer.deadline);
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - std::chrono::steady_clock::now());
+  return static_cast<int>(std::max<std::int64_t>(0, left.count()));
+}
 
 struct Fd {
   int fd = -1;
@@ -127,6 +138,28 @@ std::uint64_t fnv1a(std::string_view text) {
 
 }  // namespace
 
+// A peer whose message is still coming; its descriptor closes with it.
+struct InstanceLock::PendingPeer {
+  int fd = -1;
+  std::string bytes;
+  std::chrono::steady_clock::time_point deadline;
+  bool done = false;
+
+  PendingPeer(int value, std::chrono::steady_clock::time_point until) : fd(value), deadline(until) {}
+  PendingPeer(PendingPeer&& other) noexcept
+      : fd(std::exchange(other.fd, -1)), bytes(std::move(other.bytes)), deadline(other.deadline), done(other.done) {}
+  PendingPeer& operator=(PendingPeer&& other) noexcept {
+    std::swap(fd, other.fd);
+    bytes = std::move(other.bytes);
+    deadline = other.deadline;
+    done = other.done;
+    return *this;
+  }
+  ~PendingPeer() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
 using Acquired = std::variant<std::unique_ptr<InstanceLock>, HandedOver>;
 
 struct InstanceAcquirer {
@@ -155,6 +188,11 @@ std::string instance_key(const fs::path& data_folder) {
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(data_folder.lexically_normal().string())));
   return "lumenvault-" + std::to_string(::geteuid()) + "-" + hash;
+}
+
+bool hand_over_to(const fs::path& socket_path, const SecondLaunch& launch) {
+  auto address = socket_address(socket_path);
+  return address && hand_over(*address, launch);
 }
 
 Result<std::variant<std::unique_ptr<InstanceLock>, HandedOver>> acquire_single_instance(
@@ -203,19 +241,48 @@ void InstanceLock::serve(std::function<void(SecondLaunch)> on_second_launch) {
 }
 
 void InstanceLock::accept_loop() {
+  // Every peer is read at once beside the others, each within one deadline for its whole
+  // message, so a slow or silent stranger never holds up a real launch.
+  std::vector<PendingPeer> peers;
   while (!stopping_.load()) {
-    Fd peer(::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC));
-    if (peer.fd < 0) {
-      if (errno == EINTR || errno == ECONNABORTED) continue;
-      return;  // the listening socket was shut down
+    std::vector<pollfd> entries{{listen_fd_, POLLIN, 0}};
+    for (const auto& peer : peers) entries.push_back({peer.fd, POLLIN, 0});
+    const int ready = ::poll(entries.data(), entries.size(), poll_timeout_ms(peers));
+    if (ready < 0 && errno != EINTR) return;
+    // Only the peers that were polled; one accepted below waits for the next round.
+    for (std::size_t i = 0; ready > 0 && i + 1 < entries.size(); ++i) {
+      if (entries[i + 1].revents != 0) read_peer(peers[i]);
     }
-    // Only this user's own launches may raise the window.
-    if (!peer_is_this_user(peer.fd)) continue;
-    const auto message = receive_all(peer.fd);
-    if (!message) continue;
-    send_all(peer.fd, "1");
-    if (on_second_launch_) on_second_launch_(decode_launch(*message));
+    if (ready > 0 && entries[0].revents != 0 && !accept_peer(peers)) return;
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(peers, [now](const PendingPeer& peer) { return peer.done || now >= peer.deadline; });
   }
+}
+
+bool InstanceLock::accept_peer(std::vector<PendingPeer>& peers) {
+  Fd peer(::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+  if (peer.fd < 0) return errno == EINTR || errno == ECONNABORTED || errno == EAGAIN;  // else shut down
+  // Only this user's own launches may raise the window.
+  if (!peer_is_this_user(peer.fd) || peers.size() >= MAX_PENDING_PEERS) return true;
+  peers.emplace_back(peer.release(), std::chrono::steady_clock::now() + PEER_DEADLINE);
+  return true;
+}
+
+void InstanceLock::read_peer(PendingPeer& peer) {
+  char buffer[4096];
+  const ssize_t got = ::recv(peer.fd, buffer, sizeof buffer, 0);
+  if (got < 0) {
+    peer.done = errno != EINTR && errno != EAGAIN;
+    return;
+  }
+  if (got > 0) {
+    peer.bytes.append(buffer, static_cast<std::size_t>(got));
+    peer.done = peer.bytes.size() > MAX_MESSAGE_BYTES;
+    return;
+  }
+  peer.done = true;
+  send_all(peer.fd, "1");
+  if (on_second_launch_) on_second_launch_(decode_launch(peer.bytes));
 }
 
 void InstanceLock::stop() {

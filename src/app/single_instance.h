@@ -43,7 +43,10 @@ class InstanceLock {
  private:
   friend struct InstanceAcquirer;
   InstanceLock(int lock_fd, int listen_fd, std::filesystem::path socket_path);
+  struct PendingPeer;
   void accept_loop();
+  bool accept_peer(std::vector<PendingPeer>& peers);
+  void read_peer(PendingPeer& peer);
 
   int lock_fd_ = -1;
   int listen_fd_ = -1;
@@ -54,6 +57,9 @@ class InstanceLock {
 };
 
 struct HandedOver {};
+
+// Hands `launch` to the instance listening at `socket_path`; true once it confirmed receipt.
+bool hand_over_to(const std::filesystem::path& socket_path, const SecondLaunch& launch);
 
 // Takes the lock (this process is the instance) or hands `launch` to the instance that holds it.
 // Waits up to `patience` for a holder that has the lock but does not answer yet.

@@ -169,6 +169,7 @@ Status archive_transaction(const std::vector<ArchiveWriteEntry>& writes, const s
 }
 
 Result<std::uint64_t> archive_clear_all() {
+  if (auto held = hold_store_root(); !held) return std::move(held).take_error();
   auto lease = lock_archive_lease();
   const std::uint64_t generation = advance_archive_generation(*lease);
   std::optional<Error> named_error;
@@ -194,6 +195,8 @@ Result<std::uint64_t> archive_clear_all() {
     if (!removed.ok() && !removed.not_found()) remember("archive delete failed: " + removed.text());
   }
   if (listing.ok() && !listing.value.empty()) file_ops().sync_dir(*root);
+  // The clear freed the lease: no ticket of this process is out.
+  release_store_root();
   if (named_error) return std::move(*named_error);
   if (scan_error) return std::move(*scan_error);
   return generation;

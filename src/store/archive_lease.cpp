@@ -5,6 +5,7 @@
 
 #include "runtime/runtime.h"
 #include "store/store_clock.h"
+#include "store/store_paths.h"
 
 namespace lv::store {
 namespace {
@@ -58,6 +59,8 @@ Status check_archive_write(ArchiveLease& lease, std::string_view name, const std
 }
 
 asio::awaitable<Result<ArchiveTicket>> archive_begin() {
+  // Another process on this folder keeps its lock until it ends: no use waiting for it.
+  if (auto held = hold_store_root(); !held) co_return std::move(held).take_error();
   const auto deadline = store_clock().monotonic() + ARCHIVE_BEGIN_WAIT;
   for (;;) {
     if (auto ticket = take_archive_lease()) co_return *ticket;
@@ -69,7 +72,9 @@ asio::awaitable<Result<ArchiveTicket>> archive_begin() {
 void archive_release(const std::optional<ArchiveTicket>& ticket) {
   if (!ticket) return;
   auto lease = lock_archive_lease();
-  if (lease->holder && *lease->holder == ticket->id) lease->holder.reset();
+  if (!lease->holder || *lease->holder != ticket->id) return;
+  lease->holder.reset();
+  release_store_root();
 }
 
 std::uint64_t advance_archive_generation(ArchiveLease& lease) {

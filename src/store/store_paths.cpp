@@ -3,6 +3,8 @@
 #include "smoke/release_smoke_root.h"
 #include "smoke/release_smoke_guard.h"
 #include "store/file_ops.h"
+#include "store/archive_lease.h"
+#include "util/folder_lock.h"
 #include "util/paths.h"
 
 namespace lv::store {
@@ -38,6 +40,23 @@ bool is_safe_store_name(std::string_view name) {
   return true;
 }
 
+Result<std::filesystem::path> store_root() {
+  if (smoke::release_smoke_enabled()) return smoke::release_smoke_root();
+  return data_folder_or_error();
+}
+
+Status hold_store_root() {
+  auto root = store_root();
+  if (!root) return std::move(root).take_error();
+  auto held = hold_folder_lock(*root, {}, FolderHold::until_released);
+  if (!held && held.error().rfind(FOLDER_IN_USE, 0) == 0) return fail(std::string(ARCHIVE_BUSY) + ": " + held.error());
+  return held;
+}
+
+void release_store_root() {
+  if (auto root = store_root()) release_folder_lock(*root);
+}
+
 Result<std::filesystem::path> archive_root() { return store_folder("archive", false); }
 
 Result<std::filesystem::path> archive_file_path(std::string_view name) {
@@ -52,7 +71,8 @@ Status ensure_archive_dir() {
   if (!root) return std::move(root).take_error();
   if (auto created = file_ops().create_dirs(*root); !created.ok())
     return fail("archive dir create failed: " + created.text());
-  return {};
+  // The folder may have come into being just now: it is this process's before anything is written.
+  return hold_store_root();
 }
 
 // The marks file lies directly in the per-user data folder, but in its own folder under the

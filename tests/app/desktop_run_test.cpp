@@ -2,7 +2,9 @@
 // boot marker, a command refused through the real page bridge, and the end on closing `main`.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -205,6 +207,40 @@ TEST_F(DesktopRun, SecondLaunchHandsOverAndTheFirstTakesFocus) {
   EXPECT_TRUE(eventually([&] { return x11_.focused_toplevel() == main; }, STEP_LIMIT));
   EXPECT_TRUE(first.running());
   close_and_expect_zero(first, main);
+}
+
+// A launch from another session (a runtime folder of its own) on the same data folder is handed to
+// the instance that holds the folder, which keeps the only window.
+TEST_F(DesktopRun, ALaunchFromAnotherSessionIsHandedToTheInstanceOfItsDataFolder) {
+  Child first(LUMENVAULT_PATH, {}, environment());
+  const ::Window main = wait_for_main(first);
+  ASSERT_NE(main, 0u) << first.so_far().err;
+  const fs::path other_runtime = home_.path() / "run-other";
+  fs::create_directories(other_runtime);
+  ::chmod(other_runtime.c_str(), 0700);
+  Child second(LUMENVAULT_PATH, {}, environment({{"XDG_RUNTIME_DIR", other_runtime.string()}}));
+  const auto handed = second.wait(EXIT_LIMIT);
+  EXPECT_EQ(handed.exit_code, 0) << handed.err;
+  EXPECT_TRUE(x11_.visible_windows_of(second.pid()).empty());
+  EXPECT_TRUE(first.running());
+  close_and_expect_zero(first, main);
+}
+
+// The data folder held by a process this session cannot reach: the launch ends naming the folder,
+// before any window and without touching the archive.
+TEST_F(DesktopRun, ADataFolderHeldOutOfReachStopsTheLaunchWithItsName) {
+  const fs::path data = local() / "Lumenvault";
+  fs::create_directories(data);
+  const int holder = ::open((data / "lumenvault.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  Child run(LUMENVAULT_PATH, {}, environment());
+  const auto result = run.wait(EXIT_LIMIT);
+  ::close(holder);
+  EXPECT_EQ(result.exit_code, 101);
+  EXPECT_NE(result.err.find("another Lumenvault process is using the data folder " + data.string()), std::string::npos)
+      << result.err;
+  EXPECT_TRUE(x11_.visible_windows_of(run.pid()).empty());
+  EXPECT_FALSE(fs::exists(data / "archive"));
 }
 
 TEST_F(DesktopRun, InvalidSelfTestEnvironmentStopsBeforeAnyWindow) {

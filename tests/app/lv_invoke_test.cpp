@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 #include "app/child_process.h"
@@ -130,12 +131,12 @@ class LvInvokeScript : public LvInvoke {
   // Sends one line and answers the JSON line it produced.
   Json ask(testing_support::Child& child, const std::string& line) {
     child.send(line + "\n");
-    ++asked_;
+    const std::size_t asked = ++asked_[&child];
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     std::vector<std::string> lines;
     while (std::chrono::steady_clock::now() < deadline) {
       lines = output_lines(child.so_far().out);
-      if (lines.size() >= asked_) return Json::parse(lines[asked_ - 1], nullptr, false);
+      if (lines.size() >= asked) return Json::parse(lines[asked - 1], nullptr, false);
       std::this_thread::sleep_for(5ms);
     }
     ADD_FAILURE() << "no answer to " << line << "; stderr: " << child.so_far().err;
@@ -148,7 +149,7 @@ class LvInvokeScript : public LvInvoke {
     return lines;
   }
 
-  std::size_t asked_ = 0;
+  std::map<const testing_support::Child*, std::size_t> asked_;
 };
 
 TEST_F(LvInvokeScript, KeepsTheArchiveLeaseAcrossLines) {
@@ -207,6 +208,43 @@ TEST_F(LvInvokeScript, WholeAndChunkedReadsAgreeOnATornCharacter) {
   read_both("{\"n\":1}\n{\"n\":\"\xEF\xBF\xBD\n{\"n\":3}\n");
   child->close_input();
   EXPECT_EQ(child->wait(30s).exit_code, 0);
+}
+
+// Two processes from different sessions (each with its own runtime folder) on one data folder:
+// only one may write at a time, and every write acknowledged to either survives both.
+TEST_F(LvInvokeScript, OneWriterPerDataFolderAcrossSessions) {
+  fs::create_directories(temp_.path() / "run-b");
+  auto first = start();
+  auto second = start({{"XDG_RUNTIME_DIR", (temp_.path() / "run-b").string()}});
+  const std::string matches = R"("name":"matches-v1.ndjson")";
+  const auto append = [&](testing_support::Child& child, const Json& ticket, const std::string& line) {
+    return ask(child, "archive_append " + Json{{"name", "matches-v1.ndjson"}, {"text", line}, {"ticket", ticket}}.dump());
+  };
+  const Json first_ticket = ask(*first, "archive_begin");
+  ASSERT_EQ(first_ticket["ok"], true) << first_ticket.dump();
+  EXPECT_EQ(append(*first, first_ticket["value"], "A-1\n")["ok"], true);
+  // The same file read for a compaction in the first while the second tries to write.
+  const Json read = ask(*first, "archive_read {" + matches + "}");
+  for (const char* command : {"archive_begin", "archive_clear_all"}) {
+    const Json refused = ask(*second, std::string(command));
+    EXPECT_EQ(refused["ok"], false) << command << ": " << refused.dump();
+    const std::string error = refused.value("error", "");
+    EXPECT_NE(error.find("archive-busy"), std::string::npos) << error;
+    EXPECT_NE(error.find((local_.path() / "Lumenvault").string()), std::string::npos) << error;
+  }
+  EXPECT_EQ(ask(*second, "archive_read {" + matches + "}"), read) << "reads stay open to everyone";
+  const Json compacted = {{"name", "matches-v1.ndjson"}, {"text", read["value"]}, {"ticket", first_ticket["value"]}};
+  EXPECT_EQ(ask(*first, "archive_write " + compacted.dump())["ok"], true);
+  first->close_input();
+  EXPECT_EQ(first->wait(30s).exit_code, 0);
+
+  // Once the first has ended the folder is free for the second.
+  const Json second_ticket = ask(*second, "archive_begin");
+  ASSERT_EQ(second_ticket["ok"], true) << second_ticket.dump();
+  EXPECT_EQ(append(*second, second_ticket["value"], "B-1\n")["ok"], true);
+  second->close_input();
+  EXPECT_EQ(second->wait(30s).exit_code, 0);
+  EXPECT_EQ(read_file(local_.path() / "Lumenvault" / "archive" / "matches-v1.ndjson").value_or(""), "A-1\nB-1\n");
 }
 
 TEST_F(LvInvokeScript, APresenceUpdateReachesDiscordBeforeTheToolEnds) {

@@ -7,6 +7,12 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
 
 #include "app/single_instance.h"
 #include "smoke/scratch.h"
@@ -104,6 +110,43 @@ TEST(SingleInstance, SilentHolderIsAnErrorAfterWaiting) {
   EXPECT_NE(blocked.error().find("does not answer"), std::string::npos) << blocked.error();
   ::close(holder);
   EXPECT_TRUE(take_primary(acquire_single_instance(runtime.path(), key, {})));
+}
+
+// A stranger on the socket that sends a byte every 2.5 s: the next launch is still taken at once,
+// and the stranger is cut off once its time for the whole message is up.
+TEST(SingleInstance, ATricklingPeerHoldsUpNoLaunch) {
+  ScratchFolder runtime;
+  const std::string key = instance_key("/data");
+  auto primary = take_primary(acquire_single_instance(runtime.path(), key, {}));
+  ASSERT_TRUE(primary);
+  std::promise<void> served;
+  primary->serve([&](SecondLaunch) { served.set_value(); });
+
+  const int stranger = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, primary->socket_path().c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::connect(stranger, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  std::atomic<bool> stop{false};
+  std::promise<void> cut_off;
+  std::thread trickle([&] {
+    while (!stop.load()) {
+      if (::send(stranger, "{", 1, MSG_NOSIGNAL) != 1) {
+        cut_off.set_value();
+        return;
+      }
+      for (int slice = 0; slice < 25 && !stop.load(); ++slice) std::this_thread::sleep_for(100ms);
+    }
+  });
+
+  auto second = acquire_single_instance(runtime.path(), key, {});
+  ASSERT_TRUE(second.ok()) << second.error();
+  EXPECT_TRUE(std::holds_alternative<HandedOver>(*second));
+  EXPECT_EQ(served.get_future().wait_for(60s), std::future_status::ready);
+  EXPECT_EQ(cut_off.get_future().wait_for(60s), std::future_status::ready) << "the stranger was never cut off";
+  stop.store(true);
+  trickle.join();
+  ::close(stranger);
 }
 
 TEST(SingleInstance, RuntimeFolder) {

@@ -54,7 +54,7 @@ TEST_F(SelfTestModeTest, EveryStoreWritesOnlyUnderTheTestRoot) {
 
   EXPECT_EQ(files_under(root_),
             (std::vector<std::string>{"archive/lp-v1.ndjson", "archive/matches-v1.ndjson", "archive/state-v1.json",
-                                      "ddragon/ddragon-manifest-v1.json", "marks/marks.json"}));
+                                      "ddragon/ddragon-manifest-v1.json", "lumenvault.lock", "marks/marks.json"}));
   EXPECT_TRUE(files_under(local_app_data_).empty()) << "a store wrote into the per-user data folder";
 }
 
