@@ -1,5 +1,7 @@
 #include "store/archive_files.h"
 
+#include <cerrno>
+
 #include "store/archive_lease.h"
 #include "store/file_io.h"
 #include "store/file_ops.h"
@@ -13,12 +15,24 @@ std::filesystem::path temp_path_of(const std::filesystem::path& target) {
   return target.parent_path() / temp_name_for(target.filename().native());
 }
 
+// The cause of a failed call on an archive file; a folder in the file's place, which the player
+// can mend (Clear archive removes it), is named with its path.
+std::string cause(const std::filesystem::path& path, const IoStatus& status) {
+  return status.error == EISDIR ? path.string() + ": " + status.text() : status.text();
+}
+
 // "not found" is success.
 Status remove_archive_file(std::string_view name) {
   auto path = archive_file_path(name);
   if (!path) return std::move(path).take_error();
-  const IoStatus removed = file_ops().remove(*path);
-  if (!removed.ok() && !removed.not_found()) return fail("archive delete failed: " + removed.text());
+  IoStatus removed = file_ops().remove(*path);
+  if (removed.error == EISDIR) {
+    // A folder where an archive file belongs blocks every write to that file: it goes whole.
+    std::error_code error;
+    std::filesystem::remove_all(*path, error);
+    removed = IoStatus{error.value()};
+  }
+  if (!removed.ok() && !removed.not_found()) return fail("archive delete failed: " + path->string() + ": " + removed.text());
   if (removed.ok()) file_ops().sync_dir(path->parent_path());
   return {};
 }
@@ -105,7 +119,7 @@ Result<std::string> archive_read(std::string_view name) {
   auto bytes = read_whole_file(*path);
   if (!bytes.ok()) {
     if (bytes.status.not_found()) return std::string();
-    return fail("archive read failed: " + bytes.status.text());
+    return fail("archive read failed: " + cause(*path, bytes.status));
   }
   // A crash mid-append can leave a character cut short, and the next append puts it mid-file.
   // It reads as U+FFFD, as the chunked reader reads it, so no whole-file reader fails on it.
@@ -128,7 +142,7 @@ Status archive_write(std::string_view name, std::string_view text, const std::op
   if (auto failed = replace_file(*target, temp_path_of(*target), text)) {
     const char* prefix =
         failed->step == ReplaceFailure::Step::write ? "archive write failed: " : "archive commit failed: ";
-    return fail(prefix + failed->status.text());
+    return fail(prefix + cause(*target, failed->status));
   }
   return {};
 }
@@ -141,11 +155,11 @@ Status archive_append(std::string_view name, std::string_view text, const std::o
   if (!target) return std::move(target).take_error();
   const bool existed = file_ops().stat(*target).ok();
   auto file = file_ops().open_append(*target);
-  if (!file.ok()) return fail("archive open failed: " + file.status.text());
+  if (!file.ok()) return fail("archive open failed: " + cause(*target, file.status));
   IoStatus status = file.value->append(text);
   if (status.ok()) status = file.value->sync();
   if (const IoStatus closed = file.value->close(); status.ok()) status = closed;
-  if (!status.ok()) return fail("archive append failed: " + status.text());
+  if (!status.ok()) return fail("archive append failed: " + cause(*target, status));
   if (!existed) file_ops().sync_dir(target->parent_path());
   return {};
 }

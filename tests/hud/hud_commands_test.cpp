@@ -11,6 +11,7 @@
 #include "hud/state/layout_file.h"
 #include "hud_state_reset.h"
 #include "hud_test_support.h"
+#include "small_file_limit.h"
 #include "support/dispatch_call.h"
 
 namespace lv::hud {
@@ -118,6 +119,17 @@ TEST_F(HudCommands, LayoutIsClampedWithTheTabPinnedAndAnsweredWithoutIt) {
   EXPECT_EQ(read_hud_layout()[LAYOUT_TIMERS], (LayoutNudge{-800, 9, 105}));
   expect_null_answer("set_native_hud_layout", R"({"layout":{"cs":[1,2],"skill":[3,4],"tab":[5,6],"timers":null}})");
   EXPECT_EQ(read_hud_layout()[LAYOUT_TIMERS], LayoutNudge{});
+}
+
+// A layout the file cannot take (here every write past 64 bytes fails, for root as well): the
+// command answers the failure, and the layout still holds while the program runs.
+TEST_F(HudCommands, ALayoutThatCannotBeSavedIsAnsweredAsAFailure) {
+  ASSERT_TRUE(wait_for_layout_saves(5s));
+  const auto answer = testing::with_small_file_limit(
+      [] { return call("set_native_hud_layout", R"({"layout":{"cs":[1,2],"skill":[3,4],"tab":[5,6]}})"); });
+  ASSERT_FALSE(answer);
+  EXPECT_EQ(answer.error(), "HUD layout not saved: File too large");
+  EXPECT_EQ(read_hud_layout()[LAYOUT_CS], (LayoutNudge{1, 2, 100}));
 }
 
 TEST_F(HudCommands, EverySettingEmptiesTheFrameKey) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <atomic>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -11,6 +9,7 @@
 #include "hud/state/layout_file_record.h"
 #include "hud_state_reset.h"
 #include "hud_test_support.h"
+#include "small_file_limit.h"
 #include "util/atomic_file.h"
 
 namespace lv::hud {
@@ -196,15 +195,7 @@ TEST_F(LayoutFileTest, SavesEndWithTheNewestLayoutWhateverTheOrderOfRequests) {
 TEST_F(LayoutFileTest, AFailingWriteKeepsTheOldFile) {
   ASSERT_TRUE(write_layout_file(sample_layout()));
   const std::string before = folder.text("hud-layout.json");
-  // The file-size limit binds root as well: every write past 64 bytes fails with EFBIG.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old_limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  rlimit small = old_limit;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const auto written = write_layout_file(HudLayout{});
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  const auto written = testing::with_small_file_limit([] { return write_layout_file(HudLayout{}); });
   ASSERT_FALSE(written);
   EXPECT_EQ(written.error(), "File too large");
   EXPECT_EQ(folder.text("hud-layout.json"), before);

@@ -162,6 +162,30 @@ TEST_F(ArchiveWriteTest, AppendFailuresNameTheirStep) {
   }
 }
 
+// A folder made where an archive file belongs: each failure names its path, and the clear of the
+// archive removes it so that writing works again.
+TEST_F(ArchiveWriteTest, AFolderInAFilesPlaceIsNamedAndClearedAway) {
+  const std::filesystem::path matches = archive_folder() / "matches-v1.ndjson";
+  std::filesystem::create_directories(matches / "inner");
+  write_bytes(matches / "inner" / "kept.txt", "x");
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"archive_append", "archive open failed: "},
+      {"archive_write", "archive commit failed: "},
+      {"archive_read", "archive read failed: "},
+  };
+  for (const auto& [command, prefix] : cases) {
+    auto answer = send(command, "matches-v1.ndjson", "line\n");
+    ASSERT_FALSE(answer) << command;
+    EXPECT_EQ(answer.error(), prefix + matches.string() + ": " + std::strerror(EISDIR)) << command;
+  }
+  auto cleared = call("archive_clear_all");
+  ASSERT_TRUE(cleared) << cleared.error();
+  EXPECT_FALSE(exists_no_follow(matches));
+  ticket_ = begin_ticket();
+  ASSERT_TRUE(send("archive_append", "matches-v1.ndjson", "line\n"));
+  EXPECT_EQ(read_bytes(matches), "line\n");
+}
+
 TEST_F(ArchiveWriteTest, FolderCreateFailureIsReported) {
   FaultyFileOps faulty;
   faulty.plant({Op::create_dirs, 1, Action::fail, EACCES});

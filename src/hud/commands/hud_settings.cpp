@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hud/render/panel_windows.h"
+#include "hud/state/layout_file.h"
 
 namespace lv::hud {
 namespace {
@@ -60,7 +61,10 @@ Status set_native_hud_modules(const NativeHudModulesPayload& payload) {
 }
 
 Status set_native_hud_layout(const NativeHudLayoutPayload& payload) {
-  return apply_hud_layout(layout_from_payload(payload));
+  if (auto stored = store_hud_layout(layout_from_payload(payload)); !stored) return stored;
+  // Written here, on the command thread, so the page hears whether it will be there next start.
+  if (auto saved = save_current_layout(); !saved) return fail("HUD layout not saved: " + saved.error());
+  return {};
 }
 
 Json get_native_hud_layout() {

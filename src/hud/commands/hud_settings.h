@@ -20,6 +20,8 @@ HudModules modules_from_payload(const NativeHudModulesPayload& payload);
 HudLayout layout_from_payload(const NativeHudLayoutPayload& payload);
 
 Status set_native_hud_modules(const NativeHudModulesPayload& payload);
+// Stores the layout and writes hud-layout.json; a write that fails is answered as the failure
+// (the layout still holds until the program ends).
 Status set_native_hud_layout(const NativeHudLayoutPayload& payload);
 // {"cs": {dx, dy, scale}, "skill": {...}, "timers": {...}}: the tab is not part of it.
 Json get_native_hud_layout();

@@ -92,7 +92,7 @@ LayoutEntry layout_entry_for(int entry) {
   }
 }
 
-Status apply_hud_layout(const HudLayout& requested) {
+Status store_hud_layout(const HudLayout& requested) {
   HudLayout layout = requested;
   layout[LAYOUT_CS] = clamp_nudge(layout[LAYOUT_CS]);
   layout[LAYOUT_SKILL] = clamp_nudge(layout[LAYOUT_SKILL]);
@@ -104,6 +104,11 @@ Status apply_hud_layout(const HudLayout& requested) {
     **guard = layout;
   }
   clear_last_frame_key();
+  return {};
+}
+
+Status apply_hud_layout(const HudLayout& layout) {
+  if (auto stored = store_hud_layout(layout); !stored) return stored;
   request_layout_save();
   return {};
 }

@@ -67,9 +67,10 @@ bool native_hud_enabled();
 bool hud_force_enabled();
 bool hud_calibrate_enabled();
 
-// Clamps offsets and scales, pins the tab entry to 0, 0, 100, stores the layout, clears the frame
-// key, then saves hud-layout.json in the background (its failure is dropped). A poisoned layout
-// lock changes nothing and is answered as an error.
+// Clamps offsets and scales, pins the tab entry to 0, 0, 100, stores the layout and clears the
+// frame key. A poisoned layout lock changes nothing and is answered as an error.
+Status store_hud_layout(const HudLayout& layout);
+// store_hud_layout, then saves hud-layout.json in the background (its failure is dropped).
 Status apply_hud_layout(const HudLayout& layout);
 // Adds to one entry's offsets (0 cs, 1 skill, 2 timers), clamped; no file write.
 void nudge_hud_layout(int entry, std::int32_t dx, std::int32_t dy);

@@ -38,7 +38,7 @@ void run_saves(runtime::BackgroundWork) {
   while (queue.pending) {
     queue.pending = false;
     lock.unlock();
-    (void)write_layout_file(read_hud_layout());
+    (void)save_current_layout();
     lock.lock();
   }
   queue.running = false;
@@ -53,14 +53,28 @@ std::optional<std::filesystem::path> layout_file_path() {
   return *folder / "hud-layout.json";
 }
 
-Status write_layout_file(const HudLayout& layout) {
+namespace {
+
+// With the file lock held.
+Status write_layout_text(const HudLayout& layout) {
   const auto path = layout_file_path();
   if (!path) return fail("no LOCALAPPDATA");
-  const std::string text = layout_file_text(layout);
-  std::lock_guard<std::mutex> lock(file_lock());
   std::error_code error;
   std::filesystem::create_directories(path->parent_path(), error);
-  return write_file_atomic(*path, text);
+  return write_file_atomic(*path, layout_file_text(layout));
+}
+
+}  // namespace
+
+Status write_layout_file(const HudLayout& layout) {
+  std::lock_guard<std::mutex> lock(file_lock());
+  return write_layout_text(layout);
+}
+
+// The layout is read under the file lock, so the last write is always of the newest layout.
+Status save_current_layout() {
+  std::lock_guard<std::mutex> lock(file_lock());
+  return write_layout_text(read_hud_layout());
 }
 
 void request_layout_save() {

@@ -18,6 +18,9 @@ std::optional<std::filesystem::path> layout_file_path();
 // system's error text when the write fails (the old file then stays as it was).
 Status write_layout_file(const HudLayout& layout);
 
+// Writes the layout as it is in HUD_LAYOUT now, on the caller's thread; the write's error.
+Status save_current_layout();
+
 // Saves the layout as it is in HUD_LAYOUT on the blocking pool, never on the caller's thread
 // (the callers include the main loop). Requests made while a save runs are merged into one
 // more save of the then-current layout, so the last file written is never older than the last

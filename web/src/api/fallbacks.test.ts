@@ -207,8 +207,9 @@ const ROWS: Row[] = [
         skill: { dx: 0, dy: 0, scale: 100 },
         timers: { dx: 0, dy: 0, scale: 100 },
       }),
-    outside: undefined,
-    onError: undefined,
+    // Says why the layout was not saved, for the HUD page to show.
+    outside: null,
+    onError: "Command set_native_hud_layout not found",
   },
   {
     name: "getNativeHudLayout",

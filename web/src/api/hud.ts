@@ -9,7 +9,7 @@ import {
   type LiveOverlayState,
   type PresentModeInfo,
 } from "./fallbacks";
-import { callOr, callQuietly } from "./invoke";
+import { callOr, callQuietly, errorText, invokeCommand, isDesktopShell } from "./invoke";
 
 export interface NativeHudModules {
   cs: boolean;
@@ -155,8 +155,15 @@ export function setNativeHudCsBaseline(baseline: {
   });
 }
 
-export function setNativeHudLayout(layout: NativeHudLayout): Promise<void> {
-  return callQuietly("set_native_hud_layout", { layout });
+/** Null once the layout is in place and saved for the next start; else why it was not saved. */
+export async function setNativeHudLayout(layout: NativeHudLayout): Promise<string | null> {
+  if (!isDesktopShell()) return null;
+  try {
+    await invokeCommand("set_native_hud_layout", { layout });
+    return null;
+  } catch (error) {
+    return errorText(error);
+  }
 }
 
 const finite = (value: unknown): number | null =>

@@ -417,8 +417,11 @@ async function upgradeThinRecords(run: BackfillRun, upgradeBudget: number | unde
   for (const record of thin.slice(0, upgradeLimit)) await upgradeRecord(run, record);
 }
 
-/** Saves what is unsaved and the checkpoint; a write that fails only costs this run's progress. */
-async function saveCheckpoint(run: BackfillRun): Promise<void> {
+/**
+ * Saves what is unsaved and the checkpoint. A write that fails costs this run's progress and is
+ * answered, so the player learns why (a full disk, a read-only folder).
+ */
+async function saveCheckpoint(run: BackfillRun): Promise<unknown> {
   try {
     await run.flush();
     const state = run.state;
@@ -432,7 +435,9 @@ async function saveCheckpoint(run: BackfillRun): Promise<void> {
     }
   } catch (error) {
     console.warn("[backfill] arşiv yazılamadı:", error);
+    return error;
   }
+  return null;
 }
 
 function stopOf(error: unknown): { stop: BackfillStop; message: string } {
@@ -454,7 +459,9 @@ export async function backfillMatches(options: BackfillOptions): Promise<Backfil
   } catch (error) {
     ({ stop, message } = stopOf(error));
   }
-  await saveCheckpoint(run);
+  const unsaved = await saveCheckpoint(run);
+  // A failed write outweighs a pause or a finished walk: what was fetched is not kept.
+  if (unsaved !== null && stop !== "error" && stop !== "cancelled") ({ stop, message } = stopOf(unsaved));
   run.report("done");
   return { ...run.progress, stop, message };
 }

@@ -223,6 +223,7 @@ export function AppShell() {
                         syncing: archive.syncing,
                         stop: archive.result?.stop ?? null,
                         added: archive.progress?.added ?? archive.result?.added ?? 0,
+                        message: archive.result?.message ?? "",
                       },
                       learnedFlashKey: feeds?.buildMemory.flashKey ?? null,
                     }}

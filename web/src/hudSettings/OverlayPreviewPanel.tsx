@@ -262,6 +262,11 @@ export function OverlayPreviewPanel() {
           </span>
           {available ? <CalibrateButton hud={hud} t={t} /> : null}
         </div>
+        {hud.layoutError !== null ? (
+          <p className="lv-hud-save-error" role="alert">
+            {t("overlay.layoutNotSaved")} {hud.layoutError}
+          </p>
+        ) : null}
       </section>
       {exclusive ? (
         <Card

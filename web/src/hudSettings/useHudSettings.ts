@@ -38,14 +38,18 @@ export interface HudSettings {
   calibrating: boolean;
   nativeEnabled: boolean;
   compat: PresentModeInfo | null;
+  /** Why the last layout sent was not saved; null once one was. */
+  layoutError: string | null;
   apply(next: OverlayPrefs): Promise<void>;
   toggleCalibration(): Promise<void>;
 }
 
-async function pushAll(prefs: OverlayPrefs): Promise<void> {
+/** Sends every choice; answers why the layout was not saved, or null. */
+async function pushAll(prefs: OverlayPrefs): Promise<string | null> {
   await setNativeHudModules(modulesPayload(prefs));
-  await setNativeHudLayout(layoutPayload(prefs));
+  const layoutError = await setNativeHudLayout(layoutPayload(prefs));
   await setNativeHudFixed(prefs.fixedLayout);
+  return layoutError;
 }
 
 export function useHudSettings(): HudSettings {
@@ -55,6 +59,7 @@ export function useHudSettings(): HudSettings {
   const [calibrating, setCalibrating] = useState(false);
   const [nativeEnabled, setNativeEnabled] = useState(true);
   const [compat, setCompat] = useState<PresentModeInfo | null>(null);
+  const [layoutError, setLayoutError] = useState<string | null>(null);
   const prefsRef = useRef(prefs);
 
   const adopt = useCallback((next: OverlayPrefs) => {
@@ -71,7 +76,9 @@ export function useHudSettings(): HudSettings {
     if (inShell) {
       const stored = prefsRef.current;
       void setNativeHudModules(modulesPayload(stored));
-      void setNativeHudLayout(layoutPayload(stored));
+      void setNativeHudLayout(layoutPayload(stored)).then((error) => {
+        if (live) setLayoutError(error);
+      });
       void setNativeHudFixed(stored.fixedLayout);
     }
     return () => {
@@ -150,7 +157,7 @@ export function useHudSettings(): HudSettings {
       if (!inShell) return;
       setBusy(true);
       try {
-        await pushAll(next);
+        setLayoutError(await pushAll(next));
       } finally {
         setBusy(false);
       }
@@ -163,7 +170,7 @@ export function useHudSettings(): HudSettings {
     setBusy(true);
     try {
       if (calibrating) {
-        await setNativeHudLayout(layoutPayload(prefsRef.current));
+        setLayoutError(await setNativeHudLayout(layoutPayload(prefsRef.current)));
         await setNativeHudCalibrate(false);
         await setNativeHudForce(false);
         setCalibrating(false);
@@ -177,5 +184,5 @@ export function useHudSettings(): HudSettings {
     }
   }, [inShell, calibrating]);
 
-  return { inShell, prefs, busy, calibrating, nativeEnabled, compat, apply, toggleCalibration };
+  return { inShell, prefs, busy, calibrating, nativeEnabled, compat, layoutError, apply, toggleCalibration };
 }

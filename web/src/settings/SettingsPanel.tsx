@@ -15,6 +15,7 @@ import { EffectsCard, FlashKeyCard, OverlayCornerCard, ProfileCard, ThemeCard } 
 import { CloudCard, HealthCard, type SettingsService } from "./ServiceCards";
 import { Card, Check } from "./SettingsCard";
 import { UpdateCard } from "./UpdateCard";
+import { StorageBadge } from "./StorageBadge";
 import { UploadReceiptLine } from "./UploadReceiptLine";
 import "./settings.css";
 
@@ -77,7 +78,7 @@ export function SettingsPanel(props: SettingsPanelProps) {
         <h1>{t("settings.title")}</h1>
         <p className="muted-text">{t("settings.subtitle")}</p>
         <div className="settings-status-row">
-          <Badge tone="good">{t("settings.localOnly")}</Badge>
+          <StorageBadge sync={props.archiveSync} />
         </div>
       </header>
       <div className="settings-grid">

@@ -59,6 +59,7 @@ const hudDe: Readonly<Record<keyof typeof hudEn, string>> = {
   "overlay.retiredTitle": "Web-Overlays eingestellt",
   "overlay.retiredBody": "Die alten Browser-Overlays wurden durch das native HUD ersetzt.",
   "overlay.disclaimer": "Lumenvault zeigt nur Informationen, die dir das Spiel ohnehin gibt.",
+  "overlay.layoutNotSaved": "Das HUD-Layout konnte nicht gespeichert werden; es geht beim Schließen verloren:",
   "overlay.objectiveAlertPrepare": "Bereit machen",
   "overlay.mod.cs": "Vasallenpunkte",
   "overlay.mod.csDesc": "Deine CS, CS pro Minute und der Abstand zu deinem Lanegegner.",

@@ -58,6 +58,7 @@ const hudEn = {
   "overlay.retiredTitle": "Web overlays retired",
   "overlay.retiredBody": "The old browser overlays are replaced by the native HUD.",
   "overlay.disclaimer": "Lumenvault only shows information the game already gives you.",
+  "overlay.layoutNotSaved": "The HUD layout could not be saved; it is lost when the app closes:",
   "overlay.objectiveAlertPrepare": "Prepare",
   "overlay.mod.cs": "Creep score",
   "overlay.mod.csDesc": "Your CS, CS per minute and the gap to your lane opponent.",

@@ -58,6 +58,7 @@ const hudEs: Readonly<Record<keyof typeof hudEn, string>> = {
   "overlay.retiredTitle": "Superposiciones web retiradas",
   "overlay.retiredBody": "El HUD nativo sustituye a las antiguas superposiciones del navegador.",
   "overlay.disclaimer": "Lumenvault solo muestra información que el juego ya te da.",
+  "overlay.layoutNotSaved": "No se pudo guardar el diseño del HUD; se perderá al cerrar la aplicación:",
   "overlay.objectiveAlertPrepare": "Prepárate",
   "overlay.mod.cs": "Puntuación de súbditos",
   "overlay.mod.csDesc": "Tu CS, CS por minuto y la diferencia con tu rival de línea.",

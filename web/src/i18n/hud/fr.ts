@@ -59,6 +59,7 @@ const hudFr: Readonly<Record<keyof typeof hudEn, string>> = {
   "overlay.retiredTitle": "Superpositions web retirées",
   "overlay.retiredBody": "Les anciennes superpositions du navigateur sont remplacées par le HUD natif.",
   "overlay.disclaimer": "Lumenvault n'affiche que des informations que le jeu vous donne déjà.",
+  "overlay.layoutNotSaved": "La disposition du HUD n'a pas pu être enregistrée ; elle sera perdue à la fermeture :",
   "overlay.objectiveAlertPrepare": "Préparez-vous",
   "overlay.mod.cs": "Score de sbires",
   "overlay.mod.csDesc": "Vos CS, CS par minute et l'écart avec votre adversaire de voie.",

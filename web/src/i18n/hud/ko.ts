@@ -58,6 +58,7 @@ const hudKo: Readonly<Record<keyof typeof hudEn, string>> = {
   "overlay.retiredTitle": "웹 오버레이 종료",
   "overlay.retiredBody": "기존 브라우저 오버레이는 네이티브 HUD로 대체되었습니다.",
   "overlay.disclaimer": "Lumenvault는 게임이 이미 제공하는 정보만 표시합니다.",
+  "overlay.layoutNotSaved": "HUD 배치를 저장하지 못했습니다. 앱을 닫으면 사라집니다:",
   "overlay.objectiveAlertPrepare": "준비하세요",
   "overlay.mod.cs": "CS",
   "overlay.mod.csDesc": "CS, 분당 CS, 라인 상대와의 차이.",

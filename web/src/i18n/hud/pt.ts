@@ -58,6 +58,7 @@ const hudPt: Readonly<Record<keyof typeof hudEn, string>> = {
   "overlay.retiredTitle": "Sobreposições web aposentadas",
   "overlay.retiredBody": "O HUD nativo substitui as antigas sobreposições do navegador.",
   "overlay.disclaimer": "O Lumenvault só mostra informações que o jogo já oferece.",
+  "overlay.layoutNotSaved": "Não foi possível salvar o layout do HUD; ele será perdido ao fechar o app:",
   "overlay.objectiveAlertPrepare": "Prepare-se",
   "overlay.mod.cs": "Placar de tropas",
   "overlay.mod.csDesc": "Seu CS, CS por minuto e a diferença para o oponente de rota.",

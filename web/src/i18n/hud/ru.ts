@@ -58,6 +58,7 @@ const hudRu: Readonly<Record<keyof typeof hudEn, string>> = {
   "overlay.retiredTitle": "Веб-оверлеи отключены",
   "overlay.retiredBody": "Старые оверлеи браузера заменены встроенным HUD.",
   "overlay.disclaimer": "Lumenvault показывает только то, что игра уже сообщает вам.",
+  "overlay.layoutNotSaved": "Не удалось сохранить раскладку HUD; она пропадёт при закрытии приложения:",
   "overlay.objectiveAlertPrepare": "Приготовьтесь",
   "overlay.mod.cs": "Счёт миньонов",
   "overlay.mod.csDesc": "Ваш CS, CS в минуту и разница с соперником по линии.",

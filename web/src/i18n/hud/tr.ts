@@ -58,6 +58,7 @@ const hudTr: Readonly<Record<keyof typeof hudEn, string>> = {
   "overlay.retiredTitle": "Web katmanları kaldırıldı",
   "overlay.retiredBody": "Eski tarayıcı katmanlarının yerini yerel HUD aldı.",
   "overlay.disclaimer": "Lumenvault yalnızca oyunun sana zaten verdiği bilgileri gösterir.",
+  "overlay.layoutNotSaved": "HUD yerleşimi kaydedilemedi; uygulama kapanınca kaybolur:",
   "overlay.objectiveAlertPrepare": "Hazırlan",
   "overlay.mod.cs": "Minyon skoru",
   "overlay.mod.csDesc": "CS'in, dakika başı CS ve koridor rakibinle farkın.",

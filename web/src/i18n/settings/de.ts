@@ -6,6 +6,8 @@ const settingsDe: Record<keyof typeof settingsEn, string> = {
   "settings.subtitle":
     "Draft, Overlays, Datenschutz und Updates anpassen. Alles bleibt auf diesem Computer, solange du keine Synchronisierung einschaltest.",
   "settings.localOnly": "Auf diesem Computer gespeichert",
+  "settings.storageDiskFull": "Speicherproblem: der Datenträger ist voll",
+  "settings.storageReadOnly": "Speicherproblem: der Datenordner ist schreibgeschützt",
   "settings.region.title": "Region",
   "settings.region.hint": "Folgt deinem verknüpften Konto.",
   "settings.profile.title": "Draft-Profil",
@@ -108,6 +110,8 @@ const settingsDe: Record<keyof typeof settingsEn, string> = {
   "archive.syncing": "Match-Verlauf wird synchronisiert…",
   "archive.syncAuth": "Die Verlaufssynchronisierung braucht eine gültige Anmeldung.",
   "archive.syncError": "Verlaufssynchronisierung fehlgeschlagen.",
+  "archive.syncDiskFull": "Verlaufssynchronisierung fehlgeschlagen: Datenträger voll.",
+  "archive.syncReadOnly": "Verlaufssynchronisierung fehlgeschlagen: der Datenordner ist schreibgeschützt.",
   "archive.syncPaused": "Verlaufssynchronisierung pausiert; sie geht später weiter.",
   "archive.syncDone": "Der Match-Verlauf ist aktuell.",
   "archive.export": "Exportieren",

@@ -6,6 +6,8 @@ const settingsEn = {
   "settings.subtitle":
     "Tune drafting, overlays, privacy and updates. Everything stays on this computer unless you turn a sync on.",
   "settings.localOnly": "Stored on this computer",
+  "settings.storageDiskFull": "Storage problem: the disk is full",
+  "settings.storageReadOnly": "Storage problem: the data folder is read-only",
   "settings.region.title": "Region",
   "settings.region.hint": "Follows your linked account.",
   "settings.profile.title": "Draft profile",
@@ -108,6 +110,8 @@ const settingsEn = {
   "archive.syncing": "Syncing match history…",
   "archive.syncAuth": "History sync needs a valid sign-in.",
   "archive.syncError": "History sync failed.",
+  "archive.syncDiskFull": "History sync failed: disk full.",
+  "archive.syncReadOnly": "History sync failed: the data folder is read-only.",
   "archive.syncPaused": "History sync paused; it continues later.",
   "archive.syncDone": "Match history is up to date.",
   "archive.export": "Export",

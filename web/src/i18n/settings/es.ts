@@ -6,6 +6,8 @@ const settingsEs: Record<keyof typeof settingsEn, string> = {
   "settings.subtitle":
     "Ajusta el draft, las superposiciones, la privacidad y las actualizaciones. Todo se queda en este equipo salvo que actives una sincronización.",
   "settings.localOnly": "Guardado en este equipo",
+  "settings.storageDiskFull": "Problema de almacenamiento: el disco está lleno",
+  "settings.storageReadOnly": "Problema de almacenamiento: la carpeta de datos es de solo lectura",
   "settings.region.title": "Región",
   "settings.region.hint": "Sigue a tu cuenta vinculada.",
   "settings.profile.title": "Perfil de draft",
@@ -109,6 +111,8 @@ const settingsEs: Record<keyof typeof settingsEn, string> = {
   "archive.syncing": "Sincronizando el historial…",
   "archive.syncAuth": "La sincronización del historial necesita un inicio de sesión válido.",
   "archive.syncError": "La sincronización del historial falló.",
+  "archive.syncDiskFull": "La sincronización del historial falló: disco lleno.",
+  "archive.syncReadOnly": "La sincronización del historial falló: la carpeta de datos es de solo lectura.",
   "archive.syncPaused": "Sincronización del historial en pausa; seguirá más tarde.",
   "archive.syncDone": "El historial de partidas está al día.",
   "archive.export": "Exportar",

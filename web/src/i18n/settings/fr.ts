@@ -6,6 +6,8 @@ const settingsFr: Record<keyof typeof settingsEn, string> = {
   "settings.subtitle":
     "Réglez le draft, les overlays, la confidentialité et les mises à jour. Tout reste sur cet ordinateur tant que vous n'activez pas de synchronisation.",
   "settings.localOnly": "Enregistré sur cet ordinateur",
+  "settings.storageDiskFull": "Problème de stockage : le disque est plein",
+  "settings.storageReadOnly": "Problème de stockage : le dossier de données est en lecture seule",
   "settings.region.title": "Région",
   "settings.region.hint": "Suit votre compte lié.",
   "settings.profile.title": "Profil de draft",
@@ -109,6 +111,8 @@ const settingsFr: Record<keyof typeof settingsEn, string> = {
   "archive.syncing": "Synchronisation de l'historique…",
   "archive.syncAuth": "La synchronisation de l'historique demande une connexion valide.",
   "archive.syncError": "La synchronisation de l'historique a échoué.",
+  "archive.syncDiskFull": "La synchronisation de l'historique a échoué : disque plein.",
+  "archive.syncReadOnly": "La synchronisation de l'historique a échoué : le dossier de données est en lecture seule.",
   "archive.syncPaused": "Synchronisation de l'historique en pause ; elle reprendra plus tard.",
   "archive.syncDone": "L'historique des parties est à jour.",
   "archive.export": "Exporter",

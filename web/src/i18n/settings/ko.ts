@@ -6,6 +6,8 @@ const settingsKo: Record<keyof typeof settingsEn, string> = {
   "settings.subtitle":
     "드래프트, 오버레이, 개인정보, 업데이트를 조정하세요. 동기화를 켜지 않는 한 모든 것은 이 컴퓨터에 남습니다.",
   "settings.localOnly": "이 컴퓨터에 저장됨",
+  "settings.storageDiskFull": "저장 문제: 디스크가 가득 찼습니다",
+  "settings.storageReadOnly": "저장 문제: 데이터 폴더가 읽기 전용입니다",
   "settings.region.title": "지역",
   "settings.region.hint": "연결된 계정을 따릅니다.",
   "settings.profile.title": "드래프트 프로필",
@@ -107,6 +109,8 @@ const settingsKo: Record<keyof typeof settingsEn, string> = {
   "archive.syncing": "경기 기록 동기화 중…",
   "archive.syncAuth": "기록 동기화에는 유효한 로그인이 필요합니다.",
   "archive.syncError": "기록 동기화에 실패했습니다.",
+  "archive.syncDiskFull": "기록 동기화 실패: 디스크가 가득 찼습니다.",
+  "archive.syncReadOnly": "기록 동기화 실패: 데이터 폴더가 읽기 전용입니다.",
   "archive.syncPaused": "기록 동기화가 일시 중지되었습니다. 나중에 계속됩니다.",
   "archive.syncDone": "경기 기록이 최신입니다.",
   "archive.export": "내보내기",

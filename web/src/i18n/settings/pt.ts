@@ -6,6 +6,8 @@ const settingsPt: Record<keyof typeof settingsEn, string> = {
   "settings.subtitle":
     "Ajuste draft, sobreposições, privacidade e atualizações. Tudo fica neste computador, a menos que você ative uma sincronização.",
   "settings.localOnly": "Salvo neste computador",
+  "settings.storageDiskFull": "Problema de armazenamento: o disco está cheio",
+  "settings.storageReadOnly": "Problema de armazenamento: a pasta de dados é somente leitura",
   "settings.region.title": "Região",
   "settings.region.hint": "Acompanha sua conta vinculada.",
   "settings.profile.title": "Perfil de draft",
@@ -108,6 +110,8 @@ const settingsPt: Record<keyof typeof settingsEn, string> = {
   "archive.syncing": "Sincronizando o histórico…",
   "archive.syncAuth": "A sincronização do histórico precisa de um login válido.",
   "archive.syncError": "A sincronização do histórico falhou.",
+  "archive.syncDiskFull": "A sincronização do histórico falhou: disco cheio.",
+  "archive.syncReadOnly": "A sincronização do histórico falhou: a pasta de dados é somente leitura.",
   "archive.syncPaused": "Sincronização do histórico pausada; ela continua depois.",
   "archive.syncDone": "O histórico de partidas está em dia.",
   "archive.export": "Exportar",

@@ -6,6 +6,8 @@ const settingsRu: Record<keyof typeof settingsEn, string> = {
   "settings.subtitle":
     "Настройте драфт, оверлеи, приватность и обновления. Всё остаётся на этом компьютере, пока вы не включите синхронизацию.",
   "settings.localOnly": "Хранится на этом компьютере",
+  "settings.storageDiskFull": "Проблема хранения: диск заполнен",
+  "settings.storageReadOnly": "Проблема хранения: папка данных только для чтения",
   "settings.region.title": "Регион",
   "settings.region.hint": "Следует за привязанной учётной записью.",
   "settings.profile.title": "Профиль драфта",
@@ -107,6 +109,8 @@ const settingsRu: Record<keyof typeof settingsEn, string> = {
   "archive.syncing": "Синхронизация истории матчей…",
   "archive.syncAuth": "Для синхронизации истории нужен действительный вход.",
   "archive.syncError": "Синхронизация истории не удалась.",
+  "archive.syncDiskFull": "Синхронизация истории не удалась: диск заполнен.",
+  "archive.syncReadOnly": "Синхронизация истории не удалась: папка данных только для чтения.",
   "archive.syncPaused": "Синхронизация истории приостановлена; она продолжится позже.",
   "archive.syncDone": "История матчей актуальна.",
   "archive.export": "Экспорт",

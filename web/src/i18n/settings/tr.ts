@@ -6,6 +6,8 @@ const settingsTr: Record<keyof typeof settingsEn, string> = {
   "settings.subtitle":
     "Draft, kaplamalar, gizlilik ve güncellemeleri ayarla. Bir eşitlemeyi açmadıkça her şey bu bilgisayarda kalır.",
   "settings.localOnly": "Bu bilgisayarda saklanır",
+  "settings.storageDiskFull": "Depolama sorunu: disk dolu",
+  "settings.storageReadOnly": "Depolama sorunu: veri klasörü salt okunur",
   "settings.region.title": "Bölge",
   "settings.region.hint": "Bağlı hesabını izler.",
   "settings.profile.title": "Draft profili",
@@ -108,6 +110,8 @@ const settingsTr: Record<keyof typeof settingsEn, string> = {
   "archive.syncing": "Maç geçmişi eşitleniyor…",
   "archive.syncAuth": "Geçmiş eşitlemesi geçerli bir oturum gerektirir.",
   "archive.syncError": "Geçmiş eşitlemesi başarısız oldu.",
+  "archive.syncDiskFull": "Geçmiş eşitlemesi başarısız oldu: disk dolu.",
+  "archive.syncReadOnly": "Geçmiş eşitlemesi başarısız oldu: veri klasörü salt okunur.",
   "archive.syncPaused": "Geçmiş eşitlemesi duraklatıldı; daha sonra sürecek.",
   "archive.syncDone": "Maç geçmişi güncel.",
   "archive.export": "Dışa aktar",
