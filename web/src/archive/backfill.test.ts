@@ -168,7 +168,10 @@ describe("match sync", () => {
   });
 
   /** The provider, with each request `transit[n]` ms on its way after it was sent. */
-  const onTheWay = (transit: readonly number[], pass: (ms: number) => Promise<void> | void): BackfillProvider => {
+  const onTheWay = (
+    transit: readonly number[],
+    pass: (ms: number) => Promise<void> | void,
+  ): BackfillProvider => {
     let calls = 0;
     const travel = async <T>(sent: (() => void) | undefined, request: () => Promise<T>) => {
       sent?.();

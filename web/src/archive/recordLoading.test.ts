@@ -9,7 +9,7 @@ import { archiveInfo, loadArchiveBundle, loadArchiveSnapshot } from "./matchStor
 import { buildMatchRecord } from "./matchRecord";
 import type { MatchRecord } from "./recordTypes";
 import { enrichRoster, timelineForOwner } from "./timeline";
-import { loadGuardedBundle } from "./useArchive";
+import { loadGuardedBundle } from "./archiveView";
 
 let window_: ArchiveWindow;
 let warnings: string[];

@@ -207,7 +207,6 @@ export interface ArchiveExport {
   state: SyncState;
 }
 
-
 /** Demo matches carry "_MOCK_" in their id, in any letter case. */
 export const isDemoMatchId = (matchId: unknown): boolean =>
   typeof matchId === "string" && matchId.toUpperCase().includes("_MOCK_");

@@ -10,7 +10,9 @@ import { archiveBackend } from "./backends";
 import { MATCHES_FILE, STATE_FILE } from "./files";
 import { clearArchive } from "./front";
 import type { MatchRecord } from "./recordTypes";
-import { accountsKeyOf, useArchive, type ArchiveSyncProvider, type UseArchiveResult } from "./useArchive";
+import type { ArchiveSyncProvider } from "./accountSync";
+import { accountsKeyOf } from "./archiveView";
+import { useArchive, type UseArchiveResult } from "./useArchive";
 
 let window_: ArchiveWindow;
 let rendered: Rendered | null = null;

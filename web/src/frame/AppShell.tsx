@@ -1,6 +1,7 @@
 // The main window: all page state lives here; pages get what they need as properties.
 import { lazy, Suspense, useCallback, useEffect, useMemo, useState } from "react";
-import { accountsKeyOf, useArchive, type ArchiveAccount } from "../archive/useArchive";
+import { accountsKeyOf, type ArchiveAccount } from "../archive/archiveView";
+import { useArchive } from "../archive/useArchive";
 import { DataSyncIndicator } from "../components/DataSyncIndicator";
 import { gamePatchLabel } from "../data/gamePatch";
 import { useI18n } from "../i18n/I18nContext";
