@@ -2,7 +2,8 @@
 // team compositions, inside the cross-window exclusion and bound to the archive generation.
 import { readText, writeText } from "../storage/storageLike";
 import { AckedIdBloom, LEDGER_FAIL_CLOSED, readExactIdList } from "./ackedIdBloom";
-import { runDecisionChannel, type DecisionResult } from "./decisionChannel";
+import { runDecisionChannel } from "./decisionChannel";
+import type { DecisionResult } from "./decisionRun";
 import { readDecisionList, readPendingList } from "./pendingBatches";
 import { runRowChannel, type UploadCandidate } from "./rowChannel";
 import { isAnonMetaRow, isTeamComposition, isUploadMatchId } from "./rowRules";
