@@ -304,5 +304,5 @@ export const BAKED_LETHALITY_ITEMS: readonly number[] = [
 
 export const BAKED_CONSUMABLES: readonly number[] = [
   1104, 2003, 2031, 2033, 2055, 2056, 2138, 2139, 2140, 2141, 2142, 2143, 2144, 2150, 2151, 2152, 2403, 3330,
-  3340, 3363, 3364, 3513,
+  3340, 3363, 3364, 3400, 3513, 3599, 3600,
 ];
