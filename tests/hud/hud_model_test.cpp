@@ -381,6 +381,29 @@ TEST_F(HudModel, ForceModeWithoutAGameShowsThePreviewFrame) {
   EXPECT_EQ(frame.tab_rect, (PanelRect{0, 240, 1920, 458}));
 }
 
+// Force mode draws every panel whatever the switches say, and only the bench corner stays the
+// player's: a player with every switch off sees the same frame as one with every switch on.
+TEST_F(HudModel, ForceModeTurnsEverySwitchOnButKeepsTheBenchCorner) {
+  HUD_FORCE.store(true);
+  const auto frame_with = [this](HudModules modules) {
+    EXPECT_TRUE(store_hud_modules(modules).ok());
+    HudModelState state;
+    HudFrame frame;
+    update_native_hud(frame, not_in_game(), {}, state, std::nullopt);
+    return frame;
+  };
+  HudModules all_on;
+  all_on.ward_reminder = true;
+  all_on.bench_corner = 3;
+  HudModules all_off{false, false, false, false, false, false, false, false, false, false, 3};
+  const HudFrame on = frame_with(all_on);
+  const HudFrame off = frame_with(all_off);
+  ASSERT_TRUE(on.visible);
+  EXPECT_TRUE(on.ward_visible);
+  EXPECT_GT(on.bench_pos.y, 540) << "the bottom-right corner";
+  EXPECT_EQ(off, on);
+}
+
 TEST_F(HudModel, OutsideForceModeAMatchWithoutAChampionNameHasNoSkillHint) {
   add_game();
   LiveGameSnapshot snapshot = fixture("early_game");

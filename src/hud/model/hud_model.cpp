@@ -45,14 +45,16 @@ std::string read_data_version() {
 }
 
 // In force mode every switch counts as on; only the bench corner is the user's.
+bool forced(bool) { return true; }
+std::uint8_t forced(std::uint8_t corner) { return corner; }
+
 HudModules applied_modules(bool force) {
   HudModules modules = read_hud_modules();
   if (!force) return modules;
-  HudModules all;
-  all.ward_reminder = true;
-  all.relics = true;
-  all.bench_corner = modules.bench_corner;
-  return all;
+#define LV_HUD_SWITCH_FORCED(field, ...) modules.field = forced(modules.field);
+  LV_HUD_SWITCHES(LV_HUD_SWITCH_FORCED)
+#undef LV_HUD_SWITCH_FORCED
+  return modules;
 }
 
 bool any_module_on(const HudModules& m) {
