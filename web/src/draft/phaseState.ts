@@ -139,30 +139,18 @@ function confirmedPicks(slots: DraftState["allyTeam"], unassigned: readonly stri
   return Math.min(5, slots.filter((slot) => slot.champion).length + extra.size);
 }
 
-// Every seat that exists shows its champion (ten in a ranked draft, five in a blind pick whose
-// enemies stay hidden); or the player's pick is locked and the client has moved on to the
+// Ten confirmed picks; or the player's pick is locked and the client has moved on to the
 // finalization, where no pick can change any more, whatever the other side shows: blind pick,
-// custom games of any size, bots, ARAM and Arena never show ten picks.
-function readinessOf(
-  ally: number,
-  enemy: number,
-  seats: number,
-  phase: ChampSelectPhaseState | null | undefined,
-) {
-  const allSeen = ally + enemy >= seats && seats > 0;
-  if (allSeen) {
-    const reason = seats === 10 ? ("confirmed-5v5" as const) : ("confirmed-seats" as const);
-    return { ready: true, reason, source: "confirmed-picks" as const, allSeen };
+// custom games of any size, bots, ARAM and Arena never show ten picks. Seats shown alone are not
+// enough: a blind pick's enemies still pick unseen, and an ARAM bench still swaps.
+function readinessOf(ally: number, enemy: number, phase: ChampSelectPhaseState | null | undefined) {
+  if (ally === 5 && enemy === 5) {
+    return { ready: true, reason: "confirmed-5v5" as const, source: "confirmed-picks" as const };
   }
   if (phase?.localLocked === true && phase.phase === "finalization") {
-    return {
-      ready: true,
-      reason: "locked-in-finalization" as const,
-      source: "client-phase" as const,
-      allSeen,
-    };
+    return { ready: true, reason: "locked-in-finalization" as const, source: "client-phase" as const };
   }
-  return { ready: false, reason: "draft-incomplete" as const, source: null, allSeen };
+  return { ready: false, reason: "draft-incomplete" as const, source: null };
 }
 
 export function finalBuildReadiness(
@@ -195,7 +183,7 @@ export function finalBuildReadiness(
   const enemy = confirmedPicks(draft.enemyTeam, draft.unassignedEnemyChampions);
   // A side never has fewer seats than champions shown on it.
   const seatCount = Math.max(ally, seatsOf(phase?.allySeats)) + Math.max(enemy, seatsOf(phase?.enemySeats));
-  const { ready, reason, source, allSeen } = readinessOf(ally, enemy, seatCount, phase);
+  const { ready, reason, source } = readinessOf(ally, enemy, phase);
   return {
     readyForFinalBuild: ready,
     reason,
@@ -206,7 +194,7 @@ export function finalBuildReadiness(
     seatCount,
     // In the finalization no pick is open any more, even when the other side stays hidden.
     missingPicks: ready ? 0 : Math.max(0, seatCount - ally - enemy),
-    allPicksConfirmed: allSeen,
+    allPicksConfirmed: ally + enemy >= seatCount,
     lcuPhaseSettled,
   };
 }

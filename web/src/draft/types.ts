@@ -54,8 +54,7 @@ export interface ChampSelectPhaseState {
 
 export interface FinalBuildReadiness {
   readyForFinalBuild: boolean;
-  reason:
-    "missing-draft" | "confirmed-5v5" | "confirmed-seats" | "locked-in-finalization" | "draft-incomplete";
+  reason: "missing-draft" | "confirmed-5v5" | "locked-in-finalization" | "draft-incomplete";
   source: "confirmed-picks" | "client-phase" | null;
   confirmedAllyPicks: number;
   confirmedEnemyPicks: number;

@@ -95,7 +95,7 @@ describe("queues that never show ten picks reach the final stage once the pick i
       430,
       "yasuo",
       true,
-      "confirmed-seats",
+      "locked-in-finalization",
       5,
       5,
       "final",
@@ -106,7 +106,7 @@ describe("queues that never show ten picks reach the final stage once the pick i
       430,
       "yasuo",
       true,
-      "confirmed-seats",
+      "locked-in-finalization",
       5,
       5,
       "final",
@@ -134,13 +134,13 @@ describe("queues that never show ten picks reach the final stage once the pick i
     expect(draftStage(draft, meta, selected)).toBe(stage);
   });
 
-  it("holds a locked pick back while the other side still picks", () => {
+  it("holds a locked pick back until the finalization, every seat shown or not", () => {
     const raw = structuredClone(RECORDED_BLIND_PICK[1]) as { timer: { phase: string } };
     raw.timer.phase = "BAN_PICK";
     const custom = structuredClone(RECORDED_CUSTOM_1V1) as { timer: { phase: string } };
     custom.timer.phase = "BAN_PICK";
-    // Every seat of the blind pick shows its champion: ready without the finalization.
-    expect(read(raw, 430).readiness.readyForFinalBuild).toBe(true);
+    // Every seat of the blind pick shows its champion, but the enemies may still pick unseen.
+    expect(read(raw, 430).readiness).toMatchObject({ readyForFinalBuild: false, missingPicks: 0 });
     expect(read(custom, undefined).readiness).toMatchObject({ readyForFinalBuild: false, missingPicks: 1 });
   });
 });

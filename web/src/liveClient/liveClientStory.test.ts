@@ -268,6 +268,17 @@ describe("client poll story", () => {
     expect(story.rounds.map((round) => round.delay)).toEqual([4_000, 8_000, 8_000]);
   });
 
+  it("takes a watched game, which the desktop answers as no match, for no match of the player's", async () => {
+    // The game answers a watcher with an error object for the active player; the desktop's live
+    // answers then say no game runs, while the client's phase says one does.
+    const watching: Stage = { name: "watching", phase: "InProgress", clock: null };
+    const story = await play([WAITING, watching, watching, watching]);
+    expect(story.drafts.filter((draft) => draft !== null)).toEqual([]);
+    expect(story.sessions).toEqual([]);
+    expect(story.pages).toEqual([]);
+    expect(story.windowCalls).not.toContain("open_loading_window");
+  });
+
   it("carries on after a restart in champion select: no second routing, names not resolved again", async () => {
     const memory = createLivePollMemory();
     const first = await play([CHAMP_SELECT, CHAMP_SELECT], memory);

@@ -59,6 +59,7 @@ export function ChampionPortrait({ id, size = "md", showName, detail, className 
     <span
       className={cx(styles.picture, styles[size])}
       data-testid="champion-portrait"
+      data-portrait={champion.id}
       style={{ background: `linear-gradient(135deg, ${safeColor(champion.color)}, #0b1020)` }}
     >
       <ImageWithFallback
