@@ -2,35 +2,21 @@
 // fake client (a separate process that logs every request it answers), and WebDriver drives the
 // main window's draft page through the ban, the pick hover and the loadout import. The draft
 // window then opens beside it and follows the same lobby with its own poll.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/child_process.h"
-#include "app/isolated_home.h"
-#include "app/private_display.h"
+#include "app/draft_room_run.h"
 #include "app/titled_windows.h"
-#include "app/webdriver_client.h"
-#include "smoke/scratch.h"
 
 namespace lv::app {
 namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
-using testing_support::Child;
 using testing_support::eventually;
-using testing_support::isolated_app_environment;
-using testing_support::PrivateDisplay;
-using testing_support::ScratchFolder;
 using testing_support::TitledWindows;
-using testing_support::WebDriverSession;
 
 constexpr const char* SESSION = "/lol-champ-select/v1/session";
 constexpr const char* BAN_ACTION = "/lol-champ-select/v1/session/actions/1";
@@ -40,26 +26,6 @@ constexpr const char* MY_SELECTION = "/lol-champ-select/v1/session/my-selection"
 // later longer than the draft window's pause between rounds (within the program's request time-out).
 constexpr int SESSION_DELAY_MS = 400;
 constexpr int SLOW_SESSION_DELAY_MS = 1200;
-
-struct ClientRequest {
-  std::string method;
-  std::string target;
-  std::string body;
-  long long received = 0;
-  long long answered = 0;
-};
-
-bool is(const ClientRequest& request, const char* method, const std::string& target) {
-  return request.method == method && request.target == target;
-}
-
-std::string describe(const std::vector<ClientRequest>& requests) {
-  std::string out;
-  for (const auto& request : requests)
-    out += std::to_string(request.received) + "-" + std::to_string(request.answered) + " " + request.method + " " +
-           request.target + "\n";
-  return out;
-}
 
 // Session reads in flight at once, at most, among `requests`.
 int most_reads_in_flight(const std::vector<ClientRequest>& requests) {
@@ -77,78 +43,18 @@ int most_reads_in_flight(const std::vector<ClientRequest>& requests) {
   return most;
 }
 
-class DraftRoomRun : public ::testing::Test {
+class DraftRoomRun : public DraftRoomRunBase {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(fs::exists(testing_support::WEBDRIVER_PROGRAM)) << "scripts/setup installs webkit2gtk-driver";
-    ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start: " << display_.failures();
-    control("ban");
-    client_ = std::make_unique<Child>(LV_FAKE_CLIENT_RUNNER,
-                                      std::vector<std::string>{"--wine-prefix", (home_.path() / "wine").string(),
-                                                               "--control", (home_.path() / "control.json").string(),
-                                                               "--log", (home_.path() / "client.log").string()},
-                                      testing_support::environment_with({}));
-    ASSERT_TRUE(eventually([&] { return client_->so_far().out.find("ready") != std::string::npos; }, 10s))
-        << client_->so_far().err;
-    environment_ = isolated_app_environment(
-        home_.path(), display_.name(),
-        {{"WINEPREFIX", (home_.path() / "wine").string()}, {"LUMENVAULT_STATS_URL", std::nullopt}});
+  void SetUp() override { start_client(control_of("ban", SESSION_DELAY_MS)); }
+
+  static Json control_of(const std::string& step, int session_delay_ms) {
+    return {{"phase", "ChampSelect"}, {"champSelectStep", step}, {"sessionDelayMs", session_delay_ms}};
   }
 
   // Moves the fake client's draft to `step`.
   void control(const std::string& step, int session_delay_ms = SESSION_DELAY_MS) {
-    const Json document = {{"phase", "ChampSelect"}, {"champSelectStep", step}, {"sessionDelayMs", session_delay_ms}};
-    std::ofstream(home_.path() / "control.json.new") << document.dump();
-    fs::rename(home_.path() / "control.json.new", home_.path() / "control.json");
+    write_control(control_of(step, session_delay_ms));
   }
-
-  std::vector<ClientRequest> requests() const {
-    std::vector<ClientRequest> out;
-    std::ifstream log(home_.path() / "client.log");
-    for (std::string line; std::getline(log, line);) {
-      const Json entry = Json::parse(line, nullptr, false);
-      if (!entry.is_object()) continue;
-      out.push_back({entry.value("method", ""), entry.value("target", ""), entry.value("body", ""),
-                     entry.value("receivedMs", 0LL), entry.value("answeredMs", 0LL)});
-    }
-    return out;
-  }
-
-  std::size_t count(const char* method, const std::string& target) const {
-    const auto all = requests();
-    return std::count_if(all.begin(), all.end(), [&](const auto& request) { return is(request, method, target); });
-  }
-
-  std::optional<Json> run_script(const std::string& script) { return driver_.run_script(script); }
-
-  // The draft room's stage on the main window's draft page, or "" while it does not show.
-  std::string stage() {
-    const auto found = run_script(
-        "const shell = document.querySelector('.lv-shell');"
-        "const room = document.querySelector('[data-testid=draft-room]');"
-        "return shell && shell.dataset.section === 'draft' && room ? room.dataset.stage : '';");
-    return found && found->is_string() ? found->get<std::string>() : std::string();
-  }
-
-  // Clicks the first element matching `selector`; false when there is none.
-  bool click(const std::string& selector) {
-    const auto clicked = run_script("const found = document.querySelector(" + Json(selector).dump() +
-                                    "); if (!found || found.disabled) return false; found.click(); return true;");
-    return clicked && clicked->is_boolean() && clicked->get<bool>();
-  }
-
-  int count_in_page(const std::string& selector) {
-    const auto found = run_script("return document.querySelectorAll(" + Json(selector).dump() + ").length;");
-    return found && found->is_number_integer() ? found->get<int>() : -1;
-  }
-
-  std::string diagnostics() { return driver_.diagnostics() + "\n" + describe(requests()); }
-
-  ScratchFolder home_;
-  PrivateDisplay display_{"1920x1080x24"};
-  std::vector<std::string> environment_;
-  std::unique_ptr<Child> client_;
-  WebDriverSession driver_;
 };
 
 TEST_F(DraftRoomRun, BansHoversAndImportsAgainstTheClientAndTheDraftWindowFollows) {
