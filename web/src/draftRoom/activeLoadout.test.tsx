@@ -2,13 +2,13 @@
 // writes it for the lobby, the main window's feeds push it, and it goes when the lobby ends.
 import { Suspense, useEffect, useState } from "react";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
+import type { ArchiveWindow } from "../../test/archive/archiveWindow";
+import { openMainWindow, useFrameAccountBook } from "../../test/feeds/mainWindowShell";
 import { champSelectDraftPage } from "../../test/draft/champSelectDraftPage";
 import { FINALIZED_PHASE } from "../../test/draft/phases";
 import { finalSession } from "../../test/draftSessions";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
-import { useAccountBook } from "../account/useAccountBook";
 import { DraftPage } from "../frame/DraftPage";
 import { useMainWindowFeeds } from "../feeds/useMainWindowFeeds";
 import { DEFAULT_USER_PREFS, USER_PREFS_KEY } from "../prefs/userPrefs";
@@ -29,16 +29,10 @@ afterAll(async () => {
   await service.close();
 });
 beforeEach(() => {
-  window_ = openArchiveWindow("native");
-  for (const cmd of ["set_native_hud_modules", "set_native_hud_route", "set_autostart"]) {
-    window_.bridge!.setAnswer(cmd, { value: null });
-  }
+  window_ = openMainWindow();
   for (const cmd of ["import_rune_page", "import_item_set", "import_summoner_spells"]) {
     window_.bridge!.setAnswer(cmd, { value: { ok: true, message: "" } });
   }
-  window_.bridge!.setAnswer("release_smoke_enabled", { value: false });
-  vi.spyOn(console, "warn").mockImplementation(() => undefined);
-  vi.spyOn(console, "info").mockImplementation(() => undefined);
 });
 afterEach(() => {
   rendered?.unmount();
@@ -76,12 +70,7 @@ function DraftWindow() {
 
 /** The main window on the home page during the same champion select. */
 function MainWindow({ provider }: { provider: RiotDataProvider }) {
-  const account = useAccountBook({
-    service: provider,
-    preferenceRegion: "euw1",
-    changePreferenceRegion: () => undefined,
-    moveArchiveOwner: async () => 0,
-  });
+  const account = useFrameAccountBook(provider);
   useMainWindowFeeds({
     desktop: true,
     page: "home",

@@ -2,12 +2,13 @@
 // reaches the ledger once, and the chosen champion's aggregate is fetched through the shared gate.
 import { useEffect } from "react";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { openArchiveWindow, type ArchiveWindow } from "../../test/archive/archiveWindow";
+import type { ArchiveWindow } from "../../test/archive/archiveWindow";
+import { openMainWindow, useFrameAccountBook } from "../../test/feeds/mainWindowShell";
 import { FINALIZED_PHASE } from "../../test/draft/phases";
 import { render, waitFor, type Rendered } from "../../test/render";
 import { startFakeStatsService, type FakeStatsService } from "../../test/stats/fakeStatsService";
 import { selectAccount, upsertAccount } from "../account/accountBook";
-import { useAccountBook, type AccountBookState } from "../account/useAccountBook";
+import type { AccountBookState } from "../account/useAccountBook";
 import { readAdvice } from "../archive/adviceLedger";
 import { defaultDemoDraft, type DraftState } from "../draft";
 import { DEFAULT_USER_PREFS } from "../prefs/userPrefs";
@@ -37,13 +38,7 @@ afterAll(async () => {
   await service.close();
 });
 beforeEach(() => {
-  window_ = openArchiveWindow("native");
-  for (const cmd of ["set_native_hud_modules", "set_native_hud_route", "set_autostart"]) {
-    window_.bridge!.setAnswer(cmd, { value: null });
-  }
-  window_.bridge!.setAnswer("release_smoke_enabled", { value: false });
-  vi.spyOn(console, "warn").mockImplementation(() => undefined);
-  vi.spyOn(console, "info").mockImplementation(() => undefined);
+  window_ = openMainWindow();
 });
 afterEach(() => {
   rendered?.unmount();
@@ -75,15 +70,7 @@ function inputs(draft: DraftState, provider: RiotDataProvider, account: AccountB
   };
 }
 
-/** The account book as the frame keeps it beside the feeds. */
-function useBook(provider: RiotDataProvider): AccountBookState {
-  return useAccountBook({
-    service: provider,
-    preferenceRegion: "euw1",
-    changePreferenceRegion: () => undefined,
-    moveArchiveOwner: async () => 0,
-  });
-}
+const useBook = useFrameAccountBook;
 
 describe("main-window feeds in a live lobby", () => {
   it("records the lobby's advice once and settles the champion's aggregate", async () => {
