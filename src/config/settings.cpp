@@ -38,7 +38,13 @@ std::string maker_site_prefix() { return "https://lumenvault.app/"; }
 std::string discord_application_id() { return built::discord_application_id; }
 
 std::string stats_service_url() { return overridable("LUMENVAULT_STATS_URL", built::stats_service_url); }
-std::string stats_service_token() { return built::stats_service_token; }
+// A run's own token is taken only together with a run's own address, so a test token never reaches
+// the built-in service.
+std::string stats_service_token() {
+  const auto address = env::get("LUMENVAULT_STATS_URL");
+  if (!address || address->empty()) return built::stats_service_token;
+  return overridable("LUMENVAULT_STATS_TOKEN", built::stats_service_token);
+}
 std::string built_stats_service_url() { return built::stats_service_url; }
 bool stats_service_configured() { return !stats_service_url().empty() && !stats_service_token().empty(); }
 

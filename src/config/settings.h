@@ -18,6 +18,7 @@
 //   LUMENVAULT_UPDATE_ENDPOINT   replaces update_endpoint()
 //   LUMENVAULT_STATIC_DATA_CDN   replaces static_data_cdn()
 //   LUMENVAULT_STATS_URL         replaces stats_service_url()
+//   LUMENVAULT_STATS_TOKEN       replaces stats_service_token(), only while LUMENVAULT_STATS_URL is set
 //   LUMENVAULT_COMMUNITY_MIRROR  replaces community_asset_mirror()
 //   LUMENVAULT_CDN_CA_FILE       a PEM file of the certificates the icon downloads trust instead of
 //                                the system's (a fake's self-signed one); verification stays on

@@ -104,6 +104,7 @@ constexpr std::string_view PAGE_SCRIPT = R"JS((function () {
       windowLabel: __LABEL__,
       staticDataCdn: __STATIC_DATA_CDN__,
       statsServiceUrl: __STATS_SERVICE_URL__,
+      statsServiceToken: __STATS_SERVICE_TOKEN__,
       invoke: invoke,
       listen: listen,
       __dispatch: dispatch
@@ -166,7 +167,7 @@ Result<PageMessage> read_page_message(std::string_view json_text) {
 bool is_builtin_key(std::string_view cmd) { return cmd.starts_with("plugin:"); }
 
 std::string page_script(std::string_view window_label, std::string_view static_data_cdn,
-                        std::string_view stats_service_url, std::string_view bridge_key) {
+                        const StatsService& stats_service, std::string_view bridge_key) {
   std::string script(PAGE_SCRIPT);
   const auto fill = [&script](std::string_view placeholder, std::string_view value) {
     const auto at = script.find(placeholder);
@@ -174,7 +175,8 @@ std::string page_script(std::string_view window_label, std::string_view static_d
   };
   fill("__LABEL__", window_label);
   fill("__STATIC_DATA_CDN__", static_data_cdn);
-  fill("__STATS_SERVICE_URL__", stats_service_url);
+  fill("__STATS_SERVICE_URL__", stats_service.url);
+  fill("__STATS_SERVICE_TOKEN__", stats_service.token);
   fill("__BRIDGE_KEY__", bridge_key);
   return script;
 }

@@ -35,13 +35,20 @@ Result<PageMessage> read_page_message(std::string_view json_text);
 // True for "plugin:<family>|<name>" keys.
 bool is_builtin_key(std::string_view cmd);
 
+// The statistics service's address and bearer token as the native settings give them.
+struct StatsService {
+  std::string_view url;
+  std::string_view token;
+};
+
 // The script injected at document start into a window's top frame; it defines
-// window.__LUMENVAULT__ only in pages of the app's origin. The page takes the static-data CDN's and
-// the statistics service's addresses from it, so a run-time setting reaches the web interface.
+// window.__LUMENVAULT__ only in pages of the app's origin. The page takes the static-data CDN's
+// address and the statistics service's address and token from it, so a run-time setting reaches
+// the web interface.
 // Every request it sends carries `bridge_key`, which stays inside the script: a frame or page that
 // posts to the channel itself cannot name it.
 std::string page_script(std::string_view window_label, std::string_view static_data_cdn,
-                        std::string_view stats_service_url, std::string_view bridge_key);
+                        const StatsService& stats_service, std::string_view bridge_key);
 
 // A fresh random bridge key (32 hex digits), one per window.
 std::string new_bridge_key();

@@ -173,5 +173,31 @@ TEST(Settings, DefaultsAndLoopbackOverrides) {
   EXPECT_EQ(settings::stats_service_url(), built_stats);
 }
 
+TEST(Settings, ARunsOwnStatsTokenGoesOnlyWithItsOwnAddress) {
+  env::unset("LUMENVAULT_STATS_URL");
+  env::unset("LUMENVAULT_STATS_TOKEN");
+  const std::string built_token = settings::stats_service_token();
+  struct Case {
+    const char* address;
+    const char* token;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:8081", "run-token", "run-token"},
+      {"http://127.0.0.1:8081", "", built_token},
+      {"http://127.0.0.1:8081", nullptr, built_token},
+      {nullptr, "run-token", built_token},
+      {"", "run-token", built_token},
+  };
+  for (const auto& c : cases) {
+    c.address ? env::set("LUMENVAULT_STATS_URL", c.address) : env::unset("LUMENVAULT_STATS_URL");
+    c.token ? env::set("LUMENVAULT_STATS_TOKEN", c.token) : env::unset("LUMENVAULT_STATS_TOKEN");
+    EXPECT_EQ(settings::stats_service_token(), c.expected)
+        << (c.address ? c.address : "(unset)") << " " << (c.token ? c.token : "(unset)");
+  }
+  env::unset("LUMENVAULT_STATS_URL");
+  env::unset("LUMENVAULT_STATS_TOKEN");
+}
+
 }  // namespace
 }  // namespace lv::config

@@ -125,13 +125,15 @@ TEST(PageAnswer, SendsLongTextsApartWithTheirPaths) {
 
 TEST(PageScript, EmbedsTheLabelAndTheAddressesAsStringLiterals) {
   const std::string script =
-      page_script("overlay-map", "http://127.0.0.1:8080\"+alert(1)+\"", "http://127.0.0.1:9090", "0123abcd");
+      page_script("overlay-map", "http://127.0.0.1:8080\"+alert(1)+\"", {"http://127.0.0.1:9090", "t\"ok"}, "0123abcd");
   EXPECT_NE(script.find("windowLabel: \"overlay-map\""), std::string::npos);
   EXPECT_NE(script.find("staticDataCdn: \"http://127.0.0.1:8080\\\"+alert(1)+\\\"\""), std::string::npos);
   EXPECT_NE(script.find("statsServiceUrl: \"http://127.0.0.1:9090\""), std::string::npos);
+  EXPECT_NE(script.find("statsServiceToken: \"t\\\"ok\""), std::string::npos);
   EXPECT_EQ(script.find("__LABEL__"), std::string::npos);
   EXPECT_EQ(script.find("__STATIC_DATA_CDN__"), std::string::npos);
   EXPECT_EQ(script.find("__STATS_SERVICE_URL__"), std::string::npos);
+  EXPECT_EQ(script.find("__STATS_SERVICE_TOKEN__"), std::string::npos);
   EXPECT_NE(script.find("location.protocol !== \"lumenvault:\""), std::string::npos);
   EXPECT_NE(script.find("var key = \"0123abcd\";"), std::string::npos);
   EXPECT_EQ(script.find("__BRIDGE_KEY__"), std::string::npos);

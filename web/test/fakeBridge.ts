@@ -11,6 +11,8 @@ export interface FakeBridgeOptions {
   staticDataCdn?: string;
   /** The statistics service address the shell's settings name; none unless given. */
   statsServiceUrl?: string;
+  /** The statistics service token the shell's settings name; none unless given. */
+  statsServiceToken?: string;
   /** Command name → answer; a command without an entry rejects like the shell's unknown-command text. */
   answers?: Record<string, FakeAnswer>;
 }
@@ -47,6 +49,7 @@ export function installFakeBridge(options: FakeBridgeOptions = {}): FakeBridgeHa
     windowLabel: options.windowLabel ?? "main",
     ...(options.staticDataCdn === undefined ? {} : { staticDataCdn: options.staticDataCdn }),
     ...(options.statsServiceUrl === undefined ? {} : { statsServiceUrl: options.statsServiceUrl }),
+    ...(options.statsServiceToken === undefined ? {} : { statsServiceToken: options.statsServiceToken }),
     invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown> {
       const sent = (roundTrip(args ?? {}) ?? {}) as Record<string, unknown>;
       calls.push({ cmd, args: sent });

@@ -31,8 +31,10 @@ Monitor monitor_of(GdkMonitor* monitor) {
 WebKitUserContentManager* make_content_manager(const std::string& label, const std::string& bridge_key) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler_with_reply(content, BRIDGE_CHANNEL, nullptr);
-  const std::string source = page_script(label, config::settings::static_data_cdn(),
-                                         config::settings::stats_service_url(), bridge_key);
+  const std::string stats_url = config::settings::stats_service_url();
+  const std::string stats_token = config::settings::stats_service_token();
+  const std::string source =
+      page_script(label, config::settings::static_data_cdn(), {stats_url, stats_token}, bridge_key);
   // Only the top frame gets the script and with it the window's bridge key: the channel itself is
   // visible to every frame, and the key is what tells the app's page from a frame inside it. The
   // script checks the origin itself as well; the allow list keeps it out of other pages.

@@ -5,6 +5,8 @@ export interface DesktopBridge {
   readonly staticDataCdn?: string;
   /** The statistics service's address as the native settings give it; empty when not configured. */
   readonly statsServiceUrl?: string;
+  /** The statistics service's bearer token as the native settings give it; empty when none. */
+  readonly statsServiceToken?: string;
   invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
   listen(event: string, handler: (payload: unknown) => void): Promise<() => Promise<void>>;
   __dispatch(event: string, payload: unknown): void;

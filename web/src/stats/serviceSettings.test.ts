@@ -19,4 +19,13 @@ describe("statistics service settings", () => {
     bridge = installFakeBridge({ statsServiceUrl: "http://stats.example.test" });
     expect(isStatsServiceConfigured()).toBe(false);
   });
+
+  it("take the desktop shell's token, and no token where it names none", () => {
+    expect(statsServiceSettings().token).toBe("");
+    bridge = installFakeBridge({ statsServiceUrl: "http://127.0.0.1:7", statsServiceToken: " run-token " });
+    expect(statsServiceSettings().token).toBe("run-token");
+    bridge.uninstall();
+    bridge = installFakeBridge({ statsServiceUrl: "http://127.0.0.1:7", statsServiceToken: "" });
+    expect(statsServiceSettings().token).toBe("");
+  });
 });

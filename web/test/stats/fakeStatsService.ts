@@ -1,6 +1,7 @@
 // A loopback stand-in for the maker's statistics service, for Vitest and for pages in Chromium:
 // answers CORS preflights, records every request, serves the routes the client calls with
-// minimal valid answers, and can be scripted to fail, stall or drop a path.
+// minimal valid answers, and can be scripted to fail, stall or drop a path. Given a token, it turns
+// away every request that does not carry it as its bearer token, as the real service does.
 import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
 import { championStatsAnswer, championTrendsAnswer } from "./championAnswers";
@@ -22,6 +23,8 @@ export interface RecordedRequest {
 export interface FakeStatsServiceOptions {
   /** The clock arrival times are read from; a test's own clock makes paced runs checkable. */
   now?: () => number;
+  /** The bearer token every request must carry; any token, or none, is taken when not given. */
+  token?: string;
 }
 
 export type ScriptedReply =
@@ -315,6 +318,10 @@ export async function startFakeStatsService(
 
     if (recorded.method === "OPTIONS") {
       response.writeHead(204, CORS_HEADERS).end();
+      return;
+    }
+    if (options.token !== undefined && headers.authorization !== `Bearer ${options.token}`) {
+      sendJson(response, 401, { error: "unauthorized" });
       return;
     }
     const scripted = onceScripts.get(parsed.pathname)?.shift() ?? scriptFor(scripts, parsed);
