@@ -13,40 +13,30 @@ const byQueue = [420, 440, 400, 450, 1700].map(
   (queueId) => [queueId, matches.find((record) => record.queueId === queueId)] as const,
 );
 
+// What the archive keeps from a match's detail, which the stand-in's detail must give back.
+const KEPT_FIELDS = [
+  "matchId",
+  "queueId",
+  "win",
+  "champion",
+  "championId",
+  "role",
+  "kills",
+  "deaths",
+  "assists",
+  "cs",
+  "gold",
+  "items",
+  "spells",
+  "perks",
+  "ownPid",
+] as const;
+
 describe("the filled account's match documents", () => {
   it.each(byQueue)("of a %i game give back the record's own figures", (_queue, record) => {
     if (!record) throw new Error("the filled account plays every queue");
     const rebuilt = recordFromMatch(filledMatchDocument(record, account), account.puuid);
-    const pick = ({
-      matchId,
-      queueId,
-      win,
-      champion,
-      championId,
-      role,
-      kills,
-      deaths,
-      assists,
-      cs,
-      gold,
-    }: typeof record) => ({
-      matchId,
-      queueId,
-      win,
-      champion,
-      championId,
-      role,
-      kills,
-      deaths,
-      assists,
-      cs,
-      gold,
-    });
-    expect(rebuilt && pick(rebuilt)).toEqual(pick(record));
-    expect(rebuilt?.items).toEqual(record.items);
-    expect(rebuilt?.spells).toEqual(record.spells);
-    expect(rebuilt?.perks).toEqual(record.perks);
-    expect(rebuilt?.ownPid).toBe(record.ownPid);
+    for (const key of KEPT_FIELDS) expect(rebuilt?.[key], key).toEqual(record[key]);
     expect(rebuilt?.roster?.map(({ c, w, p }) => ({ c, w, p }))).toEqual(
       record.roster?.map(({ c, w, p }) => ({ c, w, p })),
     );
