@@ -18,7 +18,9 @@ export function scriptFilledStatsService(service: FakeStatsService): void {
   );
   for (const record of matches) {
     service.setMatch(record.matchId, filledMatchDocument(record, account));
-    service.setTimeline(record.matchId, filledTimelineDocument(record));
+    // The archive keeps its ARAM and Arena records without a timeline: serving one would let the
+    // start-up sync rewrite them, on its own paced time, while a test looks at the pages.
+    if (record.tl) service.setTimeline(record.matchId, filledTimelineDocument(record));
   }
   const reply = (body: unknown) => ({ status: 200, body });
   service.script(
