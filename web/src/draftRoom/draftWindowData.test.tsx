@@ -128,6 +128,46 @@ describe("draft window with its own archive", () => {
   }, 60_000);
 });
 
+describe("the draft window's games are the main window's", () => {
+  // The main window's frame hands its page the linked account's games only; alone, the draft window
+  // reads the same ones, so another account's games in the archive change nothing it scores.
+  const lines = (records: Record<string, unknown>[]) =>
+    records.map((record) => `${JSON.stringify(record)}\n`).join("");
+  /** Another account's games of the same lobbies, every result the other way round. */
+  const otherAccount = () =>
+    bottomLaneGames("someone-else").map((record) => ({
+      ...record,
+      matchId: `EUW1_${String(record.matchId).slice(4)}`,
+      win: !record.win,
+      roster: (record.roster as { w: boolean }[]).map((entry) => ({ ...entry, w: !entry.w })),
+    }));
+
+  async function seatsWith(archive: string): Promise<string> {
+    localStorage.setItem(
+      "lumenvault-linked-account",
+      JSON.stringify({ puuid: OWNER, gameName: "Me", tagLine: "TR1", region: "tr1" }),
+    );
+    harness.native.setText(MATCHES_FILE, archive);
+    install({ get_champ_select_status: () => status(finalSession(), 222) }, "draft");
+    window.history.replaceState(null, "", "/?view=draft");
+    harness.rendered = await render(<RootView />);
+    const room = () => harness.rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");
+    await waitFor(() => expect(room()?.dataset.stage).toBe("final"), 25_000);
+    const seats = () => room()!.querySelector("[data-testid=seat-synergy]")?.textContent ?? "";
+    await waitFor(() => expect(seats()).toContain("Thresh"), 10_000);
+    return seats();
+  }
+
+  it("scores the seats alike whatever other accounts' games the archive holds", async () => {
+    const own = await seatsWith(lines(bottomLaneGames(OWNER)));
+    harness.rendered!.unmount();
+    harness.rendered = null;
+    harness.bridge?.uninstall();
+    const mixed = await seatsWith(lines([...bottomLaneGames(OWNER), ...otherAccount()]));
+    expect(mixed).toBe(own);
+  }, 90_000);
+});
+
 describe("draft window's patch", () => {
   it("follows the champion data to a new version, and ignores other slices", async () => {
     install({ get_champ_select_status: () => status(pickTurnSession()) }, "draft");

@@ -88,7 +88,9 @@ export function useDraftInputs({
   // The archive's own figures: the owner's champions in the role and how the player fares beside allies.
   const owner = linked?.puuid ?? null;
   const ownArchive = useDraftArchive(frameRecords === undefined && draft !== null, owner);
-  const records = frameRecords ?? ownArchive.all;
+  // The same records the main window's frame hands its page: the linked account's, so both windows
+  // score the same lobby from the same games.
+  const records = frameRecords ?? ownArchive.owned;
   const role = draft?.playerRole ?? null;
   const poolMode = resolvePoolMode(modeKey ?? null, aram, null);
   const computeArchive = useCallback(
