@@ -105,6 +105,7 @@ constexpr std::string_view PAGE_SCRIPT = R"JS((function () {
       staticDataCdn: __STATIC_DATA_CDN__,
       statsServiceUrl: __STATS_SERVICE_URL__,
       statsServiceToken: __STATS_SERVICE_TOKEN__,
+      backdropBlur: false,
       invoke: invoke,
       listen: listen,
       __dispatch: dispatch

@@ -130,6 +130,7 @@ TEST(PageScript, EmbedsTheLabelAndTheAddressesAsStringLiterals) {
   EXPECT_NE(script.find("staticDataCdn: \"http://127.0.0.1:8080\\\"+alert(1)+\\\"\""), std::string::npos);
   EXPECT_NE(script.find("statsServiceUrl: \"http://127.0.0.1:9090\""), std::string::npos);
   EXPECT_NE(script.find("statsServiceToken: \"t\\\"ok\""), std::string::npos);
+  EXPECT_NE(script.find("backdropBlur: false"), std::string::npos);
   EXPECT_EQ(script.find("__LABEL__"), std::string::npos);
   EXPECT_EQ(script.find("__STATIC_DATA_CDN__"), std::string::npos);
   EXPECT_EQ(script.find("__STATS_SERVICE_URL__"), std::string::npos);

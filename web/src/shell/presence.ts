@@ -7,6 +7,9 @@ export interface DesktopBridge {
   readonly statsServiceUrl?: string;
   /** The statistics service's bearer token as the native settings give it; empty when none. */
   readonly statsServiceToken?: string;
+  /** False when the web view does not draw backdrop blur (WebKitGTK without compositing parses
+   *  the property, so style-sheet feature queries cannot tell). */
+  readonly backdropBlur?: boolean;
   invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
   listen(event: string, handler: (payload: unknown) => void): Promise<() => Promise<void>>;
   __dispatch(event: string, payload: unknown): void;
