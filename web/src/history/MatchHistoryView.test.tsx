@@ -67,10 +67,37 @@ describe("history page in the frame", () => {
       expect(container.querySelector(".lv-history-error")?.textContent).toBe(
         "Match detail is not available.",
       );
+      const opened = container.querySelector(".lv-history-opened")?.textContent ?? "";
+      expect(opened.split("Match detail is not available.").length - 1).toBe(1);
       expect(requests.filter((url) => url.includes("/riot/"))).toEqual([]);
     } finally {
       globalThis.fetch = realFetch;
     }
+  });
+});
+
+describe("the opened match's damage tile", () => {
+  // 23,841 damage over a 16-minute game is 1,490 a minute: the tile says the whole, the evidence
+  // line both.
+  it.each([
+    { mode: "ARAM", queueId: 450 },
+    { mode: "Arena", queueId: 1700 },
+  ])("in $mode shows the match's damage", async ({ queueId }) => {
+    shown = await render(
+      <MatchHistoryView
+        records={[record(1, { queueId, duration: 960, damage: { physical: 20_000, magic: 3_841, true: 0 } })]}
+        ownPuuid={OWN_PUUID}
+        client={null}
+      />,
+    );
+    const container = shown.container;
+    await click(container.querySelector(".lv-history-row"));
+    await waitFor(() => expect(container.querySelector(".lv-history-tiles")).not.toBeNull());
+    const tiles = Array.from(container.querySelectorAll(".lv-history-tile"), (tile) => [
+      tile.querySelector("span")?.textContent,
+      tile.querySelector("strong")?.textContent,
+    ]);
+    expect(tiles.filter(([label]) => label === "Damage")).toEqual([["Damage", "23,841"]]);
   });
 });
 

@@ -35,8 +35,6 @@ export function OpenedFigures({ record, facts, family, minutes, player }: Opened
     [t("progress.kda"), `${record.kills}/${record.deaths}/${record.assists}`],
   ];
   if (family === "sr") tiles.push([t("review.csPerMin"), oneDecimal(record.cs / minutes)]);
-  else if (family === "aram")
-    tiles.push([t("score.damage"), column.dpm === null || column.dpm === undefined ? unknown : column.dpm]);
   else if (family === "arena") tiles.push([t("progress.placement"), column.placement ?? DASH]);
   else tiles.push([t("score.damage"), damageTile]);
   tiles.push([t("score.goldPerMin"), Math.round(record.gold / minutes)]);

@@ -38,14 +38,9 @@ export function OpenedMatch({ record, records, state, ownPuuid, client, report }
   const family = profileOfQueue(record.queueId)?.metrics ?? null;
   const facts = openedFacts(record, participants, player, family, totalDamage(record));
   const opponent = facts.opponent;
-  const badge =
-    detail !== null
-      ? t("score.lobbyComparison")
-      : state === "loading"
-        ? t("history.loading")
-        : state === "error"
-          ? t("history.error")
-          : t("archive.title");
+  // The badge names where the figures come from; whether the detail is loading or missing is
+  // said once, by the scoreboard.
+  const badge = detail !== null ? t("score.lobbyComparison") : t("archive.title");
   const { own, enemy } = teamsOf(participants, player ?? participants[0] ?? null);
 
   return (

@@ -88,7 +88,7 @@ export function MetaListState({
   kind,
   onRetry,
 }: {
-  kind: "loading" | "error" | "empty" | "noResults";
+  kind: "loading" | "error" | "empty" | "noResults" | "unset";
   onRetry(): void;
 }) {
   const { t } = useI18n();
@@ -101,7 +101,11 @@ export function MetaListState({
       ) : kind === "error" ? (
         <ErrorState title={title} hint={hint} onRetry={onRetry} retryLabel={t("meta.retry")} />
       ) : (
-        <EmptyState icon={kind === "noResults" ? "search" : "meta"} title={title} hint={hint} />
+        <EmptyState
+          icon={kind === "noResults" ? "search" : kind === "unset" ? "settings" : "meta"}
+          title={title}
+          hint={hint}
+        />
       )}
     </div>
   );

@@ -50,6 +50,32 @@ function client(
 const version = async () => "16.16.1";
 
 describe("MetaTierView", () => {
+  // Without a service address nothing is asked and nothing "did not answer": the page says, as
+  // the settings page does, that no service is set.
+  it.each([
+    {
+      name: "no service set",
+      configured: false,
+      state: "unset",
+      says: "no service address is set",
+      asked: [],
+    },
+    {
+      name: "a silent service",
+      configured: true,
+      state: "error",
+      says: "did not answer",
+      asked: ["BOTTOM@16.16"],
+    },
+  ])("with $name it shows the $state state", async ({ configured, state, says, asked }) => {
+    const fake = { ...client({}), configured };
+    shown = await render(<MetaTierView client={fake} loadVersion={version} />);
+    const container = shown.container;
+    await waitFor(() => expect(container.querySelector(`[data-state='${state}']`)).not.toBeNull());
+    expect(container.querySelector(".ladder-card")?.textContent).toContain(says);
+    expect(fake.asked).toEqual(asked);
+  });
+
   it("hides the role-share column and disables the off-role switch when no row has a share", async () => {
     const fake = client({
       BOTTOM: async () => ({ patch: "16.16", rows: [row("Jinx", null)], metadata: {} }),

@@ -7,9 +7,12 @@ import { loadStaticData } from "../staticData/loader";
 import type { TierRole } from "../stats/RiotDataProvider";
 import { parseTierList, type TierList } from "./metaTierList";
 
-export type MetaLoadStatus = "loading" | "ready" | "empty" | "error";
+/** "unset": no service address is set, so nothing is asked and nothing failed. */
+export type MetaLoadStatus = "loading" | "ready" | "empty" | "error" | "unset";
 
 export interface MetaTierClient {
+  /** False when no usable service address is set; the list is then not asked for. */
+  readonly configured?: boolean;
   setRegion(region: string): void;
   getTierList(role: TierRole, patch: string): Promise<unknown>;
   getCommunityMeta(patch?: string, options?: { mode?: string }): Promise<unknown>;
@@ -45,6 +48,7 @@ export function useMetaTierList(
   useEffect(() => {
     let current = true;
     const load = `${role}#${reloads}`;
+    if (client.configured === false) return;
     void (async () => {
       try {
         const version = await loadVersion();
@@ -89,7 +93,8 @@ export function useMetaTierList(
     };
   }, [client, reload]);
 
-  const status = result.load === `${role}#${reloads}` ? result.status : "loading";
+  const status =
+    client.configured === false ? "unset" : result.load === `${role}#${reloads}` ? result.status : "loading";
   return { status, list: result.list, patch, region, reload, loadKey: `${role}#${reloads}` };
 }
 

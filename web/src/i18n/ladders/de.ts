@@ -35,6 +35,9 @@ const laddersDe: Readonly<Record<keyof typeof laddersEn, string>> = {
   "meta.loading.title": "Tier-Liste wird geladen",
   "meta.loading.body": "Statistikdienst wird gefragt…",
   "meta.error.title": "Die Tier-Liste konnte nicht geladen werden",
+  "meta.unset.title": "Kein Statistikdienst eingestellt",
+  "meta.unset.body":
+    "Die Tier-Liste kommt vom Statistikdienst, und es ist keine Dienstadresse eingestellt; daher gibt es keine Liste.",
   "meta.error.body": "Der Dienst hat nicht geantwortet. Versuche es gleich noch einmal.",
   "meta.retry": "Erneut versuchen",
   "meta.empty.title": "Noch keine Champions für diese Rolle",

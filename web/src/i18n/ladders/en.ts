@@ -34,6 +34,9 @@ const laddersEn = {
   "meta.loading.title": "Loading the tier list",
   "meta.loading.body": "Asking the statistics service…",
   "meta.error.title": "The tier list could not be loaded",
+  "meta.unset.title": "No statistics service is set",
+  "meta.unset.body":
+    "The tier list comes from the statistics service, and no service address is set, so there is no list to show.",
   "meta.error.body": "The statistics service did not answer. Try again in a moment.",
   "meta.retry": "Try again",
   "meta.empty.title": "No champions for this role yet",

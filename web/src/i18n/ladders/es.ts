@@ -35,6 +35,9 @@ const laddersEs: Readonly<Record<keyof typeof laddersEn, string>> = {
   "meta.loading.title": "Cargando la lista",
   "meta.loading.body": "Consultando el servicio de estadísticas…",
   "meta.error.title": "No se pudo cargar la lista",
+  "meta.unset.title": "No hay servicio de estadísticas configurado",
+  "meta.unset.body":
+    "La lista de niveles viene del servicio de estadísticas y no hay ninguna dirección configurada, así que no hay lista que mostrar.",
   "meta.error.body": "El servicio no respondió. Inténtalo de nuevo en un momento.",
   "meta.retry": "Reintentar",
   "meta.empty.title": "Aún no hay campeones para este rol",

@@ -36,6 +36,9 @@ const laddersFr: Readonly<Record<keyof typeof laddersEn, string>> = {
   "meta.loading.title": "Chargement du classement",
   "meta.loading.body": "Interrogation du service de statistiques…",
   "meta.error.title": "Le classement n'a pas pu être chargé",
+  "meta.unset.title": "Aucun service de statistiques défini",
+  "meta.unset.body":
+    "La liste des tiers vient du service de statistiques et aucune adresse de service n'est définie : il n'y a pas de liste à afficher.",
   "meta.error.body": "Le service n'a pas répondu. Réessayez dans un instant.",
   "meta.retry": "Réessayer",
   "meta.empty.title": "Pas encore de champions pour ce rôle",

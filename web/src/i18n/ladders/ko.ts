@@ -34,6 +34,9 @@ const laddersKo: Readonly<Record<keyof typeof laddersEn, string>> = {
   "meta.loading.title": "티어 리스트 불러오는 중",
   "meta.loading.body": "통계 서비스에 요청 중…",
   "meta.error.title": "티어 리스트를 불러오지 못했습니다",
+  "meta.unset.title": "통계 서비스가 설정되지 않았습니다",
+  "meta.unset.body":
+    "티어 목록은 통계 서비스에서 오며, 서비스 주소가 설정되어 있지 않아 보여 줄 목록이 없습니다.",
   "meta.error.body": "통계 서비스가 응답하지 않았습니다. 잠시 후 다시 시도하세요.",
   "meta.retry": "다시 시도",
   "meta.empty.title": "이 역할의 챔피언이 아직 없습니다",

@@ -35,6 +35,9 @@ const laddersPt: Readonly<Record<keyof typeof laddersEn, string>> = {
   "meta.loading.title": "Carregando a tier list",
   "meta.loading.body": "Consultando o serviço de estatísticas…",
   "meta.error.title": "Não foi possível carregar a tier list",
+  "meta.unset.title": "Nenhum serviço de estatísticas definido",
+  "meta.unset.body":
+    "A lista de tiers vem do serviço de estatísticas e não há endereço de serviço definido, então não há lista para mostrar.",
   "meta.error.body": "O serviço não respondeu. Tente novamente em instantes.",
   "meta.retry": "Tentar novamente",
   "meta.empty.title": "Ainda não há campeões nesta rota",

@@ -34,6 +34,9 @@ const laddersRu: Readonly<Record<keyof typeof laddersEn, string>> = {
   "meta.loading.title": "Загрузка тир-листа",
   "meta.loading.body": "Запрос к сервису статистики…",
   "meta.error.title": "Не удалось загрузить тир-лист",
+  "meta.unset.title": "Сервис статистики не задан",
+  "meta.unset.body":
+    "Тир-лист приходит от сервиса статистики, а адрес сервиса не задан, поэтому показать нечего.",
   "meta.error.body": "Сервис статистики не ответил. Повторите позже.",
   "meta.retry": "Повторить",
   "meta.empty.title": "Для этой роли пока нет чемпионов",

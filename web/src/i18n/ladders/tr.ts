@@ -34,6 +34,9 @@ const laddersTr: Readonly<Record<keyof typeof laddersEn, string>> = {
   "meta.loading.title": "Kademe listesi yükleniyor",
   "meta.loading.body": "İstatistik servisine soruluyor…",
   "meta.error.title": "Kademe listesi yüklenemedi",
+  "meta.unset.title": "İstatistik servisi ayarlı değil",
+  "meta.unset.body":
+    "Kademe listesi istatistik servisinden gelir ve servis adresi ayarlı değil; gösterilecek liste yok.",
   "meta.error.body": "İstatistik servisi yanıt vermedi. Birazdan yeniden deneyin.",
   "meta.retry": "Yeniden dene",
   "meta.empty.title": "Bu rol için henüz şampiyon yok",
