@@ -2,7 +2,7 @@
 // (paused until played, muted and looping) and its plain-text description and figures.
 import { useRef, useState } from "react";
 import { useI18n } from "../i18n/I18nContext";
-import { Button } from "../components/ui";
+import { Button, GameIcon } from "../components/ui";
 import { abilityIconUrl } from "../staticData/lookups";
 import type { Ability, ChampionAbilities } from "../championFacts/abilities";
 import { abilityClip } from "../championFacts/championQuery";
@@ -74,7 +74,7 @@ export function AbilityShowcase({ champion, abilities, loading }: AbilityShowcas
               onFocus={() => select(ability.slot)}
               onClick={() => select(ability.slot)}
             >
-              {icon ? <img src={icon} alt="" width={40} height={40} /> : null}
+              <GameIcon src={icon} name={ability.name} size={40} />
               <span className="ability-slot">{ability.slot}</span>
             </button>
           );

@@ -8,7 +8,7 @@ import { fillTemplate } from "../i18n/fillTemplate";
 import { championInfo, type Role } from "../data/champions/catalogue";
 import { spellName } from "../data/gameModes";
 import { useI18n } from "../i18n/I18nContext";
-import { Tabs, Truncate } from "../components/ui";
+import { GameIcon, Tabs, Truncate } from "../components/ui";
 import { itemName, runeIconUrl } from "../staticData/lookups";
 import type { BuildVariant } from "../championFacts/buildVariants";
 import type { CloudState } from "./useChampionStats";
@@ -29,7 +29,7 @@ function OptionView({ option }: { option: BuildVariant }) {
           <div>
             <dt>{option.rune.primaryTree}</dt>
             <dd className="build-keystone">
-              {keystoneIcon ? <img src={keystoneIcon} alt="" width={24} height={24} /> : null}
+              <GameIcon src={keystoneIcon} name={option.rune.keystone} size={24} />
               <span>{option.rune.keystone}</span>
             </dd>
           </div>

@@ -1,6 +1,6 @@
 // The hand-written lessons of a champion's page: mastery tips per ability and duo combos with a
 // partner, each combo with the pair's measured record when the synergy figures have one.
-import { ChampionPortrait } from "../components/ui";
+import { ChampionPortrait, GameIcon } from "../components/ui";
 import type { ChampionAbilities } from "../championFacts/abilities";
 import { duoCombosOf, masteryTipsOf } from "../championFacts/championContent";
 import { grouped, percent } from "../championFacts/figureText";
@@ -32,7 +32,7 @@ export function MasteryTips({
             return (
               <div key={`${tip.slot}-${tip.title}`} className="mastery-tip">
                 <h4 className="mastery-head">
-                  {icon ? <img src={icon} alt="" width={28} height={28} /> : null}
+                  {ability ? <GameIcon src={icon} name={ability.name} size={28} /> : null}
                   <span className="mastery-slot">{tip.slot}</span>
                   <span className="mastery-ability">{tip.abilityName}</span>
                   <span className="mastery-title">{tip.title}</span>

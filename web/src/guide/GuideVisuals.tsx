@@ -1,5 +1,6 @@
 // The two kinds of tactic pictures: a mock of the client's settings window and a minimap sketch.
 import { ImageWithFallback } from "../components/ImageWithFallback";
+import { PageIcon } from "../components/icons";
 import { useI18n } from "../i18n/I18nContext";
 import { mapImageUrl } from "../staticData/lookups";
 import type { MapVisual, SettingsVisual } from "../guideLessons/guideTypes";
@@ -54,7 +55,12 @@ export function MapSketch({ visual }: { visual: MapVisual }) {
         <ImageWithFallback
           src={mapImageUrl()}
           alt=""
-          fallback={<span className="guide-map-fallback">🗺</span>}
+          className="guide-map-picture"
+          fallback={
+            <span className="guide-map-fallback" aria-hidden="true">
+              <PageIcon page="guide" size={40} />
+            </span>
+          }
         />
         <svg viewBox="0 0 100 100" preserveAspectRatio="none" aria-hidden="true">
           {(visual.routes ?? []).map((route, index) => (

@@ -5,7 +5,7 @@ import { keystoneNameById } from "../data/runeIds";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { queueLabelKey } from "../data/queueCatalog";
 import { useI18n } from "../i18n/I18nContext";
-import { itemIconUrlById, runeIconUrl } from "../staticData/lookups";
+import { runeIconUrl } from "../staticData/lookups";
 import {
   ageOf,
   badgesOf,
@@ -19,7 +19,8 @@ import {
 import { findPlayer, participantsOf, playerFacts } from "../matchHistory/matchDetail";
 import type { DetailState } from "./OpenedMatch";
 import { championLabel } from "../matchHistory/championLabel";
-import { Truncate } from "../components/ui";
+import { GameIcon, Icon, Truncate } from "../components/ui";
+import { ItemIcon } from "./MatchItemIcons";
 
 export function MatchRow({
   record,
@@ -106,14 +107,13 @@ export function MatchRow({
       <span className="lv-history-loadout">
         {(record.items ?? [])
           .filter((item) => item > 0)
-          .map((item, index) => {
-            const src = itemIconUrlById(item);
-            return src ? <img key={`${item}-${index}`} src={src} alt="" loading="lazy" /> : null;
-          })}
-        {record.trinket > 0 && itemIconUrlById(record.trinket) ? (
-          <img src={itemIconUrlById(record.trinket)!} alt="" loading="lazy" />
+          .map((item, index) => (
+            <ItemIcon key={`${item}-${index}`} item={item} />
+          ))}
+        {record.trinket > 0 ? <ItemIcon item={record.trinket} /> : null}
+        {keystone || keystoneIcon ? (
+          <GameIcon src={keystoneIcon} name={keystone} icon={<Icon name="spark" size={12} />} />
         ) : null}
-        {keystoneIcon ? <img src={keystoneIcon} alt="" title={keystone ?? undefined} loading="lazy" /> : null}
       </span>
     </button>
   );

@@ -1,7 +1,8 @@
 // The build and runes of an opened match: the items, the rune icons, the keystone's name and the
 // trees.
 import type { MatchRecord } from "../archive/recordTypes";
-import { keystoneNameById, treeNameByStyleId } from "../data/runeIds";
+import { keystoneNameById, shardNameById, treeNameByStyleId } from "../data/runeIds";
+import { GameIcon, Icon } from "../components/ui";
 import { useI18n } from "../i18n/I18nContext";
 import { runeIconUrl } from "../staticData/lookups";
 import { MatchItemIcons } from "./MatchItemIcons";
@@ -24,10 +25,14 @@ export function OpenedBuild({ record }: { record: MatchRecord }) {
       <div>
         <h4>{t("score.runes")}</h4>
         <span className="lv-history-runes">
-          {(record.perks?.selected ?? []).map((perk, index) => {
-            const src = runeIconUrl(index === 0 ? (keystoneNameById(perk) ?? perk) : perk);
-            return src ? <img key={`${perk}-${index}`} src={src} alt="" loading="lazy" /> : null;
-          })}
+          {(record.perks?.selected ?? []).map((perk, index) => (
+            <GameIcon
+              key={`${perk}-${index}`}
+              src={runeIconUrl(index === 0 ? (keystoneNameById(perk) ?? perk) : perk)}
+              name={keystoneNameById(perk) ?? shardNameById(perk)}
+              icon={<Icon name="spark" size={12} />}
+            />
+          ))}
         </span>
         <p className="lv-history-rune-names">
           <strong>

@@ -12,6 +12,7 @@ export { Chip, ChipRow, type ChipProps } from "./Chip";
 export { cx } from "./cx";
 export { Dialog, type DialogProps } from "./Dialog";
 export { Checkbox, Field, Input, Range, Select, Textarea, Toggle, type FieldProps } from "./Field";
+export { GameIcon, type GameIconProps } from "./GameIcon";
 export { Kbd } from "./Kbd";
 export { ItemToken, itemInitials, type ItemTokenProps } from "./ItemToken";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";

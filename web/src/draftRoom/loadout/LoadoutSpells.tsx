@@ -1,4 +1,5 @@
 // The chosen option's summoner spells and their import.
+import { GameIcon } from "../../components/ui";
 import { summonerSpellIconUrl } from "../../staticData/lookups";
 import { useTranslate } from "../useTranslate";
 import { ImportButton } from "./ImportButton";
@@ -15,14 +16,7 @@ export function LoadoutSpells({ summoners, done, disabled, onImport }: LoadoutSp
   return (
     <div className="draft-loadout-spells" data-testid="loadout-spells">
       {summoners.map((spell) => (
-        <img
-          key={spell}
-          src={summonerSpellIconUrl(spell) ?? ""}
-          alt={spell}
-          title={spell}
-          width={28}
-          height={28}
-        />
+        <GameIcon key={spell} src={summonerSpellIconUrl(spell)} name={spell} size={28} />
       ))}
       <ImportButton
         done={done}
