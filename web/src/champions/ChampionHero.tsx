@@ -38,7 +38,7 @@ export function ChampionHero({ champion, abilities, winRate, stats, onOpenGuide 
   return (
     <header className="champion-hero" style={{ backgroundImage: `url("${splashArtUrl(champion)}")` }}>
       <div className="champion-hero-text">
-        <h1>{info.name}</h1>
+        <h2>{info.name}</h2>
         {abilities?.title ? <p className="champion-title">{abilities.title}</p> : null}
       </div>
       <StatRow className="champion-hero-stats">

@@ -60,7 +60,6 @@ export function ChampionsView(props: ChampionsViewProps) {
   return (
     <section className="champions-page" data-testid="champions-page" data-page="champions">
       <header className="champions-head">
-        <h1>{t("champions.title")}</h1>
         <p className="muted-text">{t("champions.sub")}</p>
       </header>
       <div className="champions-toolbar">

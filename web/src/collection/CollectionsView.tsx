@@ -51,7 +51,6 @@ export function CollectionsView({ ownerPuuid }: CollectionsViewProps) {
   return (
     <section className="lv-collection" data-page="collection" data-loading={loading ? "true" : "false"}>
       <header className="lv-collection-head">
-        <h1>{t("nav.collection")}</h1>
         <p className="muted-text">{t("collection.subtitle")}</p>
       </header>
       <Tabs

@@ -2,7 +2,7 @@
 // title and hint, nothing invented.
 import { useI18n } from "../i18n/I18nContext";
 import { PageIcon } from "./icons";
-import { pageHintKey, pageTitleKey, type PageId } from "./navGroups";
+import { pageHintKey, type PageId } from "./navGroups";
 import { dataAttributes } from "./dataAttributes";
 
 export interface PageSlotProps {
@@ -19,7 +19,6 @@ export default function PageSlot({ page, data = {} }: PageSlotProps) {
       <span className="lv-page-slot-icon">
         <PageIcon page={page} size={28} />
       </span>
-      <h1 className="lv-page-slot-title">{t(pageTitleKey(page))}</h1>
       <p className="lv-page-slot-hint muted-text">{t(pageHintKey(page))}</p>
     </section>
   );

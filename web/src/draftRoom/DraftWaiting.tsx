@@ -13,7 +13,6 @@ export function DraftWaiting({ embedded, keptAnvil }: { embedded: boolean; keptA
     <>
       {embedded ? (
         <div className="draft-hero">
-          <h1>{t("draftRoom.title")}</h1>
           <p className="muted-text" role="status">
             {status}
           </p>

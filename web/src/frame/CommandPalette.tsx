@@ -85,7 +85,7 @@ export function CommandPalette({ activePage, onChange, openSignal }: CommandPale
           </span>
           <div>
             <p className="lv-eyebrow">{t("nav.workspace.eyebrow")}</p>
-            <h2 className="lv-workspace-title">{t(pageTitleKey(page))}</h2>
+            <h1 className="lv-workspace-title">{t(pageTitleKey(page))}</h1>
             <p className="lv-workspace-hint">{t(pageHintKey(page))}</p>
           </div>
         </div>

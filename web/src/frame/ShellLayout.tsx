@@ -1,9 +1,17 @@
 // The main window's chrome: the side rail with the navigation groups, the sticky page header,
-// and the main area.
+// and the main area. The header band holds the search; the page's name is said once, by the
+// workspace header below it.
 import type { ReactNode } from "react";
 import { useI18n } from "../i18n/I18nContext";
 import { PageIcon } from "../components/icons";
-import { NAV_GROUPS, PAGE_IDS, groupTitleKey, navPage, pageTitleKey, type PageId } from "../components/navGroups";
+import {
+  NAV_GROUPS,
+  PAGE_IDS,
+  groupTitleKey,
+  navPage,
+  pageTitleKey,
+  type PageId,
+} from "../components/navGroups";
 
 export interface ShellLayoutProps {
   activePage: string;
@@ -66,7 +74,6 @@ export function ShellLayout({
       </nav>
       <div className="lv-frame-main">
         <header className="lv-page-header">
-          <h1 className="lv-page-header-title">{t(pageTitleKey(page))}</h1>
           {onSearch ? (
             <input
               className="lv-page-search"

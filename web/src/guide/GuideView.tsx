@@ -3,8 +3,10 @@
 import { useEffect, useRef, useState } from "react";
 import type { Role } from "../data/champions/catalogue";
 import { useI18n } from "../i18n/I18nContext";
-import { Button, Tabs } from "../components/ui";
-import { championSquareUrl, loadingArtUrl, mapImageUrl } from "../staticData/lookups";
+import { Button, ChampionPortrait, GameIcon, Tabs } from "../components/ui";
+import { PageIcon } from "../components/icons";
+import { ImageWithFallback } from "../components/ImageWithFallback";
+import { loadingArtUrl, mapImageUrl } from "../staticData/lookups";
 import { Academy } from "./Academy";
 import { GUIDE_MODULES, guideModule, tacticCount } from "../guideLessons/guideContent";
 import type { GuideModule, Tactic, TacticLevel } from "../guideLessons/guideTypes";
@@ -38,23 +40,37 @@ const MOSAIC = [
 ];
 const LEVELS: readonly TacticLevel[] = ["beginner", "intermediate", "pro"];
 
+// The module's picture, or the guide's icon in its place when it is missing or fails.
 function ModuleArt({ module }: { module: GuideModule }) {
-  if (module.id === "map") return <img className="guide-card-art" src={mapImageUrl()} alt="" />;
-  if (module.role)
-    return <img className="guide-card-art" src={loadingArtUrl(LANE_ART[module.role])} alt="" />;
+  if (module.id === "map" || module.role) {
+    const src = module.role ? loadingArtUrl(LANE_ART[module.role]) : mapImageUrl();
+    const fallback = (
+      <span className="guide-card-art guide-art-fallback" aria-hidden="true">
+        <PageIcon page="guide" size={28} />
+      </span>
+    );
+    return <ImageWithFallback src={src} alt="" fallback={fallback} className="guide-card-art" />;
+  }
   return (
     <span className="guide-card-mosaic" aria-hidden="true">
       {MOSAIC.map((champion) => (
-        <img key={champion} src={championSquareUrl(champion)} alt="" width={20} height={20} />
+        <ChampionPortrait key={champion} id={champion} size="xs" />
       ))}
     </span>
   );
 }
 
 function ModuleIcon({ module }: { module: GuideModule }) {
-  const src =
-    module.id === "map" ? mapImageUrl() : championSquareUrl(module.role ? LANE_ART[module.role] : "darius");
-  return <img className="guide-module-icon" src={src} alt="" width={32} height={32} />;
+  if (module.id !== "map")
+    return <ChampionPortrait id={module.role ? LANE_ART[module.role] : "darius"} size="sm" />;
+  return (
+    <GameIcon
+      src={mapImageUrl()}
+      icon={<PageIcon page="guide" size={18} />}
+      size={32}
+      className="guide-module-icon"
+    />
+  );
 }
 
 function TacticCard({ tactic }: { tactic: Tactic }) {
@@ -221,10 +237,9 @@ export function GuideView({ playerRole = null }: GuideViewProps) {
   return (
     <div className="guide-page" data-testid="guide-page" data-page="guide" ref={root}>
       <header>
-        <h1 className="guide-title">
-          <span>{t("guide.title")}</span>
+        <p className="guide-title">
           <span className="guide-tag">{t("guide.tag")}</span>
-        </h1>
+        </p>
         <p className="muted-text">{t("guide.hint")}</p>
       </header>
       <Academy

@@ -3,7 +3,7 @@ import { useMemo, useState } from "react";
 import { Badge, ChampionPortrait, EmptyState, TabPanel, Tabs } from "../components/ui";
 import { fillTemplate } from "../i18n/fillTemplate";
 import { championName } from "../data/champions/catalogue";
-import { Icon, PageIcon } from "../components/icons";
+import { Icon } from "../components/icons";
 import { useI18n } from "../i18n/I18nContext";
 import { AugmentReference } from "../components/AugmentReference";
 import type { ModeLadderProps } from "./AramTierView";
@@ -38,10 +38,6 @@ export function ArenaTierView({ records, fetcher = null, loadVersion }: ModeLadd
   return (
     <section className="ladder-page arena-page" data-page="arena">
       <header className="ladder-hero">
-        <span className="ladder-hero-icon">
-          <PageIcon page="arena" size={24} />
-        </span>
-        <h1 className="ladder-title">{t("nav.arena")}</h1>
         <p className="ladder-subtitle muted-text">{t("arena.viewSubtitle")}</p>
         <div className="ladder-chips">
           <Badge className="arena-scanned" tone={scanned.length > 0 ? "accent" : "neutral"}>

@@ -41,7 +41,7 @@ export function LadderPage(props: LadderPageProps) {
     <section className="ladder-page" data-page={props.icon}>
       <header className="ladder-hero">
         <span className="ladder-kicker">{props.kicker}</span>
-        <h1 className="ladder-title">{props.title}</h1>
+        <h2 className="ladder-title">{props.title}</h2>
         <p className="ladder-subtitle muted-text">{props.subtitle}</p>
         <div className="ladder-chips">
           {props.contextChips.map((chip, index) => (

@@ -81,7 +81,7 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
     <section className="ladder-page meta-page" data-page="meta" data-role={role} data-status={status}>
       <header className="ladder-hero">
         <span className="ladder-kicker">{t("meta.kicker")}</span>
-        <h1 className="ladder-title">{t("meta.title")}</h1>
+        <h2 className="ladder-title">{t("meta.title")}</h2>
         <p className="ladder-subtitle muted-text">{t("meta.subtitle")}</p>
         <div className="ladder-chips">
           <Chip className="ladder-chip meta-patch-chip">
@@ -129,6 +129,7 @@ export function MetaTierView({ client = maker_api, loadVersion }: MetaTierViewPr
         {status === "loading" ? <MetaListState kind="loading" onRetry={reload} /> : null}
         {status === "error" ? <MetaListState kind="error" onRetry={reload} /> : null}
         {status === "empty" ? <MetaListState kind="empty" onRetry={reload} /> : null}
+        {status === "unset" ? <MetaListState kind="unset" onRetry={reload} /> : null}
         {status === "ready" ? (
           <>
             <div className="ladder-card-head">

@@ -44,14 +44,14 @@ export function ProfileHero({
         <div className="lv-profile-identity">
           {linked ? (
             <>
-              <h1>
+              <h2>
                 {linked.gameName}#{linked.tagLine}
-              </h1>
+              </h2>
               <p className="muted-text">{t("profile.linked")}</p>
             </>
           ) : (
             <>
-              <h1>{t("profile.unlinkedTitle")}</h1>
+              <h2>{t("profile.unlinkedTitle")}</h2>
               <p className="muted-text">{t("profile.unlinkedBody")}</p>
             </>
           )}

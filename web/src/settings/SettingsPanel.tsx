@@ -75,7 +75,6 @@ export function SettingsPanel(props: SettingsPanelProps) {
     <div className="settings-page" data-page="settings">
       <header className="settings-head settings-card">
         <span className="settings-eyebrow">{t("settings.eyebrow")}</span>
-        <h1>{t("settings.title")}</h1>
         <p className="muted-text">{t("settings.subtitle")}</p>
         <div className="settings-status-row">
           <StorageBadge sync={props.archiveSync} />

@@ -22,7 +22,7 @@ describe("settings page in the frame", () => {
     await act(async () => {
       (container.querySelector(".lv-rail-item[data-page=settings]") as HTMLElement).click();
     });
-    await waitFor(() => expect(container.querySelector(".settings-page h1")?.textContent).toBe("Settings"));
+    await waitFor(() => expect(container.querySelector(".settings-page .settings-eyebrow")).not.toBeNull());
     const box = container.querySelector("input[name=autoPushLoadout]") as HTMLInputElement;
     expect(box.checked).toBe(false);
     await act(async () => box.click());

@@ -73,8 +73,8 @@ describe("app frame in Chromium", () => {
       await page.click(`.lv-rail-item[data-page=${id}]`);
       await page.waitForSelector(`.lv-workspace-body [data-page=${id}]`, POLL);
       expect(await page.getAttribute(".lv-shell", "data-section")).toBe(id);
-      expect(await page.textContent(".lv-page-header-title")).toBe(title);
-      expect(await page.textContent(".lv-workspace-title")).toBe(title);
+      expect(await page.textContent("h1")).toBe(title);
+      expect(await page.locator("h1").count()).toBe(1);
       expect(await page.getAttribute(`.lv-rail-item[data-page=${id}]`, "aria-current")).toBe("page");
     }
     await page.click(".lv-rail-item[data-page=draft]");
@@ -103,7 +103,6 @@ describe("app frame in Chromium", () => {
         ".lv-rail-heading",
         ".lv-rail-item",
         ".lv-rail-account",
-        ".lv-page-header-title",
         ".lv-page-search",
         ".lv-page-header button",
       ].join(", "),

@@ -98,17 +98,16 @@ describe("static-data sync of the frame", () => {
     };
     const workspaceTop = async () => (await boxOf(".lv-workspace")).y;
     const noticeFits = async () => {
-      const [notice, header, title, search] = await Promise.all([
+      const [notice, header, search] = await Promise.all([
         boxOf(".data-sync-notice"),
         boxOf(".lv-page-header"),
-        boxOf(".lv-page-header-title"),
         boxOf(".lv-page-search"),
       ]);
       // One row: mark, text, version and bar side by side.
       expect(notice.height).toBeLessThanOrEqual(32);
       expect(notice.y).toBeGreaterThanOrEqual(header.y);
       expect(notice.y + notice.height).toBeLessThanOrEqual(header.y + header.height);
-      expect(notice.x).toBeGreaterThanOrEqual(title.x + title.width + 8);
+      expect(notice.x).toBeGreaterThanOrEqual(header.x + 8);
       expect(notice.x + notice.width).toBeLessThanOrEqual(search.x - 8);
       expect(await runPageAudit(page, { root: ".lv-sync-strip" })).toEqual([]);
     };

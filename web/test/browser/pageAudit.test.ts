@@ -8,6 +8,8 @@ import { runPageAudit, type FindingKind } from "./pageAudit";
 
 const PNG_1PX =
   "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=";
+const PAGE_TEXT = `<p style="margin:20px 0 0;font-size:20px">Ranked solo duo with the team of five</p>`;
+const PANEL = "position:fixed;top:10px;left:10px;width:500px;height:120px;color:#fff";
 const STYLED = "background:#1d2433;color:#e8ecf4;border:1px solid #3a4660;border-radius:6px";
 
 interface AuditCase {
@@ -99,6 +101,15 @@ const CASES: AuditCase[] = [
     fixed: `<img src="${PNG_1PX}" alt="" width="32" height="32"><img src="data:image/png;base64,AAAA" alt="" style="display:none"><span>LS</span>`,
   },
   {
+    name: "a lazy picture below the fold that fails",
+    kind: "broken-image",
+    fault: {
+      html: `<div style="height:3000px"></div><img src="http://127.0.0.1:9/item.png" loading="lazy" alt="" width="32" height="32">`,
+      text: "http://127.0.0.1:9/item.png",
+    },
+    fixed: `<div style="height:3000px"></div><img src="${PNG_1PX}" loading="lazy" alt="" width="32" height="32">`,
+  },
+  {
     name: "a box wider than the window",
     kind: "overflow",
     fault: { html: `<div style="width:1200px">wide row</div>`, text: "8..1208px in 800px" },
@@ -130,6 +141,33 @@ const CASES: AuditCase[] = [
       text: "of the module",
     },
     fixed: `<div style="display:flex;flex-wrap:wrap;gap:6px;width:160px;overflow:hidden"><span>Twelve</span><span>summary</span><span>of the module</span></div><div style="width:80px;overflow-x:auto;white-space:nowrap">A list that scrolls sideways</div>`,
+  },
+  {
+    name: "a dialog panel of a see-through colour over page text",
+    kind: "see-through",
+    fault: {
+      html: `${PAGE_TEXT}<div style="position:fixed;inset:0;background:#000000a0"><div role="dialog" style="${PANEL};background:#2226329e">Go to page</div></div>`,
+      text: "Ranked solo duo with the team of five under 86%",
+    },
+    fixed: `${PAGE_TEXT}<div style="position:fixed;inset:0;background:#000000a0"><div role="dialog" style="${PANEL};background:#15181f">Go to page</div></div><div role="dialog" style="${PANEL};top:300px;background:#2226329e;backdrop-filter:blur(14px)">Blurred glass</div>`,
+  },
+  {
+    name: "a sticky header of a see-through colour over scrolled text",
+    kind: "see-through",
+    fault: {
+      html: `<header style="position:fixed;top:0;left:0;right:0;height:60px;background:#050507d1">History</header>${PAGE_TEXT}`,
+      text: "Ranked solo duo with the team of five under 82%",
+    },
+    fixed: `<header style="position:fixed;top:0;left:0;right:0;height:60px;background:#050507">History</header>${PAGE_TEXT}<p style="margin-top:200px">Text beside the header</p>`,
+  },
+  {
+    name: "a page hero that names the page again",
+    kind: "repeated-title",
+    fault: {
+      html: `<h1>Match history</h1><section><h2>Match  History</h2><p>Your last twenty games</p></section>`,
+      text: "Match History",
+    },
+    fixed: `<h1>Match history</h1><section><h2>Your last twenty games</h2><h3>Match history of Ada</h3></section>`,
   },
 ];
 

@@ -1,6 +1,7 @@
 // A look at a rendered page for the faults a player sees at once and a text assertion never does:
 // texts that run into each other, controls in the browser's own grey look, message keys shown as
-// text, broken pictures, boxes wider than the window and text cut without an ellipsis.
+// text, broken pictures, boxes wider than the window, text cut without an ellipsis and page text
+// that shows through a dialog, a popover or the sticky header, and a page that says its name twice.
 //
 // Run it on one page (findings are printed per page, with selectors and texts):
 //   cd web && AUDIT_PAGE=home npx vitest run test/browser/pageAudit.test.ts
@@ -12,7 +13,14 @@
 import type { Page } from "playwright-core";
 
 export type FindingKind =
-  "touching" | "default-control" | "raw-key" | "broken-image" | "overflow" | "cut-text";
+  | "touching"
+  | "default-control"
+  | "raw-key"
+  | "broken-image"
+  | "overflow"
+  | "cut-text"
+  | "see-through"
+  | "repeated-title";
 
 export interface Finding {
   kind: FindingKind;
@@ -34,7 +42,16 @@ export interface AuditOptions {
 export function auditDocument(options: AuditOptions = {}): Finding[] {
   const root = (options.root ? document.querySelector(options.root) : document.body) ?? document.body;
   const wanted = new Set(
-    options.kinds ?? ["touching", "default-control", "raw-key", "broken-image", "overflow", "cut-text"],
+    options.kinds ?? [
+      "touching",
+      "default-control",
+      "raw-key",
+      "broken-image",
+      "overflow",
+      "cut-text",
+      "see-through",
+      "repeated-title",
+    ],
   );
   const findings: Finding[] = [];
   const add = (kind: FindingKind, element: Element, text: string) =>
@@ -268,24 +285,106 @@ export function auditDocument(options: AuditOptions = {}): Finding[] {
     }
   }
 
+  // A surface floating over the page (a dialog, a popover, a sticky or fixed bar) under which page
+  // text lies, and which hides less of it than a reader needs: the colours painted over the text
+  // at that spot, its own and those of anything between, stack up to less than almost opaque, and
+  // nothing over it blurs what lies behind. A scrim over the whole window dims the page on purpose
+  // and is not a surface of its own.
+  function seeThrough(): void {
+    const hiding = 0.95;
+    const covers = [...document.querySelectorAll("body *")].filter((element) => {
+      const style = getComputedStyle(element);
+      const floating =
+        style.position === "fixed" ||
+        style.position === "sticky" ||
+        ["dialog", "alertdialog", "tooltip", "menu", "listbox"].includes(element.getAttribute("role") ?? "");
+      if (!floating || !shown(element)) return false;
+      const box = element.getBoundingClientRect();
+      return (
+        box.width > 0 && box.height > 0 && !(box.width >= innerWidth - 1 && box.height >= innerHeight - 1)
+      );
+    });
+    const outermost = covers.filter(
+      (cover) => !covers.some((other) => other !== cover && other.contains(cover)),
+    );
+    const blurs = (style: CSSStyleDeclaration) => /blur\((?!0px)/.test(style.backdropFilter || "");
+    const alphaOf = (colour: string): number => {
+      if (colour === "transparent") return 0;
+      const parts = colour.match(/[\d.]+/g)?.map(Number) ?? [];
+      if (colour.includes("/")) return parts[parts.length - 1] ?? 1;
+      return colour.startsWith("rgba") ? (parts[3] ?? 1) : 1;
+    };
+    for (const node of textNodes()) {
+      const parent = node.parentElement as Element;
+      if (!shown(parent) || outermost.every((candidate) => candidate.contains(parent))) continue;
+      for (const rect of glyphRects(node)) {
+        const over = outermost.find((candidate) => {
+          if (candidate.contains(parent)) return false;
+          const box = candidate.getBoundingClientRect();
+          return (
+            rect.left < box.right && rect.right > box.left && rect.top < box.bottom && rect.bottom > box.top
+          );
+        });
+        if (!over) continue;
+        const box = over.getBoundingClientRect();
+        const x = (Math.max(rect.left, box.left) + Math.min(rect.right, box.right)) / 2;
+        const y = (Math.max(rect.top, box.top) + Math.min(rect.bottom, box.bottom)) / 2;
+        const stack = document.elementsFromPoint(x, y);
+        const at = stack.findIndex((element) => element === parent || element.contains(parent));
+        if (at <= 0 || !stack.slice(0, at).some((element) => over.contains(element))) continue;
+        let clear = 1;
+        for (const element of stack.slice(0, at)) {
+          if (element.contains(parent)) continue;
+          const style = getComputedStyle(element);
+          if (blurs(style)) clear = 0;
+          clear *= 1 - alphaOf(style.backgroundColor) * Number(style.opacity);
+        }
+        if (1 - clear < hiding) {
+          add(
+            "see-through",
+            over,
+            `${node.data.trim().slice(0, 40)} under ${Math.round((1 - clear) * 100)}%`,
+          );
+          break;
+        }
+      }
+    }
+  }
+
+  // The page's name is its one top heading; another heading that says the same again is a repeat.
+  function repeatedTitle(): void {
+    const name = (element: Element) =>
+      (element.textContent ?? "").replace(/\s+/g, " ").trim().toLocaleLowerCase();
+    const title = document.querySelector("h1");
+    if (!title || name(title) === "") return;
+    for (const heading of root.querySelectorAll("h1, h2, h3, h4, h5, h6, [role=heading]")) {
+      if (heading !== title && name(heading) === name(title) && shown(heading))
+        add("repeated-title", heading, heading.textContent ?? "");
+    }
+  }
+
   if (wanted.has("touching")) touching();
   if (wanted.has("default-control")) defaultControls();
   if (wanted.has("raw-key")) rawKeys();
   if (wanted.has("broken-image")) brokenImages();
   if (wanted.has("overflow")) overflow();
   if (wanted.has("cut-text")) cutText();
+  if (wanted.has("see-through")) seeThrough();
+  if (wanted.has("repeated-title")) repeatedTitle();
   return findings;
 }
 
-/** Waits for the pictures in view to finish (loaded or failed), then runs the audit. */
+/**
+ * Runs the audit once every picture has settled (loaded or failed). A lazy picture below the fold
+ * would never start, and so never show as broken: each is asked for now, and waited for too.
+ */
 export async function runPageAudit(page: Page, options: AuditOptions = {}): Promise<Finding[]> {
+  await page.evaluate(() => {
+    for (const image of document.querySelectorAll<HTMLImageElement>("img[loading=lazy]"))
+      image.loading = "eager";
+  });
   await page.waitForFunction(
-    () =>
-      [...document.images].every((image) => {
-        const box = image.getBoundingClientRect();
-        const inView = box.bottom > 0 && box.top < innerHeight && box.right > 0 && box.left < innerWidth;
-        return !image.getAttribute("src") || !inView || image.complete;
-      }),
+    () => [...document.images].every((image) => !image.getAttribute("src") || image.complete),
     undefined,
     { timeout: 20_000, polling: 100 },
   );

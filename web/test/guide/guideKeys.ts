@@ -4,7 +4,6 @@ import { QUIZ, learningPath } from "../../src/guideLessons/academy";
 import { GUIDE_MODULES } from "../../src/guideLessons/guideContent";
 
 const GUIDE_KEYS = [
-  "guide.title",
   "guide.tag",
   "guide.hint",
   "guide.mod.fundamentals",
