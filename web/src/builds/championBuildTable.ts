@@ -5,8 +5,6 @@ import { championCatalogueId } from "../data/ddragonParse";
 import { CHAMPION_ROWS } from "../data/champions/championTable";
 import { BOT_LANE_ARCHETYPES, type Archetype } from "./archetypeTables";
 
-export const BUILD_TABLE_PATCH = "16.16.1";
-
 export interface ChampionTableRow {
   slug: string;
   name: string;

@@ -17,7 +17,6 @@ export { capBuildLength } from "./buildLists";
 export { generateBuilds, type EnemyContext, type GeneratedBuild } from "./buildGenerator";
 export { PATH_NAMES, allTemplates, templatesFor, type BuildTemplate, type PathName } from "./buildTemplates";
 export {
-  BUILD_TABLE_PATCH,
   CHAMPION_BUILD_TABLE,
   championBuildRow,
   type ChampionTableRow,

@@ -74,13 +74,6 @@ export function withServiceRows(
   return rows;
 }
 
-export const playerChampionStats = (
-  records: readonly MatchRecord[],
-  owner: string | null,
-  role: Lane,
-  service: ReadonlyArray<Record<string, unknown>> | null,
-): ChampionTotals[] => withServiceRows(archiveChampionStats(records, owner, role), service);
-
 /** The strongest personal threat among the enemy picks, else the strongest one overall. */
 export function primaryThreat(threats: readonly ThreatEntry[] | null, draft: DraftState): ThreatEntry | null {
   if (!threats || threats.length === 0) return null;

@@ -8,7 +8,7 @@ import type { TierListRow } from "../tierLists/metaTierList";
 import { emptySynergyAggregate } from "../synergy/synergySnapshot";
 import type { RolePairTally } from "../synergy/synergyTypes";
 import { testDraft } from "../../test/draft/drafts";
-import { personalModeRecords, playerChampionStats, primaryThreat } from "./personalFigures";
+import { archiveChampionStats, personalModeRecords, primaryThreat, withServiceRows } from "./personalFigures";
 import { anchorRows, learnedBans, markThreshold, metaRows, synergyAnchor } from "./pickDeckRows";
 import { DEFAULT_RAIL_FOCUS, railFocus } from "./railFocus";
 
@@ -140,14 +140,14 @@ describe("personal figures", () => {
       { championName: "Vayne", games: 10, wins: 4 },
       { championName: "Nobody", games: 3, wins: 1 },
     ];
-    const rows = playerChampionStats(records, "me", "ADC", service);
+    const rows = withServiceRows(archiveChampionStats(records, "me", "ADC"), service);
     expect(rows.map((row) => [row.champion, row.games, row.wins])).toEqual([
       ["jinx", 2, 1],
       ["ashe", 1, 1],
       ["vayne", 10, 4],
     ]);
     expect(rows[0]).toMatchObject({ winRate: 0.5, kills: 4, deaths: 3.5, assists: 9 });
-    expect(playerChampionStats(records, null, "ADC", null)).toEqual([]);
+    expect(withServiceRows(archiveChampionStats(records, null, "ADC"), null)).toEqual([]);
   });
 
   it("groups the owner's games in the mode by champion for the ARAM bench", () => {

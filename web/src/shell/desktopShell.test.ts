@@ -4,12 +4,9 @@ import {
   NOT_IN_SHELL,
   UPDATER_PROGRESS_EVENT,
   checkForUpdate,
-  createWindow,
   downloadAndInstall,
-  exitProcess,
   getCurrentWindow,
   getVersion,
-  getWindow,
   invoke,
   isDesktopShell,
   listen,
@@ -46,40 +43,31 @@ describe("shell presence", () => {
   });
 });
 
-describe("windows by label", () => {
+describe("own window", () => {
   it.each([
-    ["show", (label: string) => getWindow(label).show(), "plugin:window|show", {}],
-    ["hide", (label: string) => getWindow(label).hide(), "plugin:window|hide", {}],
-    ["close", (label: string) => getWindow(label).close(), "plugin:window|close", {}],
-    ["unminimize", (label: string) => getWindow(label).unminimize(), "plugin:window|unminimize", {}],
-    ["setFocus", (label: string) => getWindow(label).setFocus(), "plugin:window|set_focus", {}],
+    ["show", () => getCurrentWindow().show(), "plugin:window|show", {}],
+    ["hide", () => getCurrentWindow().hide(), "plugin:window|hide", {}],
+    ["close", () => getCurrentWindow().close(), "plugin:window|close", {}],
+    ["unminimize", () => getCurrentWindow().unminimize(), "plugin:window|unminimize", {}],
+    ["setFocus", () => getCurrentWindow().setFocus(), "plugin:window|set_focus", {}],
     [
       "setPosition",
-      (label: string) => getWindow(label).setPosition(10, -4),
+      () => getCurrentWindow().setPosition(10, -4),
       "plugin:window|set_position",
       { x: 10, y: -4 },
     ],
     [
       "setSize",
-      (label: string) => getWindow(label).setSize(320, 180),
+      () => getCurrentWindow().setSize(320, 180),
       "plugin:window|set_size",
       { width: 320, height: 180 },
     ],
-    [
-      "startDragging",
-      (label: string) => getWindow(label).startDragging(),
-      "plugin:window|start_dragging",
-      {},
-    ],
-    ["scaleFactor", (label: string) => getWindow(label).scaleFactor(), "plugin:window|scale_factor", {}],
-  ])("%s names only a foreign window", async (_name, call, cmd, args) => {
+    ["startDragging", () => getCurrentWindow().startDragging(), "plugin:window|start_dragging", {}],
+    ["scaleFactor", () => getCurrentWindow().scaleFactor(), "plugin:window|scale_factor", {}],
+  ])("%s acts on the calling window without naming it", async (_name, call, cmd, args) => {
     inside({ [cmd]: { value: 1.5 } }, "overlay");
-    await call("overlay");
-    await call("main");
-    expect(bridge!.calls).toEqual([
-      { cmd, args },
-      { cmd, args: { label: "main", ...args } },
-    ]);
+    await call();
+    expect(bridge!.calls).toEqual([{ cmd, args }]);
   });
 
   it("knows its own window and reads the scale", async () => {
@@ -87,22 +75,6 @@ describe("windows by label", () => {
     const own = getCurrentWindow();
     expect(own.label).toBe("overlay-map");
     await expect(own.scaleFactor()).resolves.toBe(1.25);
-  });
-
-  it("creates a window under its label", async () => {
-    inside({ "plugin:webview|create_webview_window": { value: null } });
-    const made = await createWindow("relics", {
-      url: "index.html?view=relics",
-      width: 420,
-      transparent: false,
-    });
-    expect(made.label).toBe("relics");
-    expect(bridge!.calls).toEqual([
-      {
-        cmd: "plugin:webview|create_webview_window",
-        args: { label: "relics", url: "index.html?view=relics", width: 420, transparent: false },
-      },
-    ]);
   });
 });
 
@@ -158,18 +130,15 @@ describe("updater, process and app", () => {
     expect(bridge!.calls.at(-1)?.cmd).toBe("plugin:event|unlisten");
   });
 
-  it("relaunches, exits and reads the version through the built-in commands", async () => {
+  it("relaunches and reads the version through the built-in commands", async () => {
     inside({
       "plugin:process|restart": { value: null },
-      "plugin:process|exit": { value: null },
       "plugin:app|version": { value: "0.1.160" },
     });
     await relaunch();
-    await exitProcess(3);
     await expect(getVersion()).resolves.toBe("0.1.160");
     expect(bridge!.calls).toEqual([
       { cmd: "plugin:process|restart", args: {} },
-      { cmd: "plugin:process|exit", args: { code: 3 } },
       { cmd: "plugin:app|version", args: {} },
     ]);
   });

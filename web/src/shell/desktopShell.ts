@@ -22,32 +22,12 @@ export async function listen<T = unknown>(event: string, handler: (payload: T) =
   return requireBridge().listen(event, (payload) => handler(payload as T));
 }
 
-export interface WindowOptions {
-  url: string;
-  title?: string;
-  width?: number;
-  height?: number;
-  x?: number;
-  y?: number;
-  transparent?: boolean;
-  decorations?: boolean;
-  alwaysOnTop?: boolean;
-  skipTaskbar?: boolean;
-  focus?: boolean;
-  visible?: boolean;
-}
-
 export class ShellWindow {
   constructor(readonly label: string) {}
 
-  // The shell acts on the calling window unless told otherwise, so only foreign windows are named.
-  private target(): Record<string, unknown> {
-    const own = desktopBridge()?.windowLabel;
-    return own === this.label ? {} : { label: this.label };
-  }
-
+  // The shell acts on the calling window, the only one a page holds, so no label is sent.
   private call<T = void>(name: string, args: Record<string, unknown> = {}): Promise<T> {
-    return invoke<T>(`plugin:window|${name}`, { ...this.target(), ...args });
+    return invoke<T>(`plugin:window|${name}`, args);
   }
 
   show(): Promise<void> {
@@ -81,17 +61,8 @@ export class ShellWindow {
   }
 }
 
-export function getWindow(label: string): ShellWindow {
-  return new ShellWindow(label);
-}
-
 export function getCurrentWindow(): ShellWindow {
   return new ShellWindow(requireBridge().windowLabel);
-}
-
-export async function createWindow(label: string, options: WindowOptions): Promise<ShellWindow> {
-  await invoke("plugin:webview|create_webview_window", { label, ...options });
-  return new ShellWindow(label);
 }
 
 export const WINDOW_MOVED_EVENT = "lumenvault://window-moved";
@@ -125,10 +96,6 @@ export async function downloadAndInstall(onProgress?: (progress: UpdaterProgress
 
 export function relaunch(): Promise<void> {
   return invoke("plugin:process|restart", {});
-}
-
-export function exitProcess(code = 0): Promise<void> {
-  return invoke("plugin:process|exit", { code });
 }
 
 export function getVersion(): Promise<string> {

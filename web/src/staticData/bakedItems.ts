@@ -1,8 +1,6 @@
 // Item tables that ship with the program (static-data version 16.16.1). A downloaded item index
 // replaces the names, name keys and consumables; gold, upgrades and the ability-power set exist
 // only after a download.
-export const BAKED_DATA_VERSION = "16.16.1";
-
 export const BAKED_ITEM_NAMES: Readonly<Record<string, string>> = {
   "1001": "Boots",
   "1004": "Faerie Charm",

@@ -5,7 +5,6 @@ import { setStaticDataAddresses } from "../config/addresses";
 import {
   BAKED_BOOTS,
   BAKED_CONSUMABLES,
-  BAKED_DATA_VERSION,
   BAKED_LEGENDARY_ITEMS,
   BAKED_LETHALITY_ITEMS,
 } from "./bakedItems";
@@ -52,8 +51,7 @@ afterEach(() => {
 });
 
 describe("baked tables", () => {
-  it("carry their version and the named rows", () => {
-    expect(BAKED_DATA_VERSION).toBe("16.16.1");
+  it("carry the named rows", () => {
     expect(BAKED_BOOTS).toEqual([
       3006, 3008, 3009, 3020, 3047, 3111, 3158, 3168, 3170, 3171, 3173, 3174, 3175,
     ]);

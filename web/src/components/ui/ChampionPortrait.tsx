@@ -40,7 +40,7 @@ function resolveChampion(idOrKey: string) {
 }
 
 /** Up to two letters: the first of two words ("Miss Fortune" is "MF"), else the first two. */
-export function nameInitials(name: string): string {
+function nameInitials(name: string): string {
   const words = name.split(/[\s'.&-]+/u).filter((word) => word !== "");
   const letters = words.length >= 2 ? `${words[0]?.[0] ?? ""}${words[1]?.[0] ?? ""}` : name.slice(0, 2);
   return letters.toUpperCase();

@@ -26,7 +26,7 @@ export interface TabsProps<Id extends string> {
 }
 
 /** The id of the tab for `id` in a list whose panel is `panelId`, for the panel's aria-labelledby. */
-export const tabId = (panelId: string, id: string) => `${panelId}-tab-${id}`;
+const tabId = (panelId: string, id: string) => `${panelId}-tab-${id}`;
 
 const NEXT_KEYS: Readonly<Record<string, number>> = {
   ArrowRight: 1,

@@ -2,12 +2,7 @@
 export { Badge, TierBadge, type BadgeProps, type BadgeTone, type TierBadgeProps } from "./Badge";
 export { Button, IconButton, type ButtonProps, type ButtonVariant, type IconButtonProps } from "./Button";
 export { Card, CardGrid, type CardGridProps, type CardProps } from "./Card";
-export {
-  ChampionPortrait,
-  nameInitials,
-  type ChampionPortraitProps,
-  type PortraitSize,
-} from "./ChampionPortrait";
+export { ChampionPortrait, type ChampionPortraitProps, type PortraitSize } from "./ChampionPortrait";
 export { Chip, ChipRow, type ChipProps } from "./Chip";
 export { cx } from "./cx";
 export { Dialog, type DialogProps } from "./Dialog";
@@ -15,26 +10,8 @@ export { Checkbox, Field, Input, Range, Select, Textarea, Toggle, type FieldProp
 export { GameIcon, type GameIconProps } from "./GameIcon";
 export { Kbd } from "./Kbd";
 export { ItemToken, itemInitials, type ItemTokenProps } from "./ItemToken";
-export { PageHeader, type PageHeaderProps } from "./PageHeader";
-export { Section, type SectionProps } from "./Section";
 export { Stat, StatRow, type StatProps, type StatRowProps } from "./Stat";
 export { EmptyState, ErrorState, LoadingState, type ErrorStateProps } from "./States";
-export {
-  Table,
-  sortRows,
-  type SortDirection,
-  type TableColumn,
-  type TableProps,
-  type TableSort,
-} from "./Table";
-export {
-  SegmentedControl,
-  TabPanel,
-  Tabs,
-  tabId,
-  type TabItem,
-  type TabPanelProps,
-  type TabsProps,
-} from "./Tabs";
+export { SegmentedControl, TabPanel, Tabs, type TabItem, type TabPanelProps, type TabsProps } from "./Tabs";
 export { Truncate, type TruncateProps } from "./Truncate";
 export { Icon, LockIcon, type IconName } from "../icons";

@@ -2,7 +2,6 @@ import { act, useState } from "react";
 import { afterEach, describe, expect, it } from "vitest";
 import { render, type Rendered } from "../../../test/render";
 import { Dialog } from "./Dialog";
-import { Table, type TableColumn } from "./Table";
 import { Tabs, type TabItem } from "./Tabs";
 import { Truncate } from "./Truncate";
 
@@ -78,70 +77,6 @@ describe("tabs", () => {
     await click([...shown.container.querySelectorAll('[role="tab"]')][3]);
     expect(selected()).toEqual(["Bottom"]);
     expect(shown.container.querySelector('[role="tablist"]')?.getAttribute("aria-label")).toBe("Role");
-  });
-});
-
-interface Row {
-  name: string;
-  games: number;
-}
-const ROWS: Row[] = [
-  { name: "Ahri", games: 1200 },
-  { name: "zed", games: 90 },
-  { name: "Annie", games: 1200 },
-  { name: "Braum", games: 300 },
-];
-const COLUMNS: ReadonlyArray<TableColumn<Row>> = [
-  { id: "name", header: "Champion", cell: (row) => row.name, sortValue: (row) => row.name },
-  { id: "games", header: "Games", cell: (row) => row.games, sortValue: (row) => row.games, numeric: true },
-  { id: "note", header: "Note", cell: () => "-" },
-];
-
-describe("table", () => {
-  const names = () =>
-    [...shown!.container.querySelectorAll("tbody tr")].map((row) => row.firstElementChild?.textContent);
-  const sortState = () =>
-    [...shown!.container.querySelectorAll("th")].map((th) => th.getAttribute("aria-sort"));
-  const header = (index: number) => shown!.container.querySelectorAll("th")[index]?.querySelector("button");
-
-  it("keeps the given order until a header is used, then sorts and says how", async () => {
-    shown = await render(
-      <Table columns={COLUMNS} rows={ROWS} rowKey={(row) => row.name} caption="Champions" />,
-    );
-    expect(names()).toEqual(["Ahri", "zed", "Annie", "Braum"]);
-    expect(sortState()).toEqual(["none", "none", null]);
-    expect(shown.container.querySelectorAll("th")[2]?.querySelector("button")).toBeNull();
-
-    // A numeric column sorts best first on the first use; ties keep their order.
-    await click(header(1));
-    expect(names()).toEqual(["Ahri", "Annie", "Braum", "zed"]);
-    expect(sortState()).toEqual(["none", "descending", null]);
-    await click(header(1));
-    expect(names()).toEqual(["zed", "Braum", "Ahri", "Annie"]);
-    expect(sortState()).toEqual(["none", "ascending", null]);
-
-    // Text sorts A to Z first, whatever the letter case.
-    await click(header(0));
-    expect(names()).toEqual(["Ahri", "Annie", "Braum", "zed"]);
-    expect(sortState()).toEqual(["ascending", "none", null]);
-  });
-
-  it("sorts from the keyboard: the header is a button", async () => {
-    shown = await render(
-      <Table
-        columns={COLUMNS}
-        rows={ROWS}
-        rowKey={(row) => row.name}
-        caption="Champions"
-        initialSort={{ column: "name", direction: "descending" }}
-      />,
-    );
-    expect(names()).toEqual(["zed", "Braum", "Annie", "Ahri"]);
-    header(1)?.focus();
-    expect(document.activeElement).toBe(header(1));
-    // A button's Enter is its click; jsdom does not synthesise it, so the click stands in.
-    await click(document.activeElement);
-    expect(sortState()).toEqual(["none", "descending", null]);
   });
 });
 
