@@ -1,6 +1,7 @@
 #include "shell/bridge_protocol.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <random>
 
@@ -180,6 +181,33 @@ std::string page_script(std::string_view window_label, std::string_view static_d
   fill("__STATS_SERVICE_TOKEN__", stats_service.token);
   fill("__BRIDGE_KEY__", bridge_key);
   return script;
+}
+
+std::string still_clock_script(std::int64_t epoch_ms) {
+  std::string script = R"JS((function () {
+  var still = __NOW__;
+  var Real = Date;
+  function StillDate() {
+    if (!new.target) return new Real(still).toString();
+    return arguments.length === 0 ? new Real(still) : new (Function.prototype.bind.apply(Real, [null].concat([].slice.call(arguments))))();
+  }
+  StillDate.prototype = Real.prototype;
+  StillDate.now = function () { return still; };
+  StillDate.parse = Real.parse;
+  StillDate.UTC = Real.UTC;
+  Object.defineProperty(window, "Date", { value: StillDate, writable: true, configurable: true });
+})();
+)JS";
+  const std::string placeholder = "__NOW__";
+  script.replace(script.find(placeholder), placeholder.size(), std::to_string(epoch_ms));
+  return script;
+}
+
+std::optional<std::int64_t> read_page_clock(std::string_view text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
+  return value;
 }
 
 std::string new_bridge_key() {

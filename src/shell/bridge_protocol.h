@@ -1,6 +1,8 @@
 #pragma once
 // What travels between a page and the shell: the injected page script, the request and reply
 // forms, the event call, and which addresses count as the app's own origin.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +51,14 @@ struct StatsService {
 // posts to the channel itself cannot name it.
 std::string page_script(std::string_view window_label, std::string_view static_data_cdn,
                         const StatsService& stats_service, std::string_view bridge_key);
+
+// A script that stops the page's clock at `epoch_ms`: Date.now() and new Date() answer that instant
+// for ever, as pictures of a page need, while timers run on. Only a window a WebDriver session drives
+// gets it, and only when asked (LUMENVAULT_PAGE_CLOCK); the program never stops its own clock.
+std::string still_clock_script(std::int64_t epoch_ms);
+// The instant LUMENVAULT_PAGE_CLOCK names in milliseconds since the epoch; none when it is unset or
+// not a whole positive number.
+std::optional<std::int64_t> read_page_clock(std::string_view text);
 
 // A fresh random bridge key (32 hex digits), one per window.
 std::string new_bridge_key();

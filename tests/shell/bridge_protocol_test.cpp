@@ -140,6 +140,23 @@ TEST(PageScript, EmbedsTheLabelAndTheAddressesAsStringLiterals) {
   EXPECT_EQ(script.find("__BRIDGE_KEY__"), std::string::npos);
 }
 
+TEST(PageClock, ReadsOnlyAWholePositiveInstant) {
+  const struct {
+    const char* text;
+    std::optional<std::int64_t> expected;
+  } cases[] = {
+      {"1786816800000", 1786816800000}, {"", std::nullopt},    {"0", std::nullopt},  {"-5", std::nullopt},
+      {"12ab", std::nullopt},           {" 12", std::nullopt}, {"1.5", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_page_clock(c.text), c.expected) << c.text;
+}
+
+TEST(PageClock, StopsTheClockAtTheInstant) {
+  const std::string script = still_clock_script(1786816800000);
+  EXPECT_NE(script.find("var still = 1786816800000;"), std::string::npos);
+  EXPECT_EQ(script.find("__NOW__"), std::string::npos);
+}
+
 TEST(BridgeKey, IsFreshAndMatchesOnlyItself) {
   const std::string key = new_bridge_key();
   EXPECT_EQ(key.size(), 32u);

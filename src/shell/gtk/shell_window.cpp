@@ -13,6 +13,7 @@
 #include "shell/gtk/x11_window_id.h"
 #include "shell/navigation_rules.h"
 #include "shell/player_clicks.h"
+#include "util/env.h"
 
 namespace lv::shell::gtk {
 namespace {
@@ -28,7 +29,18 @@ Monitor monitor_of(GdkMonitor* monitor) {
                  static_cast<std::uint32_t>(std::max(0, area.height) * scale), static_cast<double>(scale)};
 }
 
-WebKitUserContentManager* make_content_manager(const std::string& label, const std::string& bridge_key) {
+// Adds a script every page of the app's origin runs in its top frame before its own scripts.
+void add_top_frame_script(WebKitUserContentManager* content, const std::string& source) {
+  const char* const allow_list[] = {"lumenvault://localhost/*", nullptr};
+  WebKitUserScript* script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
+}
+
+WebKitUserContentManager* make_content_manager(const std::string& label, const std::string& bridge_key,
+                                               bool automated) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler_with_reply(content, BRIDGE_CHANNEL, nullptr);
   const std::string stats_url = config::settings::stats_service_url();
@@ -38,12 +50,11 @@ WebKitUserContentManager* make_content_manager(const std::string& label, const s
   // Only the top frame gets the script and with it the window's bridge key: the channel itself is
   // visible to every frame, and the key is what tells the app's page from a frame inside it. The
   // script checks the origin itself as well; the allow list keeps it out of other pages.
-  const char* const allow_list[] = {"lumenvault://localhost/*", nullptr};
-  WebKitUserScript* script =
-      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
-  webkit_user_content_manager_add_script(content, script);
-  webkit_user_script_unref(script);
+  add_top_frame_script(content, source);
+  if (automated) {
+    const auto clock = read_page_clock(env::get("LUMENVAULT_PAGE_CLOCK").value_or(""));
+    if (clock) add_top_frame_script(content, still_clock_script(*clock));
+  }
 
   // The player's clicks matter only on outside pages: the app's own get no second script world.
   webkit_user_content_manager_register_script_message_handler_in_world(content, PLAYER_CLICK_CHANNEL,
@@ -104,8 +115,8 @@ std::shared_ptr<ShellWindow> ShellWindow::create(GtkShell& shell, WebContext& we
   }
 
   self->bridge_key_ = new_bridge_key();
-  self->content_ = make_content_manager(options.label, self->bridge_key_);
   const gboolean automated = shell.controlled_by_automation(options.label, url) ? TRUE : FALSE;
+  self->content_ = make_content_manager(options.label, self->bridge_key_, automated == TRUE);
   self->view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web.web_context(), "settings",
                                              web.settings(), "user-content-manager", self->content_,
                                              "is-controlled-by-automation", automated, nullptr));

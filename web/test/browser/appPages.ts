@@ -143,7 +143,7 @@ export function pageCaseFromEnvironment(
 }
 
 // Same pixels on every run: one instant for every clock read, no motion, fonts in place.
-const STILL_PAGE = `*, *::before, *::after {
+export const STILL_PAGE = `*, *::before, *::after {
   animation: none !important; transition: none !important; caret-color: transparent !important;
 }`;
 
@@ -208,7 +208,7 @@ async function settle(page: Page): Promise<void> {
 
 // A lazy picture starts loading only once laid out near the view, which can be after the network
 // went quiet: every picture in view has loaded or failed before the page counts as settled.
-function waitForPicturesInView(limitMs: number): Promise<void> {
+export function waitForPicturesInView(limitMs: number): Promise<void> {
   const pending = [...document.images].filter((image) => {
     if (image.complete) return false;
     const box = image.getBoundingClientRect();
@@ -230,7 +230,7 @@ function waitForPicturesInView(limitMs: number): Promise<void> {
 
 // Pages fill in over several answers (archive, statistics, static data): the page is settled once
 // nothing in it has changed for a while, or at the limit, whichever comes first.
-function waitForStillDom({ quietMs, limitMs }: { quietMs: number; limitMs: number }): Promise<void> {
+export function waitForStillDom({ quietMs, limitMs }: { quietMs: number; limitMs: number }): Promise<void> {
   return new Promise((resolve) => {
     let quiet = setTimeout(done, quietMs);
     const limit = setTimeout(done, limitMs);

@@ -67,8 +67,16 @@ export async function matchGolden(page: Page, comparer: Page, name: string): Pro
   return matchGoldenPicture(picture, comparer, name);
 }
 
-/** As `matchGolden`, for a picture already taken (of one element, or without a background). */
-export async function matchGoldenPicture(picture: Buffer, comparer: Page, name: string): Promise<string> {
+/**
+ * As `matchGolden`, for a picture already taken (of one element, or without a background).
+ * `pixelTolerance` is the share of changed pixels allowed, where text is drawn by another engine.
+ */
+export async function matchGoldenPicture(
+  picture: Buffer,
+  comparer: Page,
+  name: string,
+  pixelTolerance = PIXEL_TOLERANCE,
+): Promise<string> {
   const path = join(GOLDEN_FOLDER, `${name}.png`);
   if (process.env.LV_UPDATE_GOLDEN === "1") {
     mkdirSync(GOLDEN_FOLDER, { recursive: true });
@@ -77,7 +85,7 @@ export async function matchGoldenPicture(picture: Buffer, comparer: Page, name: 
   }
   if (!existsSync(path)) return `no golden ${path}; LV_UPDATE_GOLDEN=1 writes it`;
   const difference = await comparePngs(comparer, picture, readFileSync(path));
-  const allowed = Math.floor(difference.width * difference.height * PIXEL_TOLERANCE);
+  const allowed = Math.floor(difference.width * difference.height * pixelTolerance);
   if (difference.changed >= 0 && difference.changed <= allowed) return "";
   const saved = join(tmpdir(), `${name}.actual.png`);
   writeFileSync(saved, picture);
