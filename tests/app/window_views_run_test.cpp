@@ -79,7 +79,7 @@ const Case CASES[] = {
     {"Relics", "open_relic_window", "relics", "lumenvault-relic-context-v1", RELIC_RECORD,
      "const context = document.querySelector('.relic-window-context');"
      "return !!document.querySelector('.anvil-strip') && !!context && context.textContent.includes('Jinx');",
-     2600, 2000},
+     2250, 1850},
     {"Skins", "open_skins_window", "skins", "lumenvault-skins-v1", SKINS_RECORD,
      "return document.querySelectorAll('.lv-skins-window .lv-skin-tile').length === 2;", 1300, 800},
 };
