@@ -103,7 +103,8 @@ describe("main-window feeds in Chromium", () => {
     ]);
     expect((await bridgeCalls(page, "set_autostart"))[0]?.args).toEqual({ enabled: true });
     // The client's account becomes the linked account with its verified region.
-    await page.waitForSelector(".lv-rail-account-name:text('Feeder#EUW')", POLL);
+    await page.waitForSelector(".lv-rail-account-name:text-is('Feeder')", POLL);
+    expect(await page.textContent(".lv-rail-account-region")).toMatch(/^#EUW · /);
     const book = JSON.parse(
       (await page.evaluate(() => localStorage.getItem("lumenvault-accounts-v1"))) ?? "null",
     );
@@ -159,7 +160,8 @@ describe("main-window feeds in Chromium", () => {
     await page.waitForSelector(".lv-account-error", POLL);
     await page.fill(".lv-account-form input[name=riotId]", "Some One#TR1");
     await page.click(".lv-account-form button[type=submit]");
-    await page.waitForSelector(".lv-rail-account-name:text('Some One#TR1')", POLL);
+    await page.waitForSelector(".lv-rail-account-name:text-is('Some One')", POLL);
+    expect(await page.textContent(".lv-rail-account-region")).toMatch(/^#TR1 · /);
     expect(service.calls().map((call) => call.path)).toEqual(
       expect.arrayContaining(["/riot/account/Nobody/TR1", "/riot/account/Some%20One/TR1"]),
     );
