@@ -67,6 +67,12 @@ function describeShell(
           // The archive chip says "syncing" until the start-up sync of the archive ends, on its own time.
           if (page === "home" && account === "filled")
             await waitForText(run.driver, ".home-chip-archive .home-chip-value", "\\d");
+          // The community duos come from the stand-in service, which a loaded machine can answer
+          // after the page has otherwise gone still.
+          if (page === "synergy" && account === "filled") {
+            await waitForText(run.driver, ".lv-workspace-body", "community matches and");
+            await settle(run.driver);
+          }
           await picture(`${page}-${account}-${width}x${height}`);
         },
         120_000,
