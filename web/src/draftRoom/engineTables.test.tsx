@@ -1,29 +1,15 @@
 import { act } from "react";
 import { describe, expect, it } from "vitest";
-import { pickTurnSession, status } from "../../test/draftSessions";
+import { status } from "../../test/draftSessions";
 import { draftWindowCase } from "../../test/draft/draftWindowTest";
-import { measuredMatchupGames } from "../../test/draft/matchupRecords";
+import { lockedVarusAgainstCaitlyn, measuredMatchupGames, VARUS } from "../../test/draft/matchupRecords";
 import { installFakeBridge } from "../../test/fakeBridge";
 import { render, waitFor } from "../../test/render";
 import { EPOCH_KEY, MATCHES_FILE } from "../archive/files";
 import { RootView } from "../frame/RootView";
 
 const OWNER = "c0ffee00-1111-4222-8333-944445555666";
-const VARUS = 110;
-const CAITLYN = 51;
 const harness = draftWindowCase();
-
-/** The pick turn with Caitlyn on the enemy side and the player's Varus locked in. */
-function lockedVarusAgainstCaitlyn() {
-  const session = pickTurnSession();
-  session.myTeam[3] = { ...session.myTeam[3]!, championId: VARUS };
-  session.theirTeam[3] = { ...session.theirTeam[3]!, championId: CAITLYN };
-  session.actions[3] = [
-    { type: "pick", actorCellId: 3, championId: VARUS, completed: true, isInProgress: false },
-    { type: "pick", actorCellId: 8, championId: CAITLYN, completed: true, isInProgress: false },
-  ];
-  return session;
-}
 
 describe("draft window's matchup tables from the archive", () => {
   const room = () => harness.rendered!.container.querySelector<HTMLElement>("[data-testid=draft-room]");

@@ -4,9 +4,9 @@
 // lobbies in the archive, every result the other way round.
 import { useEffect } from "react";
 import { describe, expect, it } from "vitest";
-import { finalSession, pickTurnSession, status } from "../../test/draftSessions";
+import { finalSession, status } from "../../test/draftSessions";
 import { draftWindowCase } from "../../test/draft/draftWindowTest";
-import { measuredMatchupGames } from "../../test/draft/matchupRecords";
+import { lockedVarusAgainstCaitlyn, measuredMatchupGames, VARUS } from "../../test/draft/matchupRecords";
 import { bottomLaneGames } from "../../test/draft/synergyRecords";
 import { installFakeBridge } from "../../test/fakeBridge";
 import { render, waitFor } from "../../test/render";
@@ -24,8 +24,6 @@ import { RootView } from "../frame/RootView";
 import { DEFAULT_USER_PREFS } from "../prefs/userPrefs";
 
 const OWNER = "c0ffee00-1111-4222-8333-944445555666";
-const VARUS = 110;
-const CAITLYN = 51;
 const PATCH = "16.16.1";
 const harness = draftWindowCase();
 
@@ -39,18 +37,6 @@ const flipped = (records: Record<string, unknown>[]) =>
     roster: (record.roster as { w: boolean }[]).map((entry) => ({ ...entry, w: !entry.w })),
   }));
 
-/** The pick turn with the player's Varus locked in against Caitlyn. */
-function varusAgainstCaitlyn() {
-  const session = pickTurnSession();
-  session.myTeam[3] = { ...session.myTeam[3]!, championId: VARUS };
-  session.theirTeam[3] = { ...session.theirTeam[3]!, championId: CAITLYN };
-  session.actions[3] = [
-    { type: "pick", actorCellId: 3, championId: VARUS, completed: true, isInProgress: false },
-    { type: "pick", actorCellId: 8, championId: CAITLYN, completed: true, isInProgress: false },
-  ];
-  return session;
-}
-
 /** The final lobby with the player moved to the top lane. */
 function finalOnTop() {
   const session = finalSession();
@@ -62,7 +48,7 @@ function finalOnTop() {
 // whether the seats show a measured duo.
 const lobbies: Array<[string, () => unknown, number, number, Record<string, unknown>[], boolean]> = [
   ["the final lobby with a measured bottom duo", finalSession, 222, 3, bottomLaneGames(OWNER), true],
-  ["Varus locked against Caitlyn", varusAgainstCaitlyn, VARUS, 3, measuredMatchupGames(OWNER), false],
+  ["Varus locked against Caitlyn", lockedVarusAgainstCaitlyn, VARUS, 3, measuredMatchupGames(OWNER), false],
   [
     "the final lobby with both lanes and the duo measured",
     finalSession,
@@ -185,7 +171,10 @@ async function mainWindowPct(raw: unknown, locked: number, cell: number, duo: bo
 async function draftWindowPct(raw: unknown, locked: number, cell: number, duo: boolean): Promise<number> {
   harness.bridge = installFakeBridge({
     windowLabel: "draft",
-    answers: { ...harness.native.answers, get_champ_select_status: () => ({ ...status(raw, locked), cell_id: cell }) },
+    answers: {
+      ...harness.native.answers,
+      get_champ_select_status: () => ({ ...status(raw, locked), cell_id: cell }),
+    },
   });
   window.history.replaceState(null, "", "/?view=draft");
   const before = seen;

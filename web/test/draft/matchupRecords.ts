@@ -2,6 +2,22 @@
 // top-lane pairs with mixed results gives each lane a scale, and two matchups stand out: Varus
 // beats Caitlyn and Garen beats Darius, 20 games of 24 each.
 import { championsForRole } from "../../src/data/champions/catalogue";
+import { pickTurnSession } from "../draftSessions";
+
+export const VARUS = 110;
+const CAITLYN = 51;
+
+/** The pick turn with Caitlyn on the enemy side and the player's Varus locked in. */
+export function lockedVarusAgainstCaitlyn() {
+  const session = pickTurnSession();
+  session.myTeam[3] = { ...session.myTeam[3]!, championId: VARUS };
+  session.theirTeam[3] = { ...session.theirTeam[3]!, championId: CAITLYN };
+  session.actions[3] = [
+    { type: "pick", actorCellId: 3, championId: VARUS, completed: true, isInProgress: false },
+    { type: "pick", actorCellId: 8, championId: CAITLYN, completed: true, isInProgress: false },
+  ];
+  return session;
+}
 
 const FILLER_GAMES = 6;
 const STANDOUT_GAMES = 24;
