@@ -189,7 +189,16 @@ TEST_F(ChampSelectRun, TwoWindowsPushTheLockedLoadoutOnce) {
   const std::size_t asked = client_->request_count();
   ASSERT_TRUE(eventually([&] { return client_->request_count() >= asked + 8; }, 60s));
   EXPECT_EQ(writes(), (std::pair{1, 1}));
-  EXPECT_NE(loadouts->item_sets_text().find("Standard DPS"), std::string::npos) << loadouts->item_sets_text();
+  // The draft rooms of both windows write the lobby's loadout too, so the one push carries the stored
+  // loadout or the room's, whichever was current when the main window pushed.
+  const auto room_build = run_script(
+      "return JSON.parse(localStorage.getItem('lumenvault-active-loadout-bridge-v1') || 'null')?.option?.build?.name"
+      " ?? '';");
+  const std::string room_name = room_build && room_build->is_string() ? room_build->get<std::string>() : "";
+  const std::string pushed = loadouts->item_sets_text();
+  EXPECT_TRUE(pushed.find("Standard DPS") != std::string::npos ||
+              (!room_name.empty() && pushed.find(room_name) != std::string::npos))
+      << "pushed: " << pushed << "\nroom's loadout: " << room_name;
 }
 
 }  // namespace
