@@ -189,12 +189,21 @@ export function useCompanionFeeds(
     }),
     [draft.modeKey, draft.enemyTeam, draft.enemyTags],
   );
+  const guidedPathId = lockedLoadout ? lockedLoadout.pathId : (chosenPath?.pathId ?? null);
+  // The room's loadout carries its build set's key, not the path's: the player chose a path.
+  const pathLabelKey = guidedPathId ? `finalBuild.path.${guidedPathId}.label` : null;
+  const pathLabel =
+    pathLabelKey && t(pathLabelKey) !== pathLabelKey
+      ? t(pathLabelKey)
+      : option?.labelKey
+        ? t(option.labelKey)
+        : "";
   const buildGuidance = useBuildGuidanceFeed({
     desktop,
     champion: chosenChampion,
     build: option?.build ?? null,
-    pathId: lockedLoadout ? lockedLoadout.pathId : (chosenPath?.pathId ?? null),
-    pathLabel: option?.labelKey ? t(option.labelKey) : "",
+    pathId: guidedPathId,
+    pathLabel,
     clientSetLabel: t("finalBuild.clientSet"),
     gameflowPhase: inputs.gameflowPhase,
     modeKey: draft.modeKey ?? "sr",
